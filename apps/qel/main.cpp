@@ -1,0 +1,82 @@
+// The client: reads the configuration, then runs the engine loop from the scene with build index 0.
+#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/App.h"
+#include "engine/services/Config.h"
+#include "engine/services/Settings.h"
+
+namespace {
+
+void OnSignal(int) { engine::App::Quit(); }
+
+void PrintHelp() {
+    std::puts(
+        "usage: qel [--frames N] [--help]\n"
+        "  --frames N  run N frames, then quit (a bounded headless run)\n"
+        "  --help      show this text\n"
+        "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frameLimit = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintHelp();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            frameLimit = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || frameLimit < 0) {
+                std::fprintf(stderr, "qel: --frames needs a whole number\n");
+                return 2;
+            }
+            continue;
+        }
+        std::fprintf(stderr, "qel: unknown option %s (see --help)\n", argv[i]);
+        return 2;
+    }
+
+    std::string error;
+    std::string path = engine::Config::DefaultPath();
+    if (!engine::Config::Load(path, error)) {
+        std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Settings::SetFolder(engine::Config::DataFolder());
+    engine::App::AddPauseListener([](bool paused) { engine::Runtime::ApplicationPause(paused); });
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    std::string first = engine::SceneLoader::NameOf(0);
+    if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
+        std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load\n");
+        return 2;
+    }
+    engine::Log::Info("qel: running scene " + first);
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; engine::App::IsRunning() && (frameLimit < 0 || frame < frameLimit); ++frame) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine::Runtime::Step(dt);
+        // Headless: hold the target frame rate instead of spinning.
+        auto frameTime = std::chrono::duration<double>(1.0 / engine::App::TargetFrameRate());
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameTime));
+    }
+    engine::Runtime::Reset();
+    return 0;
+}

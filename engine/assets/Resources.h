@@ -1,0 +1,31 @@
+#pragma once
+// Built-in resources by path without extension, under the resource root ("assets/" by default).
+// A test may point the root elsewhere or register texts in memory, which take precedence.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+
+class Resources {
+public:
+    // Paths are confined to the root: no "..", no absolute paths, no backslashes, no empty segments.
+    static bool IsSafePath(std::string_view path);
+
+    // The text at path + ".xml", then path + ".txt", then path as given; empty when missing or refused.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // A template document by path, built once into the dormant template store; nullptr when missing.
+    static SceneObject* LoadTemplate(std::string_view path);
+
+    static void SetRoot(std::string root);
+    static const std::string& Root();
+    static void Register(std::string path, std::string text);
+    static void Unregister(std::string_view path);
+    // Forgets registered texts, cached resources, and sets the root back to the default.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls the lifecycle callbacks in the order of the
+// frame (see FrameLoop); a component refers to other objects across frames only through Ref.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+
+// Placed first in every component class: names the type for documents and records which per-frame
+// callbacks the class overrides, so that idle components cost nothing per frame.
+#define ENGINE_COMPONENT(T)                                                                             \
+public:                                                                                                 \
+    static constexpr std::string_view TypeName() { return #T; }                                        \
+    static constexpr unsigned CallbackMask() {                                                          \
+        return (::engine::detail::Overrides<decltype(&T::Update)>() ? ::engine::kHasUpdate : 0u) |      \
+               (::engine::detail::Overrides<decltype(&T::FixedUpdate)>() ? ::engine::kHasFixedUpdate    \
+                                                                         : 0u) |                        \
+               (::engine::detail::Overrides<decltype(&T::LateUpdate)>() ? ::engine::kHasLateUpdate : 0u) | \
+               (::engine::detail::Overrides<decltype(&T::OnGUI)>() ? ::engine::kHasOnGUI : 0u);         \
+    }                                                                                                   \
+                                                                                                        \
+private:
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& GetObject() const { return *m_object; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    const ComponentType& Type() const { return *m_type; }
+
+    bool Enabled() const { return m_enabled; }
+    void Enabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Delayed calls run on scaled time, keep running while the object is inactive, die with the component.
+    void Invoke(std::function<void()> fn, float delay, std::string tag = {});
+    void CancelInvoke();
+    void CancelInvoke(std::string_view tag);
+    bool IsInvoking(std::string_view tag) const;
+
+    // Routines stop when the object is deactivated or the component destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    void SendMessage(const std::string& name, MessageArg arg = {}, bool required = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnGUI() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enableCalled = false;  // OnEnable ran without a matching OnDisable
+    bool m_destroyPending = false;
+    bool m_destroying = false;
+    int m_startSlot = -1;
+    int m_updateSlot = -1, m_fixedSlot = -1, m_lateSlot = -1, m_guiSlot = -1;
+};
+
+namespace detail {
+template <class MemberFn>
+constexpr bool Overrides() {
+    return !std::is_same_v<MemberFn, void (Component::*)()>;
+}
+}  // namespace detail
+
+}  // namespace engine
+
+#include "engine/core/TypeDescriber.h"

@@ -1,0 +1,631 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct InvokeEntry {
+    Ref<Component> owner;
+    std::function<void()> fn;
+    double due;
+    std::uint64_t seq;
+    std::string tag;
+    bool cancelled = false;
+};
+
+struct TimedDestroy {
+    std::shared_ptr<ObjectHandle> target;
+    double due;
+};
+
+struct RoutineEntry {
+    RoutineId id;
+    Ref<Component> owner;
+    std::unique_ptr<Routine> routine;
+    bool stopped = false;
+};
+
+struct PhaseHandler {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+};
+
+// Components in creation order; destroyed ones leave an empty slot until the next compaction.
+struct CallList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+};
+
+struct State {
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::size_t objectHoles = 0;
+    std::vector<Component*> startQueue;
+    CallList update, fixed, late, gui;
+    std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy;
+    std::vector<TimedDestroy> timedDestroy;
+    std::vector<InvokeEntry> invokes;
+    std::uint64_t invokeSeq = 0;
+    std::vector<RoutineEntry> routines;
+    RoutineId nextRoutineId = 1;
+    int activeScene = 1;
+    int constructing = 0;
+    double fixedAccumulator = 0.0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::vector<PhaseHandler>& Handlers() {
+    static std::vector<PhaseHandler> handlers;
+    return handlers;
+}
+int s_nextHandlerId = 1;
+
+void RunPhase(FramePhase phase) {
+    auto& hs = Handlers();
+    for (std::size_t i = 0; i < hs.size(); ++i)
+        if (hs[i].phase == phase) {
+            auto fn = hs[i].fn;
+            fn();
+        }
+}
+
+void AddTo(CallList& list, Component* c, int& slot) {
+    slot = static_cast<int>(list.items.size());
+    list.items.push_back(c);
+}
+
+void RemoveFrom(CallList& list, int& slot) {
+    if (slot < 0) return;
+    list.items[static_cast<std::size_t>(slot)] = nullptr;
+    ++list.holes;
+    slot = -1;
+}
+
+template <class SlotOf>
+void Compact(CallList& list, SlotOf slotOf) {
+    if (list.holes == 0) return;
+    std::size_t w = 0;
+    for (Component* c : list.items)
+        if (c) {
+            slotOf(c) = static_cast<int>(w);
+            list.items[w++] = c;
+        }
+    list.items.resize(w);
+    list.holes = 0;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<SceneObject>>& Runtime::Objects() { return S().objects; }
+int Runtime::ActiveScene() { return S().activeScene; }
+bool Runtime::Constructing() { return S().constructing > 0; }
+Runtime::HoldWake::HoldWake() { ++S().constructing; }
+Runtime::HoldWake::~HoldWake() { --S().constructing; }
+
+std::size_t Runtime::LiveObjectCount() {
+    std::size_t n = 0;
+    for (auto& o : S().objects)
+        if (o && !o->IsTemplate()) ++n;
+    return n;
+}
+
+int Runtime::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+    int id = s_nextHandlerId++;
+    Handlers().push_back({id, phase, std::move(handler)});
+    return id;
+}
+
+void Runtime::RemovePhaseHandler(int id) {
+    std::erase_if(Handlers(), [id](const PhaseHandler& h) { return h.id == id; });
+}
+
+SceneObject* Runtime::NewObject(std::string name, SceneObject* parent, int scene) {
+    State& s = S();
+    auto obj = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->m_index = s.objects.size();
+    raw->m_scene = parent ? parent->m_scene : scene;
+    s.objects.push_back(std::move(obj));
+    if (parent) {
+        raw->m_transform.m_parent = &parent->m_transform;
+        parent->m_transform.m_children.push_back(&raw->m_transform);
+    }
+    raw->m_activeInHierarchy = raw->m_scene != kTemplateScene && (!parent || parent->m_activeInHierarchy);
+    return raw;
+}
+
+void Runtime::OnComponentAdded(Component* c) {
+    State& s = S();
+    SceneObject* o = c->m_object;
+    if (o->IsTemplate()) return;
+    unsigned cb = c->m_type->callbacks;
+    if (cb & kHasUpdate) AddTo(s.update, c, c->m_updateSlot);
+    if (cb & kHasFixedUpdate) AddTo(s.fixed, c, c->m_fixedSlot);
+    if (cb & kHasLateUpdate) AddTo(s.late, c, c->m_lateSlot);
+    if (cb & kHasOnGUI) AddTo(s.gui, c, c->m_guiSlot);
+    c->m_startSlot = static_cast<int>(s.startQueue.size());
+    s.startQueue.push_back(c);
+    if (Constructing() || !o->m_activeInHierarchy) return;
+    // Added to a live, active object: it wakes at once.
+    Ref<Component> ref(c);
+    c->m_awoken = true;
+    c->Awake();
+    if (ref && c->m_enabled && c->m_object->m_activeInHierarchy && !c->m_enableCalled) {
+        c->m_enableCalled = true;
+        c->OnEnable();
+    }
+}
+
+void Runtime::WakeTogether(const std::vector<SceneObject*>& objects) {
+    std::vector<Ref<SceneObject>> refs(objects.begin(), objects.end());
+    // Every Awake first: each object and component is re-checked, since earlier callbacks may have
+    // destroyed or deactivated it.
+    for (auto& r : refs) {
+        if (!r || !r->m_activeInHierarchy) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        for (auto& c : comps) {
+            if (!c || !r || !r->m_activeInHierarchy) continue;
+            if (!c->m_awoken && !c->m_destroying) {
+                c->m_awoken = true;
+                c->Awake();
+            }
+        }
+    }
+    for (auto& r : refs) {
+        if (!r || !r->m_activeInHierarchy) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        for (auto& c : comps) {
+            if (!c || !r || !r->m_activeInHierarchy) continue;
+            if (c->m_awoken && c->m_enabled && !c->m_enableCalled && !c->m_destroying) {
+                c->m_enableCalled = true;
+                c->OnEnable();
+            }
+        }
+    }
+}
+
+void Runtime::BuildAndWake(const std::function<std::vector<SceneObject*>()>& build) {
+    ++S().constructing;
+    std::vector<SceneObject*> made;
+    try {
+        made = build();
+    } catch (...) {
+        --S().constructing;
+        throw;
+    }
+    --S().constructing;
+    if (!Constructing()) WakeTogether(made);
+}
+
+namespace {
+
+void CollectPreOrder(SceneObject* o, std::vector<SceneObject*>& out) {
+    out.push_back(o);
+    for (Transform* c : o->GetTransform().Children()) CollectPreOrder(&c->GetObject(), out);
+}
+
+void CollectPostOrder(SceneObject* o, std::vector<SceneObject*>& out) {
+    for (Transform* c : o->GetTransform().Children()) CollectPostOrder(&c->GetObject(), out);
+    out.push_back(o);
+}
+
+}  // namespace
+
+void Runtime::RefreshActive(SceneObject* root) {
+    // Which objects of the subtree change state, parents before children.
+    std::vector<SceneObject*> all;
+    CollectPreOrder(root, all);
+    std::vector<Ref<SceneObject>> changed;
+    bool nowActive = false;
+    for (SceneObject* o : all) {
+        SceneObject* p = o->Parent();
+        bool active = !o->IsTemplate() && o->m_activeSelf && (!p || p->m_activeInHierarchy);
+        if (active != o->m_activeInHierarchy) {
+            o->m_activeInHierarchy = active;
+            nowActive = active;
+            changed.emplace_back(o);
+        }
+    }
+    if (Constructing()) return;
+    for (auto& r : changed) {
+        if (!r) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        if (nowActive) {
+            for (auto& c : comps)
+                if (c && r && r->m_activeInHierarchy && !c->m_awoken && !c->m_destroying) {
+                    c->m_awoken = true;
+                    c->Awake();
+                }
+            for (auto& c : comps)
+                if (c && r && r->m_activeInHierarchy && c->m_awoken && c->m_enabled && !c->m_enableCalled &&
+                    !c->m_destroying) {
+                    c->m_enableCalled = true;
+                    c->OnEnable();
+                }
+        } else {
+            for (auto& c : comps) {
+                if (!c) continue;
+                StopRoutines(c.Get());
+                if (c->m_enableCalled && !r->m_activeInHierarchy) {
+                    c->m_enableCalled = false;
+                    c->OnDisable();
+                }
+            }
+        }
+    }
+}
+
+void Runtime::SetEnabled(Component* c, bool enabled) {
+    if (c->m_enabled == enabled) return;
+    c->m_enabled = enabled;
+    if (Constructing() || c->m_object->IsTemplate()) return;
+    if (enabled) {
+        if (c->m_awoken && c->m_object->m_activeInHierarchy && !c->m_enableCalled && !c->m_destroying) {
+            c->m_enableCalled = true;
+            c->OnEnable();
+        }
+    } else if (c->m_enableCalled) {
+        c->m_enableCalled = false;
+        c->OnDisable();
+    }
+}
+
+void Runtime::RequestDestroy(Object* o) {
+    if (!o || !o->IsAlive()) return;
+    if (auto* so = dynamic_cast<SceneObject*>(o)) {
+        if (so->m_destroyPending) return;
+        so->m_destroyPending = true;
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (c->m_destroyPending) return;
+        c->m_destroyPending = true;
+    }
+    S().pendingDestroy.push_back(o->Handle());
+}
+
+void Runtime::RequestDestroy(Object* o, float delay) {
+    if (!o || !o->IsAlive()) return;
+    if (delay <= 0.0f) return RequestDestroy(o);
+    S().timedDestroy.push_back({o->Handle(), Clock::Time() + delay});
+}
+
+void Runtime::DestroyNow(Object* target) {
+    if (!target || !target->IsAlive()) return;
+    State& s = S();
+    if (auto* c = dynamic_cast<Component*>(target)) {
+        if (c->m_destroying) return;
+        c->m_destroying = true;
+        Ref<Component> ref(c);
+        StopRoutines(c);
+        if (c->m_enableCalled) {
+            c->m_enableCalled = false;
+            c->OnDisable();
+        }
+        if (c->m_awoken) c->OnDestroy();
+        if (!ref) return;
+        SceneObject* o = c->m_object;
+        RemoveFrom(s.update, c->m_updateSlot);
+        RemoveFrom(s.fixed, c->m_fixedSlot);
+        RemoveFrom(s.late, c->m_lateSlot);
+        RemoveFrom(s.gui, c->m_guiSlot);
+        if (c->m_startSlot >= 0) s.startQueue[static_cast<std::size_t>(c->m_startSlot)] = nullptr;
+        c->m_startSlot = -1;
+        auto& list = o->m_components;
+        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> doomed = std::move(*it);
+            list.erase(it);
+        }
+        return;
+    }
+    auto* root = dynamic_cast<SceneObject*>(target);
+    if (!root || root->m_destroying) return;
+    std::vector<SceneObject*> order;
+    CollectPostOrder(root, order);
+    std::vector<Ref<SceneObject>> refs(order.begin(), order.end());
+    for (SceneObject* o : order) o->m_destroying = true;
+    // OnDisable for the whole subtree, then OnDestroy, children first.
+    for (auto& r : refs) {
+        if (!r) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        for (auto& c : comps) {
+            if (!c) continue;
+            StopRoutines(c.Get());
+            if (c->m_enableCalled) {
+                c->m_enableCalled = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (auto& r : refs) {
+        if (!r) continue;
+        r->m_activeInHierarchy = false;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        for (auto& c : comps)
+            if (c && c->m_awoken) {
+                c->m_destroying = true;
+                c->OnDestroy();
+            }
+    }
+    if (!root->IsAlive()) return;
+    // Detach from the parent, then free children first.
+    if (Transform* p = root->m_transform.m_parent) {
+        auto& sib = p->m_children;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root->m_transform), sib.end());
+        root->m_transform.m_parent = nullptr;
+    }
+    order.clear();
+    CollectPostOrder(root, order);
+    for (SceneObject* o : order) {
+        for (auto& c : o->m_components) {
+            Component* cp = c.get();
+            RemoveFrom(s.update, cp->m_updateSlot);
+            RemoveFrom(s.fixed, cp->m_fixedSlot);
+            RemoveFrom(s.late, cp->m_lateSlot);
+            RemoveFrom(s.gui, cp->m_guiSlot);
+            if (cp->m_startSlot >= 0) s.startQueue[static_cast<std::size_t>(cp->m_startSlot)] = nullptr;
+            cp->m_startSlot = -1;
+        }
+        o->m_components.clear();
+        o->m_transform.m_children.clear();
+        std::size_t idx = o->m_index;
+        std::unique_ptr<SceneObject> doomed = std::move(s.objects[idx]);
+        ++s.objectHoles;
+    }
+}
+
+void Runtime::AddInvoke(Component* owner, std::function<void()> fn, float delay, std::string tag) {
+    State& s = S();
+    s.invokes.push_back({Ref<Component>(owner), std::move(fn), Clock::Time() + std::max(0.0f, delay),
+                         s.invokeSeq++, std::move(tag)});
+}
+
+void Runtime::CancelInvokes(Component* owner, const std::string* tag) {
+    for (auto& e : S().invokes)
+        if (e.owner.Get() == owner && (!tag || e.tag == *tag)) e.cancelled = true;
+}
+
+bool Runtime::HasInvoke(const Component* owner, std::string_view tag) {
+    for (auto& e : S().invokes)
+        if (!e.cancelled && e.owner.Get() == owner && (tag.empty() || e.tag == tag)) return true;
+    return false;
+}
+
+RoutineId Runtime::AddRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    if (!owner->m_object->m_activeInHierarchy) {
+        Log::Error("Routine cannot start: " + owner->m_object->Name() + " is inactive");
+        return 0;
+    }
+    State& s = S();
+    RoutineId id = s.nextRoutineId++;
+    auto r = std::make_unique<Routine>(std::move(routine));
+    Routine* raw = r.get();
+    s.routines.push_back({id, Ref<Component>(owner), std::move(r)});
+    raw->Begin();
+    return id;
+}
+
+void Runtime::StopRoutine(Component* owner, RoutineId id) {
+    for (auto& e : S().routines)
+        if (e.id == id && e.owner.Get() == owner) e.stopped = true;
+}
+
+void Runtime::StopRoutines(Component* owner) {
+    for (auto& e : S().routines)
+        if (e.owner.Get() == owner) e.stopped = true;
+}
+
+void Runtime::MoveToScene(SceneObject* root, int scene) {
+    std::vector<SceneObject*> all;
+    CollectPreOrder(root, all);
+    for (SceneObject* o : all) o->m_scene = scene;
+}
+
+void Runtime::ApplicationPause(bool paused) {
+    std::vector<Ref<Component>> comps;
+    for (auto& o : S().objects)
+        if (o && !o->IsTemplate() && o->m_activeInHierarchy)
+            for (auto& c : o->m_components)
+                if (c->m_enabled && c->m_awoken) comps.emplace_back(c.get());
+    for (auto& c : comps)
+        if (c) c->OnApplicationPause(paused);
+}
+
+void Runtime::Step(double realSeconds) {
+    State& s = S();
+    // 1. Clock.
+    Clock::Advance(realSeconds);
+    // 2. Input snapshot.
+    RunPhase(FramePhase::Input);
+    // 3. Start of components that have not started (also those created by a Start).
+    for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
+        Component* c = s.startQueue[i];
+        if (!c || !c->m_awoken || c->m_started || !c->m_enabled || !c->m_object->m_activeInHierarchy) continue;
+        s.startQueue[i] = nullptr;
+        c->m_startSlot = -1;
+        c->m_started = true;
+        c->Start();
+    }
+    {
+        std::size_t w = 0;
+        for (Component* c : s.startQueue)
+            if (c && !c->m_started) {
+                c->m_startSlot = static_cast<int>(w);
+                s.startQueue[w++] = c;
+            }
+        s.startQueue.resize(w);
+    }
+    // 4. UI events.
+    RunPhase(FramePhase::UIEvents);
+    // 5. Fixed steps on scaled time; what exceeds the cap is dropped.
+    s.fixedAccumulator += Clock::DeltaTime();
+    float step = Clock::FixedDeltaTime();
+    int steps = 0;
+    while (s.fixedAccumulator >= step - 1e-7 && steps < kMaxFixedSteps) {
+        s.fixedAccumulator -= step;
+        ++steps;
+        Clock::BeginFixedStep();
+        std::size_t n = s.fixed.items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = s.fixed.items[i];
+            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->FixedUpdate();
+        }
+        RunPhase(FramePhase::PhysicsStep);
+        Clock::EndFixedStep();
+    }
+    if (steps == kMaxFixedSteps && s.fixedAccumulator >= step) s.fixedAccumulator = 0.0;
+    // 6. Network poll.
+    RunPhase(FramePhase::NetworkPoll);
+    // 7. Update in creation order.
+    {
+        std::size_t n = s.update.items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = s.update.items[i];
+            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->Update();
+        }
+    }
+    // 8. Delayed calls that are due, then routines.
+    {
+        double now = Clock::Time();
+        std::vector<std::size_t> due;
+        for (std::size_t i = 0; i < s.invokes.size(); ++i)
+            if (!s.invokes[i].cancelled && s.invokes[i].due <= now) due.push_back(i);
+        std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+            return s.invokes[a].due < s.invokes[b].due;
+        });
+        std::vector<std::uint64_t> seqs;
+        for (std::size_t i : due) seqs.push_back(s.invokes[i].seq);
+        for (std::uint64_t seq : seqs) {
+            auto it = std::find_if(s.invokes.begin(), s.invokes.end(), [seq](auto& e) { return e.seq == seq; });
+            if (it == s.invokes.end() || it->cancelled) continue;
+            it->cancelled = true;
+            if (!it->owner) continue;
+            auto fn = std::move(it->fn);
+            fn();
+        }
+        std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
+
+        for (auto it = s.timedDestroy.begin(); it != s.timedDestroy.end();) {
+            if (!it->target->target) {
+                it = s.timedDestroy.erase(it);
+            } else if (it->due <= now) {
+                Object* o = it->target->target;
+                it = s.timedDestroy.erase(it);
+                RequestDestroy(o);
+            } else {
+                ++it;
+            }
+        }
+
+        std::size_t n = s.routines.size();
+        for (std::size_t i = 0; i < n && i < s.routines.size(); ++i) {
+            RoutineEntry& e = s.routines[i];
+            if (e.stopped || !e.owner) {
+                e.stopped = true;
+                continue;
+            }
+            Routine* r = e.routine.get();
+            if (r->Tick()) s.routines[i].stopped = true;
+        }
+        // Frames of stopped routines are freed here, never while they run.
+        std::vector<RoutineEntry> keep;
+        std::vector<std::unique_ptr<Routine>> doomed;
+        for (auto& e : s.routines) {
+            if (e.stopped)
+                doomed.push_back(std::move(e.routine));
+            else
+                keep.push_back(std::move(e));
+        }
+        s.routines = std::move(keep);
+        doomed.clear();
+    }
+    // 9. Navigation, 10. animation.
+    RunPhase(FramePhase::Navigation);
+    RunPhase(FramePhase::Animation);
+    // 11. LateUpdate.
+    {
+        std::size_t n = s.late.items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = s.late.items[i];
+            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->LateUpdate();
+        }
+    }
+    // 12. Tweens and audio, 13. debug GUI.
+    RunPhase(FramePhase::Tweens);
+    {
+        std::size_t n = s.gui.items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = s.gui.items[i];
+            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->OnGUI();
+        }
+    }
+    RunPhase(FramePhase::DebugGui);
+    // 14. Destroy sweep; an OnDestroy may ask for more.
+    while (!s.pendingDestroy.empty()) {
+        auto batch = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        for (auto& h : batch)
+            if (h->target) DestroyNow(h->target);
+    }
+    Compact(s.update, [](Component* c) -> int& { return c->m_updateSlot; });
+    Compact(s.fixed, [](Component* c) -> int& { return c->m_fixedSlot; });
+    Compact(s.late, [](Component* c) -> int& { return c->m_lateSlot; });
+    Compact(s.gui, [](Component* c) -> int& { return c->m_guiSlot; });
+    if (s.objectHoles > 64 && s.objectHoles * 2 > s.objects.size()) {
+        std::size_t w = 0;
+        for (auto& o : s.objects)
+            if (o) {
+                o->m_index = w;
+                s.objects[w++] = std::move(o);
+            }
+        s.objects.resize(w);
+        s.objectHoles = 0;
+    }
+    // 15. A requested scene load.
+    RunPhase(FramePhase::SceneLoad);
+}
+
+void Runtime::ActivateScene(const std::function<std::vector<SceneObject*>()>& build,
+                            const std::function<void()>& loaded) {
+    State& s = S();
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& o : s.objects)
+        if (o && !o->Parent() && o->m_scene != kPersistentScene && o->m_scene != kTemplateScene)
+            roots.emplace_back(o.get());
+    for (auto& r : roots)
+        if (r) DestroyNow(r.Get());
+    ++s.activeScene;
+    BuildAndWake(build);
+    if (loaded) loaded();
+}
+
+void Runtime::Reset() {
+    State& s = S();
+    // Destroy live objects with their callbacks, then drop templates silently.
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& o : s.objects)
+        if (o && !o->Parent() && !o->IsTemplate()) roots.emplace_back(o.get());
+    for (auto& r : roots)
+        if (r) DestroyNow(r.Get());
+    s.routines.clear();
+    for (auto& o : s.objects)
+        if (o) o->m_components.clear();
+    s.objects.clear();
+    s = State{};
+}
+
+}  // namespace engine

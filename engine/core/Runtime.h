@@ -1,0 +1,80 @@
+#pragma once
+// The engine's bookkeeping of live objects and the frame loop: lifecycle calls, the per-frame lists,
+// delayed calls, routines, the destroy sweep and scene activation.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+// Points of the frame where the engine's modules plug in their work.
+enum class FramePhase {
+    Input = 0,       // 2: input snapshot
+    UIEvents,        // 4: UI event dispatch
+    PhysicsStep,     // 5: after each step's FixedUpdate: integration and trigger events
+    NetworkPoll,     // 6
+    Navigation,      // 9
+    Animation,       // 10
+    Tweens,          // 12: tweens and the audio mixer (unscaled time)
+    DebugGui,        // 13
+    SceneLoad,       // 15: a requested scene load
+    Count
+};
+
+class Runtime {
+public:
+    static constexpr int kMaxFixedSteps = 8;
+
+    // One frame of the given real duration, in the engine's fixed order.
+    static void Step(double realSeconds);
+    // Destroys every object and forgets all lists (the test world's fresh start).
+    static void Reset();
+
+    // Module hooks; they survive Reset.
+    static int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    static void RemovePhaseHandler(int id);
+
+    // Replaces the loaded scene: non-persistent objects are destroyed, `build` creates the new scene's
+    // objects (which wake together: every Awake, then every OnEnable), then `loaded` runs.
+    static void ActivateScene(const std::function<std::vector<SceneObject*>()>& build,
+                              const std::function<void()>& loaded);
+    static int ActiveScene();
+    // Runs `build` with waking held back, then wakes what it made as one pass.
+    static void BuildAndWake(const std::function<std::vector<SceneObject*>()>& build);
+    // Creates objects without waking them (documents, copies); the caller wakes them afterwards.
+    static bool Constructing();
+    // Holds waking back while it lives (objects being built from a document).
+    struct HoldWake {
+        HoldWake();
+        ~HoldWake();
+        HoldWake(const HoldWake&) = delete;
+        HoldWake& operator=(const HoldWake&) = delete;
+    };
+    static void WakeTogether(const std::vector<SceneObject*>& objects);
+
+    static void ApplicationPause(bool paused);
+    static std::size_t LiveObjectCount();
+
+    // Used by the object model.
+    static SceneObject* NewObject(std::string name, SceneObject* parent, int scene);
+    static void OnComponentAdded(Component* c);
+    static void RefreshActive(SceneObject* o);
+    static void SetEnabled(Component* c, bool enabled);
+    static void RequestDestroy(Object* o);
+    static void RequestDestroy(Object* o, float delay);
+    static void DestroyNow(Object* o);
+    static void AddInvoke(Component* owner, std::function<void()> fn, float delay, std::string tag);
+    static void CancelInvokes(Component* owner, const std::string* tag);
+    static bool HasInvoke(const Component* owner, std::string_view tag);
+    static RoutineId AddRoutine(Component* owner, Routine routine);
+    static void StopRoutine(Component* owner, RoutineId id);
+    static void StopRoutines(Component* owner);
+    static const std::vector<std::unique_ptr<SceneObject>>& Objects();
+    static void MoveToScene(SceneObject* root, int scene);
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
+    auto d = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
+    return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::Position(const Vector3& p) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::Rotation(const Quaternion& q) {
+    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
+}
+
+Vector3 Transform::LossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+}
+
+void Transform::Forward(const Vector3& direction) { Rotation(Quaternion::LookRotation(direction, Vector3::Up())); }
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+    Vector3 dir = target - Position();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    Rotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (space == Space::Self)
+        m_localRotation = m_localRotation * q;
+    else
+        Rotation(q * Rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    Quaternion q = Quaternion::AngleAxis(angle, axis);
+    Position(point + q * (Position() - point));
+    Rotation(q * Rotation());
+}
+
+void Transform::Translate(const Vector3& v, Space space) {
+    Position(Position() + (space == Space::Self ? TransformDirection(v) : v));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 r = p;
+    for (const Transform* t = this; t; t = t->m_parent)
+        r = t->m_localRotation * Vector3::Scale(t->m_localScale, r) + t->m_localPosition;
+    return r;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    Vector3 r = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    return SafeDivide(Quaternion::Inverse(m_localRotation) * (r - m_localPosition), m_localScale);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    Vector3 r = v;
+    for (const Transform* t = this; t; t = t->m_parent) r = t->m_localRotation * Vector3::Scale(t->m_localScale, r);
+    return r;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return *t;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    m_object->SetParentInternal(parent ? &parent->GetObject() : nullptr, worldPositionStays);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_children.size())) return nullptr;
+    return m_children[static_cast<std::size_t>(index)];
+}
+
+int Transform::SiblingIndex() const {
+    if (!m_parent) return m_object->RootIndex();
+    auto& c = m_parent->m_children;
+    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::SiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& c = m_parent->m_children;
+    c.erase(std::find(c.begin(), c.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(c.size()));
+    c.insert(c.begin() + index, this);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == &other) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view name = path.substr(start, end - start);
+        if (name.empty()) return nullptr;
+        const Transform* next = nullptr;
+        for (Transform* c : cur->m_children)
+            if (c->m_object->Name() == name) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (end == path.size()) break;
+        start = end + 1;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::FindInChildren(std::string_view name) const {
+    for (Transform* c : m_children) {
+        if (c->m_object->Name() == name) return c;
+        if (Transform* t = c->FindInChildren(name)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

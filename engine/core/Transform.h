@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent, and the hierarchy itself.
+// y is up, z forward, x right (left-handed); angles in degrees.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    enum class Space { World = 0, Self = 1 };
+
+    explicit Transform(SceneObject& owner) : m_object(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetObject() const { return *m_object; }
+
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void LocalPosition(const Vector3& p) { m_localPosition = p; }
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void LocalRotation(const Quaternion& q) { m_localRotation = q; }
+    Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void LocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    Vector3 LocalScale() const { return m_localScale; }
+    void LocalScale(const Vector3& s) { m_localScale = s; }
+
+    Vector3 Position() const;
+    void Position(const Vector3& p);
+    Quaternion Rotation() const;
+    void Rotation(const Quaternion& q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void EulerAngles(const Vector3& e) { Rotation(Quaternion::Euler(e)); }
+    // Product of the scales up the hierarchy (no skew).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    // Turns the object to look along the direction, with world up.
+    void Forward(const Vector3& direction);
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+    void LookAt(const Vector3& target, const Vector3& up = Vector3::Up());
+    void LookAt(const Transform& target, const Vector3& up = Vector3::Up()) { LookAt(target.Position(), up); }
+    void Rotate(const Vector3& euler, Space space = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void Translate(const Vector3& v, Space space = Space::Self);
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+
+    Transform* Parent() const { return m_parent; }
+    Transform& Root();
+    // worldPositionStays keeps the world position, rotation and scale; false keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return m_children; }
+    int SiblingIndex() const;
+    void SiblingIndex(int index);
+    void SetAsFirstSibling() { SiblingIndex(0); }
+    void SetAsLastSibling() { SiblingIndex(static_cast<int>(m_parent ? m_parent->m_children.size() : 0)); }
+    bool IsChildOf(const Transform& other) const;
+
+    // A direct path of child names ("a/b/c"), inactive children included; nullptr when it leads nowhere.
+    Transform* Find(std::string_view path) const;
+    // The first object of that name below this one, depth first (inactive ones included).
+    Transform* FindInChildren(std::string_view name) const;
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* m_object;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition = Vector3::Zero();
+    Quaternion m_localRotation = Quaternion::Identity();
+    Vector3 m_localScale = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cassert>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::net {
+
+struct HttpClient::Request {
+    RequestId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::vector<std::uint8_t> upload;  // curl reads the POST body from here until the transfer ends
+    std::vector<std::uint8_t> reply;
+    std::string error;
+    long status = 0;
+    bool done = false;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+std::unique_ptr<HttpClient> HttpClient::s_instance;
+
+namespace {
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+std::size_t OnReplyBytes(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* request = static_cast<HttpClient::Request*>(user);
+    const std::size_t bytes = size * count;
+    if (request->reply.size() + bytes > HttpClient::kMaxReplyBytes) {
+        request->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    request->reply.insert(request->reply.end(), data, data + bytes);
+    return bytes;
+}
+
+// Every option that can fail is checked, so that a handle is never started half set up.
+bool Configure(HttpClient::Request& r, const std::string& url, bool post) {
+    CURL* e = r.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
+    // An empty proxy text turns off the proxies that the environment would otherwise impose.
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROXY, "") == CURLE_OK;
+    // Signals cannot interrupt a resolve on a program with threads; curl resolves in a thread instead.
+    ok = ok && curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, HttpClient::kConnectTimeoutSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, HttpClient::kStallBytesPerSecond) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, HttpClient::kStallSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnReplyBytes) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &r) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_PRIVATE, &r) == CURLE_OK;
+    if (post) {
+        // A null body pointer would make curl read the body from stdin, so an empty body points at "".
+        static const char kEmpty[] = "";
+        const void* data = r.upload.empty() ? static_cast<const void*>(kEmpty) : r.upload.data();
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                                    static_cast<curl_off_t>(r.upload.size())) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDS, data) == CURLE_OK;
+        // "Expect:" removes curl's own header: some servers stall a body announced that way.
+        r.headers = curl_slist_append(nullptr, "Expect:");
+        ok = ok && r.headers != nullptr && curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headers) == CURLE_OK;
+    } else {
+        ok = ok && curl_easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    }
+    return ok;
+}
+
+std::string TransferError(const HttpClient::Request& r, CURLcode code) {
+    if (r.tooLarge) return "reply larger than " + std::to_string(HttpClient::kMaxReplyBytes) + " bytes";
+    if (r.errorBuffer[0] != '\0') return r.errorBuffer;
+    return curl_easy_strerror(code);
+}
+
+}  // namespace
+
+HttpClient& HttpClient::Instance() {
+    if (!s_instance) {
+        s_instance.reset(new HttpClient());
+        // Every open request progresses once per frame, at the frame's network step.
+        static int s_pollHandler = Runtime::AddPhaseHandler(FramePhase::NetworkPoll, [] {
+            if (s_instance) s_instance->Poll();
+        });
+        (void)s_pollHandler;
+    }
+    return *s_instance;
+}
+
+void HttpClient::Reset() { s_instance.reset(); }
+
+HttpClient::HttpClient() {
+    // Process-wide set-up that curl wants before any other call; never undone while curl may be used.
+    static std::once_flag s_globalInit;
+    std::call_once(s_globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_multi = curl_multi_init();
+    if (!m_multi) Log::Error("HttpClient: curl_multi_init failed");
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, request] : m_requests) Detach(*request);
+    m_requests.clear();
+    if (m_multi) curl_multi_cleanup(Multi(m_multi));
+}
+
+RequestId HttpClient::Post(const std::string& url, std::vector<std::uint8_t> body) {
+    return Start(url, true, std::move(body));
+}
+
+RequestId HttpClient::Get(const std::string& url) { return Start(url, false, {}); }
+
+RequestId HttpClient::Start(const std::string& url, bool post, std::vector<std::uint8_t> body) {
+    auto request = std::make_unique<Request>();
+    Request& r = *request;
+    r.id = m_nextId++;
+    r.upload = std::move(body);
+    r.easy = curl_easy_init();
+    if (!m_multi || !r.easy || !Configure(r, url, post) ||
+        curl_multi_add_handle(Multi(m_multi), r.easy) != CURLM_OK) {
+        // The failure is reported like any other: the request is done with an error.
+        Detach(r);
+        r.error = "could not start the request";
+        r.done = true;
+    }
+    m_requests.emplace(r.id, std::move(request));
+    return r.id;
+}
+
+void HttpClient::Poll() {
+    if (!m_multi || m_requests.empty()) return;
+    int running = 0;
+    curl_multi_perform(Multi(m_multi), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Request* r = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &r);
+        assert(r != nullptr);
+        if (!r) continue;
+        const CURLcode code = message->data.result;
+        curl_easy_getinfo(r->easy, CURLINFO_RESPONSE_CODE, &r->status);
+        if (code != CURLE_OK) {
+            r->error = TransferError(*r, code);
+        } else if (r->status < 200 || r->status >= 300) {
+            // A redirect is not followed, so its reply is no answer either.
+            r->error = "HTTP " + std::to_string(r->status);
+        }
+        r->done = true;
+        // The handle (and any pooled connection it no longer needs) goes at once; the result stays.
+        Detach(*r);
+    }
+}
+
+const HttpClient::Request* HttpClient::Find(RequestId id) const {
+    auto it = m_requests.find(id);
+    return it == m_requests.end() ? nullptr : it->second.get();
+}
+
+bool HttpClient::IsDone(RequestId id) const {
+    const Request* r = Find(id);
+    return r && r->done;
+}
+
+std::string HttpClient::Error(RequestId id) const {
+    const Request* r = Find(id);
+    if (!r) return "unknown request";
+    return r->done ? r->error : std::string();
+}
+
+long HttpClient::Status(RequestId id) const {
+    const Request* r = Find(id);
+    return r && r->done ? r->status : 0;
+}
+
+const std::vector<std::uint8_t>& HttpClient::Body(RequestId id) const {
+    static const std::vector<std::uint8_t> s_empty;
+    const Request* r = Find(id);
+    return r ? r->reply : s_empty;
+}
+
+void HttpClient::Cancel(RequestId id) {
+    auto it = m_requests.find(id);
+    if (it == m_requests.end()) return;
+    Detach(*it->second);
+    m_requests.erase(it);
+}
+
+void HttpClient::Release(RequestId id) {
+    auto it = m_requests.find(id);
+    if (it == m_requests.end() || !it->second->done) return;
+    m_requests.erase(it);
+}
+
+void HttpClient::Detach(Request& r) {
+    if (r.easy) {
+        if (m_multi) curl_multi_remove_handle(Multi(m_multi), r.easy);
+        curl_easy_cleanup(r.easy);
+        r.easy = nullptr;
+    }
+    if (r.headers) {
+        curl_slist_free_all(r.headers);
+        r.headers = nullptr;
+    }
+}
+
+}  // namespace engine::net

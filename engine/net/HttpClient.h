@@ -1,0 +1,78 @@
+#pragma once
+// Asynchronous HTTP requests over libcurl's multi interface, progressed by one Poll() per frame.
+//
+// A request is named by its id from Post or Get. Once IsDone, Error, Status and Body describe the
+// reply until Release (or Cancel) forgets it. Nothing here ever blocks or keeps a deadline: the
+// library only gives up on a connect that does not complete or a transfer that stalls, and the caller
+// watches its own clock and cancels.
+//
+// On the wire a POST carries the bytes as given and no header of ours; curl adds its own Host,
+// Accept: */*, Content-Length and its default "Content-Type: application/x-www-form-urlencoded"
+// (the "Expect: 100-continue" it would add for large bodies is suppressed). Environment proxies are
+// ignored, redirects are not followed and only http and https are allowed.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::net {
+
+// Ids start at 1 and are never reused by one client; 0 is never issued.
+using RequestId = std::uint64_t;
+
+class HttpClient {
+public:
+    // A reply larger than this ends the request with an error instead of filling memory.
+    static constexpr std::size_t kMaxReplyBytes = 32u * 1024u * 1024u;
+    static constexpr long kConnectTimeoutSeconds = 10;
+    // Stall limit: less than kStallBytesPerSecond for kStallSeconds in a row ends the request.
+    static constexpr long kStallBytesPerSecond = 1;
+    static constexpr long kStallSeconds = 30;
+
+    static HttpClient& Instance();
+    // Drops every request and every pooled connection; the next Instance() starts afresh (tests).
+    static void Reset();
+
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    ~HttpClient();
+
+    RequestId Post(const std::string& url, std::vector<std::uint8_t> body);
+    RequestId Get(const std::string& url);
+
+    // Lets every open request progress without waiting; once per frame.
+    void Poll();
+
+    // False for open, cancelled, released and unknown ids.
+    bool IsDone(RequestId id) const;
+    // Empty on success and while open; "HTTP <status>" for a reply that is not 2xx (redirects included,
+    // as they are not followed), curl's error text for a transport failure, "unknown request" for an
+    // id that is not (or no longer) known.
+    std::string Error(RequestId id) const;
+    // The reply's HTTP status, 0 while open, unknown, or when no reply arrived.
+    long Status(RequestId id) const;
+    // The reply bytes as far as received; empty for unknown ids.
+    const std::vector<std::uint8_t>& Body(RequestId id) const;
+
+    // Drops the request, open or done; its id is unknown afterwards.
+    void Cancel(RequestId id);
+    // Forgets a finished request (an open one is left alone).
+    void Release(RequestId id);
+
+    struct Request;  // defined in the source
+
+private:
+    HttpClient();
+    RequestId Start(const std::string& url, bool post, std::vector<std::uint8_t> body);
+    const Request* Find(RequestId id) const;
+    void Detach(Request& request);
+
+    void* m_multi = nullptr;  // CURLM*, kept opaque so that users need no curl header
+    RequestId m_nextId = 1;
+    std::map<RequestId, std::unique_ptr<Request>> m_requests;
+
+    static std::unique_ptr<HttpClient> s_instance;
+};
+
+}  // namespace engine::net

@@ -1,0 +1,73 @@
+#include "engine/testing/World.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "engine/assets/AssetDocument.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
+#include "engine/services/App.h"
+#include "engine/services/Config.h"
+#include "engine/services/Credentials.h"
+#include "engine/services/OpenUrl.h"
+#include "engine/services/Settings.h"
+
+namespace engine::testing {
+
+void World::ResetEngine() {
+    Runtime::Reset();
+    net::HttpClient::Reset();
+    AssetDocument::ResetTemplates();
+    SceneLoader::Reset();
+    Clock::Reset();
+    Random::Reset();
+    Resources::Reset();
+    Settings::Reset();
+    Credentials::Reset();
+    Credentials::DisableSecretService(true);
+    ResetOpenUrl();
+    SetUrlLauncher([](const std::string&) { return true; });
+    App::Reset();
+    App::AddPauseListener([](bool paused) { Runtime::ApplicationPause(paused); });
+}
+
+World::World() {
+    static std::atomic<int> counter{0};
+    m_dataFolder = std::filesystem::temp_directory_path() /
+                   ("qel-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(m_dataFolder);
+    ResetEngine();
+    Config::Set("DataFolder", m_dataFolder.string());
+    Settings::SetFolder(m_dataFolder.string());
+    Log::StartCapture();
+}
+
+World::~World() {
+    Runtime::Reset();
+    AssetDocument::ResetTemplates();
+    Settings::Reset();
+    Log::StopCapture();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dataFolder, ec);
+}
+
+void World::Step(float dt, int frames) {
+    for (int i = 0; i < frames; ++i) Runtime::Step(dt);
+}
+
+bool World::LoadScene(const std::string& name) { return SceneLoader::LoadNow(name); }
+
+void World::Pause(bool paused) { App::SetPaused(paused); }
+
+void World::SetResourceRoot(std::string root) { Resources::SetRoot(std::move(root)); }
+void World::RegisterResource(std::string path, std::string text) {
+    Resources::Register(std::move(path), std::move(text));
+}
+
+}  // namespace engine::testing

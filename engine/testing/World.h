@@ -1,0 +1,40 @@
+#pragma once
+// A fresh, deterministic engine for one test: manual clock, its own resources and a private user data
+// folder, frames stepped by hand.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine::testing {
+
+class World {
+public:
+    // Resets every engine singleton; resources come from the repository's assets unless a test points
+    // the root elsewhere or registers texts.
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Steps `frames` frames of `dt` real seconds each.
+    void Step(float dt = 1.0f / 30.0f, int frames = 1);
+    // Loads a scene by name at once (as the end of a frame would).
+    bool LoadScene(const std::string& name);
+    SceneObject* Find(std::string_view name) const { return SceneObject::Find(name); }
+
+    // Raises the application's pause or resume, as the desktop runner does.
+    void Pause(bool paused);
+    void SetResourceRoot(std::string root);
+    void RegisterResource(std::string path, std::string text);
+    // The private user data folder of this world (the configuration's DataFolder).
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+
+    static void ResetEngine();
+
+private:
+    std::filesystem::path m_dataFolder;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,142 @@
+// Events, ordered maps, random draws, Base64, transforms and the object finds.
+#include <gtest/gtest.h>
+
+#include "engine/core/Base64.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+TEST(Event, HandlersMayRemoveThemselvesAndOwnedHandlersDieWithTheirOwner) {
+    engine::testing::World world;
+    Event<int> ev;
+    std::vector<std::string> calls;
+    Event<int>::Id self = 0;
+    self = ev.Add([&](int v) {
+        calls.push_back("once" + std::to_string(v));
+        ev.Remove(self);
+    });
+    auto* owner = SceneObject::Create("Screen");
+    ev.Add(owner, [&](int v) { calls.push_back("owned" + std::to_string(v)); });
+    ev.Add([&](int v) {
+        calls.push_back("last" + std::to_string(v));
+        ev.Add([&](int) { calls.push_back("late"); });  // waits for the next call
+    });
+    ev.Invoke(1);
+    DestroyImmediate(owner);
+    ev.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once1", "owned1", "last1", "last2", "late"}));
+}
+
+TEST(OrderedMap, WalksInInsertionOrderAndKeepsThePlaceOnReassignment) {
+    OrderedMap<std::string, int> m;
+    m.Set("b", 1);
+    m.Set("a", 2);
+    m.Set("c", 3);
+    m.Set("b", 4);
+    EXPECT_FALSE(m.Add("a", 9));
+    m.Remove("a");
+    std::vector<std::pair<std::string, int>> items(m.begin(), m.end());
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"b", 4}, {"c", 3}}));
+    EXPECT_EQ(*m.Find("c"), 3);
+}
+
+TEST(Random, ScriptedDrawsComeFirstAndRangesKeepTheirEnds) {
+    Random::Reset();
+    Random::Script({3, 0.25, 99});
+    EXPECT_EQ(Random::Range(0, 10), 3);
+    EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(Random::Range(0, 10), 9);  // clamped into a .. b - 1
+    for (int i = 0; i < 200; ++i) {
+        int v = Random::Range(2, 5);
+        EXPECT_GE(v, 2);
+        EXPECT_LE(v, 4);
+        float f = Random::Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(Clock, ScaledTimeIsCappedRealTimeIsNot) {
+    Clock::Reset();
+    Clock::Advance(2.0);
+    EXPECT_FLOAT_EQ(Clock::DeltaTime(), Clock::kMaxDeltaTime);
+    EXPECT_FLOAT_EQ(Clock::UnscaledDeltaTime(), 2.0f);
+    Clock::TimeScale(0.5f);
+    Clock::Advance(0.1);
+    EXPECT_FLOAT_EQ(Clock::DeltaTime(), 0.05f);
+    EXPECT_NEAR(Clock::RealtimeSinceStartup(), 2.1, 1e-9);
+    EXPECT_EQ(Clock::FrameCount(), 2);
+}
+
+TEST(Base64, RoundTripsAndRefusesMalformedText) {
+    const std::string samples[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar", std::string("\0\xff\x10", 3)};
+    const char* encoded[] = {"", "Zg==", "Zm8=", "Zm9v", "Zm9vYg==", "Zm9vYmE=", "Zm9vYmFy", "AP8Q"};
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+        EXPECT_EQ(Base64Encode(samples[i]), encoded[i]);
+        auto back = Base64Decode(encoded[i]);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(std::string(back->begin(), back->end()), samples[i]);
+    }
+    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+    EXPECT_TRUE(IsValidUtf8("h\xc3\xa9llo"));
+    for (const char* bad : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
+}
+
+TEST(Transform, HierarchyOperationsFollowTheLeftHandedConventions) {
+    engine::testing::World world;
+    auto* parent = SceneObject::Create("P");
+    auto* child = SceneObject::Create("C", parent);
+    auto& pt = parent->GetTransform();
+    auto& ct = child->GetTransform();
+    pt.Position({10, 0, 0});
+    pt.EulerAngles({0, 90, 0});  // a yaw of 90 turns forward (+z) to the right (+x)
+    ct.LocalPosition({0, 0, 1});
+    EXPECT_EQ(pt.Forward(), Vector3(1, 0, 0));
+    EXPECT_EQ(ct.Position(), Vector3(11, 0, 0));
+    EXPECT_EQ(pt.InverseTransformPoint({11, 0, 0}), Vector3(0, 0, 1));
+    EXPECT_EQ(pt.TransformDirection({0, 0, 1}), Vector3(1, 0, 0));
+
+    ct.SetParent(nullptr, true);  // world position stays
+    EXPECT_EQ(ct.Position(), Vector3(11, 0, 0));
+    ct.SetParent(&pt, false);  // local values stay
+    EXPECT_EQ(ct.LocalPosition(), Vector3(11, 0, 0));
+
+    ct.LocalPosition({0, 0, 0});
+    ct.LookAt(Vector3(10, 0, 5));
+    EXPECT_EQ(ct.Forward(), Vector3(0, 0, 1));
+    ct.Translate({0, 0, 2});  // along its own forward
+    EXPECT_EQ(ct.Position(), Vector3(10, 0, 2));
+    ct.RotateAround(Vector3(10, 0, 0), Vector3::Up(), 90);
+    EXPECT_EQ(ct.Position(), Vector3(12, 0, 0));
+
+    pt.LocalScale({2, 2, 2});
+    EXPECT_EQ(ct.LossyScale(), Vector3(2, 2, 2));
+}
+
+TEST(Finds, PathsSearchesAndActivity) {
+    engine::testing::World world;
+    auto* root = SceneObject::Create("UIRoot");
+    auto* panel = SceneObject::Create("Panel", root);
+    auto* button = SceneObject::Create("Button", panel);
+    auto* hidden = SceneObject::Create("Hidden", root);
+    SceneObject::Create("Button", hidden);
+    hidden->SetActive(false);
+    button->Tag("Respawn");
+
+    EXPECT_EQ(&root->GetTransform().Find("Panel/Button")->GetObject(), button);
+    EXPECT_EQ(root->GetTransform().Find("Button"), nullptr);  // direct paths only
+    EXPECT_EQ(&root->GetTransform().FindInChildren("Button")->GetObject(), button);  // depth first
+    EXPECT_NE(root->GetTransform().Find("Hidden/Button"), nullptr);  // inactive children count
+    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);                  // global finds see active objects
+    EXPECT_EQ(SceneObject::Find("UIRoot/Panel/Button"), button);
+    EXPECT_EQ(SceneObject::FindWithTag("Respawn"), button);
+    EXPECT_EQ(button->GetTransform().SiblingIndex(), 0);
+    hidden->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(root->GetTransform().GetChild(0)->GetObject().Name(), "Hidden");
+}

@@ -1,0 +1,231 @@
+// engine::net::HttpClient against the loopback servers: round trips through the poll loop, requests
+// open side by side, error texts, cancel and release, and what goes on the wire.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/Xxtea.h"
+#include "engine/core/Clock.h"
+#include "engine/net/HttpClient.h"
+#include "fixtures/LoopbackServer.h"
+#include "fixtures/NetHelpers.h"
+
+namespace {
+
+using engine::net::HttpClient;
+using engine::net::RequestId;
+using qeltest::LoopbackServer;
+using Fault = LoopbackServer::Fault;
+using Role = LoopbackServer::Role;
+
+constexpr const char* kKey = "k3yForTests14!";
+
+std::vector<std::uint8_t> Seal(const nlohmann::json& json, std::string_view key) {
+    const std::string text = json.dump();
+    if (key.empty()) return {text.begin(), text.end()};
+    return VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), key);
+}
+
+nlohmann::json Open(const std::vector<std::uint8_t>& bytes, std::string_view key) {
+    auto plain = key.empty() ? std::optional(bytes) : VornQel::Xxtea::Decrypt(bytes, key);
+    if (!plain) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(plain->begin(), plain->end(), nullptr, false);
+}
+
+std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { HttpClient::Reset(); }
+    void TearDown() override { HttpClient::Reset(); }
+    HttpClient& Client() { return HttpClient::Instance(); }
+};
+
+TEST_F(HttpClientTest, PostRoundTripThroughThePollLoop) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("userHandler.loadProfile", [](const nlohmann::json& request) {
+        return nlohmann::json{{"code", "0"}, {"userName", "pilot-" + request.value("userId", std::string())}};
+    });
+
+    RequestId id = Client().Post(server.ActionUrl("userHandler.loadProfile"), Seal({{"userId", "u7"}}, kKey));
+    EXPECT_FALSE(Client().IsDone(id));
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+
+    EXPECT_EQ(Client().Error(id), "");
+    EXPECT_EQ(Client().Status(id), 200);
+    EXPECT_EQ(Open(Client().Body(id), kKey), (nlohmann::json{{"code", "0"}, {"userName", "pilot-u7"}}));
+    const auto seen = server.RequestsFor("userHandler.loadProfile");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].json, (nlohmann::json{{"userId", "u7"}}));
+}
+
+TEST_F(HttpClientTest, GetRoundTripIgnoresTheQuery) {
+    LoopbackServer host(Role::ResourceHost);
+    host.SetFile("/static/notes.txt", "line one\nline two");
+
+    RequestId id = Client().Get(host.Url() + "/static/notes.txt?time=4711");
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+
+    EXPECT_EQ(Client().Error(id), "");
+    EXPECT_EQ(Text(Client().Body(id)), "line one\nline two");
+    ASSERT_EQ(host.Requests().size(), 1u);
+    EXPECT_EQ(host.Requests()[0].target, "/static/notes.txt?time=4711");
+}
+
+TEST_F(HttpClientTest, RedirectIsNotFollowed) {
+    LoopbackServer host(Role::ResourceHost);
+    host.SetFile("/static/new.txt", "moved here");
+    host.SetFault("/static/old.txt", Fault::Redirect, host.Url() + "/static/new.txt");
+
+    RequestId id = Client().Get(host.Url() + "/static/old.txt");
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+
+    EXPECT_EQ(Client().Error(id), "HTTP 302");
+    EXPECT_EQ(Client().Status(id), 302);
+    ASSERT_EQ(host.RequestCount(), 1u);
+    EXPECT_EQ(host.Requests()[0].target, "/static/old.txt");
+}
+
+TEST_F(HttpClientTest, PostCarriesTheBytesAsGivenAndNoHeaderOfOurs) {
+    LoopbackServer server(Role::GameServer);
+    // Empty, small, and past the size at which curl would announce "Expect: 100-continue".
+    for (std::size_t size : {std::size_t{0}, std::size_t{17}, std::size_t{2} << 20}) {
+        std::vector<std::uint8_t> body(size);
+        for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<std::uint8_t>(i * 131 + 7);
+        const std::size_t before = server.Requests().size();
+
+        RequestId id = Client().Post(server.ActionUrl("test.raw"), body);
+        ASSERT_TRUE(qeltest::PollUntilDone({id})) << size;
+
+        const auto seen = server.Requests();
+        ASSERT_EQ(seen.size(), before + 1) << size;
+        const auto& request = seen.back();
+        EXPECT_EQ(request.body, body) << size;
+        EXPECT_FALSE(request.HasHeader("Expect")) << size;
+        EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded") << size;
+        EXPECT_EQ(request.Header("Content-Length"), std::to_string(size)) << size;
+        for (const auto& [name, value] : request.headers)
+            EXPECT_TRUE(name == "Host" || name == "Accept" || name == "Content-Type" ||
+                        name == "Content-Length")
+                << name << ": " << value;
+        Client().Release(id);
+    }
+}
+
+TEST_F(HttpClientTest, ManyOpenRequestsCompleteInAnyOrder) {
+    LoopbackServer server(Role::GameServer, kKey);
+    auto echo = [](const nlohmann::json& request) {
+        return nlohmann::json{{"code", "0"}, {"n", request["n"]}};
+    };
+    server.On("test.echo", echo);
+    server.On("test.slow", echo);
+    server.SetFault("test.slow", Fault::HoldReply);
+
+    RequestId slow = Client().Post(server.ActionUrl("test.slow"), Seal({{"n", 100}}, kKey));
+    std::vector<RequestId> fast;
+    for (int n = 0; n < 8; ++n)
+        fast.push_back(Client().Post(server.ActionUrl("test.echo"), Seal({{"n", n}}, kKey)));
+    ASSERT_EQ(std::set<RequestId>(fast.begin(), fast.end()).size(), fast.size());
+
+    ASSERT_TRUE(qeltest::PollUntil([&] {
+        return std::all_of(fast.begin(), fast.end(), [&](RequestId id) { return Client().IsDone(id); });
+    }));
+    EXPECT_FALSE(Client().IsDone(slow));
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey)["n"], n);
+
+    server.ReleaseHeld();
+    ASSERT_TRUE(qeltest::PollUntilDone({slow}));
+    EXPECT_EQ(Open(Client().Body(slow), kKey)["n"], 100);
+}
+
+TEST_F(HttpClientTest, FailuresAreErrorTexts) {
+    LoopbackServer server(Role::GameServer);
+    server.SetFault("test.broken", Fault::Http500);
+    qeltest::RefusingPort refusing;
+    const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/gameapi/qel.do";
+
+    struct Case {
+        std::string url;
+        std::string error;  // exact text, or empty when any non-empty text will do
+        long status;
+    };
+    const Case cases[] = {
+        {server.ActionUrl("test.broken"), "HTTP 500", 500},
+        {server.ActionUrl("test.nobody"), "HTTP 404", 404},
+        {refusedUrl, "", 0},
+        {"ftp://127.0.0.1:" + std::to_string(refusing.Port()) + "/file", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        RequestId id = Client().Post(c.url, {'{', '}'});
+        ASSERT_TRUE(qeltest::PollUntilDone({id})) << c.url;
+        if (c.error.empty())
+            EXPECT_NE(Client().Error(id), "") << c.url;
+        else
+            EXPECT_EQ(Client().Error(id), c.error) << c.url;
+        EXPECT_EQ(Client().Status(id), c.status) << c.url;
+    }
+}
+
+TEST_F(HttpClientTest, ReplyBeyondTheLimitIsAnError) {
+    LoopbackServer host(Role::ResourceHost);
+    host.SetFile("/big.bin", std::string(HttpClient::kMaxReplyBytes + 1, 'x'));
+
+    RequestId id = Client().Get(host.Url() + "/big.bin");
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+
+    EXPECT_NE(Client().Error(id).find("reply larger than"), std::string::npos) << Client().Error(id);
+    EXPECT_LE(Client().Body(id).size(), HttpClient::kMaxReplyBytes);
+}
+
+TEST_F(HttpClientTest, CancelledRequestNeverCompletes) {
+    LoopbackServer server(Role::GameServer);
+    server.On("test.echo", [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
+    server.SetFault("test.held", Fault::HoldReply);
+
+    RequestId held = Client().Post(server.ActionUrl("test.held"), Seal({}, ""));
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() >= 1; }));
+    Client().Poll();
+    Client().Cancel(held);
+    server.ReleaseHeld();
+
+    // A later request that completes shows that the client went on polling meanwhile.
+    RequestId later = Client().Post(server.ActionUrl("test.echo"), Seal({}, ""));
+    ASSERT_TRUE(qeltest::PollUntilDone({later}));
+    EXPECT_FALSE(Client().IsDone(held));
+    EXPECT_EQ(Client().Error(held), "unknown request");
+    EXPECT_TRUE(Client().Body(held).empty());
+
+    Client().Cancel(held);            // twice, and
+    Client().Cancel(RequestId{999});  // an id never issued: nothing happens
+    Client().Release(later);
+    EXPECT_FALSE(Client().IsDone(later));
+    EXPECT_TRUE(Client().Body(later).empty());
+}
+
+TEST_F(HttpClientTest, NoLimitOfItsOwnOnAWaitingReply) {
+    LoopbackServer server(Role::GameServer);
+    server.SetFault("test.held", Fault::HoldReply);
+    engine::Clock::Reset();
+
+    // The caller's deadline passes on its own clock while the reply is held; the request stays open.
+    RequestId id = Client().Post(server.ActionUrl("test.held"), Seal({}, ""));
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() >= 1; }));
+    const double deadline = engine::Clock::RealtimeSinceStartup() + 20.0;
+    for (int frame = 0; frame < 50 && engine::Clock::RealtimeSinceStartup() <= deadline; ++frame) {
+        engine::Clock::Advance(0.5);
+        Client().Poll();
+        EXPECT_FALSE(Client().IsDone(id));
+    }
+    EXPECT_GT(engine::Clock::RealtimeSinceStartup(), deadline);
+    Client().Release(id);  // an open request is not released...
+    Client().Poll();
+    EXPECT_EQ(Client().Error(id), "");  // ...it is still known, and open
+    Client().Cancel(id);
+    EXPECT_EQ(Client().Error(id), "unknown request");
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The loopback servers as a client sees them: the transport encoding both ways, the version file and
+// the advert configuration, and every fault switch decoded with HttpClient and Xxtea.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/Xxtea.h"
+#include "engine/core/Base64.h"
+#include "engine/net/HttpClient.h"
+#include "fixtures/LoopbackServer.h"
+#include "fixtures/NetHelpers.h"
+
+namespace {
+
+using engine::net::HttpClient;
+using engine::net::RequestId;
+using qeltest::LoopbackServer;
+using Fault = LoopbackServer::Fault;
+using Role = LoopbackServer::Role;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kKey = "k3yForTests14!";
+constexpr const char* kVersionKey = "VersionKey16chr!";
+
+Bytes Seal(const nlohmann::json& json, std::string_view key) {
+    const std::string text = json.dump();
+    if (key.empty()) return {text.begin(), text.end()};
+    return VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), key);
+}
+
+// The reply as the game's transport reads it: deciphered (when keyed), UTF-8, JSON.
+std::optional<nlohmann::json> Open(const Bytes& bytes, std::string_view key) {
+    auto plain = key.empty() ? std::optional(bytes) : VornQel::Xxtea::Decrypt(bytes, key);
+    if (!plain) return std::nullopt;
+    const std::string text(plain->begin(), plain->end());
+    if (!engine::IsValidUtf8(text)) return std::nullopt;
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+class LoopbackServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { HttpClient::Reset(); }
+    void TearDown() override { HttpClient::Reset(); }
+    HttpClient& Client() { return HttpClient::Instance(); }
+
+    // One finished exchange, or a test failure.
+    RequestId Exchange(RequestId id) {
+        EXPECT_TRUE(qeltest::PollUntilDone({id}));
+        return id;
+    }
+};
+
+const nlohmann::json kProfile = {{"code", "0"}, {"level", 3}, {"data", {{"gold", 10}, {"crystal", 2}}}};
+
+TEST_F(LoopbackServerTest, FaultSwitchesAsTheClientSeesThem) {
+    struct Case {
+        Fault fault;
+        std::string argument;
+        std::string error;                    // the transport's error text
+        std::optional<nlohmann::json> reply;  // the decoded reply; nullopt: it does not decode
+    };
+    nlohmann::json noLevel = kProfile;
+    noLevel.erase("level");
+    nlohmann::json noGold = kProfile;
+    noGold["data"].erase("gold");
+    nlohmann::json refused = kProfile;
+    refused["code"] = "noUser";
+    const Case cases[] = {
+        {Fault::None, "", "", kProfile},
+        {Fault::Http500, "", "HTTP 500", std::nullopt},
+        {Fault::Undecipherable, "", "", std::nullopt},
+        {Fault::BadLengthWord, "", "", std::nullopt},
+        {Fault::Code, "noUser", "", refused},
+        {Fault::MissingMember, "level", "", noLevel},
+        {Fault::MissingMember, "/data/gold", "", noGold},
+    };
+    for (const std::string& key : {std::string(kKey), std::string()}) {
+        LoopbackServer server(Role::GameServer, key);
+        server.On("userHandler.loadProfile", [](const nlohmann::json&) { return kProfile; });
+        for (const auto& c : cases) {
+            const std::string label = "fault " + std::to_string(static_cast<int>(c.fault)) + " " +
+                                      c.argument + (key.empty() ? " plain" : " keyed");
+            server.SetFault("userHandler.loadProfile", c.fault, c.argument);
+            RequestId id = Exchange(
+                Client().Post(server.ActionUrl("userHandler.loadProfile"), Seal({{"userId", "u1"}}, key)));
+            EXPECT_EQ(Client().Error(id), c.error) << label;
+            if (c.error.empty()) {
+                EXPECT_EQ(Open(Client().Body(id), key), c.reply) << label;
+            }
+            if (c.fault == Fault::BadLengthWord) {
+                EXPECT_EQ(Client().Body(id).size() % 4, 0u) << label;
+            }
+            Client().Release(id);
+        }
+        // Every request reached the server and was read, whatever happened to its reply.
+        const auto seen = server.RequestsFor("userHandler.loadProfile");
+        ASSERT_EQ(seen.size(), std::size(cases));
+        for (const auto& r : seen) EXPECT_EQ(r.json, (nlohmann::json{{"userId", "u1"}}));
+    }
+}
+
+TEST_F(LoopbackServerTest, HeldReplyWaitsForTheRelease) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("userHandler.getServerTime", [](const nlohmann::json&) {
+        return nlohmann::json{{"code", "0"}};
+    });
+    server.SetFault("userHandler.getServerTime", Fault::HoldReply);
+
+    RequestId first = Client().Post(server.ActionUrl("userHandler.getServerTime"), Seal({}, kKey));
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() >= 1; }));
+    for (int frame = 0; frame < 20; ++frame) Client().Poll();
+    EXPECT_FALSE(Client().IsDone(first));
+
+    server.ReleaseHeld();
+    Exchange(first);
+    EXPECT_EQ(Open(Client().Body(first), kKey), (nlohmann::json{{"code", "0"}}));
+
+    // The switch stays on for the next request until it is cleared.
+    RequestId second = Client().Post(server.ActionUrl("userHandler.getServerTime"), Seal({}, kKey));
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() >= 2; }));
+    Client().Poll();
+    EXPECT_FALSE(Client().IsDone(second));
+    server.ClearFault("userHandler.getServerTime");
+    server.ReleaseHeld();
+    Exchange(second);
+    EXPECT_EQ(Client().Error(second), "");
+}
+
+TEST_F(LoopbackServerTest, RolesServeTheirOwnPaths) {
+    struct Case {
+        Role role;
+        std::string path;
+    };
+    const Case cases[] = {
+        {Role::GameServer, "/gameapi/qel.do"},
+        {Role::ChatServer, "/gameapi/qel.do"},
+        {Role::AccountServer, "/gameapi/ba.do"},
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server(c.role, kKey);
+        server.On("baHandler.deviceLogin", [](const nlohmann::json&) {
+            return nlohmann::json{{"code", "0"}};
+        });
+        EXPECT_EQ(server.Url(), "http://" + server.HostAndPort() + c.path);
+
+        RequestId right = Client().Post(server.ActionUrl("baHandler.deviceLogin"), Seal({}, kKey));
+        const std::string otherPath = c.path == "/gameapi/ba.do" ? "/gameapi/qel.do" : "/gameapi/ba.do";
+        RequestId wrong = Client().Post(
+            "http://" + server.HostAndPort() + otherPath + "?action=baHandler.deviceLogin", Seal({}, kKey));
+        ASSERT_TRUE(qeltest::PollUntilDone({right, wrong}));
+        EXPECT_EQ(Client().Error(right), "") << c.path;
+        EXPECT_EQ(Client().Error(wrong), "HTTP 404") << c.path;
+        EXPECT_EQ(server.Requests().size(), 1u) << c.path;
+    }
+}
+
+TEST_F(LoopbackServerTest, UnknownActionsAndUnreadableBodies) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("userHandler.loadProfile", [](const nlohmann::json&) { return kProfile; });
+
+    RequestId unknown = Exchange(Client().Post(server.ActionUrl("userHandler.nothing"), Seal({}, kKey)));
+    EXPECT_EQ(Client().Error(unknown), "HTTP 404");
+    server.SetUnknownActionCode("unknownAction");
+    unknown = Exchange(Client().Post(server.ActionUrl("userHandler.nothing"), Seal({}, kKey)));
+    EXPECT_EQ(Open(Client().Body(unknown), kKey), (nlohmann::json{{"code", "unknownAction"}}));
+
+    // A body that is not enciphered under the server's key is recorded as sent and refused.
+    const Bytes garbage = {'{', '"', 'a', '"', ':', '1', '}'};
+    RequestId unreadable = Exchange(Client().Post(server.ActionUrl("userHandler.loadProfile"), garbage));
+    EXPECT_EQ(Client().Error(unreadable), "HTTP 400");
+    const auto seen = server.RequestsFor("userHandler.loadProfile");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].decoded);
+    EXPECT_EQ(seen[0].body, garbage);
+}
+
+TEST_F(LoopbackServerTest, VersionFileIsBase64OfTheEncipheredXml) {
+    const std::string xml = R"(<Root><AppVersion Value="1.11"/><OtherInformation>)"
+                            R"(<NoticeInfo Content="Welcome, pilots"/></OtherInformation></Root>)";
+    struct Case {
+        Fault fault;
+        bool deciphers;
+    };
+    const Case cases[] = {{Fault::None, true}, {Fault::Undecipherable, false}, {Fault::BadLengthWord, false}};
+
+    LoopbackServer host(Role::ResourceHost);
+    host.SetVersionFile(xml, kVersionKey);
+    for (const auto& c : cases) {
+        host.SetFault(std::string(LoopbackServer::kVersionPath), c.fault);
+        RequestId id = Exchange(Client().Get(host.VersionUrl() + "123456"));
+        ASSERT_EQ(Client().Error(id), "");
+        const std::string text(Client().Body(id).begin(), Client().Body(id).end());
+        const auto block = engine::Base64Decode(text);
+        ASSERT_TRUE(block.has_value()) << text;
+        const auto plain = VornQel::Xxtea::Decrypt(*block, kVersionKey);
+        EXPECT_EQ(plain.has_value(), c.deciphers);
+        if (plain) {
+            EXPECT_EQ(std::string(plain->begin(), plain->end()), xml);
+        }
+    }
+    EXPECT_EQ(host.VersionUrl(), host.Url() + "/static/zorq/DravikEncrypt.txt?time=");
+    for (const auto& r : host.Requests()) EXPECT_EQ(r.target, "/static/zorq/DravikEncrypt.txt?time=123456");
+}
+
+TEST_F(LoopbackServerTest, AdvertConfigurationIsPlainJson) {
+    LoopbackServer host(Role::ResourceHost);
+    host.SetAdvertConfig(R"({"adsType":0,"google":"store-link","admobTestDeviceIds":""})");
+
+    RequestId id = Exchange(Client().Get(host.AdvertConfigUrl()));
+    EXPECT_EQ(Open(Client().Body(id), "")->value("adsType", -1), 0);
+
+    host.SetFault(std::string(LoopbackServer::kAdvertConfigPath), Fault::MissingMember, "adsType");
+    id = Exchange(Client().Get(host.AdvertConfigUrl()));
+    const auto config = Open(Client().Body(id), "");
+    ASSERT_TRUE(config.has_value());
+    EXPECT_FALSE(config->contains("adsType"));
+    EXPECT_EQ(config->value("google", ""), "store-link");
+
+    host.SetFault(std::string(LoopbackServer::kAdvertConfigPath), Fault::Http500);
+    id = Exchange(Client().Get(host.AdvertConfigUrl()));
+    EXPECT_EQ(Client().Error(id), "HTTP 500");
+    RequestId missing = Exchange(Client().Get(host.Url() + "/static/none.txt"));
+    EXPECT_EQ(Client().Error(missing), "HTTP 404");
+}
+
+TEST_F(LoopbackServerTest, RawBlockCipherMatchesTheGamesXxtea) {
+    // BadLengthWord relies on the raw cipher being the same one that Xxtea::Decrypt undoes.
+    for (const std::string& text :
+         {std::string("{}"), std::string("{\"userId\":\"u1\"}"), std::string(301, 'q')}) {
+        std::vector<std::uint32_t> words((text.size() + 3) / 4 + 1, 0);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            words[i / 4] |= std::uint32_t{static_cast<unsigned char>(text[i])} << (8 * (i % 4));
+        words.back() = static_cast<std::uint32_t>(text.size());
+        EXPECT_EQ(qeltest::EncipherWords(words, kKey),
+                  VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), kKey));
+    }
+}
+
+}  // namespace

@@ -27,6 +27,8 @@ void World::ResetEngine() {
     SceneLoader::Reset();
     Clock::Reset();
     Random::Reset();
+    Input::Reset();
+    Screen::Reset();
     Resources::Reset();
     Settings::Reset();
     Credentials::Reset();

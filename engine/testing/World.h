@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 
 namespace engine::testing {
 
@@ -23,6 +24,10 @@ public:
     // Loads a scene by name at once (as the end of a frame would).
     bool LoadScene(const std::string& name);
     SceneObject* Find(std::string_view name) const { return SceneObject::Find(name); }
+
+    // Input for the next frame: touches pass once, keys and mouse buttons stay as fed.
+    void Touch(int fingerId, TouchPhase phase, Vector2 position) { Input::FeedTouch({fingerId, phase, position, {}}); }
+    void Key(KeyCode key, bool down) { Input::FeedKey(key, down); }
 
     // Raises the application's pause or resume, as the desktop runner does.
     void Pause(bool paused);

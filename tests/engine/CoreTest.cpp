@@ -140,3 +140,23 @@ TEST(Finds, PathsSearchesAndActivity) {
     hidden->GetTransform().SetAsFirstSibling();
     EXPECT_EQ(root->GetTransform().GetChild(0)->GetObject().Name(), "Hidden");
 }
+
+TEST(Input, FedInputIsSeenFromTheNextFrameOn) {
+    engine::testing::World world;
+    world.Touch(3, TouchPhase::Began, {100, 50});
+    world.Key(KeyCode::D, true);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    world.Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+    world.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);  // touches pass once
+    EXPECT_TRUE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::D));
+    world.Key(KeyCode::D, false);
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
+    EXPECT_EQ(Screen::Width(), 1136);
+}

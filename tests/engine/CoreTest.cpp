@@ -83,7 +83,8 @@ TEST(Base64, RoundTripsAndRefusesMalformedText) {
         ASSERT_TRUE(back);
         EXPECT_EQ(std::string(back->begin(), back->end()), samples[i]);
     }
-    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9", "bbb=", "Zh=="})
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
     EXPECT_TRUE(IsValidUtf8("h\xc3\xa9llo"));
     for (const char* bad : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
 }

@@ -67,7 +67,8 @@ std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> data, std::strin
     if (data.empty()) return {};
     std::size_t dataWords = (data.size() + 3) / 4;
     std::vector<std::uint32_t> v(dataWords + 1, 0);
-    for (std::size_t i = 0; i < data.size(); ++i) v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    for (std::size_t i = 0; i < data.size(); ++i)
+        v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
     v[dataWords] = static_cast<std::uint32_t>(data.size());
     Encipher(v, KeyWords(key));
     return ToBytes(v, v.size() * 4);
@@ -77,7 +78,8 @@ std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> d
     if (data.empty() || data.size() % 4 != 0) return std::nullopt;
     std::size_t w = data.size() / 4;
     std::vector<std::uint32_t> v(w, 0);
-    for (std::size_t i = 0; i < data.size(); ++i) v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    for (std::size_t i = 0; i < data.size(); ++i)
+        v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
     Decipher(v, KeyWords(key));
     std::uint64_t m = v[w - 1];
     // The length word must name a byte inside the last data word: 4(w - 2) < m <= 4(w - 1).

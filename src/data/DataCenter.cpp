@@ -1,0 +1,34 @@
+#include "data/DataCenter.h"
+
+#include "data/DataConf.h"
+#include "data/DataDevice.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/DataStore.h"
+#include "data/UserData.h"
+
+namespace VornQel {
+
+DataCenter::DataCenter()
+    : dataDevice(std::make_unique<DataDevice>()),
+      dataConf(std::make_unique<DataConf>()),
+      dataSave(std::make_unique<DataSave>()),
+      dataState(std::make_unique<DataState>()),
+      userData(std::make_unique<UserData>()),
+      dataStore(std::make_unique<DataStore>()) {}
+
+DataCenter::~DataCenter() = default;
+
+DataCenter& DataCenter::Instance() {
+    static DataCenter instance;
+    return instance;
+}
+
+DataConf& DataCenter::Conf() { return Instance().GetDataConf(); }
+DataSave& DataCenter::Save() { return Instance().GetDataSave(); }
+DataState& DataCenter::State() { return Instance().GetDataState(); }
+UserData& DataCenter::User() { return Instance().GetUserData(); }
+DataStore& DataCenter::Store() { return Instance().GetDataStore(); }
+DataDevice& DataCenter::Device() { return Instance().GetDataDevice(); }
+
+}  // namespace VornQel

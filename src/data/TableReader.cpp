@@ -1,0 +1,185 @@
+#include "data/TableReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Utf8.h"
+
+namespace VornQel::TableReader {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A short, printable, quoted excerpt of a bad value, followed by what is wrong with it.
+std::string Bad(std::string_view value, std::string_view what) {
+    std::string out = "\"";
+    for (char c : value.substr(0, 24)) out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+    if (value.size() > 24) out += "...";
+    out += "\" ";
+    out += what;
+    return out;
+}
+
+void Collect(const pugi::xml_node& node, const char* name, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) == name) out.push_back(child);
+        Collect(child, name, out);
+    }
+}
+
+pugi::xml_node FindFirst(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) == name) return child;
+        if (pugi::xml_node found = FindFirst(child, name)) return found;
+    }
+    return {};
+}
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(sep, start);
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table) {
+    if (!engine::IsValidUtf8(text))
+        throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
+    pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result || !doc.document_element())
+        throw TableLoadError(std::string(table) + ": the document is not well-formed XML (" +
+                             result.description() + " at offset " + std::to_string(result.offset) + ")");
+}
+
+std::vector<pugi::xml_node> AllElements(const pugi::xml_node& node, const char* name) {
+    std::vector<pugi::xml_node> out;
+    Collect(node, name, out);
+    return out;
+}
+
+pugi::xml_node FirstElement(const pugi::xml_node& node, const char* name) { return FindFirst(node, name); }
+
+pugi::xml_node RequiredChild(const pugi::xml_node& node, const char* name) {
+    pugi::xml_node child = node.child(name);
+    if (!child)
+        throw TableLoadError(std::string(node.name()) + ": the required element <" + name + "> is missing");
+    return child;
+}
+
+pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name) {
+    pugi::xml_node found = FindFirst(node, name);
+    if (!found) throw TableLoadError(std::string("the required element <") + name + "> is missing");
+    return found;
+}
+
+std::string Text(const pugi::xml_node& node, const char* attribute) {
+    return node.attribute(attribute).value();  // "" when absent
+}
+
+bool Has(const pugi::xml_node& node, const char* attribute) {
+    return static_cast<bool>(node.attribute(attribute));
+}
+
+void Fail(const pugi::xml_node& node, const char* attribute, std::string_view what) {
+    throw TableLoadError("<" + std::string(node.name()) + "> attribute \"" + attribute +
+                         "\": " + std::string(what));
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    // Infinity and NaN are no table values: they would poison every sum they enter.
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::int32_t Int(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    auto v = ParseInteger(text);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+        Fail(node, attribute, Bad(text, "is not a whole number"));
+    return static_cast<std::int32_t>(*v);
+}
+
+std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    auto v = ParseInteger(text);
+    if (!v || *v < 0 || *v > 65535) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
+    return static_cast<std::uint16_t>(*v);
+}
+
+float Float(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    auto v = ParseFloat(text);
+    if (!v) Fail(node, attribute, Bad(text, "is not a number"));
+    return *v;
+}
+
+NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    auto parts = Split(text, '-');
+    if (parts.size() < 2) Fail(node, attribute, Bad(text, "is not a range a-b"));
+    auto l = ParseFloat(parts[0]);
+    auto r = ParseFloat(parts[1]);
+    if (!l || !r) Fail(node, attribute, Bad(text, "is not a range of numbers"));
+    return {*l, *r};
+}
+
+NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    auto parts = Split(text, '-');
+    if (parts.size() < 2) Fail(node, attribute, Bad(text, "is not a range a-b"));
+    auto l = ParseInteger(parts[0]);
+    auto r = ParseInteger(parts[1]);
+    auto fits = [](const std::optional<std::int64_t>& v) {
+        return v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max();
+    };
+    if (!fits(l) || !fits(r)) Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
+    return {static_cast<int>(*l), static_cast<int>(*r)};
+}
+
+std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
+    const std::string text = Text(node, attribute);
+    std::vector<int> out;
+    for (std::string_view piece : Split(text, ',')) {
+        auto v = ParseInteger(piece);
+        if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+            Fail(node, attribute, Bad(text, "is not a list of whole numbers"));
+        out.push_back(static_cast<int>(*v));
+    }
+    return out;
+}
+
+}  // namespace VornQel::TableReader

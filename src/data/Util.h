@@ -1,0 +1,82 @@
+#pragma once
+// Static helpers shared by the battle, the screens and the data code: the debug and tuning switches, two
+// tint colours, the packed-text codec of the local files and the arena team data, the server clock and
+// the masking of the battle's kill counter.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace VornQel {
+
+// A failure of the compression layer (bad Base64, a broken or oversized zlib stream, text that is not
+// UTF-8). That layer does not catch: its callers decide what a failure means.
+class PackedTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Util {
+public:
+    Util() = delete;
+
+    // ---- Switches (fixed for the run, except s_squadMode) ----
+    static inline bool s_debug = false;
+    static inline bool s_debugBuild = true;
+    static inline bool s_autoControl = false;
+    static inline bool s_pvp_atutoPlay = false;
+    static inline bool s_allyMoveAttack = true;
+    static inline bool s_squadMode = true;
+    static inline bool s_cheatGodMode = false;
+    static inline float s_cheatAddDamage = 1.0f;
+
+    static inline engine::Color s_color_curse{0.3f, 0.3f, 0.3f, 1.0f};
+    static inline engine::Color s_color_bleeding{1.0f, 0.0f, 0.0f, 1.0f};
+
+    // The reference point of CompareRaycastHit; callers set it before they sort.
+    static inline engine::Vector3 s_compareRaycastHitPosition{};
+
+    // ---- Cipher keys: settings of the build, never logged. Empty when the setting is missing. ----
+    static std::string ENCRYPT_KEY();   // server bodies and the arena team data
+    static std::string ENCRYPT_KEY1();  // the save file
+    static std::string ENCRYPT_KEY2();  // the configuration version list and cache files
+
+    // ---- Packed text ----
+    // Inflating data from outside stops with an error past this size.
+    static constexpr std::size_t kMaxInflatedBytes = 16u * 1024u * 1024u;
+
+    // Base64 of the zlib stream (level 6) of the text. An empty text leaves `result` as it was.
+    static void ZipString(std::string_view text, std::string& result);
+    // The inverse; an empty text leaves `result` as it was. Throws PackedTextError.
+    static void UnZipString(std::string_view text, std::string& result);
+    // Base64 of the XXTEA block of the text under the key; "" (with an error line) on any failure.
+    static std::string EncryptData(std::string_view text, std::string_view key);
+    // The inverse; "" (with an error line) on any failure.
+    static std::string DecryptData(std::string_view text, std::string_view key);
+    // EncryptData(ZipString(document), key), the form of every local file.
+    static std::string PackText(std::string_view document, std::string_view key);
+    // UnZipString(DecryptData(text, key)). Throws PackedTextError from the compression layer; a text that
+    // fails to decipher unpacks to "".
+    static std::string UnpackText(std::string_view text, std::string_view key);
+
+    // ---- Kill counter: kept only in masked form ----
+    static std::int32_t EncryptInt(std::int32_t value);
+    static std::int32_t DecryptInt(std::int32_t value);
+
+    static bool IsNetworkConnected() { return true; }
+    // The first address of a host-name lookup as text; "" when the lookup fails.
+    static std::string GetHostAddresses(const std::string& hostNameOrAddress);
+
+    // ---- Server clock ----
+    // 1970-01-01 plus the dispatcher's server-time offset plus the whole seconds of real time since start.
+    static std::chrono::sys_seconds GetServerTime();
+    // Seconds left until midnight of the server clock's day.
+    static int GetLeftSecondsToday();
+};
+
+}  // namespace VornQel

@@ -36,6 +36,14 @@ struct PhaseHandler {
     std::function<void()> fn;
 };
 
+// Callbacks may add or destroy components, so passes walk a snapshot of Refs.
+std::vector<Ref<Component>> Snapshot(const SceneObject& o) {
+    std::vector<Ref<Component>> comps;
+    comps.reserve(o.Components().size());
+    for (const auto& c : o.Components()) comps.emplace_back(c.get());
+    return comps;
+}
+
 // Components in creation order; destroyed ones leave an empty slot until the next compaction.
 struct CallList {
     std::vector<Component*> items;
@@ -171,8 +179,7 @@ void Runtime::WakeTogether(const std::vector<SceneObject*>& objects) {
     // destroyed or deactivated it.
     for (auto& r : refs) {
         if (!r || !r->m_activeInHierarchy) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps = Snapshot(*r);
         for (auto& c : comps) {
             if (!c || !r || !r->m_activeInHierarchy) continue;
             if (!c->m_awoken && !c->m_destroying) {
@@ -183,8 +190,7 @@ void Runtime::WakeTogether(const std::vector<SceneObject*>& objects) {
     }
     for (auto& r : refs) {
         if (!r || !r->m_activeInHierarchy) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps = Snapshot(*r);
         for (auto& c : comps) {
             if (!c || !r || !r->m_activeInHierarchy) continue;
             if (c->m_awoken && c->m_enabled && !c->m_enableCalled && !c->m_destroying) {
@@ -240,8 +246,7 @@ void Runtime::RefreshActive(SceneObject* root) {
     if (Constructing()) return;
     for (auto& r : changed) {
         if (!r) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps = Snapshot(*r);
         if (nowActive) {
             for (auto& c : comps)
                 if (c && r && r->m_activeInHierarchy && !c->m_awoken && !c->m_destroying) {
@@ -338,8 +343,7 @@ void Runtime::DestroyNow(Object* target) {
     // OnDisable for the whole subtree, then OnDestroy, children first.
     for (auto& r : refs) {
         if (!r) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps = Snapshot(*r);
         for (auto& c : comps) {
             if (!c) continue;
             StopRoutines(c.Get());
@@ -352,8 +356,7 @@ void Runtime::DestroyNow(Object* target) {
     for (auto& r : refs) {
         if (!r) continue;
         r->m_activeInHierarchy = false;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : r->m_components) comps.emplace_back(c.get());
+        std::vector<Ref<Component>> comps = Snapshot(*r);
         for (auto& c : comps)
             if (c && c->m_awoken) {
                 c->m_destroying = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/TestSupport.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,29 +13,7 @@ namespace {
 
 using engine::Config;
 
-// Sets or unsets one environment variable for the test's duration.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name.c_str());
-        }
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using qeltest::ScopedEnv;
 
 constexpr const char* kRequired =
     "SaveFileKey = Ks9#pQ2!vL7@zR\n"

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "fixtures/TestSupport.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,28 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name.c_str());
-        }
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using qeltest::ScopedEnv;
 
 class TempFolder {
 public:

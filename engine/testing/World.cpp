@@ -12,9 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Material.h"
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Credentials.h"
+#include "engine/services/Movie.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Settings.h"
 
@@ -30,6 +32,8 @@ void World::ResetEngine() {
     Input::Reset();
     Screen::Reset();
     Resources::Reset();
+    Material::ResetCache();
+    Movie::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "data/Xxtea.h"
@@ -11,6 +13,10 @@
 #include "engine/core/Utf8.h"
 #include "engine/net/Resolve.h"
 #include "engine/services/Config.h"
+#include "battle/GameBattle.h"
+#include "data/UIConstant.h"
+#include "engine/input/Input.h"
+#include "engine/services/Movie.h"
 #include "net/HttpRequestHandle.h"
 
 namespace VornQel {
@@ -139,6 +145,69 @@ std::int32_t Util::EncryptInt(std::int32_t value) {
 
 std::int32_t Util::DecryptInt(std::int32_t value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) ^ kKillCounterMask);
+}
+
+namespace {
+
+float SqrDistanceOfObject(const engine::RaycastHit& hit, const engine::Vector3& position) {
+    engine::SceneObject* o = hit.Object();
+    // A hit without a collider object sorts last rather than being dereferenced.
+    if (!o) return std::numeric_limits<float>::max();
+    return (o->GetTransform().Position() - position).SqrMagnitude();
+}
+
+}  // namespace
+
+bool Util::RaycastHitFirstTarget(std::span<const engine::RaycastHit> hits, const engine::Vector3& position,
+                                 engine::RaycastHit& firstHit) {
+    firstHit = engine::RaycastHit{};
+    if (hits.empty()) return false;
+    std::size_t best = 0;
+    float bestDistance = SqrDistanceOfObject(hits[0], position);
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        float d = SqrDistanceOfObject(hits[i], position);
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    firstHit = hits[best];
+    return true;
+}
+
+int Util::CompareRaycastHit(const engine::RaycastHit& lhs, const engine::RaycastHit& rhs) {
+    float a = SqrDistanceOfObject(lhs, s_compareRaycastHitPosition);
+    float b = SqrDistanceOfObject(rhs, s_compareRaycastHitPosition);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void Util::SortHitListFromNearToFar(std::vector<engine::RaycastHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+        return CompareRaycastHit(a, b) < 0;
+    });
+}
+
+engine::Vector3 Util::ScreenPointToUI(const engine::Vector3& point) {
+    int width = engine::Screen::Width();
+    int height = engine::Screen::Height();
+    engine::Vector3 ui(point.x - static_cast<float>(width / 2), point.y - static_cast<float>(height / 2), point.z);
+    if (GameBattle::m_instance != nullptr || height > 768) {
+        float scale = 768.0f / static_cast<float>(height);
+        ui.x *= scale;
+        ui.y *= scale;
+    }
+    return ui;
+}
+
+std::shared_ptr<const engine::Material> Util::LoadEquipIconMaterial(const std::string& fileName) {
+    return engine::Material::Load("EquipMaterial/" + fileName);
+}
+
+void Util::PlayCG(bool bMustWatchFinished) {
+    UIConstant::bNeedLoseConnect = false;
+    engine::Movie::Play("squad1.mp4", engine::Color(0, 0, 0, 1),
+                        bMustWatchFinished ? engine::Movie::ControlMode::Hidden
+                                           : engine::Movie::ControlMode::CancelOnInput);
 }
 
 std::string Util::GetHostAddresses(const std::string& hostNameOrAddress) {

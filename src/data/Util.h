@@ -1,15 +1,21 @@
 #pragma once
 // Static helpers shared by the battle, the screens and the data code: the debug and tuning switches, two
 // tint colours, the packed-text codec of the local files and the arena team data, the server clock and
-// the masking of the battle's kill counter.
+// the masking of the battle's kill counter, ray-hit ordering, screen-to-UI conversion and a few
+// platform calls.
 #include <chrono>
 #include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {
@@ -67,6 +73,25 @@ public:
     // ---- Kill counter: kept only in masked form ----
     static std::int32_t EncryptInt(std::int32_t value);
     static std::int32_t DecryptInt(std::int32_t value);
+
+    // ---- Ray hits of the guns ----
+    // The hit whose collider object lies nearest to position (ties keep the earlier hit); false with an
+    // empty firstHit when there are no hits.
+    static bool RaycastHitFirstTarget(std::span<const engine::RaycastHit> hits, const engine::Vector3& position,
+                                      engine::RaycastHit& firstHit);
+    // Nearest first by CompareRaycastHit; equal distances keep their order.
+    static void SortHitListFromNearToFar(std::vector<engine::RaycastHit>& hits);
+    // -1, 0 or 1 by the squared distances of the hits' collider objects from s_compareRaycastHitPosition.
+    static int CompareRaycastHit(const engine::RaycastHit& lhs, const engine::RaycastHit& rhs);
+
+    // A screen point in UI units: centred on the screen, scaled to a 768-pixel height in battle or on
+    // screens taller than that.
+    static engine::Vector3 ScreenPointToUI(const engine::Vector3& point);
+
+    // The built-in material "EquipMaterial/" + fileName; null when there is none.
+    static std::shared_ptr<const engine::Material> LoadEquipIconMaterial(const std::string& fileName);
+    // The intro movie; with bMustWatchFinished it shows no controls and cannot be skipped.
+    static void PlayCG(bool bMustWatchFinished);
 
     static bool IsNetworkConnected() { return true; }
     // The first address of a host-name lookup as text; "" when the lookup fails.

@@ -1,0 +1,32 @@
+#pragma once
+// A material as data: a shader key, a colour and named float and texture properties. Nothing is drawn
+// in the headless build; renderers and effects read and change these values.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Material {
+public:
+    std::string m_name;
+    std::string m_shader;
+    Color m_color = Color(1, 1, 1, 1);
+    std::map<std::string, float, std::less<>> m_floats;
+    std::map<std::string, std::string, std::less<>> m_textures;  // property name to texture path
+
+    float GetFloat(std::string_view property, float fallback = 0.0f) const;
+    void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
+    // An independent copy, so that one object's change does not reach the others sharing the original.
+    std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
+
+    // A material document by path: <Material shader="..." color="r g b a"><Float name value/>
+    // <Texture name path/></Material>. Loaded once and shared; nullptr when missing or malformed.
+    static std::shared_ptr<const Material> Load(std::string_view path);
+    static void ResetCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// The battle controller of a battle scene, reached by every battle class through its static instance.
+// Only the instance bookkeeping exists so far; the controller itself comes with the battle.
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+class GameBattle : public engine::Component {
+    ENGINE_COMPONENT(GameBattle)
+public:
+    static inline GameBattle* m_instance = nullptr;
+
+    void Awake() override { m_instance = this; }
+    void OnDestroy() override {
+        if (m_instance == this) m_instance = nullptr;
+    }
+};
+
+}  // namespace VornQel

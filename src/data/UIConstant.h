@@ -11,6 +11,7 @@
 #include "data/ServerRecords.h"
 #include "data/UserData.h"
 #include "engine/core/OrderedMap.h"
+#include "home/UtilUIArenaTeamDetailInfo.h"
 
 namespace VornQel {
 
@@ -75,6 +76,7 @@ public:
 
     // Empty until the first arena search (the reply's list may itself be empty).
     static inline std::vector<std::shared_ptr<PVP_Target>> gLSTargetAreanData;
+    static inline std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo> gLSTargetDetailData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankGlobalTargetData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankLocalTargetData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictTopTargetData;

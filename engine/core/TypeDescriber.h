@@ -1,7 +1,9 @@
 #pragma once
 // How a component class describes itself once: `static void Describe(engine::TypeDescriber<T>& d)`
 // with d.Param(...) for every parameter a document may set (and instantiation copies) and
-// d.Message(...) for every by-name handler. A derived class calls its base's Describe first.
+// d.Message(...) for every by-name handler. A class meant to be derived from makes Describe a template
+// (`template <class D> static void Describe(engine::TypeDescriber<D>& d)`), so that a derived class can
+// call its base's Describe first with its own describer.
 #include <concepts>
 #include <initializer_list>
 #include <type_traits>

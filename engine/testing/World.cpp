@@ -19,6 +19,7 @@
 #include "engine/services/Movie.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Settings.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::testing {
 
@@ -33,6 +34,7 @@ void World::ResetEngine() {
     Screen::Reset();
     Resources::Reset();
     Material::ResetCache();
+    ui::Atlas::ResetCache();
     Movie::Reset();
     Settings::Reset();
     Credentials::Reset();

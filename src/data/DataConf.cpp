@@ -42,18 +42,38 @@ void DataConf::LoadBulletDataFromDisk() { LoadBulletData(BuiltIn("Configs/Bullet
 void DataConf::LoadSpecailEffectDataFromDisk() {
     LoadSpecialEffectData(BuiltIn("Configs/SpecialAttributeEffect"));
 }
+void DataConf::LoadEnemyDataFromDisk() { LoadEnemyData(BuiltIn("Configs/Enemies")); }
+void DataConf::LoadHeroDataFromDisk() { LoadHeroData(BuiltIn("Configs/Heroes")); }
+void DataConf::LoadStuffDataFromDisk() { LoadStuffData(BuiltIn("Configs/Stuffs")); }
+void DataConf::LoadEquipDataFromDisk() { LoadEquipData(BuiltIn("Configs/Equips")); }
+void DataConf::LoadHeroSkillDataFromDisk() { LoadHeroSkillData(BuiltIn("Configs/HeroSkill")); }
+void DataConf::LoadLoadingTipsFromDisk() { LoadLoadingTips(BuiltIn("Configs/LoadingTips")); }
+void DataConf::LoadRewardBoxDataFromDisk() { LoadRewardBoxData(BuiltIn("Configs/rewardBox")); }
 
 void DataConf::LoadConf() {
     if (!Util::s_debug) return;
     // Developer builds only. A table that fails to load is reported and the rest still load, rather than
     // the failure escaping from the data holder's construction.
-    const std::array<std::pair<const char*, void (DataConf::*)()>, 5> readers = {{
+    const std::pair<const char*, void (DataConf::*)()> readers[] = {
         {"Configs/Weapons", &DataConf::LoadWeaponDataFromDisk},
+        {"Configs/Enemies", &DataConf::LoadEnemyDataFromDisk},
         {"Configs/Animation", &DataConf::LoadAnimationDataFromDisk},
         {"Configs/Effect", &DataConf::LoadEffectDataFromDisk},
         {"Configs/Bullet", &DataConf::LoadBulletDataFromDisk},
+        {"Configs/Heroes", &DataConf::LoadHeroDataFromDisk},
+        {"Configs/Stuffs", &DataConf::LoadStuffDataFromDisk},
+        {"Configs/Equips", &DataConf::LoadEquipDataFromDisk},
+        {"Configs/HeroSkill", &DataConf::LoadHeroSkillDataFromDisk},
+        {"Configs/GameLevel/SelectGameLevel", &DataConf::LoadGameLevelNodeDataFromDisk},
+        {"Configs/HeroRefresh", &DataConf::LoadHeroRefreshData},
+        {"Configs/Store", &DataConf::LoadStoreData},
+        {"Configs/StoreExchange", &DataConf::LoadStoreExchangeData},
+        {"Configs/SpecialAttribute", &DataConf::LoadSpecialAttribteDataFromDisk},
         {"Configs/SpecialAttributeEffect", &DataConf::LoadSpecailEffectDataFromDisk},
-    }};
+        {"Configs/TeamSpecialAttribute", &DataConf::LoadTeamAttribteDataFromDisk},
+        {"Configs/LoadingTips", &DataConf::LoadLoadingTipsFromDisk},
+        {"Configs/rewardBox", &DataConf::LoadRewardBoxDataFromDisk},
+    };
     for (const auto& [path, reader] : readers) {
         try {
             std::invoke(reader, this);

@@ -77,6 +77,7 @@ bool DataSave::SaveGameData() {
 }
 
 bool DataSave::LoadGameData() {
+    if (Util::s_debug) CreateTempTeamMate();
     const std::optional<std::string> stored = FileUtil::ReadSave(kSaveFileName);
     if (!stored || stored->empty()) {
         // A file that exists but could not be read is kept beside before the defaults replace it.

@@ -2,11 +2,75 @@
 // Small records that the message classes fill from server replies and the screens read from the UI caches.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/Defined.h"
 #include "engine/core/OrderedMap.h"
 
 namespace VornQel {
+
+// Next upgrade prices of one equipment piece of a hero, from the equipment-info reply.
+class EquipUpgradeData {
+public:
+    int index = 0;
+    int equipIndex = 0;
+    int level = 0;
+    int maxLevel = 0;
+    int preIndex = 0;
+    int needPreLevel = 0;
+    int unlockNeedTeamLevel = 0;
+    int cost = 0;
+    int unlockMoney = 0;
+    int unlockHonor = 0;
+    int unlockCrystal = 0;
+    int combat = 0;
+    Defined::COST_TYPE costType = Defined::COST_TYPE::Money;
+    Defined::ItemState state = Defined::ItemState::Locked;
+    bool canUpgrade = false;
+};
+
+// Next upgrade and breakthrough prices of a hero's weapon, skill and equipment.
+class UpgradeData {
+public:
+    int weaponUpgradeCost = 0;
+    Defined::COST_TYPE weaponUpgradeCostType = Defined::COST_TYPE::Money;
+    int weaponBreakCostMoney = 0;
+    int weaponUBreakCostHonor = 0;
+    int weaponUBreakCostCrystal = 0;
+    int weaponBkTeamLevel = 0;
+    int weaponCombat = 0;
+    bool weaponCanUpgrade = false;
+    bool weaponCanBk = false;
+
+    int skillUpgradeCost = 0;
+    int skillBreakCostMoney = 0;
+    int skillBreakCostHonor = 0;
+    int skillBreakCostCrystal = 0;
+    int skillBkTeamLevel = 0;
+    int skillCombat = 0;
+    bool skillCanUpgrade = false;
+    bool skillCanBk = false;
+    Defined::COST_TYPE skillUpgradeCostType = Defined::COST_TYPE::Money;
+
+    // One entry per equipment piece of that slot kind.
+    std::vector<EquipUpgradeData> helmsUpgrade;
+    std::vector<EquipUpgradeData> ArmorsUpgrade;
+    std::vector<EquipUpgradeData> ornamentsUpgrade;
+};
+
+// One team talent or evolution as the talent-list reply reports it.
+class TeamAttributeData {
+public:
+    int index = 0;
+    int level = 0;
+    int maxLevel = 0;
+    int unlockPoint = 0;
+    int cost = 0;
+    int unlockLevel = 0;
+    Defined::COST_TYPE costType = Defined::COST_TYPE::Money;
+    Defined::ItemState state = Defined::ItemState::Locked;
+};
 
 class PVP_RankTargetData {
 public:
@@ -59,11 +123,17 @@ public:
     std::string msg;
     EUSERTYPE userType = EUSERTYPE::E_NormalUser;
     std::int64_t dateSeconds = 0;
+
+    // "gm" and "system" name the two special senders (case counts); anything else is a player.
+    static EUSERTYPE GetUserType(std::string_view text);
 };
 
 class NewUnlockData {
 public:
     enum class E_NewUnlockType { E_None = 0, E_Hero = 1, E_Equipment = 2, E_Genius = 3, E_Evolution = 4 };
+
+    // The kind named by the battle-result reply; E_None for any other text.
+    static E_NewUnlockType GetTypeByString(std::string_view text);
 };
 
 }  // namespace VornQel

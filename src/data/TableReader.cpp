@@ -170,16 +170,42 @@ NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute) {
     return {static_cast<int>(*l), static_cast<int>(*r)};
 }
 
-std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
+namespace {
+
+// Pieces between ',' each parsed by `parse` (empty on failure); any bad piece fails the load.
+template <class T, class ParsePiece>
+std::vector<T> List(const pugi::xml_node& node, const char* attribute, ParsePiece parse,
+                    std::string_view what) {
     const std::string text = Text(node, attribute);
-    std::vector<int> out;
+    std::vector<T> out;
     for (std::string_view piece : Split(text, ',')) {
-        auto v = ParseInteger(piece);
-        if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
-            Fail(node, attribute, Bad(text, "is not a list of whole numbers"));
-        out.push_back(static_cast<int>(*v));
+        std::optional<T> v = parse(piece);
+        if (!v) Fail(node, attribute, Bad(text, what));
+        out.push_back(*v);
     }
     return out;
+}
+
+template <class T>
+std::optional<T> IntegerIn(std::string_view piece) {
+    auto v = ParseInteger(piece);
+    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(*v);
+}
+
+}  // namespace
+
+std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
+    return List<int>(node, attribute, IntegerIn<int>, "is not a list of whole numbers");
+}
+
+std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute) {
+    return List<float>(node, attribute, ParseFloat, "is not a list of numbers");
+}
+
+std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute) {
+    return List<std::uint16_t>(node, attribute, IntegerIn<std::uint16_t>,
+                               "is not a list of numbers from 0 to 65535");
 }
 
 }  // namespace VornQel::TableReader

@@ -43,6 +43,9 @@ NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribut
 NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute);
 // Integers separated by ','.
 std::vector<int> IntList(const pugi::xml_node& node, const char* attribute);
+// Numbers separated by ','; every piece must parse, so an empty piece fails the load.
+std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute);
+std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute);
 
 // The number parsers behind the attribute reads; empty on an empty or malformed text.
 std::optional<std::int64_t> ParseInteger(std::string_view text);

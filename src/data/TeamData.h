@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "combat/TeamSpecialAttribute.h"
 #include "data/Defined.h"
 #include "data/PlayerData.h"
+#include "engine/core/OrderedMap.h"
 
 namespace VornQel {
 
@@ -25,6 +27,16 @@ public:
     int teamMaxLevel = 0;
     int teamExp = 0;
     int teamMaxExp = 0;
+    engine::OrderedMap<TeamSpecialAttribute::TeamAttributeType, int> talents;        // talent levels
+    engine::OrderedMap<TeamSpecialAttribute::TeamAttributeEvolveType, int> evolves;  // evolution levels
+
+    // The sum of the reported combat power of the heroes on the five sites.
+    int GetTeamCombat() const {
+        int sum = 0;
+        for (const TeamSiteData& site : teamSitesData)
+            if (site.playerData) sum += site.playerData->combat;
+        return sum;
+    }
 };
 
 }  // namespace VornQel

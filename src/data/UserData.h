@@ -41,6 +41,16 @@ public:
     std::vector<std::shared_ptr<PVP_Target>> PVP_TargetList;
     std::vector<std::shared_ptr<PVP_Target>> PVP_TopList;
 
+    void PVP_AddTarget(std::shared_ptr<PVP_Target> target) { PVP_TargetList.push_back(std::move(target)); }
+    void RemoveAllTarget() { PVP_TargetList.clear(); }
+    // A copy of the target list.
+    std::vector<std::shared_ptr<PVP_Target>> PVP_GetTargetList() const { return PVP_TargetList; }
+
+    // The hit points and the hit-point factor that a piece adds at its level; 0 when the level lies
+    // outside its hit-point list or the piece is not in the equipment table.
+    static int GetEquipHealth(int equipIndex, int equipLevel);
+    static float GetEquipHealthPercent(int equipIndex, int equipLevel);
+
 private:
     std::shared_ptr<PVP_Target> m_myData;
     int m_settleTime = 0;

@@ -46,8 +46,35 @@ void CheckUpdateScript::ReadLocalConfigs() {
 void CheckUpdateScript::LoadConfigData(DataConf::ConfigType configType, std::string_view text) {
     DataConf& conf = DataCenter::Conf();
     switch (configType) {
+        case DataConf::ConfigType::Enemy:
+            conf.LoadEnemyData(text);
+            break;
+        case DataConf::ConfigType::Hero:
+            conf.LoadHeroData(text);
+            break;
+        case DataConf::ConfigType::Stuff:
+            conf.LoadStuffData(text);
+            break;
         case DataConf::ConfigType::Weapon:
             conf.LoadWeaponData(text);
+            break;
+        case DataConf::ConfigType::Equip:
+            conf.LoadEquipData(text);
+            break;
+        case DataConf::ConfigType::HeroSkill:
+            conf.LoadHeroSkillData(text);
+            break;
+        case DataConf::ConfigType::LoadingTips:
+            conf.LoadLoadingTips(text);
+            break;
+        case DataConf::ConfigType::RewardBox:
+            conf.LoadRewardBoxData(text);
+            break;
+        case DataConf::ConfigType::SpecialAttribute:
+            conf.LoadSpecialAttributeData(text);
+            break;
+        case DataConf::ConfigType::TeamSpecialAttribute:
+            conf.LoadTeamAttributeData(text);
             break;
         default:
             break;

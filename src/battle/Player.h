@@ -1,0 +1,50 @@
+#pragma once
+// The hero of the battle. So far it carries the hero kinds, which the hero and skill tables key on.
+#include <string>
+
+namespace VornQel {
+
+class Player {
+public:
+    enum class PlayerType {
+        None = -1,
+        Soldier = 0,
+        Mike = 1,
+        Swat = 2,
+        Armer = 3,
+        Policewoman = 4,
+        Researcher = 5,
+        Superman = 6,
+        Ninjia_Fire = 7,
+        Ninjia_Ice = 8,
+    };
+
+    // 100 and up are the hero-like enemies.
+    enum class CharacterType {
+        Mike = 0,
+        Chris = 1,
+        Lili = 2,
+        Vasily = 3,
+        Claire = 4,
+        FireDragon = 5,
+        Zero = 6,
+        Arnoud = 7,
+        XJohnX = 8,
+        Clint = 9,
+        Eva = 10,
+        Jason = 11,
+        Tanya = 12,
+        Bourne = 13,
+        Rock = 14,
+        Wesker = 15,
+        Halbrecht = 16,
+        Shepard = 17,
+        Zombie_Eva = 100,
+        Zombie_Shepard = 101,
+    };
+
+    // The member name; a number that is no member gives its digits.
+    static std::string Name(CharacterType type);
+};
+
+}  // namespace VornQel

@@ -1,0 +1,113 @@
+// The reward-box and loading-tip tables.
+#include "data/RewardBox.h"
+
+#include <limits>
+
+#include "data/TableReader.h"
+#include "engine/core/Log.h"
+
+namespace VornQel {
+
+using namespace TableReader;
+
+namespace {
+
+std::vector<int> ParseInts(const std::vector<std::string>& texts) {
+    std::vector<int> out;
+    out.reserve(texts.size());
+    for (const std::string& t : texts) {
+        const auto v = ParseInteger(t);
+        if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+            throw TableLoadError("reward box: \"" + t + "\" is not a whole number");
+        out.push_back(static_cast<int>(*v));
+    }
+    return out;
+}
+
+}  // namespace
+
+RewardBoxDropCrystal::RewardBoxDropCrystal(DataConf::RewardBoxType eType, std::string name, float probability,
+                                           float durcation, std::string iconName,
+                                           const std::vector<std::string>& stageDropCount,
+                                           const std::vector<std::string>& difficultDropMultiple)
+    : RewardBoxDropCrystal(eType, std::move(name), probability, durcation, std::move(iconName),
+                           ParseInts(stageDropCount), ParseInts(difficultDropMultiple)) {}
+
+void DataConf::LoadRewardBoxData(std::string_view text) {
+    pugi::xml_document doc;
+    Parse(doc, text, "reward box table");
+    dictRewardbox = {};
+    for (const pugi::xml_node& node : AllElements(doc.document_element(), "Reward")) {
+        const int index = Int(node, "index");
+        std::string name = Text(node, "name");
+        const float probability = Float(node, "probability");
+        const float durcation = Float(node, "durcation");
+        std::string icon = Text(node, "icon");
+        const auto type = static_cast<RewardBoxType>(index);
+
+        // The kind's own values, then the record; the record goes in only once it has read whole.
+        auto percentage = [&node] { return Float(RequiredElement(node, "Property"), "percentage"); };
+        std::shared_ptr<const RewardBoxBase> box;
+        switch (type) {
+            case RewardBoxType::E_MoveSpeed:
+                box = std::make_shared<RewardBoxMoveSpeed>(type, name, probability, durcation, icon,
+                                                           percentage());
+                break;
+            case RewardBoxType::E_AddDamage:
+                box = std::make_shared<RewardBoxAddDamage>(type, name, probability, durcation, icon,
+                                                           percentage());
+                break;
+            case RewardBoxType::E_SkillDamagePercent:
+                box = std::make_shared<RewardBoxSkillDamagePercent>(type, name, probability, durcation, icon,
+                                                                    percentage());
+                break;
+            case RewardBoxType::E_HpMaxPercent:
+                box = std::make_shared<RewardBoxHpMaxPercent>(type, name, probability, durcation, icon,
+                                                              percentage());
+                break;
+            case RewardBoxType::E_AddHp:
+                box =
+                    std::make_shared<RewardBoxAddHP>(type, name, probability, durcation, icon, percentage());
+                break;
+            case RewardBoxType::E_DropCrystal:
+                box = std::make_shared<RewardBoxDropCrystal>(
+                    type, name, probability, durcation, icon,
+                    IntList(RequiredElement(node, "Stage"), "dropCount"),
+                    IntList(RequiredElement(node, "Difficult"), "multiple"));
+                break;
+            case RewardBoxType::E_DropGold:
+                box = std::make_shared<RewardBoxDropGold>(type, name, probability, durcation, icon);
+                break;
+            case RewardBoxType::E_SkillCoolDownCancel:
+                box =
+                    std::make_shared<RewardBoxSkillCoolDownCancel>(type, name, probability, durcation, icon);
+                break;
+            case RewardBoxType::E_Invincible:
+                box = std::make_shared<RewardBoxInvincible>(type, name, probability, durcation, icon);
+                break;
+            default:
+                // An entry without a record would give the chest's draw nothing to weigh.
+                engine::Log::Warning("reward box table: the reward index " + std::to_string(index) +
+                                     " is no reward kind; skipped");
+                continue;
+        }
+        if (!dictRewardbox.Add(type, std::move(box)))
+            throw TableLoadError("reward box table: the reward index " + std::to_string(index) +
+                                 " occurs twice");
+    }
+}
+
+void DataConf::LoadLoadingTips(std::string_view text) {
+    pugi::xml_document doc;
+    Parse(doc, text, "loading tips");
+    // Never emptied: every document loaded in the run adds its tips.
+    if (!m_loadingTips) m_loadingTips.emplace();
+    for (const pugi::xml_node& node : AllElements(doc.document_element(), "tip"))
+        m_loadingTips->push_back(Text(node, "description"));
+}
+
+std::vector<std::string> DataConf::GetLoadingTips() const {
+    return m_loadingTips.value_or(std::vector<std::string>{});
+}
+
+}  // namespace VornQel

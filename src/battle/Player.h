@@ -2,9 +2,11 @@
 // The hero of the battle. So far it carries the hero kinds, which the hero and skill tables key on.
 #include <string>
 
+#include "battle/Character.h"
+
 namespace VornQel {
 
-class Player {
+class Player : public Character {
 public:
     enum class PlayerType {
         None = -1,

@@ -57,20 +57,7 @@ public:
             if (Holds(item, r)) Use(rank);
     }
     void SuperPass(int r, int& counter) {
-        const DataConf::HeroRefreshItemData* match = FirstMatch(r);
-        if (!match) return;
-        if (match->rank == Rank::PURPLE) {
-            counter = 13;
-            Use(Rank::PURPLE);
-            return;
-        }
-        if (counter == 0 || counter == 6 || counter % 12 == 0) {
-            Refill(Rank::PURPLE);  // the guaranteed purple
-            Pick();
-        } else {
-            Use(match->rank);
-        }
-        Raise(counter);
+        GuaranteedPass(r, counter, 13, [](int c) { return c == 0 || c == 6 || c % 12 == 0; });
     }
     void PremiumPass(int r, int& counter) {
         if (counter == 0) {
@@ -79,26 +66,29 @@ public:
             Pick();
             return;
         }
-        const DataConf::HeroRefreshItemData* match = FirstMatch(r);
-        if (!match) return;
-        if (match->rank == Rank::PURPLE) {
-            counter = 61;
-            Use(Rank::PURPLE);
-            return;
-        }
-        if (counter == 30 || counter % 60 == 0) {
-            Refill(Rank::PURPLE);
-            Pick();
-        } else {
-            Use(match->rank);
-        }
-        Raise(counter);
+        GuaranteedPass(r, counter, 61, [](int c) { return c == 30 || c % 60 == 0; });
     }
 
     std::vector<int> drawn;
 
 private:
-    static void Raise(int& counter) {
+    // A drawn purple restarts the counter; any other drawn rank gives the guaranteed purple while the
+    // counter is due, else that rank, and the counter rises.
+    template <class Due>
+    void GuaranteedPass(int r, int& counter, int restart, Due due) {
+        const DataConf::HeroRefreshItemData* match = FirstMatch(r);
+        if (!match) return;
+        if (match->rank == Rank::PURPLE) {
+            counter = restart;
+            Use(Rank::PURPLE);
+            return;
+        }
+        if (due(counter)) {
+            Refill(Rank::PURPLE);
+            Pick();
+        } else {
+            Use(match->rank);
+        }
         if (counter < std::numeric_limits<int>::max()) ++counter;
     }
 

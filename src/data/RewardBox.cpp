@@ -24,6 +24,20 @@ std::vector<int> ParseInts(const std::vector<std::string>& texts) {
     return out;
 }
 
+// The fields every reward kind shares, in the constructors' order.
+struct RewardFields {
+    DataConf::RewardBoxType type;
+    std::string name;
+    float probability;
+    float durcation;
+    std::string icon;
+};
+
+template <class Box, class... Own>
+std::shared_ptr<const DataConf::RewardBoxBase> Make(const RewardFields& f, Own... own) {
+    return std::make_shared<Box>(f.type, f.name, f.probability, f.durcation, f.icon, std::move(own)...);
+}
+
 }  // namespace
 
 RewardBoxDropCrystal::RewardBoxDropCrystal(DataConf::RewardBoxType eType, std::string name, float probability,
@@ -39,51 +53,41 @@ void DataConf::LoadRewardBoxData(std::string_view text) {
     dictRewardbox = {};
     for (const pugi::xml_node& node : AllElements(doc.document_element(), "Reward")) {
         const int index = Int(node, "index");
-        std::string name = Text(node, "name");
-        const float probability = Float(node, "probability");
-        const float durcation = Float(node, "durcation");
-        std::string icon = Text(node, "icon");
         const auto type = static_cast<RewardBoxType>(index);
+        const RewardFields base{type, Text(node, "name"), Float(node, "probability"),
+                                Float(node, "durcation"), Text(node, "icon")};
 
         // The kind's own values, then the record; the record goes in only once it has read whole.
         auto percentage = [&node] { return Float(RequiredElement(node, "Property"), "percentage"); };
         std::shared_ptr<const RewardBoxBase> box;
         switch (type) {
             case RewardBoxType::E_MoveSpeed:
-                box = std::make_shared<RewardBoxMoveSpeed>(type, name, probability, durcation, icon,
-                                                           percentage());
+                box = Make<RewardBoxMoveSpeed>(base, percentage());
                 break;
             case RewardBoxType::E_AddDamage:
-                box = std::make_shared<RewardBoxAddDamage>(type, name, probability, durcation, icon,
-                                                           percentage());
+                box = Make<RewardBoxAddDamage>(base, percentage());
                 break;
             case RewardBoxType::E_SkillDamagePercent:
-                box = std::make_shared<RewardBoxSkillDamagePercent>(type, name, probability, durcation, icon,
-                                                                    percentage());
+                box = Make<RewardBoxSkillDamagePercent>(base, percentage());
                 break;
             case RewardBoxType::E_HpMaxPercent:
-                box = std::make_shared<RewardBoxHpMaxPercent>(type, name, probability, durcation, icon,
-                                                              percentage());
+                box = Make<RewardBoxHpMaxPercent>(base, percentage());
                 break;
             case RewardBoxType::E_AddHp:
-                box =
-                    std::make_shared<RewardBoxAddHP>(type, name, probability, durcation, icon, percentage());
+                box = Make<RewardBoxAddHP>(base, percentage());
                 break;
             case RewardBoxType::E_DropCrystal:
-                box = std::make_shared<RewardBoxDropCrystal>(
-                    type, name, probability, durcation, icon,
-                    IntList(RequiredElement(node, "Stage"), "dropCount"),
-                    IntList(RequiredElement(node, "Difficult"), "multiple"));
+                box = Make<RewardBoxDropCrystal>(base, IntList(RequiredElement(node, "Stage"), "dropCount"),
+                                                 IntList(RequiredElement(node, "Difficult"), "multiple"));
                 break;
             case RewardBoxType::E_DropGold:
-                box = std::make_shared<RewardBoxDropGold>(type, name, probability, durcation, icon);
+                box = Make<RewardBoxDropGold>(base);
                 break;
             case RewardBoxType::E_SkillCoolDownCancel:
-                box =
-                    std::make_shared<RewardBoxSkillCoolDownCancel>(type, name, probability, durcation, icon);
+                box = Make<RewardBoxSkillCoolDownCancel>(base);
                 break;
             case RewardBoxType::E_Invincible:
-                box = std::make_shared<RewardBoxInvincible>(type, name, probability, durcation, icon);
+                box = Make<RewardBoxInvincible>(base);
                 break;
             default:
                 // An entry without a record would give the chest's draw nothing to weigh.

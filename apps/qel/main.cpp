@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "GameComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    VornQel::RegisterGameComponents();
     std::string first = engine::SceneLoader::NameOf(0);
     if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
         std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load\n");

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/assets/AssetDocument.h"
+#include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
@@ -43,6 +44,7 @@ void World::ResetEngine() {
     SetUrlLauncher([](const std::string&) { return true; });
     App::Reset();
     App::AddPauseListener([](bool paused) { Runtime::ApplicationPause(paused); });
+    RegisterEngineComponents();
 }
 
 World::World() {

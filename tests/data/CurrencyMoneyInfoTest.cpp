@@ -1,6 +1,7 @@
 // The currency display of the home screens, built from a scene document.
 #include <gtest/gtest.h>
 
+#include "GameComponents.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
@@ -10,9 +11,7 @@ using namespace VornQel;
 
 TEST(CurrencyMoneyInfo, ShowsItsCurrencyAndFollowsThePlayerModel) {
     engine::testing::World world;
-    engine::ComponentRegistry::Of<CurrencyMoneyInfo>();
-    engine::ComponentRegistry::Of<engine::ui::Label>();
-    engine::ComponentRegistry::Of<engine::ui::Sprite>();
+    RegisterGameComponents();
     world.RegisterResource("UI/Atlas/Common.xml", R"(<Atlas><Sprite name="icon_coin" width="36" height="30"/></Atlas>)");
     world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Bar"/></Scenes>)");
     world.RegisterResource("Scenes/Bar.xml", R"(<Scene>

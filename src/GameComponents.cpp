@@ -1,0 +1,22 @@
+#include "GameComponents.h"
+
+#include "battle/EnemySpawnPoint.h"
+#include "battle/GameBattle.h"
+#include "data/CurrencyMoneyInfo.h"
+#include "data/TimeManager.h"
+#include "engine/assets/EngineComponents.h"
+
+namespace VornQel {
+
+void RegisterGameComponents() {
+    engine::RegisterEngineComponents();
+    engine::ComponentRegistry::Of<TimeManager>();
+    engine::ComponentRegistry::Of<TimeCalculagraph>();
+    engine::ComponentRegistry::Of<CurrencyMoneyInfo>();
+    engine::ComponentRegistry::Of<EnemySpawnPoint>();
+    engine::ComponentRegistry::Of<EnemySpawnPointMain>();
+    engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
+    engine::ComponentRegistry::Of<GameBattle>();
+}
+
+}  // namespace VornQel

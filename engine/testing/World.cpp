@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/debug/Gui.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Material.h"
 #include "engine/services/App.h"
@@ -37,6 +38,7 @@ void World::ResetEngine() {
     Material::ResetCache();
     ui::Atlas::ResetCache();
     Movie::Reset();
+    debug::Gui::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);

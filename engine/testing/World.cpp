@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/debug/Gui.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Material.h"
 #include "engine/services/App.h"
@@ -39,6 +40,7 @@ void World::ResetEngine() {
     ui::Atlas::ResetCache();
     Movie::Reset();
     debug::Gui::Reset();
+    NavMesh::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);
@@ -62,6 +64,7 @@ World::World() {
 
 World::~World() {
     Runtime::Reset();
+    NavMesh::Reset();
     AssetDocument::ResetTemplates();
     Settings::Reset();
     Log::StopCapture();

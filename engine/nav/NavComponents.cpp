@@ -1,0 +1,137 @@
+#include "engine/nav/NavComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::vector<Ref<NavAgent>>& Agents() {
+    static std::vector<Ref<NavAgent>> agents;
+    return agents;
+}
+
+}  // namespace
+
+NavMesh::Box NavComponentBox(const Component& c, const Vector3& center, const Vector3& size) {
+    const Transform& t = c.GetTransform();
+    Vector3 half = size * 0.5f;
+    Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    for (int i = 0; i < 8; ++i) {
+        Vector3 local(center.x + ((i & 1) ? half.x : -half.x), center.y + ((i & 2) ? half.y : -half.y),
+                      center.z + ((i & 4) ? half.z : -half.z));
+        Vector3 w = t.TransformPoint(local);
+        lo = Vector3::Min(lo, w);
+        hi = Vector3::Max(hi, w);
+    }
+    return {lo, hi};
+}
+
+NavMesh::Box NavSurface::WorldBox() const { return NavComponentBox(*this, m_center, m_size); }
+
+void NavAgentRegistry::Add(NavAgent* agent) {
+    auto& a = Agents();
+    if (std::find(a.begin(), a.end(), agent) == a.end()) a.emplace_back(agent);
+}
+
+void NavAgentRegistry::Remove(NavAgent* agent) {
+    std::erase_if(Agents(), [agent](const Ref<NavAgent>& r) { return !r || r.Get() == agent; });
+}
+
+void NavAgentRegistry::SteerAll(float dt) {
+    std::vector<Ref<NavAgent>> agents = Agents();  // a steer may disable or destroy agents
+    for (auto& a : agents)
+        if (a && a->IsActiveAndEnabled()) a->Steer(dt);
+    std::erase_if(Agents(), [](const Ref<NavAgent>& r) { return !r; });
+}
+
+void NavAgentRegistry::RepathAll() {
+    for (auto& a : Agents())
+        if (a && a->HasPath()) a->SetDestination(a->Destination());
+}
+
+void NavAgentRegistry::Clear() { Agents().clear(); }
+
+bool NavAgent::SetDestination(const Vector3& target) {
+    NavMesh::RebuildIfDirty();
+    m_destination = target;
+    std::vector<Vector3> corners;
+    if (!NavMesh::CalculatePath(GetTransform().Position(), target, areaMask, corners)) {
+        m_corners.clear();
+        return false;
+    }
+    // The first corner is where the agent stands.
+    if (!corners.empty()) corners.erase(corners.begin());
+    m_corners = std::move(corners);
+    return true;
+}
+
+void NavAgent::ResetPath() {
+    m_corners.clear();
+    m_velocity = Vector3::Zero();
+}
+
+bool NavAgent::Warp(const Vector3& position) {
+    NavMesh::RebuildIfDirty();
+    NavMeshHit hit;
+    if (!NavMesh::SamplePosition(position, 2.0f, areaMask, hit)) return false;
+    GetTransform().Position(hit.position);
+    ResetPath();
+    return true;
+}
+
+float NavAgent::RemainingDistance() const {
+    if (m_corners.empty()) return 0.0f;
+    float d = (m_corners.front() - GetTransform().Position()).Magnitude();
+    for (std::size_t i = 1; i < m_corners.size(); ++i) d += (m_corners[i] - m_corners[i - 1]).Magnitude();
+    return d;
+}
+
+void NavAgent::Steer(float dt) {
+    if (isStopped || m_corners.empty() || !(dt > 0.0f) || !(speed > 0.0f)) {
+        m_velocity = Vector3::Zero();
+        return;
+    }
+    Transform& t = GetTransform();
+    Vector3 start = t.Position(), pos = start;
+    if (RemainingDistance() <= stoppingDistance) {
+        m_corners.clear();
+        m_velocity = Vector3::Zero();
+        return;
+    }
+    float budget = speed * dt;
+    while (budget > 0.0f && !m_corners.empty()) {
+        Vector3 d = m_corners.front() - pos;
+        float dist = d.Magnitude();
+        if (dist <= budget) {
+            pos = m_corners.front();
+            budget -= dist;
+            m_corners.erase(m_corners.begin());
+        } else {
+            pos = pos + d * (budget / dist);
+            budget = 0.0f;
+        }
+    }
+    Vector3 moved = pos - start;
+    m_velocity = moved / dt;
+    t.Position(pos);
+    Vector3 flat(moved.x, 0.0f, moved.z);
+    if (updateRotation && flat.SqrMagnitude() > 1e-10f) t.Forward(flat);
+}
+
+void NavAgent::OnDisable() {
+    ResetPath();
+    NavAgentRegistry::Remove(this);
+}
+
+void NavAgent::Describe(TypeDescriber<NavAgent>& d) {
+    d.Param("speed", &NavAgent::speed);
+    d.Param("stoppingDistance", &NavAgent::stoppingDistance);
+    d.Param("radius", &NavAgent::radius);
+    d.Param("areaMask", &NavAgent::areaMask);
+    d.Param("updateRotation", &NavAgent::updateRotation);
+    d.Param("obstacleAvoidanceType", &NavAgent::obstacleAvoidanceType,
+            {{"None", ObstacleAvoidance::None}, {"High", ObstacleAvoidance::High}});
+}
+
+}  // namespace engine

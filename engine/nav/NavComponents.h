@@ -1,0 +1,116 @@
+#pragma once
+// Scene components of navigation: walkable surfaces, area volumes, obstacles and agents.
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+// The world-space bounds of a box given in a component's object space.
+NavMesh::Box NavComponentBox(const Component& c, const Vector3& center, const Vector3& size);
+
+class NavAgent;
+
+// The enabled agents, steered once per frame in creation order.
+class NavAgentRegistry {
+public:
+    static void Add(NavAgent* agent);
+    static void Remove(NavAgent* agent);
+    static void SteerAll(float dt);
+    static void RepathAll();
+    static void Clear();
+};
+
+// A box (in the object's space, scaled) whose top face is walkable ground.
+class NavSurface : public Component {
+    ENGINE_COMPONENT(NavSurface)
+public:
+    Vector3 m_center;
+    Vector3 m_size = Vector3(1, 1, 1);
+
+    NavMesh::Box WorldBox() const;
+    void OnEnable() override { NavMesh::MarkDirty(); }
+    void OnDisable() override { NavMesh::MarkDirty(); }
+
+    static void Describe(TypeDescriber<NavSurface>& d) {
+        d.Param("center", &NavSurface::m_center);
+        d.Param("size", &NavSurface::m_size);
+    }
+};
+
+// A volume whose ground polygons get the area number.
+class NavAreaVolume : public Component {
+    ENGINE_COMPONENT(NavAreaVolume)
+public:
+    Vector3 m_center;
+    Vector3 m_size = Vector3(1, 1, 1);
+    int m_area = 0;
+
+    void OnEnable() override { NavMesh::MarkDirty(); }
+    void OnDisable() override { NavMesh::MarkDirty(); }
+
+    static void Describe(TypeDescriber<NavAreaVolume>& d) {
+        d.Param("center", &NavAreaVolume::m_center);
+        d.Param("size", &NavAreaVolume::m_size);
+        d.Param("area", &NavAreaVolume::m_area);
+    }
+};
+
+// Blocks the area it covers while enabled.
+class NavObstacle : public Component {
+    ENGINE_COMPONENT(NavObstacle)
+public:
+    Vector3 m_center;
+    Vector3 m_size = Vector3(1, 1, 1);
+
+    void OnEnable() override { NavMesh::MarkDirty(); }
+    void OnDisable() override { NavMesh::MarkDirty(); }
+
+    static void Describe(TypeDescriber<NavObstacle>& d) {
+        d.Param("center", &NavObstacle::m_center);
+        d.Param("size", &NavObstacle::m_size);
+    }
+};
+
+class NavAgent : public Component {
+    ENGINE_COMPONENT(NavAgent)
+public:
+    enum class ObstacleAvoidance { None = 0, High = 1 };
+
+    float speed = 3.5f;
+    float stoppingDistance = 0.0f;
+    float radius = 0.5f;
+    int areaMask = NavMesh::kAllAreas;
+    bool updateRotation = true;
+    ObstacleAvoidance obstacleAvoidanceType = ObstacleAvoidance::High;
+    bool isStopped = false;
+
+    // False when there is no mesh or the destination is off it; a partial path still moves.
+    bool SetDestination(const Vector3& target);
+    void ResetPath();
+    // Moves the agent onto the mesh at once, dropping its path; false when the point is off the mesh.
+    bool Warp(const Vector3& position);
+    bool HasPath() const { return !m_corners.empty(); }
+    Vector3 Destination() const { return m_destination; }
+    // Along the path's remaining corners; 0 without a path.
+    float RemainingDistance() const;
+    Vector3 Velocity() const { return m_velocity; }
+    const std::vector<Vector3>& PathCorners() const { return m_corners; }
+
+    // Steers along the path in scaled time (the frame's navigation step).
+    void Steer(float dt);
+
+    void OnEnable() override { NavAgentRegistry::Add(this); }
+    void OnDisable() override;
+
+    static void Describe(TypeDescriber<NavAgent>& d);
+
+private:
+    std::vector<Vector3> m_corners;
+    Vector3 m_destination;
+    Vector3 m_velocity;
+};
+
+}  // namespace engine

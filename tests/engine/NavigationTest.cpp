@@ -1,0 +1,101 @@
+// Navigation meshes from scene geometry, paths around obstacles, area masks and agents steering.
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct NavigationTest : ::testing::Test {
+    engine::testing::World world;
+    void SetUp() override { NavMesh::Reset(); }
+    void TearDown() override { NavMesh::Reset(); }
+
+    SceneObject* Floor(Vector3 size) {
+        auto* o = SceneObject::Create("Floor");
+        auto* s = o->AddComponent<NavSurface>();
+        s->m_center = Vector3(0, -0.5f, 0);
+        s->m_size = Vector3(size.x, 1.0f, size.z);
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(NavigationTest, ASceneWithoutGeometryGetsAFlatMesh) {
+    NavMesh::RebuildIfDirty();
+    ASSERT_TRUE(NavMesh::HasMesh());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({10, 0.5f, -20}, 1.0f, NavMesh::kAllAreas, hit));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.2f);
+    EXPECT_FALSE(NavMesh::SamplePosition({10, 5, -20}, 1.0f, NavMesh::kAllAreas, hit));  // too far above
+}
+
+TEST_F(NavigationTest, PathsGoAroundAWallAndMasksExcludeAreas) {
+    Floor({20, 1, 20});
+    auto* wall = SceneObject::Create("Wall");
+    auto* obstacle = wall->AddComponent<NavObstacle>();
+    obstacle->m_center = Vector3(0, 1, 2);
+    obstacle->m_size = Vector3(12, 2, 1);
+    NavMesh::RebuildIfDirty();
+
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, NavMesh::kAllAreas, corners));
+    ASSERT_GE(corners.size(), 3u);  // it must turn around an end of the wall
+    for (const Vector3& c : corners) EXPECT_FALSE(std::abs(c.x) < 5.5f && std::abs(c.z - 2) < 0.4f);
+    EXPECT_NEAR(corners.back().z, 8.0f, 0.3f);
+
+    // Disabling the obstacle opens the straight way at the next rebuild.
+    obstacle->Enabled(false);
+    NavMesh::RebuildIfDirty();
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, NavMesh::kAllAreas, corners));
+    EXPECT_EQ(corners.size(), 2u);
+
+    // A strip of area 3 across the floor: a mask without area 3 cannot cross it.
+    auto* strip = SceneObject::Create("Strip")->AddComponent<NavAreaVolume>();
+    strip->m_center = Vector3(0, 0, 2);
+    strip->m_size = Vector3(30, 2, 2);
+    strip->m_area = 3;
+    NavMesh::RebuildIfDirty();
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 2}, 0.5f, 1 << 3, hit));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 2}, 0.5f, 1 << 0, hit));
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, 1 << 0, corners));
+    EXPECT_LT(corners.back().z, 2.0f);  // a partial path stops before the strip
+}
+
+TEST_F(NavigationTest, AgentsSteerInScaledTimeAndStopWhenAsked) {
+    Floor({30, 1, 30});
+    auto* o = SceneObject::Create("Runner");
+    auto* agent = o->AddComponent<NavAgent>();
+    agent->speed = 2.0f;
+    world.Step(0.1f);
+    ASSERT_TRUE(agent->Warp({0, 0, 0}));
+    ASSERT_TRUE(agent->SetDestination({0, 0, 10}));
+    EXPECT_NEAR(agent->RemainingDistance(), 10.0f, 0.3f);
+
+    world.Step(0.25f, 4);  // 1 s at 2 units/s
+    EXPECT_NEAR(o->GetTransform().Position().z, 2.0f, 0.1f);
+    EXPECT_NEAR(agent->Velocity().z, 2.0f, 0.1f);
+    EXPECT_NEAR(o->GetTransform().Forward().z, 1.0f, 1e-3f);
+
+    agent->isStopped = true;
+    world.Step(0.25f, 4);
+    EXPECT_NEAR(o->GetTransform().Position().z, 2.0f, 0.1f);
+    agent->isStopped = false;
+    Clock::TimeScale(0.0f);  // paused: no scaled time, no steps
+    world.Step(0.25f, 4);
+    EXPECT_NEAR(o->GetTransform().Position().z, 2.0f, 0.1f);
+    Clock::TimeScale(1.0f);
+    world.Step(0.25f, 40);
+    EXPECT_NEAR(o->GetTransform().Position().z, 10.0f, 0.3f);
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_FLOAT_EQ(agent->RemainingDistance(), 0.0f);
+
+    EXPECT_FALSE(agent->Warp({0, 50, 0}));  // off the mesh
+    DestroyImmediate(o);
+    world.Step(0.25f);  // a destroyed agent leaves the registry quietly
+}

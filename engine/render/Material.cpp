@@ -9,12 +9,32 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kMainColor = "_Color";
+
 std::map<std::string, std::shared_ptr<const Material>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Material>, std::less<>> cache;
     return cache;
 }
 
 }  // namespace
+
+Color Material::GetColor(std::string_view property, Color fallback) const {
+    if (property == kMainColor) return m_color;
+    auto it = m_colors.find(property);
+    return it == m_colors.end() ? fallback : it->second;
+}
+
+void Material::SetColor(std::string_view property, const Color& value) {
+    if (property == kMainColor)
+        m_color = value;
+    else
+        m_colors[std::string(property)] = value;
+}
+
+bool Material::HasProperty(std::string_view property) const {
+    return property == kMainColor || m_colors.contains(property) || m_floats.contains(property) ||
+           m_textures.contains(property);
+}
 
 float Material::GetFloat(std::string_view property, float fallback) const {
     auto it = m_floats.find(property);
@@ -38,6 +58,14 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
         Log::Error("Material " + std::string(path) + ": malformed color");
         return nullptr;
     }
+    for (auto col : root.children("Color")) {
+        Color v;
+        if (!ParseValue(col.attribute("value").value(), v)) {
+            Log::Error("Material " + std::string(path) + ": malformed Color " + col.attribute("name").value());
+            return nullptr;
+        }
+        m->SetColor(col.attribute("name").value(), v);
+    }
     for (auto f : root.children("Float")) {
         float v = 0;
         if (!ParseValue(f.attribute("value").value(), v)) {
@@ -47,6 +75,7 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
         m->m_floats[f.attribute("name").value()] = v;
     }
     for (auto t : root.children("Texture")) m->m_textures[t.attribute("name").value()] = t.attribute("path").value();
+    Shader::Register(m->m_shader);
     Cache()[std::string(path)] = m;
     return m;
 }

@@ -1,0 +1,82 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+// cos 45°: contacts steeper than this are walls, flatter ones floors or ceilings.
+constexpr float kFloorCos = 0.70710678f;
+
+CollisionFlags Classify(const Vector3& normal) {
+    if (normal.y > kFloorCos) return CollisionFlags::Below;
+    if (normal.y < -kFloorCos) return CollisionFlags::Above;
+    return CollisionFlags::Sides;
+}
+
+}  // namespace
+
+bool CharacterController::WorldShape(physics::Shape& out) const {
+    Vector3 p, s;
+    Quaternion r;
+    WorldFrame(m_center, p, r, s);
+    float radius = std::fabs(m_radius) * std::max(std::fabs(s.x), std::fabs(s.z));
+    float half = std::max(0.0f, 0.5f * std::fabs(m_height) * std::fabs(s.y) - radius);
+    out = physics::Shape::Capsule(p - Vector3::Up() * half, p + Vector3::Up() * half, radius);
+    return out.IsFinite();
+}
+
+float CharacterController::LocalReach() const {
+    return m_center.Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
+}
+
+CollisionFlags CharacterController::Move(const Vector3& displacement) {
+    m_flags = CollisionFlags::None;
+    physics::Shape capsule;
+    if (!TakesPart() || !std::isfinite(displacement.x) || !std::isfinite(displacement.y) ||
+        !std::isfinite(displacement.z) || !WorldShape(capsule))
+        return m_flags;
+
+    // 1. Sub-steps of at most half the radius: from outside a surface the capsule cannot pass it.
+    float radius = capsule.radius;
+    float skin = std::min(kSkinWidth, std::max(0.1f * radius, 1e-4f));
+    float stepLength = std::max(0.5f * radius, 0.01f);
+    int steps = std::clamp(static_cast<int>(std::ceil(displacement.Magnitude() / stepLength)), 1, 256);
+    Vector3 step = displacement / static_cast<float>(steps);
+
+    // 2. What may block it on the way.
+    physics::Aabb start = capsule.Bounds();
+    physics::Aabb region = start.Merged({start.min + displacement, start.max + displacement}).Grown(skin + 0.01f);
+    std::vector<Physics::Obstacle> obstacles;
+    Physics::CollectObstacles(region, GetObject().Layer(), GetObject(), obstacles);
+
+    // 3. Move, then push out of each obstacle along its contact normal; a few passes settle corners.
+    Vector3 offset;
+    for (int i = 0; i < steps; ++i) {
+        offset += step;
+        for (int pass = 0; pass < 4; ++pass) {
+            bool pushed = false;
+            for (const Physics::Obstacle& o : obstacles) {
+                physics::Shape moved = capsule;
+                moved.Translate(offset);
+                physics::Contact c = physics::Penetration(moved, o.shape);
+                if (c.depth > 1e-6f) {
+                    offset += c.normal * c.depth;
+                    m_flags |= Classify(c.normal);
+                    pushed = true;
+                } else if (c.depth > -skin && Vector3::Dot(step, c.normal) < 0.0f) {
+                    m_flags |= Classify(c.normal);
+                }
+            }
+            if (!pushed) break;
+        }
+    }
+    Transform& t = GetTransform();
+    t.Position(t.Position() + offset);
+    return m_flags;
+}
+
+}  // namespace engine

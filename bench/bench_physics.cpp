@@ -67,7 +67,8 @@ void SphereCast(benchmark::State& state) {
         Vector3 origin{rng.Next() * kField, 0.0f, rng.Next() * kField};
         float angle = rng.Next() * 6.2831853f;
         engine::RaycastHit hit;
-        hits += engine::Physics::SphereCast(origin, 0.5f, {std::cos(angle), 0.0f, std::sin(angle)}, hit, 20.0f);
+        hits +=
+            engine::Physics::SphereCast(origin, 0.5f, {std::cos(angle), 0.0f, std::sin(angle)}, hit, 20.0f);
     }
     benchmark::DoNotOptimize(hits);
 }
@@ -97,7 +98,8 @@ void TriggerStep(benchmark::State& state) {
         ++frame;
         for (int i = 0; i < kTriggers; ++i) {
             float a = 0.05f * static_cast<float>(frame + i * 7);
-            colliders[i]->GetTransform().Position(centres[i] + Vector3(std::cos(a), 0.0f, std::sin(a)) * 3.0f);
+            colliders[i]->GetTransform().Position(centres[i] +
+                                                  Vector3(std::cos(a), 0.0f, std::sin(a)) * 3.0f);
         }
         engine::Runtime::Step(0.02);
     }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/anim/AnimationPhase.h"
-#include "engine/anim/MaterialTarget.h"
+#include "engine/render/MaterialTarget.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 

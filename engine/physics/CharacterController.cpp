@@ -49,7 +49,8 @@ CollisionFlags CharacterController::Move(const Vector3& displacement) {
 
     // 2. What may block it on the way.
     physics::Aabb start = capsule.Bounds();
-    physics::Aabb region = start.Merged({start.min + displacement, start.max + displacement}).Grown(skin + 0.01f);
+    physics::Aabb region =
+        start.Merged({start.min + displacement, start.max + displacement}).Grown(skin + 0.01f);
     std::vector<Physics::Obstacle> obstacles;
     Physics::CollectObstacles(region, GetObject().Layer(), GetObject(), obstacles);
 

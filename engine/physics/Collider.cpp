@@ -72,7 +72,8 @@ Bounds Collider::WorldBounds() const {
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     physics::Shape s;
     Vector3 dir = ray.direction.Normalized();
-    if (dir == Vector3::Zero() || std::isnan(maxDistance) || maxDistance < 0.0f || !WorldShape(s)) return false;
+    if (dir == Vector3::Zero() || std::isnan(maxDistance) || maxDistance < 0.0f || !WorldShape(s))
+        return false;
     float t;
     Vector3 n;
     if (!physics::RayCast(s, ray.origin, dir, maxDistance, t, n)) return false;

@@ -347,7 +347,8 @@ bool Shape::IsFinite() const {
     // pairs so that the adds need not wait for each other.
     if (kind == Kind::Capsule) return std::isfinite(((a.x + a.y) + (a.z + b.x)) + ((b.y + b.z) + radius));
     float c = (center.x + center.y) + (center.z + half.x) + (half.y + half.z);
-    float r = ((axis[0].x + axis[0].y) + (axis[0].z + axis[1].x)) + ((axis[1].y + axis[1].z) + (axis[2].x + axis[2].y));
+    float r = ((axis[0].x + axis[0].y) + (axis[0].z + axis[1].x)) +
+              ((axis[1].y + axis[1].z) + (axis[2].x + axis[2].y));
     return std::isfinite(c + r + axis[2].z);
 }
 
@@ -370,7 +371,8 @@ SurfacePoint NearestSurfacePoint(const Shape& s, const Vector3& p) {
     }
     Vector3 l = ToLocal(s, p);
     Vector3 q = ClampToBox(l, s.half);
-    if ((l - q).SqrMagnitude() > kTiny * kTiny) return {ToWorld(s, q), Direction(ToWorldDir(s, l - q), s.axis[1])};
+    if ((l - q).SqrMagnitude() > kTiny * kTiny)
+        return {ToWorld(s, q), Direction(ToWorldDir(s, l - q), s.axis[1])};
     float sign, gap;
     int face = NearestFace(l, s.half, sign, gap);
     Set(q, face, sign * Get(s.half, face));

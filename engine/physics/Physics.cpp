@@ -75,7 +75,9 @@ bool InMask(int layer, int mask) { return (static_cast<std::uint32_t>(mask) >> l
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
-bool PairLess(const Pair& p, std::int64_t ka, std::int64_t kb) { return std::tie(p.ka, p.kb) < std::tie(ka, kb); }
+bool PairLess(const Pair& p, std::int64_t ka, std::int64_t kb) {
+    return std::tie(p.ka, p.kb) < std::tie(ka, kb);
+}
 
 template <class T>
 void InsertByCreation(std::vector<T*>& list, T* item) {
@@ -164,18 +166,19 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     return hits;
 }
 
-std::vector<RaycastHit> Rays(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                             bool nearestOnly) {
+std::vector<RaycastHit> Rays(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             int layerMask, bool nearestOnly) {
     return Cast(origin, direction, maxDistance, 0.0f, layerMask, nearestOnly,
                 [&](const Shape& s, const Vector3& dir, RaycastHit& hit) {
-                    if (!physics::RayCast(s, origin, dir, maxDistance, hit.distance, hit.normal)) return false;
+                    if (!physics::RayCast(s, origin, dir, maxDistance, hit.distance, hit.normal))
+                        return false;
                     hit.point = origin + dir * hit.distance;
                     return true;
                 });
 }
 
-std::vector<RaycastHit> Spheres(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                                int layerMask, bool nearestOnly) {
+std::vector<RaycastHit> Spheres(const Vector3& origin, float radius, const Vector3& direction,
+                                float maxDistance, int layerMask, bool nearestOnly) {
     return Cast(origin, direction, maxDistance, radius, layerMask, nearestOnly,
                 [&](const Shape& s, const Vector3& dir, RaycastHit& hit) {
                     // Already touching at the start: distance 0, on the collider's surface.
@@ -267,7 +270,8 @@ void FindPairs(World& w) {
             bool pFirst = p.collider->InstanceId() < q.collider->InstanceId();
             const Entry& lo = pFirst ? p : q;
             const Entry& hi = pFirst ? q : p;
-            w.found.push_back({lo.collider, hi.collider, lo.collider->InstanceId(), hi.collider->InstanceId(), 0});
+            w.found.push_back(
+                {lo.collider, hi.collider, lo.collider->InstanceId(), hi.collider->InstanceId(), 0});
         }
     }
     std::sort(w.found.begin(), w.found.end(),
@@ -288,8 +292,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask) {
     return Rays(origin, direction, maxDistance, layerMask, false);
 }
 
@@ -403,7 +407,8 @@ void Physics::Remove(Rigidbody* b) {
     EraseByCreation(W().bodies, b);
 }
 
-void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject& mover, std::vector<Obstacle>& out) {
+void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject& mover,
+                               std::vector<Obstacle>& out) {
     for (Collider* c : W().colliders) {
         const SceneObject& o = c->GetObject();
         if (c->IsTrigger() || !LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
@@ -425,10 +430,10 @@ void Physics::Step() {
     next.reserve(w.found.size());
     std::size_t i = 0, j = 0;
     while (i < w.pairs.size() || j < w.found.size()) {
-        bool takeOld = j == w.found.size() ||
-                       (i < w.pairs.size() && PairLess(w.pairs[i], w.found[j].ka, w.found[j].kb));
-        bool takeNew = i == w.pairs.size() ||
-                       (j < w.found.size() && PairLess(w.found[j], w.pairs[i].ka, w.pairs[i].kb));
+        bool takeOld =
+            j == w.found.size() || (i < w.pairs.size() && PairLess(w.pairs[i], w.found[j].ka, w.found[j].kb));
+        bool takeNew =
+            i == w.pairs.size() || (j < w.found.size() && PairLess(w.found[j], w.pairs[i].ka, w.pairs[i].kb));
         if (takeOld) {
             const Pair& p = w.pairs[i++];
             exits.push_back({p.a, p.b, p.ka, p.kb, p.id});

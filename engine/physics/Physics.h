@@ -48,16 +48,20 @@ public:
                         int layerMask = kAllLayers);
     // Every collider the ray enters, one hit each.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = Math::kInfinity, int layerMask = kAllLayers);
+                                              float maxDistance = Math::kInfinity,
+                                              int layerMask = kAllLayers);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Math::kInfinity,
                                               int layerMask = kAllLayers);
     // A sphere of the radius moved from origin along direction: its first touch with each collider.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = Math::kInfinity, int layerMask = kAllLayers);
-    static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                 float maxDistance = Math::kInfinity, int layerMask = kAllLayers);
+    static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius,
+                                                 const Vector3& direction,
+                                                 float maxDistance = Math::kInfinity,
+                                                 int layerMask = kAllLayers);
     // Colliders that overlap or touch the sphere.
-    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = kAllLayers);
+    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
+                                                int layerMask = kAllLayers);
     static bool CheckSphere(const Vector3& position, float radius, int layerMask = kAllLayers);
 
     // The layer-collision matrix (symmetric; every pair of layers meets until the game says otherwise).

@@ -129,8 +129,8 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = PixelRect();
-    return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f,
-            screen.z};
+    return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f,
+            r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -149,7 +149,9 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(origin, ahead - GetTransform().Position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 std::vector<Camera*> Camera::AllCameras() {
     auto& known = Known();

@@ -24,7 +24,7 @@ class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
     bool m_orthographic = false;
-    float m_fieldOfView = 60.0f;  // vertical, degrees
+    float m_fieldOfView = 60.0f;      // vertical, degrees
     float m_orthographicSize = 5.0f;  // half the viewed height, world units
     float m_nearClipPlane = 0.3f;
     float m_farClipPlane = 1000.0f;

@@ -61,7 +61,8 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
     for (auto col : root.children("Color")) {
         Color v;
         if (!ParseValue(col.attribute("value").value(), v)) {
-            Log::Error("Material " + std::string(path) + ": malformed Color " + col.attribute("name").value());
+            Log::Error("Material " + std::string(path) + ": malformed Color " +
+                       col.attribute("name").value());
             return nullptr;
         }
         m->SetColor(col.attribute("name").value(), v);
@@ -74,7 +75,8 @@ std::shared_ptr<const Material> Material::Load(std::string_view path) {
         }
         m->m_floats[f.attribute("name").value()] = v;
     }
-    for (auto t : root.children("Texture")) m->m_textures[t.attribute("name").value()] = t.attribute("path").value();
+    for (auto t : root.children("Texture"))
+        m->m_textures[t.attribute("name").value()] = t.attribute("path").value();
     Shader::Register(m->m_shader);
     Cache()[std::string(path)] = m;
     return m;

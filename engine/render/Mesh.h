@@ -15,9 +15,9 @@ class Mesh {
 public:
     std::string m_name;
     std::vector<Vector3> m_vertices;
-    std::vector<Vector2> m_uv;      // empty, or one per vertex
-    std::vector<Color> m_colors;    // empty, or one per vertex
-    std::vector<int> m_triangles;   // three vertex indices per triangle
+    std::vector<Vector2> m_uv;     // empty, or one per vertex
+    std::vector<Color> m_colors;   // empty, or one per vertex
+    std::vector<int> m_triangles;  // three vertex indices per triangle
 
     int VertexCount() const { return static_cast<int>(m_vertices.size()); }
     void Clear();

@@ -16,13 +16,17 @@ void Renderer::Describe(TypeDescriber<Renderer>& d) {
             r.SharedMaterials(std::move(list));
             return {};
         },
-        [](const Renderer& src, Renderer& dst, const CloneMap&) { dst.SharedMaterials(src.SharedMaterials()); });
+        [](const Renderer& src, Renderer& dst, const CloneMap&) {
+            dst.SharedMaterials(src.SharedMaterials());
+        });
     d.Custom(
         "boundsCenter",
         [](Renderer& r, std::string_view text, ValueContext&) -> std::string {
             return ParseValue(text, r.m_localBounds.center) ? std::string() : "expected \"x y z\"";
         },
-        [](const Renderer& src, Renderer& dst, const CloneMap&) { dst.m_localBounds.center = src.m_localBounds.center; });
+        [](const Renderer& src, Renderer& dst, const CloneMap&) {
+            dst.m_localBounds.center = src.m_localBounds.center;
+        });
     d.Custom(
         "boundsSize",
         [](Renderer& r, std::string_view text, ValueContext&) -> std::string {

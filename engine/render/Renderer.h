@@ -10,10 +10,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialTarget.h"
 
 namespace engine {
 
-class Renderer : public Component {
+class Renderer : public Component, public MaterialTarget {
     ENGINE_COMPONENT(Renderer)
 public:
     // The object's box in its own space (scaled, rotated and moved by its transform for WorldBounds).
@@ -24,7 +25,7 @@ public:
     void SharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
     // The renderer's own copies, made on the first call; changing them (or the list) changes only this
     // renderer.
-    std::vector<std::shared_ptr<Material>>& Materials();
+    std::vector<std::shared_ptr<Material>>& Materials() override;
     // Sets the renderer's own list as given (no copies are made of these).
     void Materials(std::vector<std::shared_ptr<Material>> materials);
 

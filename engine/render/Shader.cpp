@@ -25,6 +25,8 @@ void Shader::Register(std::string_view name) {
     if (!name.empty()) Known().emplace(name);
 }
 
-void Shader::Reset() { Known() = std::set<std::string, std::less<>>(std::begin(kBuiltIn), std::end(kBuiltIn)); }
+void Shader::Reset() {
+    Known() = std::set<std::string, std::less<>>(std::begin(kBuiltIn), std::end(kBuiltIn));
+}
 
 }  // namespace engine

@@ -4,6 +4,18 @@
 
 #include <atomic>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PlayTween.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Tween.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
@@ -41,6 +53,17 @@ void World::ResetEngine() {
     Movie::Reset();
     debug::Gui::Reset();
     NavMesh::Reset();
+    AudioMixer::Reset();
+    AudioClip::ResetCache();
+    Camera::Reset();
+    Shader::Reset();
+    Texture::ResetCache();
+    ui::Root::Reset();
+    ui::Toggle::Reset();
+    ui::Tweener::Reset();
+    ui::EventSystem::Reset();
+    ui::Localization::Reset();
+    ui::PlaySound::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);

@@ -29,7 +29,8 @@ void DescribeBindings(TypeDescriber<D>& d, std::string name, Bindings M::*member
         },
         [member](const D& src, D& dst, const CloneMap& map) {
             Bindings list;
-            for (const auto& b : static_cast<const M&>(src).*member) list.push_back(detail::RemapValue(b, map));
+            for (const auto& b : static_cast<const M&>(src).*member)
+                list.push_back(detail::RemapValue(b, map));
             static_cast<M&>(dst).*member = std::move(list);
         });
 }

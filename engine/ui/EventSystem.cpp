@@ -117,20 +117,24 @@ int EventMask(const Camera& c) {
     return c.m_cullingMask & (e ? e->m_eventMask : -1);
 }
 
-bool SeesLayer(const Camera& c, int layer) { return layer >= 0 && layer < 32 && (EventMask(c) >> layer & 1) != 0; }
+bool SeesLayer(const Camera& c, int layer) {
+    return layer >= 0 && layer < 32 && (EventMask(c) >> layer & 1) != 0;
+}
 
 float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 // The rectangle through the camera contains the screen point: a convex quad, either winding.
 bool Contains(const Camera& camera, const Transform& space, const Rect& r, Vector2 screen) {
-    const Vector3 local[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
+    const Vector3 local[4] = {
+        {r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
     Vector2 q[4];
     for (int i = 0; i < 4; ++i) {
         const Vector3 s = camera.WorldToScreenPoint(space.TransformPoint(local[i]));
         if (!camera.m_orthographic && s.z <= 0.0f) return false;  // behind the eye
         q[i] = Vector2(s.x, s.y);
     }
-    if (std::fabs(Cross(q[0], q[1], q[2])) + std::fabs(Cross(q[0], q[2], q[3])) < 1e-6f) return false;  // no area
+    if (std::fabs(Cross(q[0], q[1], q[2])) + std::fabs(Cross(q[0], q[2], q[3])) < 1e-6f)
+        return false;  // no area
     bool positive = false, negative = false;
     for (int i = 0; i < 4; ++i) {
         const float c = Cross(q[i], q[(i + 1) % 4], screen);
@@ -146,7 +150,8 @@ bool InsideClipping(const Camera& camera, const SceneObject& o, Vector2 screen) 
         Vector2 local;
         if (!EventSystem::ScreenToLocal(camera, p->GetTransform(), screen, local)) return false;
         const Rect r = p->FinalClipRegion();
-        if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax()) return false;
+        if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax())
+            return false;
     }
     return true;
 }
@@ -194,13 +199,15 @@ void Release(Pointer& p, Vector2 position, bool canceled) {
     Ref<SceneObject> hit(EventSystem::Raycast(position));
     if (p.dragging) {
         Deliver(p.pressed.Get(), "OnDragEnd");
-        if (!canceled && hit && hit != p.pressed) Deliver(hit.Get(), "OnDrop", static_cast<Object*>(p.pressed.Get()));
+        if (!canceled && hit && hit != p.pressed)
+            Deliver(hit.Get(), "OnDrop", static_cast<Object*>(p.pressed.Get()));
     }
     Deliver(p.pressed.Get(), "OnPress", false);
     if (canceled || p.dragging || !p.pressed || hit != p.pressed) return;
     Deliver(p.pressed.Get(), "OnClick");
     const double now = Clock::UnscaledTime();
-    if (p.pressed && s.lastClicked == p.pressed && now - s.lastClickTime <= EventSystem::kDoubleClickSeconds) {
+    if (p.pressed && s.lastClicked == p.pressed &&
+        now - s.lastClickTime <= EventSystem::kDoubleClickSeconds) {
         s.lastClicked.Reset();
         Deliver(p.pressed.Get(), "OnDoubleClick");
     } else {
@@ -262,7 +269,8 @@ void HandlePointer(int id, TouchPhase phase, Vector2 position) {
 void UpdateMouse() {
     State& s = S();
     const Vector2 mouse = Input::MousePosition();
-    const bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0), up = Input::GetMouseButtonUp(0);
+    const bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
+               up = Input::GetMouseButtonUp(0);
     const bool moved = !(mouse == s.lastMouse);
     s.lastMouse = mouse;
     if (down)
@@ -339,7 +347,8 @@ bool EventSystem::ScreenPointOf(const SceneObject& object, Vector2& screen) {
     return false;
 }
 
-bool EventSystem::ScreenToLocal(const Camera& camera, const Transform& space, Vector2 screen, Vector2& local) {
+bool EventSystem::ScreenToLocal(const Camera& camera, const Transform& space, Vector2 screen,
+                                Vector2& local) {
     const Ray ray = camera.ScreenPointToRay(Vector3(screen));
     const Vector3 normal = space.Forward();
     const float denominator = Vector3::Dot(ray.direction, normal);

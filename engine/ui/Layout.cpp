@@ -13,8 +13,9 @@ std::vector<Transform*> Children(const Transform& parent, bool hideInactive, boo
     for (Transform* t : parent.Children())
         if (!hideInactive || t->GetObject().ActiveSelf()) list.push_back(t);
     if (sorted)
-        std::stable_sort(list.begin(), list.end(),
-                         [](Transform* a, Transform* b) { return a->GetObject().Name() < b->GetObject().Name(); });
+        std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) {
+            return a->GetObject().Name() < b->GetObject().Name();
+        });
     return list;
 }
 
@@ -32,13 +33,16 @@ void Grid::Describe(TypeDescriber<Grid>& d) {
     d.Param("hideInactive", &Grid::m_hideInactive);
 }
 
-std::vector<Transform*> Grid::GetChildList() const { return Children(GetTransform(), m_hideInactive, m_sorted); }
+std::vector<Transform*> Grid::GetChildList() const {
+    return Children(GetTransform(), m_hideInactive, m_sorted);
+}
 
 void Grid::Reposition() {
     int x = 0, y = 0;  // cell column and row
     for (Transform* t : GetChildList()) {
         const float z = t->LocalPosition().z;
-        t->LocalPosition(Vector3(m_cellWidth * static_cast<float>(x), -m_cellHeight * static_cast<float>(y), z));
+        t->LocalPosition(
+            Vector3(m_cellWidth * static_cast<float>(x), -m_cellHeight * static_cast<float>(y), z));
         if (m_arrangement == Arrangement::Horizontal) {
             if (++x >= m_maxPerLine && m_maxPerLine > 0) {
                 x = 0;
@@ -62,7 +66,9 @@ void Table::Describe(TypeDescriber<Table>& d) {
     d.Param("hideInactive", &Table::m_hideInactive);
 }
 
-std::vector<Transform*> Table::GetChildList() const { return Children(GetTransform(), m_hideInactive, m_sorted); }
+std::vector<Transform*> Table::GetChildList() const {
+    return Children(GetTransform(), m_hideInactive, m_sorted);
+}
 
 void Table::Reposition() {
     const std::vector<Transform*> children = GetChildList();
@@ -71,7 +77,8 @@ void Table::Reposition() {
     const int rows = (n + columns - 1) / columns;
     // Each child's widget box in the table's space, relative to the child's own position.
     std::vector<Bounds> boxes;
-    std::vector<float> widths(static_cast<std::size_t>(columns), 0.0f), heights(static_cast<std::size_t>(rows), 0.0f);
+    std::vector<float> widths(static_cast<std::size_t>(columns), 0.0f),
+        heights(static_cast<std::size_t>(rows), 0.0f);
     for (int i = 0; i < n; ++i) {
         Transform* t = children[static_cast<std::size_t>(i)];
         Bounds b = Widget::RelativeBounds(GetTransform(), t->GetObject());

@@ -46,8 +46,10 @@ std::array<Vector3, 4> Panel::WorldCorners() const {
         r = Rect(-w * 0.5f, -h * 0.5f, w, h);
         if (root) space = &root->GetTransform();
     }
-    return {space->TransformPoint(Vector3(r.XMin(), r.YMin())), space->TransformPoint(Vector3(r.XMin(), r.YMax())),
-            space->TransformPoint(Vector3(r.XMax(), r.YMax())), space->TransformPoint(Vector3(r.XMax(), r.YMin()))};
+    return {space->TransformPoint(Vector3(r.XMin(), r.YMin())),
+            space->TransformPoint(Vector3(r.XMin(), r.YMax())),
+            space->TransformPoint(Vector3(r.XMax(), r.YMax())),
+            space->TransformPoint(Vector3(r.XMax(), r.YMin()))};
 }
 
 bool Panel::IsVisible(const Vector3& worldPoint) const {

@@ -23,8 +23,10 @@ void Root::Awake() {
 }
 
 int Root::ActiveHeight() const {
-    const bool fixed = m_scalingStyle == Scaling::FixedSize || (m_scalingStyle == Scaling::FixedSizeOnMobiles && IsMobile());
-    const int height = fixed ? m_manualHeight : Math::Clamp(Screen::Height(), m_minimumHeight, m_maximumHeight);
+    const bool fixed =
+        m_scalingStyle == Scaling::FixedSize || (m_scalingStyle == Scaling::FixedSizeOnMobiles && IsMobile());
+    const int height =
+        fixed ? m_manualHeight : Math::Clamp(Screen::Height(), m_minimumHeight, m_maximumHeight);
     return std::max(1, height);
 }
 

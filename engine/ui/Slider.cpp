@@ -68,10 +68,13 @@ void Slider::FollowTouch() {
     Widget* area = m_background ? m_background.Get() : GetComponent<Widget>();
     const Camera* camera = EventSystem::CurrentCamera();
     Vector2 local;
-    if (!area || !camera || !EventSystem::ScreenToLocal(*camera, area->GetTransform(), EventSystem::CurrentTouchPosition(), local))
+    if (!area || !camera ||
+        !EventSystem::ScreenToLocal(*camera, area->GetTransform(), EventSystem::CurrentTouchPosition(),
+                                    local))
         return;
     const Rect r = area->LocalRect();
-    float v = Horizontal() ? Math::InverseLerp(r.XMin(), r.XMax(), local.x) : Math::InverseLerp(r.YMin(), r.YMax(), local.y);
+    float v = Horizontal() ? Math::InverseLerp(r.XMin(), r.XMax(), local.x)
+                           : Math::InverseLerp(r.YMin(), r.YMax(), local.y);
     if (Inverted()) v = 1.0f - v;
     Value(v);
 }

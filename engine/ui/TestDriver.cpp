@@ -92,7 +92,8 @@ bool TestDriver::Drag(SceneObject* object, Vector2 delta, int steps) {
     if (steps < 1) steps = 1;
     m_position = point;
     Touch(TouchPhase::Began, point);
-    for (int i = 1; i <= steps; ++i) Touch(TouchPhase::Moved, point + delta * (static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+        Touch(TouchPhase::Moved, point + delta * (static_cast<float>(i) / steps));
     Touch(TouchPhase::Ended, m_position);
     m_holding = false;
     return true;

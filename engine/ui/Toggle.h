@@ -1,6 +1,7 @@
 #pragma once
 // An on/off widget behaviour (check box, tab, radio option). Toggles that share a non-zero group form a
-// radio set: at most one is on, and turning one on turns the others off first.
+// radio set: at most one is on, and turning one on turns the others off first. A toggle joins its group
+// when it wakes (its object's first activation).
 //
 // Every change notifies, whether it came from a click or from code: Toggle::Current() is the toggle that
 // changed while its onChange handlers (code ones, then document ones) run. So turning on b in a group
@@ -18,7 +19,7 @@ namespace engine::ui {
 class Toggle : public Component {
     ENGINE_COMPONENT(Toggle)
 public:
-    int m_group = 0;            // 0: no group
+    int m_group = 0;  // 0: no group
     bool m_startsActive = false;
     bool m_optionCanBeNone = false;  // in a group, a click may turn the only active toggle off
     Ref<Widget> m_activeSprite;      // shown (alpha 1) while on, hidden (alpha 0) while off

@@ -126,7 +126,8 @@ void Tweener::Advance(float dt) {
             }
             break;
         case Style::Once:
-            if (m_duration <= 0.0f || (forward && m_factor >= 1.0f - kEndSlack) || (!forward && m_factor <= kEndSlack)) {
+            if (m_duration <= 0.0f || (forward && m_factor >= 1.0f - kEndSlack) ||
+                (!forward && m_factor <= kEndSlack)) {
                 m_factor = forward ? 1.0f : 0.0f;
                 Sample(m_factor, true);
                 Finish();

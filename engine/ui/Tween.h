@@ -41,7 +41,7 @@ public:
     float m_delay = 0.0f;
     Style m_style = Style::Once;
     Method m_method = Method::Linear;
-    Curve m_curve;  // empty: none
+    Curve m_curve;         // empty: none
     int m_tweenGroup = 0;  // lets PlayTween pick some of an object's tweens
     Event<> onFinished;
     Bindings m_onFinished;
@@ -50,7 +50,9 @@ public:
 
     // 0 at the beginning, 1 at the end.
     float TweenFactor() const { return m_factor; }
-    Direction GetDirection() const { return m_amountPerDelta < 0.0f ? Direction::Reverse : Direction::Forward; }
+    Direction GetDirection() const {
+        return m_amountPerDelta < 0.0f ? Direction::Reverse : Direction::Forward;
+    }
 
     void PlayForward() { Play(true); }
     void PlayReverse() { Play(false); }
@@ -74,7 +76,8 @@ public:
     static void Describe(TypeDescriber<D>& d) {
         d.Param("duration", &Tweener::m_duration);
         d.Param("delay", &Tweener::m_delay);
-        d.Param("style", &Tweener::m_style, {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
+        d.Param("style", &Tweener::m_style,
+                {{"Once", Style::Once}, {"Loop", Style::Loop}, {"PingPong", Style::PingPong}});
         d.Param("method", &Tweener::m_method,
                 {{"Linear", Method::Linear},
                  {"EaseIn", Method::EaseIn},
@@ -89,9 +92,11 @@ public:
             "curve",
             [](D& t, std::string_view text, ValueContext&) -> std::string {
                 std::vector<float> values;
-                if (!ParseValue(text, values) || values.size() % 2 != 0) return "expected \"time value ...\" pairs";
+                if (!ParseValue(text, values) || values.size() % 2 != 0)
+                    return "expected \"time value ...\" pairs";
                 t.m_curve.keys.clear();
-                for (std::size_t i = 0; i < values.size(); i += 2) t.m_curve.keys.emplace_back(values[i], values[i + 1]);
+                for (std::size_t i = 0; i < values.size(); i += 2)
+                    t.m_curve.keys.emplace_back(values[i], values[i + 1]);
                 return {};
             },
             [](const D& src, D& dst, const CloneMap&) { dst.m_curve = src.m_curve; });

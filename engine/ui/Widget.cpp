@@ -33,19 +33,24 @@ std::size_t TagLength(std::string_view text, std::size_t i) {
 // Decodes one UTF-8 code point at text[i] and moves i past it; a malformed byte counts as one character.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    std::size_t length = c < 0x80             ? 1
+                         : (c & 0xE0) == 0xC0 ? 2
+                         : (c & 0xF0) == 0xE0 ? 3
+                         : (c & 0xF8) == 0xF0 ? 4
+                                              : 1;
     if (i + length > text.size()) length = 1;
     char32_t cp = length == 1 ? c : (c & (0xFF >> (length + 1)));
-    for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += length;
     return cp;
 }
 
 // East Asian scripts and full-width forms take a whole em.
 bool IsWide(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) ||
-           cp >= 0x20000;
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000;
 }
 
 void Encapsulate(Bounds& box, bool& any, const Vector3& p) {
@@ -114,7 +119,8 @@ Bounds Widget::RelativeBounds(const Transform& relativeTo, const SceneObject& co
     bool any = false;
     for (const Widget* w : content.GetComponentsInChildren<Widget>())
         if (w->Enabled())
-            for (const Vector3& c : w->WorldCorners()) Encapsulate(box, any, relativeTo.InverseTransformPoint(c));
+            for (const Vector3& c : w->WorldCorners())
+                Encapsulate(box, any, relativeTo.InverseTransformPoint(c));
     return box;
 }
 
@@ -168,7 +174,8 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view path) {
     auto atlas = std::make_shared<Atlas>();
     atlas->m_name = std::string(path);
     for (auto s : root.children("Sprite"))
-        atlas->m_sprites[s.attribute("name").value()] = {s.attribute("width").as_int(), s.attribute("height").as_int()};
+        atlas->m_sprites[s.attribute("name").value()] = {s.attribute("width").as_int(),
+                                                         s.attribute("height").as_int()};
     Cache()[std::string(path)] = atlas;
     return atlas;
 }

@@ -23,8 +23,17 @@ namespace engine::ui {
 class Panel;
 
 // The widget's anchor point, numbered row by row from the top left.
-enum class Pivot { TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7,
-                   BottomRight = 8 };
+enum class Pivot {
+    TopLeft = 0,
+    Top = 1,
+    TopRight = 2,
+    Left = 3,
+    Center = 4,
+    Right = 5,
+    BottomLeft = 6,
+    Bottom = 7,
+    BottomRight = 8
+};
 
 // (0, 0) is the bottom left of the rectangle, (1, 1) its top right.
 Vector2 PivotOffset(Pivot pivot);

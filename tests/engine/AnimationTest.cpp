@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/MaterialTarget.h"
+#include "engine/render/MaterialTarget.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/assets/Resources.h"

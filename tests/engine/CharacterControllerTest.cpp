@@ -17,8 +17,8 @@ namespace {
 
 std::vector<std::string> g_log;
 
-class Recorder : public Component {
-    ENGINE_COMPONENT(Recorder)
+class TriggerLog : public Component {
+    ENGINE_COMPONENT(TriggerLog)
 public:
     void OnTriggerEnter(Collider& other) override {
         g_log.push_back(GetObject().Name() + ".Enter(" + other.GetObject().Name() + ")");
@@ -99,36 +99,63 @@ TEST_F(CharacterControllerTest, MovesAndFlagsByWhatIsInTheWay) {
     };
     const Case cases[] = {
         {"open space", [](CharacterController&) {}, {1, 0, 0}, CollisionFlags::None, {1, 0, 0}},
-        {"ceiling", [](CharacterController&) { Box("Ceiling", {0, 3.5f, 0}, {4, 1, 4}); }, {0, 2, 0},
-         CollisionFlags::Above, {0, 1, 0}},
+        {"ceiling",
+         [](CharacterController&) {
+             Box("Ceiling", {0, 3.5f, 0}, {4, 1, 4});
+         },
+         {0, 2, 0},
+         CollisionFlags::Above,
+         {0, 1, 0}},
         {"floor and wall at once",
          [](CharacterController&) {
              Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
              Box("Wall", {1.5f, 1, 0}, {1, 4, 4});
          },
-         {2, -1, 0}, CollisionFlags::Sides | CollisionFlags::Below, {0.5f, 0, 0}},
-        {"another controller", [](CharacterController&) { Character("Other", {1.5f, 0, 0}); }, {2, 0, 0},
-         CollisionFlags::Sides, {0.5f, 0, 0}},
+         {2, -1, 0},
+         CollisionFlags::Sides | CollisionFlags::Below,
+         {0.5f, 0, 0}},
+        {"another controller",
+         [](CharacterController&) {
+             Character("Other", {1.5f, 0, 0});
+         },
+         {2, 0, 0},
+         CollisionFlags::Sides,
+         {0.5f, 0, 0}},
         {"a thin wall at speed does not let it through",
-         [](CharacterController&) { Box("Thin", {3, 1, 0}, {0.02f, 4, 4}); }, {10, 0, 0}, CollisionFlags::Sides,
+         [](CharacterController&) {
+             Box("Thin", {3, 1, 0}, {0.02f, 4, 4});
+         },
+         {10, 0, 0},
+         CollisionFlags::Sides,
          {2.49f, 0, 0}},
         {"a trigger blocks nothing",
-         [](CharacterController&) { Box("Zone", {1.5f, 1, 0}, {1, 4, 4})->m_isTrigger = true; }, {2, 0, 0},
-         CollisionFlags::None, {2, 0, 0}},
+         [](CharacterController&) {
+             Box("Zone", {1.5f, 1, 0}, {1, 4, 4})->m_isTrigger = true;
+         },
+         {2, 0, 0},
+         CollisionFlags::None,
+         {2, 0, 0}},
         {"layers that do not meet",
          [](CharacterController&) {
              Box("Glass", {1.5f, 1, 0}, {1, 4, 4}, 7);
              Physics::IgnoreLayerCollision(0, 7);
          },
-         {2, 0, 0}, CollisionFlags::None, {2, 0, 0}},
+         {2, 0, 0},
+         CollisionFlags::None,
+         {2, 0, 0}},
         {"its own child's collider",
          [](CharacterController& cc) {
              BoxCollider* shield = Box("Shield", {1, 1, 0}, {1, 2, 2});
              shield->GetTransform().SetParent(&cc.GetTransform());
          },
-         {2, 0, 0}, CollisionFlags::None, {2, 0, 0}},
-        {"disabled: does not move", [](CharacterController& cc) { cc.Enabled(false); }, {2, 0, 0},
-         CollisionFlags::None, {0, 0, 0}},
+         {2, 0, 0},
+         CollisionFlags::None,
+         {2, 0, 0}},
+        {"disabled: does not move",
+         [](CharacterController& cc) { cc.Enabled(false); },
+         {2, 0, 0},
+         CollisionFlags::None,
+         {0, 0, 0}},
         {"NaN displacement", [](CharacterController&) {}, {NAN, 0, 0}, CollisionFlags::None, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -155,8 +182,8 @@ TEST_F(CharacterControllerTest, ItsCapsuleTakesPartInQueriesAndTriggersOnItsLaye
     auto* trigger = zone->AddComponent<SphereCollider>();
     trigger->m_isTrigger = true;
     trigger->m_radius = 1;
-    zone->AddComponent<Recorder>();
-    cc->GetObject().AddComponent<Recorder>();
+    zone->AddComponent<TriggerLog>();
+    cc->GetObject().AddComponent<TriggerLog>();
 
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 5, 5}, Vector3::Down(), hit, 10, 1 << 9));

@@ -21,11 +21,11 @@ namespace {
 std::vector<std::string> g_log;
 
 // Writes "<label>.Enter(<other object>)" for every trigger call it receives.
-class Recorder : public Component {
-    ENGINE_COMPONENT(Recorder)
+class TriggerRecorder : public Component {
+    ENGINE_COMPONENT(TriggerRecorder)
 public:
     std::string m_label;
-    std::function<void(Recorder&, Collider&)> m_onEnter;
+    std::function<void(TriggerRecorder&, Collider&)> m_onEnter;
 
     void OnTriggerEnter(Collider& other) override {
         g_log.push_back(Label() + ".Enter(" + other.GetObject().Name() + ")");
@@ -63,7 +63,8 @@ BoxCollider* Box(const char* name, const Vector3& position, const Vector3& size,
     return c;
 }
 
-CapsuleCollider* Capsule(const char* name, const Vector3& position, float radius, float height, int layer = 0) {
+CapsuleCollider* Capsule(const char* name, const Vector3& position, float radius, float height,
+                         int layer = 0) {
     auto* c = Place(name, position, layer)->AddComponent<CapsuleCollider>();
     c->m_radius = radius;
     c->m_height = height;
@@ -131,7 +132,8 @@ TEST_F(PhysicsTest, RaycastsOrderHitsByDistanceThenCreationAndFilterByMask) {
         std::vector<RaycastHit> hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 2}, c.maxDistance, c.mask);
         EXPECT_EQ(Names(hits), c.names);
         RaycastHit nearest;
-        ASSERT_EQ(Physics::Raycast({0, 0, 0}, Vector3::Forward(), nearest, c.maxDistance, c.mask), !c.names.empty());
+        ASSERT_EQ(Physics::Raycast({0, 0, 0}, Vector3::Forward(), nearest, c.maxDistance, c.mask),
+                  !c.names.empty());
         if (!c.names.empty()) {
             EXPECT_EQ(nearest.Object()->Name(), c.names.front());
         }
@@ -169,8 +171,10 @@ TEST_F(PhysicsTest, SphereCastsReportStartOverlapsAtZeroThenHitsByDistance) {
     };
     const float edge = 19.0f - std::sqrt(0.25f - 0.04f);
     const Expected expected[] = {
-        {"Start", 0.0f, {0.3f, 0, 0}, {-1, 0, 0}},  {"Start2", 0.0f, {-0.3f, 0, 0}, {1, 0, 0}},
-        {"Pillar", 4.0f, {0, 0, 4.5f}, {0, 0, -1}}, {"Face", 8.5f, {0, 0, 9}, {0, 0, -1}},
+        {"Start", 0.0f, {0.3f, 0, 0}, {-1, 0, 0}},
+        {"Start2", 0.0f, {-0.3f, 0, 0}, {1, 0, 0}},
+        {"Pillar", 4.0f, {0, 0, 4.5f}, {0, 0, -1}},
+        {"Face", 8.5f, {0, 0, 9}, {0, 0, -1}},
         {"Edge", edge, {0.2f, 0, 19}, Vector3(-0.2f, 0, -(19.0f - edge)).Normalized()},
         {"Trigger", 28.5f, {0, 0, 29}, {0, 0, -1}},
     };
@@ -211,7 +215,11 @@ TEST_F(PhysicsTest, OverlapSphereAnswersInCreationOrderWithTriggersAndMasks) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"all layers", {0, 0, 0}, 0.75f, Physics::kAllLayers, {"Touching", "TurnedBox", "Capsule", "Trigger"}},
+        {"all layers",
+         {0, 0, 0},
+         0.75f,
+         Physics::kAllLayers,
+         {"Touching", "TurnedBox", "Capsule", "Trigger"}},
         {"without triggers' layer", {0, 0, 0}, 0.75f, ~(1 << 3), {"Touching", "TurnedBox", "Capsule"}},
         {"a point inside the capsule", {0, 0, -0.8f}, 0.0f, Physics::kAllLayers, {"Capsule"}},
         {"empty space", {10, 0, 0}, 1.0f, Physics::kAllLayers, {}},
@@ -240,7 +248,9 @@ TEST_F(PhysicsTest, ShapesScaleWithTheLossyScaleAndTurnWithTheObject) {
              s->GetTransform().LocalScale({1, 3, 2});
              return s;
          },
-         {0, 0, -5}, Vector3::Forward(), 3.5f},
+         {0, 0, -5},
+         Vector3::Forward(),
+         3.5f},
         {"sphere: a mirrored child of a scaled parent",
          [] {
              SceneObject* parent = Place("P", {0, 0, 0}, 0);
@@ -251,42 +261,54 @@ TEST_F(PhysicsTest, ShapesScaleWithTheLossyScaleAndTurnWithTheObject) {
              s->m_center = {0, 0, 1};  // a local point: 2 forward in the world
              return s;
          },
-         {0, 0, -5}, Vector3::Forward(), 6.0f},
+         {0, 0, -5},
+         Vector3::Forward(),
+         6.0f},
         {"capsule: radius by x and z, no taller than wide",
          [] {
              auto* c = Capsule("C", {0, 0, 0}, 0.5f, 2);
              c->GetTransform().LocalScale({2, 1, 1});
              return c;
          },
-         {0, 5, 0}, Vector3::Down(), 4.0f},
+         {0, 5, 0},
+         Vector3::Down(),
+         4.0f},
         {"capsule: height by y",
          [] {
              auto* c = Capsule("C", {0, 0, 0}, 0.5f, 2);
              c->GetTransform().LocalScale({1, 3, 1});
              return c;
          },
-         {0, 5, 0}, Vector3::Down(), 2.0f},
+         {0, 5, 0},
+         Vector3::Down(),
+         2.0f},
         {"capsule: lies down with its object",
          [] {
              auto* c = Capsule("C", {0, 0, 0}, 0.5f, 4);
              c->GetTransform().EulerAngles({90, 0, 0});
              return c;
          },
-         {0, 0, -5}, Vector3::Forward(), 3.0f},
+         {0, 0, -5},
+         Vector3::Forward(),
+         3.0f},
         {"box: size per axis, sign ignored",
          [] {
              auto* b = Box("B", {0, 0, 0}, {1, 1, 1});
              b->GetTransform().LocalScale({2, 1, -4});
              return b;
          },
-         {0, 0, -5}, Vector3::Forward(), 3.0f},
+         {0, 0, -5},
+         Vector3::Forward(),
+         3.0f},
         {"box: turned with its object",
          [] {
              auto* b = Box("B", {0, 0, 0}, {4, 1, 1});
              b->GetTransform().EulerAngles({0, 90, 0});
              return b;
          },
-         {0, 0, -5}, Vector3::Forward(), 3.0f},
+         {0, 0, -5},
+         Vector3::Forward(),
+         3.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -342,7 +364,11 @@ TEST_F(PhysicsTest, TriggerPairsFollowShapesLayersAndLifecycle) {
         {"staying inside has no Stay", 1, none, [](Scene& s) { s.MoveTo(0.5f); }, nothing},
         {"trigger enlarged", 3, none, [](Scene& s) { s.trigger->m_radius = 3; }, enter},
         {"trigger shrank", 1.2f, none, [](Scene& s) { s.trigger->m_radius = 0.5f; }, exit},
-        {"trigger scaled up", 3, none, [](Scene& s) { s.trigger->GetTransform().LocalScale({3, 3, 3}); }, enter},
+        {"trigger scaled up", 3, none,
+         [](Scene& s) {
+             s.trigger->GetTransform().LocalScale({3, 3, 3});
+         },
+         enter},
         {"layer change: no longer meet", 1, none,
          [](Scene& s) {
              Physics::IgnoreLayerCollision(1, 3);
@@ -353,7 +379,8 @@ TEST_F(PhysicsTest, TriggerPairsFollowShapesLayersAndLifecycle) {
          [](Scene& s) { s.MoveTo(1); }, nothing},
         {"matrix opened again", 1, [](Scene&) { Physics::IgnoreLayerCollision(1, 2); },
          [](Scene&) { Physics::IgnoreLayerCollision(1, 2, false); }, enter},
-        {"two solids", 5, [](Scene& s) { s.trigger->m_isTrigger = false; }, [](Scene& s) { s.MoveTo(1); }, nothing},
+        {"two solids", 5, [](Scene& s) { s.trigger->m_isTrigger = false; }, [](Scene& s) { s.MoveTo(1); },
+         nothing},
         {"trigger turned solid", 1, none, [](Scene& s) { s.trigger->m_isTrigger = false; }, exit},
         {"disabled: dropped without Exit", 1, none, [](Scene& s) { s.mover->Enabled(false); }, nothing},
         {"deactivated: dropped without Exit", 1, none,
@@ -370,8 +397,8 @@ TEST_F(PhysicsTest, TriggerPairsFollowShapesLayersAndLifecycle) {
              s.mover->Enabled(true);
          },
          enter},
-        {"enabled inside", 1, [](Scene& s) { s.mover->Enabled(false); }, [](Scene& s) { s.mover->Enabled(true); },
-         enter},
+        {"enabled inside", 1, [](Scene& s) { s.mover->Enabled(false); },
+         [](Scene& s) { s.mover->Enabled(true); }, enter},
         {"activated inside", 1, [](Scene& s) { s.mover->GetObject().SetActive(false); },
          [](Scene& s) { s.mover->GetObject().SetActive(true); }, enter},
     };
@@ -379,8 +406,8 @@ TEST_F(PhysicsTest, TriggerPairsFollowShapesLayersAndLifecycle) {
         SCOPED_TRACE(c.label);
         Physics::Reset();
         Scene s{Sphere("T", {0, 0, 0}, 1, 1, /*trigger=*/true), Sphere("M", {c.startX, 0, 0}, 0.5f, 2)};
-        s.trigger->GetObject().AddComponent<Recorder>();
-        s.mover->GetObject().AddComponent<Recorder>();
+        s.trigger->GetObject().AddComponent<TriggerRecorder>();
+        s.mover->GetObject().AddComponent<TriggerRecorder>();
         c.before(s);
         world.Step(0.02f);
         g_log.clear();
@@ -397,10 +424,10 @@ TEST_F(PhysicsTest, TriggerEventsGoExitsFirstThenInPairOrderToEveryEnabledCompon
     auto* b = Sphere("B", {0.5f, 0, 0}, 0.25f);
     Sphere("C", {-0.5f, 0, 0}, 0.25f);
     auto* d = Sphere("D", {5, 0, 0}, 0.25f);
-    a->GetObject().AddComponent<Recorder>()->m_label = "A1";
-    a->GetObject().AddComponent<Recorder>()->m_label = "A2";
-    a->GetObject().AddComponent<Recorder>()->Enabled(false);
-    for (const char* name : {"B", "C", "D"}) world.Find(name)->AddComponent<Recorder>();
+    a->GetObject().AddComponent<TriggerRecorder>()->m_label = "A1";
+    a->GetObject().AddComponent<TriggerRecorder>()->m_label = "A2";
+    a->GetObject().AddComponent<TriggerRecorder>()->Enabled(false);
+    for (const char* name : {"B", "C", "D"}) world.Find(name)->AddComponent<TriggerRecorder>();
 
     world.Step(0.02f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"A1.Enter(B)", "A2.Enter(B)", "B.Enter(A)", "A1.Enter(C)",
@@ -424,26 +451,31 @@ TEST_F(PhysicsTest, TriggerCallbacksMayDestroyOrDisableColliders) {
         {"destroys another object at once",
          [](Collider&, Collider&) { DestroyImmediate(SceneObject::Find("G")); },
          {"E.Enter(F)", "F.Enter(E)", "E.Enter(H)", "H.Enter(E)"}},
-        {"disables the other side", [](Collider&, Collider& other) { other.Enabled(false); },
+        {"disables the other side",
+         [](Collider&, Collider& other) { other.Enabled(false); },
          {"E.Enter(F)", "E.Enter(G)", "G.Enter(E)", "E.Enter(H)", "H.Enter(E)"}},
         {"destroys the other side's collider",
          [](Collider&, Collider& other) { DestroyImmediate(&other); },
          {"E.Enter(F)", "E.Enter(G)", "G.Enter(E)", "E.Enter(H)", "H.Enter(E)"}},
-        {"destroys its own object", [](Collider& self, Collider&) { DestroyImmediate(&self.GetObject()); },
+        {"destroys its own object",
+         [](Collider& self, Collider&) { DestroyImmediate(&self.GetObject()); },
          {"E.Enter(F)"}},
-        {"deactivates its own object", [](Collider& self, Collider&) { self.GetObject().SetActive(false); },
+        {"deactivates its own object",
+         [](Collider& self, Collider&) { self.GetObject().SetActive(false); },
          {"E.Enter(F)"}},
-        {"destroys the other later", [](Collider&, Collider& other) { Destroy(&other.GetObject()); },
+        {"destroys the other later",
+         [](Collider&, Collider& other) { Destroy(&other.GetObject()); },
          {"E.Enter(F)", "F.Enter(E)", "E.Enter(G)", "G.Enter(E)", "E.Enter(H)", "H.Enter(E)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         g_log.clear();
         auto* e = Sphere("E", {0, 0, 0}, 1, 0, /*trigger=*/true);
-        for (const char* name : {"F", "G", "H"}) Sphere(name, {0, 0, 0.5f}, 0.25f)->GetObject().AddComponent<Recorder>();
-        auto* recorder = e->GetObject().AddComponent<Recorder>();
+        for (const char* name : {"F", "G", "H"})
+            Sphere(name, {0, 0, 0.5f}, 0.25f)->GetObject().AddComponent<TriggerRecorder>();
+        auto* recorder = e->GetObject().AddComponent<TriggerRecorder>();
         bool first = true;
-        recorder->m_onEnter = [&](Recorder& self, Collider& other) {
+        recorder->m_onEnter = [&](TriggerRecorder& self, Collider& other) {
             if (std::exchange(first, false)) c.firstCall(*self.GetObject().GetComponent<Collider>(), other);
         };
         world.Step(0.02f);
@@ -461,7 +493,11 @@ TEST_F(PhysicsTest, RigidbodyFallsOntoAColliderAndRests) {
     };
     const Case cases[] = {
         {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>()->m_radius = 0.25f; }, 0.25f},
-        {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>()->m_size = {0.5f, 0.5f, 0.5f}; }, 0.25f},
+        {"box",
+         [](SceneObject& o) {
+             o.AddComponent<BoxCollider>()->m_size = {0.5f, 0.5f, 0.5f};
+         },
+         0.25f},
         {"capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>()->m_height = 1.5f; }, 0.75f},
     };
     for (const Case& c : cases) {
@@ -561,12 +597,13 @@ TEST_F(PhysicsTest, ComponentsReadTheirParametersFromDocuments) {
 
 TEST_F(PhysicsTest, NonFiniteAndZeroSizedShapesNeverBreakTheWorld) {
     auto* lost = Sphere("Lost", {NAN, 0, 0}, 1, 0, /*trigger=*/true);
-    Sphere("Point", {0, 0.1f, 0}, 0, 0, /*trigger=*/true)->GetObject().AddComponent<Recorder>();
+    Sphere("Point", {0, 0.1f, 0}, 0, 0, /*trigger=*/true)->GetObject().AddComponent<TriggerRecorder>();
     Box("Flat", {0, 0, 3}, {2, 2, 0});
-    Sphere("Solid", {0, 0, 0.2f}, 0.5f)->GetObject().AddComponent<Recorder>();
+    Sphere("Solid", {0, 0, 0.2f}, 0.5f)->GetObject().AddComponent<TriggerRecorder>();
     world.Step(0.02f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"Point.Enter(Solid)", "Solid.Enter(Point)"}));
-    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, -5}, Vector3::Forward())), (std::vector<std::string>{"Solid", "Flat"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, -5}, Vector3::Forward())),
+              (std::vector<std::string>{"Solid", "Flat"}));
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 0.15f)), (std::vector<std::string>{"Point", "Solid"}));
     lost->GetTransform().Position({0, 0, 0});
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.15f).front(), lost);

@@ -25,7 +25,8 @@ Camera* MakeCamera(const char* name, Vector3 position, Vector3 euler) {
 }
 
 bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance &&
+           std::fabs(a.z - b.z) < tolerance;
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -57,7 +58,8 @@ TEST(Camera, ProjectionsRoundTripThroughScreenAndViewport) {
             EXPECT_TRUE(Near(cam->ScreenToWorldPoint(screen), p)) << c.what;
             EXPECT_TRUE(Near(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(p)), p)) << c.what;
             // z is the distance along the camera's forward.
-            EXPECT_NEAR(screen.z, Vector3::Dot(p - c.position, cam->GetTransform().Forward()), 1e-3f) << c.what;
+            EXPECT_NEAR(screen.z, Vector3::Dot(p - c.position, cam->GetTransform().Forward()), 1e-3f)
+                << c.what;
             // The ray through the screen point passes through the point.
             const Ray ray = cam->ScreenPointToRay(screen);
             const Vector3 along = ray.GetPoint(Vector3::Dot(p - ray.origin, ray.direction));
@@ -71,7 +73,7 @@ TEST(Camera, FrustumEdgesLandOnTheViewportEdges) {
     engine::testing::World world;
     Screen::SetSize(1000, 500);
     Camera* cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 0});
-    cam->m_fieldOfView = 90;  // half-height = distance
+    cam->m_fieldOfView = 90;               // half-height = distance
     cam->m_rect = Rect(0.5f, 0, 0.5f, 1);  // 500 x 500 pixels: aspect 1
     EXPECT_EQ(cam->PixelRect(), Rect(500, 0, 500, 500));
     EXPECT_TRUE(Near(cam->WorldToScreenPoint({0, 0, 10}), {750, 250, 10}));

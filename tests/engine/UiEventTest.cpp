@@ -35,12 +35,16 @@ public:
     void OnSelect(bool on) { Log(on ? "OnSelect(true)" : "OnSelect(false)"); }
     void OnHover(bool on) { Log(on ? "OnHover(true)" : "OnHover(false)"); }
     void OnDragStart() { Log("OnDragStart"); }
-    void OnDrag(Vector2 delta) { m_dragged += delta; }
+    void OnDrag(Vector2 delta) {
+        m_dragged += delta;
+        m_over = ui::EventSystem::IsDragging() ? ui::EventSystem::HoveredObject() : nullptr;
+    }
     void OnDragEnd() { Log("OnDragEnd"); }
     void OnDrop(SceneObject* dropped) { Log("OnDrop(" + (dropped ? dropped->Name() : "null") + ")"); }
     void OnStartClick() { Log("OnStartClick"); }
 
     Vector2 m_dragged;
+    Ref<SceneObject> m_over;  // under the finger at the last drag step
 
     static void Describe(TypeDescriber<Probe>& d) {
         d.Message("OnPress", &Probe::OnPress);
@@ -111,17 +115,20 @@ using Heard = std::vector<std::string>;
 TEST_F(UiEventTest, PressClickAndDragReachTheTopmostTarget) {
     // The badge lies on the card and has the higher depth.
     ASSERT_TRUE(driver.Click(Get("Menu/Card/Badge")));
-    EXPECT_EQ(Take(), (Heard{"Badge.OnPress(true)", "Badge.OnSelect(true)", "Badge.OnPress(false)", "Badge.OnClick"}));
+    EXPECT_EQ(Take(), (Heard{"Badge.OnPress(true)", "Badge.OnSelect(true)", "Badge.OnPress(false)",
+                             "Badge.OnClick"}));
     ASSERT_TRUE(driver.Click(Get("Menu/Card")));
-    EXPECT_EQ(Take(), (Heard{"Card.OnPress(true)", "Badge.OnSelect(false)", "Card.OnSelect(true)", "Card.OnPress(false)",
-                           "Card.OnClick"}));
+    EXPECT_EQ(Take(), (Heard{"Card.OnPress(true)", "Badge.OnSelect(false)", "Card.OnSelect(true)",
+                             "Card.OnPress(false)", "Card.OnClick"}));
 
     // Dragged onto the start button: no click, the start button gets the drop.
     const Vector2 path(-330.0f, -40.0f);
     ASSERT_TRUE(driver.Drag(Get("Menu/Card/Badge"), path));
-    EXPECT_EQ(Take(), (Heard{"Badge.OnPress(true)", "Card.OnSelect(false)", "Badge.OnSelect(true)", "Badge.OnDragStart",
-                           "Badge.OnDragEnd", "Start.OnDrop(Badge)", "Badge.OnPress(false)"}));
+    EXPECT_EQ(Take(),
+              (Heard{"Badge.OnPress(true)", "Card.OnSelect(false)", "Badge.OnSelect(true)",
+                     "Badge.OnDragStart", "Badge.OnDragEnd", "Start.OnDrop(Badge)", "Badge.OnPress(false)"}));
     EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<Probe>()->m_dragged, path);
+    EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<Probe>()->m_over, Get("Menu/Start"));
     EXPECT_FALSE(ui::EventSystem::IsDragging());
 
     // A wobble under the drag threshold is still a click.
@@ -161,17 +168,24 @@ TEST_F(UiEventTest, TheDriverSaysWhyAClickCannotReachItsObject) {
         const char* error;
     };
     const Case cases[] = {
-        {"covered", [](UiEventTest& t) { t.Get("Popup")->SetActive(true); }, "Menu/Card", "Popup takes the touch"},
-        {"transparent", [](UiEventTest& t) { t.Get("Menu/Start")->GetComponent<ui::Sprite>()->Alpha(0); }, "Menu/Start",
-         "nothing takes the touch"},
-        {"inactive", [](UiEventTest& t) { t.Get("Menu/Card")->SetActive(false); }, "Menu/Card/Badge", "inactive"},
-        {"off screen", [](UiEventTest& t) { t.Get("Menu/Start")->GetTransform().LocalPosition({900, 0, 0}); },
+        {"covered", [](UiEventTest& t) { t.Get("Popup")->SetActive(true); }, "Menu/Card",
+         "Popup takes the touch"},
+        {"transparent", [](UiEventTest& t) { t.Get("Menu/Start")->GetComponent<ui::Sprite>()->Alpha(0); },
+         "Menu/Start", "nothing takes the touch"},
+        {"inactive", [](UiEventTest& t) { t.Get("Menu/Card")->SetActive(false); }, "Menu/Card/Badge",
+         "inactive"},
+        {"off screen",
+         [](UiEventTest& t) {
+             t.Get("Menu/Start")->GetTransform().LocalPosition({900, 0, 0});
+         },
          "Menu/Start", "no event camera shows it"},
-        {"clipped", [](UiEventTest& t) {
+        {"clipped",
+         [](UiEventTest& t) {
              auto* menu = t.Get("Menu")->GetComponent<ui::Panel>();
              menu->m_clipping = ui::Panel::Clipping::Clip;
              menu->m_clipSize = Vector2(400, 400);
-         }, "Menu/Card", "nothing takes the touch"},
+         },
+         "Menu/Card", "nothing takes the touch"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,7 +212,8 @@ TEST_F(UiEventTest, AButtonDestroyedInsideItsOwnClickHandlerIsSafe) {
         EXPECT_EQ(clicks, 1);
         EXPECT_EQ(Get("Menu/Start"), nullptr);
         const Heard log = Take();
-        EXPECT_NE(std::find(log.begin(), log.end(), "Manager.OnStartClick"), log.end()) << "the document handler ran";
+        EXPECT_NE(std::find(log.begin(), log.end(), "Manager.OnStartClick"), log.end())
+            << "the document handler ran";
         EXPECT_TRUE(driver.Click(Get("Menu/Card"))) << driver.Error();
         SetUp();
     }
@@ -239,7 +254,8 @@ TEST_F(UiEventTest, ListenerDelegatesAndDoubleClicks) {
 
     ASSERT_TRUE(driver.Click(card));
     ASSERT_TRUE(driver.Click(card));  // 2 frames of 1/30 s later: within the double-click time
-    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "Card click", "down", "up", "Card click", "double"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"down", "up", "Card click", "down", "up", "Card click", "double"}));
     world.Step(0.3f);
     heard.clear();
     ASSERT_TRUE(driver.Click(card));

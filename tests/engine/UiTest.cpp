@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PlayTween.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TestDriver.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
@@ -49,9 +53,12 @@ TEST(Root, ScalingStylesGiveTheScreenHeightInUiUnits) {
     };
     // Manual height 640, heights clamped to 320 .. 768.
     const Case cases[] = {
-        {S::PixelPerfect, "Android", 640, 640},        {S::PixelPerfect, "Android", 1536, 768},
-        {S::PixelPerfect, "Android", 240, 320},        {S::FixedSize, "WindowsPlayer", 1536, 640},
-        {S::FixedSize, "Android", 480, 640},           {S::FixedSizeOnMobiles, "IPhonePlayer", 1536, 640},
+        {S::PixelPerfect, "Android", 640, 640},
+        {S::PixelPerfect, "Android", 1536, 768},
+        {S::PixelPerfect, "Android", 240, 320},
+        {S::FixedSize, "WindowsPlayer", 1536, 640},
+        {S::FixedSize, "Android", 480, 640},
+        {S::FixedSizeOnMobiles, "IPhonePlayer", 1536, 640},
         {S::FixedSizeOnMobiles, "LinuxPlayer", 1536, 768},
     };
     auto* root = Add<ui::Root>("UI Root");
@@ -93,6 +100,15 @@ TEST(Panel, AlphaMultipliesThroughNestedPanelsToWidgets) {
     inner->Enabled(false);
     EXPECT_EQ(icon->GetPanel(), outer);
     EXPECT_FLOAT_EQ(icon->FinalAlpha(), 0.5f);
+
+    // A clipping panel's corners are its clip region's, moved by the offset.
+    outer->GetTransform().Position({100, 0, 0});
+    outer->m_clipping = ui::Panel::Clipping::Clip;
+    outer->m_clipSize = Vector2(200, 100);
+    outer->m_clipOffset = Vector2(0, 30);
+    EXPECT_EQ(outer->WorldCorners()[0], Vector3(0, -20, 0));
+    EXPECT_EQ(outer->WorldCorners()[2], Vector3(200, 80, 0));
+    EXPECT_FALSE(outer->IsVisible(Vector3(100, -40, 0)));
 }
 
 TEST(Widget, PivotPlacesTheRectangleAndBoundsCoverTheWidgets) {
@@ -238,7 +254,8 @@ TEST(Tween, RunsOnRealTimeWithDelayWhilePausedAndReportsItsEnd) {
         float alpha;
         bool playing;
     };
-    const Expect steps[] = {{4, 1.0f, true}, {1, 0.0f, true}, {5, 0.5f, true}, {4, 0.9f, true}, {1, 1.0f, false}};
+    const Expect steps[] = {
+        {4, 1.0f, true}, {1, 0.0f, true}, {5, 0.5f, true}, {4, 0.9f, true}, {1, 1.0f, false}};
     for (const Expect& e : steps) {
         world.Step(0.1f, e.frames);
         EXPECT_NEAR(cover->Alpha(), e.alpha, 1e-4f) << "after " << Clock::UnscaledTime() << " s";
@@ -263,7 +280,7 @@ TEST(Tween, StylesLoopAndBounceAndCurvesShapeTheValue) {
         float x;
     };
     const Case cases[] = {
-        {ui::Tweener::Style::Once, false, 1.5f, 10.0f},   {ui::Tweener::Style::Loop, false, 1.25f, 2.5f},
+        {ui::Tweener::Style::Once, false, 1.5f, 10.0f},     {ui::Tweener::Style::Loop, false, 1.25f, 2.5f},
         {ui::Tweener::Style::PingPong, false, 1.25f, 7.5f}, {ui::Tweener::Style::PingPong, false, 2.5f, 5.0f},
         {ui::Tweener::Style::Once, true, 0.25f, 5.0f},
     };
@@ -273,7 +290,8 @@ TEST(Tween, StylesLoopAndBounceAndCurvesShapeTheValue) {
         move->m_style = c.style;
         if (c.curve) move->m_curve.keys = {{0, 0}, {0.25f, 0.5f}, {1, 1}};
         world.Step(0.05f, static_cast<int>(c.after / 0.05f + 0.5f));
-        EXPECT_NEAR(o->GetTransform().LocalPosition().x, c.x, 1e-3f) << static_cast<int>(c.style) << " " << c.after;
+        EXPECT_NEAR(o->GetTransform().LocalPosition().x, c.x, 1e-3f)
+            << static_cast<int>(c.style) << " " << c.after;
         DestroyImmediate(o);
     }
 }
@@ -326,9 +344,73 @@ TEST(Localization, TextsByKeyAndMissingKeysReadAsTheKey) {
         <Text key="Gold" value="Gold"/><Text key="BuyHint" value="Buy missing resources to {0}"/></Localization>)");
     EXPECT_EQ(ui::Localization::Get("BuyHint"), "Buy missing resources to {0}");
     EXPECT_EQ(ui::Localization::Get("NoSuchKey"), "NoSuchKey");
-    world.RegisterResource("Lang/German.xml", R"(<Localization><Text key="Gold" value="Gold DE"/></Localization>)");
+    world.RegisterResource("Lang/German.xml",
+                           R"(<Localization><Text key="Gold" value="Gold DE"/></Localization>)");
     ASSERT_TRUE(ui::Localization::Load("Lang/German"));
     EXPECT_EQ(ui::Localization::Get("Gold"), "Gold DE");
     EXPECT_FALSE(ui::Localization::Exists("BuyHint"));
     EXPECT_FALSE(ui::Localization::Load("Lang/Missing"));
+}
+
+TEST(Texture, ShowsACellOfTheRenderTextureItsCameraFills) {
+    engine::testing::World world;
+    world.RegisterResource("UI/HeroIcons.xml", R"(<RenderTexture width="512" height="512"/>)");
+    world.RegisterResource("Templates/Icons.xml", R"(<Object name="Icons">
+        <Object name="IconCamera"><Camera orthographic="true" orthographicSize="256" targetTexture="UI/HeroIcons"/></Object>
+        <Object name="Hero"><Texture texture="UI/HeroIcons" uvRect="0 0.5 0.25 0.5" shader="Unlit/Transparent"/></Object>
+      </Object>)");
+    SceneObject* icons = Instantiate(*Resources::LoadTemplate("Templates/Icons"));
+    auto* camera = icons->GetTransform().Find("IconCamera")->GetObject().GetComponent<Camera>();
+    auto* hero = icons->GetTransform().Find("Hero")->GetObject().GetComponent<ui::Texture>();
+    EXPECT_EQ(hero->MainTexture(), camera->m_targetTexture);
+    EXPECT_EQ(camera->PixelRect(), Rect(0, 0, 512, 512));
+    EXPECT_TRUE(hero->m_shader);
+    hero->MakePixelPerfect();
+    EXPECT_EQ(hero->Width(), 128);
+    EXPECT_EQ(hero->Height(), 256);
+}
+
+TEST(Grid, PlacesChildrenInCellsRowByRowOrColumnByColumn) {
+    engine::testing::World world;
+    struct Case {
+        ui::Grid::Arrangement arrangement;
+        std::vector<Vector3> positions;  // of Item0 .. Item4 (Item3 inactive keeps its place)
+    };
+    const Case cases[] = {
+        {ui::Grid::Arrangement::Horizontal, {{0, 0, 0}, {100, 0, 0}, {0, -50, 0}, {7, 7, 0}, {100, -50, 0}}},
+        {ui::Grid::Arrangement::Vertical, {{0, 0, 0}, {0, -50, 0}, {100, 0, 0}, {7, 7, 0}, {100, -50, 0}}},
+    };
+    for (const Case& c : cases) {
+        auto* grid = Add<ui::Grid>("Grid");
+        grid->m_arrangement = c.arrangement;
+        grid->m_cellWidth = 100;
+        grid->m_cellHeight = 50;
+        grid->m_maxPerLine = 2;
+        grid->m_sorted = true;
+        for (const char* name : {"Item4", "Item1", "Item3", "Item0", "Item2"})
+            SceneObject::Create(name, &grid->GetObject())->GetTransform().LocalPosition({7, 7, 0});
+        grid->GetTransform().Find("Item3")->GetObject().SetActive(false);
+        grid->Reposition();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(grid->GetTransform().Find("Item" + std::to_string(i))->LocalPosition(), c.positions[i])
+                << static_cast<int>(c.arrangement) << " Item" << i;
+        DestroyImmediate(&grid->GetObject());
+    }
+}
+
+TEST(Table, CellsFitTheLargestWidgetOfTheirRowAndColumn) {
+    engine::testing::World world;
+    auto* table = Add<ui::Table>("Table");
+    table->m_columns = 2;
+    table->m_padding = Vector2(5, 5);
+    const std::pair<int, int> sizes[] = {{100, 40}, {60, 80}, {50, 50}};
+    for (const auto& [w, h] : sizes) {
+        auto* cell = Add<ui::Sprite>("Cell", &table->GetObject());
+        cell->Width(w);
+        cell->Height(h);
+    }
+    world.Step();  // tables lay out when they start
+    const Vector3 expected[] = {{55, -25, 0}, {145, -45, 0}, {30, -120, 0}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(table->GetTransform().GetChild(i)->LocalPosition(), expected[i]) << i;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 namespace {
@@ -285,6 +286,10 @@ void NavMesh::RebuildIfDirty() {
         if (n->Enabled()) g.walkable.push_back(n->WorldBox());
     for (NavObstacle* n : SceneObject::FindObjectsOfType<NavObstacle>())
         if (n->Enabled()) g.obstacles.push_back(NavComponentBox(*n, n->m_center, n->m_size));
+    // Solid boxes of the scene (walls, crates) block the ground unless they are ground themselves.
+    for (BoxCollider* b : SceneObject::FindObjectsOfType<BoxCollider>())
+        if (b->Enabled() && !b->m_isTrigger && !b->GetComponent<NavSurface>())
+            g.obstacles.push_back(NavComponentBox(*b, b->m_center, b->m_size));
     for (NavAreaVolume* n : SceneObject::FindObjectsOfType<NavAreaVolume>())
         if (n->Enabled()) g.areas.push_back({NavComponentBox(*n, n->m_center, n->m_size), n->m_area});
     if (g.walkable.empty())

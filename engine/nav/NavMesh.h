@@ -1,6 +1,7 @@
 #pragma once
-// The navigation mesh of the loaded scene: Recast builds it from walkable surfaces and solid obstacles,
-// Detour answers paths and samples. Area numbers (0-15) and their mask bits are game data.
+// The navigation mesh of the loaded scene: Recast builds it from walkable surfaces (NavSurface) and solid
+// obstacles (NavObstacle, and every solid BoxCollider that is not itself a surface), Detour answers paths
+// and samples. Area numbers (0-15) and their mask bits are game data.
 #include <memory>
 #include <vector>
 

@@ -26,6 +26,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/debug/Gui.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Material.h"
 #include "engine/services/App.h"
@@ -53,6 +54,7 @@ void World::ResetEngine() {
     Movie::Reset();
     debug::Gui::Reset();
     NavMesh::Reset();
+    Physics::Reset();
     AudioMixer::Reset();
     AudioClip::ResetCache();
     Camera::Reset();

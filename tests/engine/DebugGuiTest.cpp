@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-class Panel : public Component {
-    ENGINE_COMPONENT(Panel)
+class DebugPanel : public Component {
+    ENGINE_COMPONENT(DebugPanel)
 public:
     Rect m_rect{100, 20, 200, 200};
     int m_saves = 0;
@@ -29,7 +29,7 @@ public:
 TEST(DebugGui, ScriptedClicksTypingAndDragsReachTheWindow) {
     engine::testing::World world;
     debug::Gui::SetEnabled(true);
-    auto* panel = SceneObject::Create("Debug")->AddComponent<Panel>();
+    auto* panel = SceneObject::Create("Debug")->AddComponent<DebugPanel>();
     world.Step();
     EXPECT_EQ(debug::Gui::Drawn(), (std::vector<std::string>{"Window:Debug", "Label:1136 x 640", "Button:Save GameData",
                                                              "TextField:"}));

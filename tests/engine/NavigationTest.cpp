@@ -3,6 +3,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/physics/Collider.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -50,6 +51,21 @@ TEST_F(NavigationTest, PathsGoAroundAWallAndMasksExcludeAreas) {
 
     // Disabling the obstacle opens the straight way at the next rebuild.
     obstacle->Enabled(false);
+    NavMesh::RebuildIfDirty();
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, NavMesh::kAllAreas, corners));
+    EXPECT_EQ(corners.size(), 2u);
+
+    // A solid box collider blocks the ground too; a trigger does not.
+    auto* crate = SceneObject::Create("Crate");
+    crate->GetTransform().Position({0, 1, 2});
+    auto* box = crate->AddComponent<BoxCollider>();
+    box->m_size = Vector3(12, 2, 1);
+    NavMesh::MarkDirty();
+    NavMesh::RebuildIfDirty();
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, NavMesh::kAllAreas, corners));
+    EXPECT_GE(corners.size(), 3u);
+    box->m_isTrigger = true;
+    NavMesh::MarkDirty();
     NavMesh::RebuildIfDirty();
     ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 8}, NavMesh::kAllAreas, corners));
     EXPECT_EQ(corners.size(), 2u);

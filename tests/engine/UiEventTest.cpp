@@ -25,8 +25,8 @@ namespace {
 std::vector<std::string> g_log;
 
 // Writes down every notification its object gets, and the manager's click handler.
-class Probe : public Component {
-    ENGINE_COMPONENT(Probe)
+class UiProbe : public Component {
+    ENGINE_COMPONENT(UiProbe)
 public:
     void Log(const std::string& what) { g_log.push_back(GetObject().Name() + "." + what); }
     void OnPress(bool down) { Log(down ? "OnPress(true)" : "OnPress(false)"); }
@@ -46,17 +46,17 @@ public:
     Vector2 m_dragged;
     Ref<SceneObject> m_over;  // under the finger at the last drag step
 
-    static void Describe(TypeDescriber<Probe>& d) {
-        d.Message("OnPress", &Probe::OnPress);
-        d.Message("OnClick", &Probe::OnClick);
-        d.Message("OnDoubleClick", &Probe::OnDoubleClick);
-        d.Message("OnSelect", &Probe::OnSelect);
-        d.Message("OnHover", &Probe::OnHover);
-        d.Message("OnDragStart", &Probe::OnDragStart);
-        d.Message("OnDrag", &Probe::OnDrag);
-        d.Message("OnDragEnd", &Probe::OnDragEnd);
-        d.Message("OnDrop", &Probe::OnDrop);
-        d.Message("OnStartClick", &Probe::OnStartClick);
+    static void Describe(TypeDescriber<UiProbe>& d) {
+        d.Message("OnPress", &UiProbe::OnPress);
+        d.Message("OnClick", &UiProbe::OnClick);
+        d.Message("OnDoubleClick", &UiProbe::OnDoubleClick);
+        d.Message("OnSelect", &UiProbe::OnSelect);
+        d.Message("OnHover", &UiProbe::OnHover);
+        d.Message("OnDragStart", &UiProbe::OnDragStart);
+        d.Message("OnDrag", &UiProbe::OnDrag);
+        d.Message("OnDragEnd", &UiProbe::OnDragEnd);
+        d.Message("OnDrop", &UiProbe::OnDrop);
+        d.Message("OnStartClick", &UiProbe::OnStartClick);
     }
 };
 
@@ -67,18 +67,18 @@ constexpr const char* kMenu = R"(<Scene>
     <Object name="Camera">
       <Camera orthographic="true" orthographicSize="1" nearClipPlane="-10" farClipPlane="10"/><EventCamera/>
     </Object>
-    <Object name="Manager"><Probe/></Object>
+    <Object name="Manager"><UiProbe/></Object>
     <Object name="Menu">
       <Panel depth="1"/>
       <Object name="Start">
         <Sprite width="200" height="80" spriteName="btn_start"/>
         <Button hoverSprite="btn_start_hover" pressedSprite="btn_start_down" disabledSprite="btn_start_off"
                 onClick="@UIRoot/Manager:OnStartClick"/>
-        <HitArea/><Probe/>
+        <HitArea/><UiProbe/>
       </Object>
       <Object name="Card" position="300 0 0">
-        <Sprite width="120" height="160" depth="1"/><HitArea/><Probe/>
-        <Object name="Badge" position="30 40 0"><Sprite width="40" height="40" depth="2" raycastTarget="true"/><Probe/></Object>
+        <Sprite width="120" height="160" depth="1"/><HitArea/><UiProbe/>
+        <Object name="Badge" position="30 40 0"><Sprite width="40" height="40" depth="2" raycastTarget="true"/><UiProbe/></Object>
       </Object>
       <Object name="Volume" position="0 -200 0"><Sprite width="400" height="40"/><Slider value="0"/><HitArea/></Object>
     </Object>
@@ -95,7 +95,7 @@ struct UiEventTest : ::testing::Test {
 
     void SetUp() override {
         g_log.clear();
-        ComponentRegistry::Of<Probe>();
+        ComponentRegistry::Of<UiProbe>();
         world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Menu"/></Scenes>)");
         world.RegisterResource("Scenes/Menu.xml", kMenu);
         ASSERT_TRUE(world.LoadScene("Menu"));
@@ -127,8 +127,8 @@ TEST_F(UiEventTest, PressClickAndDragReachTheTopmostTarget) {
     EXPECT_EQ(Take(),
               (Heard{"Badge.OnPress(true)", "Card.OnSelect(false)", "Badge.OnSelect(true)",
                      "Badge.OnDragStart", "Badge.OnDragEnd", "Start.OnDrop(Badge)", "Badge.OnPress(false)"}));
-    EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<Probe>()->m_dragged, path);
-    EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<Probe>()->m_over, Get("Menu/Start"));
+    EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<UiProbe>()->m_dragged, path);
+    EXPECT_EQ(Get("Menu/Card/Badge")->GetComponent<UiProbe>()->m_over, Get("Menu/Start"));
     EXPECT_FALSE(ui::EventSystem::IsDragging());
 
     // A wobble under the drag threshold is still a click.
@@ -277,7 +277,7 @@ TEST_F(UiEventTest, AHigherCameraTakesTheTouchBeforeDeeperWidgetsOfALowerOne) {
     world.RegisterResource("Templates/Overlay.xml", R"(<Object name="Overlay" position="5000 0 0">
         <Root scalingStyle="FixedSize" manualHeight="640"/>
         <Object name="Camera"><Camera orthographic="true" orthographicSize="1" depth="5"/><EventCamera/></Object>
-        <Object name="Hint"><Sprite width="50" height="50" raycastTarget="true"/><Probe/></Object>
+        <Object name="Hint"><Sprite width="50" height="50" raycastTarget="true"/><UiProbe/></Object>
       </Object>)");
     SceneObject* overlay = Instantiate(*Resources::LoadTemplate("Templates/Overlay"));
     world.Step();

@@ -2,6 +2,8 @@
 // collider of queries and trigger pairs.
 #include <gtest/gtest.h>
 
+#include "fixtures/TestSupport.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -47,19 +49,11 @@ BoxCollider* Box(const char* name, const Vector3& position, const Vector3& size,
     return b;
 }
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using qeltest::ExpectNear;
 
 struct CharacterControllerTest : ::testing::Test {
     engine::testing::World world;
-    void SetUp() override {
-        Physics::Reset();
-        g_log.clear();
-    }
-    void TearDown() override { Physics::Reset(); }
+    void SetUp() override { g_log.clear(); }
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // their events, rigid bodies.
 #include <gtest/gtest.h>
 
+#include "fixtures/TestSupport.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -84,20 +86,14 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    qeltest::ExpectNear(actual, expected, tolerance);
 }
 
 constexpr float kInf = Math::kInfinity;
 
 struct PhysicsTest : ::testing::Test {
     engine::testing::World world;
-    void SetUp() override {
-        Physics::Reset();
-        g_log.clear();
-    }
-    void TearDown() override { Physics::Reset(); }
+    void SetUp() override { g_log.clear(); }
 };
 
 }  // namespace

@@ -29,12 +29,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Material.h"
+#include "engine/services/Adverts.h"
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Credentials.h"
 #include "engine/services/Movie.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Settings.h"
+#include "engine/services/WebView.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::testing {
@@ -55,6 +57,8 @@ void World::ResetEngine() {
     debug::Gui::Reset();
     NavMesh::Reset();
     Physics::Reset();
+    ads::Adverts::Reset();
+    WebView::Reset();
     AudioMixer::Reset();
     AudioClip::ResetCache();
     Camera::Reset();

@@ -50,10 +50,21 @@ std::vector<std::unique_ptr<ComponentType>>& Types() {
 }
 }  // namespace
 
+namespace {
+// Names that two different types claimed: a document naming one of them cannot be trusted to get the
+// right type, so such a name resolves to nothing.
+std::vector<std::string>& AmbiguousNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+}  // namespace
+
 ComponentType* ComponentRegistry::Add(ComponentType type) {
     for (auto& t : Types())
-        if (t->name == type.name && t->type != type.type)
+        if (t->name == type.name && t->type != type.type) {
             Log::Error("Component type name registered twice: " + type.name);
+            AmbiguousNames().push_back(type.name);
+        }
     Types().push_back(std::make_unique<ComponentType>(std::move(type)));
     return Types().back().get();
 }
@@ -65,6 +76,8 @@ const ComponentType* ComponentRegistry::FindType(std::type_index type) {
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    for (const auto& n : AmbiguousNames())
+        if (n == name) return nullptr;
     for (auto& t : Types())
         if (t->name == name) return t.get();
     return nullptr;

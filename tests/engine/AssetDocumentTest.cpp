@@ -206,3 +206,26 @@ TEST_F(AssetDocumentTest, UnknownOrBrokenScenesKeepTheCurrentOne) {
     EXPECT_TRUE(op->isDone);
     EXPECT_NE(world.Find("Room"), nullptr);
 }
+
+namespace twin_a {
+class Twin : public engine::Component {
+    ENGINE_COMPONENT(Twin)
+};
+}  // namespace twin_a
+namespace twin_b {
+// A second type claiming the same name.
+class Twin : public engine::Component {
+    ENGINE_COMPONENT(Twin)
+};
+}  // namespace twin_b
+
+TEST_F(AssetDocumentTest, ANameClaimedByTwoTypesResolvesToNothing) {
+    engine::ComponentRegistry::Of<twin_a::Twin>();
+    engine::ComponentRegistry::Of<twin_b::Twin>();
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "registered twice: Twin"));
+    std::vector<SceneObject*> made;
+    std::string error;
+    EXPECT_FALSE(AssetDocument::Build("Doc", "<Scene><Object><Twin/></Object></Scene>", Runtime::ActiveScene(), made,
+                                      error));
+    EXPECT_NE(error.find("unknown component Twin"), std::string::npos);
+}

@@ -12,13 +12,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DragDropItem.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/PlayTween.h"
 #include "engine/ui/Root.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/TextList.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
@@ -68,6 +73,14 @@ void RegisterEngineComponents() {
     ComponentRegistry::Of<ui::PlaySound>();
     ComponentRegistry::Of<ui::Grid>();
     ComponentRegistry::Of<ui::Table>();
+    ComponentRegistry::Of<ui::ScrollView>();
+    ComponentRegistry::Of<ui::DragScrollView>();
+    ComponentRegistry::Of<ui::ScrollBar>();
+    ComponentRegistry::Of<ui::SpringPanel>();
+    ComponentRegistry::Of<ui::DragDropItem>();
+    ComponentRegistry::Of<ui::DragDropContainer>();
+    ComponentRegistry::Of<ui::Input>();
+    ComponentRegistry::Of<ui::TextList>();
 }
 
 }  // namespace engine

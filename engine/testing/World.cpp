@@ -12,7 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/PlayTween.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tween.h"
@@ -70,6 +73,9 @@ void World::ResetEngine() {
     ui::EventSystem::Reset();
     ui::Localization::Reset();
     ui::PlaySound::Reset();
+    ui::ScrollView::Reset();
+    ui::SpringPanel::Reset();
+    ui::Input::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
@@ -49,7 +50,7 @@ bool TestDriver::Aim(SceneObject* object, const char* action, Vector2& point) {
 }
 
 void TestDriver::Touch(TouchPhase phase, Vector2 point) {
-    Input::FeedTouch({m_finger, phase, point, point - m_position});
+    engine::Input::FeedTouch({m_finger, phase, point, point - m_position});
     m_position = point;
     Frame();
 }
@@ -96,6 +97,20 @@ bool TestDriver::Drag(SceneObject* object, Vector2 delta, int steps) {
         Touch(TouchPhase::Moved, point + delta * (static_cast<float>(i) / steps));
     Touch(TouchPhase::Ended, m_position);
     m_holding = false;
+    return true;
+}
+
+bool TestDriver::TypeInto(SceneObject* object, const std::string& text) {
+    if (!Click(object)) return false;
+    Input* field = object->GetComponent<Input>();
+    if (!field) field = object->GetComponentInChildren<Input>(true);
+    if (!field || !field->IsSelected()) {
+        m_error =
+            "TypeInto(" + object->Name() + "): " + (field ? "the click did not select it" : "no text field");
+        return false;
+    }
+    field->Insert(text);
+    Frame();
     return true;
 }
 

@@ -23,6 +23,9 @@ public:
     bool Release();
     // Touch down on the object, move by delta (pixels) over `steps` frames, lift: steps + 2 frames.
     bool Drag(SceneObject* object, Vector2 delta, int steps = 5);
+    // Clicks the text field (the object's ui::Input, else the first below it) and types the text, a line
+    // break submitting: three frames. Fails when the click does not select a field.
+    bool TypeInto(SceneObject* object, const std::string& text);
     // Why the last action failed; empty after a success.
     const std::string& Error() const { return m_error; }
 

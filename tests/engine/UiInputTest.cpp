@@ -1,0 +1,112 @@
+// Text fields and text lists: typing with a limit and a validation, submitting, the default text, and a
+// chat-like list that drops its oldest lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/World.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/TestDriver.h"
+#include "engine/ui/TextList.h"
+
+using namespace engine;
+using ui::TestDriver;
+
+namespace {
+
+constexpr const char* kChat = R"(<Scene>
+  <Object name="UIRoot">
+    <Root scalingStyle="FixedSize" manualHeight="640"/>
+    <Object name="Camera">
+      <Camera orthographic="true" orthographicSize="1" nearClipPlane="-10" farClipPlane="10"/><EventCamera/>
+    </Object>
+    <Object name="Name" position="0 100 0">
+      <Sprite width="300" height="60"/><HitArea/>
+      <Input characterLimit="8" validation="Username" defaultText="Enter a name"/>
+      <Object name="Text"><Label width="280" height="40"/></Object>
+    </Object>
+    <Object name="Send" position="0 -100 0"><Sprite width="120" height="60"/><HitArea/></Object>
+    <Object name="Log" position="0 -250 0"><Label width="600" height="100" fontSize="20"/><TextList maxEntries="3"/></Object>
+  </Object>
+</Scene>)";
+
+struct UiInputTest : ::testing::Test {
+    engine::testing::World world;
+    TestDriver driver;
+
+    void SetUp() override {
+        world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Chat"/></Scenes>)");
+        world.RegisterResource("Scenes/Chat.xml", kChat);
+        ASSERT_TRUE(world.LoadScene("Chat"));
+        world.Step();
+    }
+    SceneObject* Get(const char* path) const {
+        Transform* t = world.Find("UIRoot")->GetTransform().Find(path);
+        return t ? &t->GetObject() : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(UiInputTest, TypingKeepsToTheLimitAndTheValidationAndSubmits) {
+    SceneObject* name = Get("Name");
+    auto& field = *name->GetComponent<ui::Input>();
+    std::vector<std::string> submitted;
+    int changes = 0;
+    field.onSubmit.Add([&] { submitted.push_back(ui::Input::Current()->Value()); });
+    field.onChange.Add([&] { ++changes; });
+    EXPECT_EQ(TestDriver::TextOf(name), "Enter a name");
+
+    ASSERT_TRUE(driver.TypeInto(name, "Bob_99!xyz\n")) << driver.Error();
+    EXPECT_EQ(field.Value(), "bob_99xy");  // lower-cased, "!" dropped, cut at 8
+    EXPECT_EQ(submitted, std::vector<std::string>{"bob_99xy"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(TestDriver::TextOf(name), "bob_99xy");
+
+    // Emptied and left: the default text comes back.
+    ASSERT_TRUE(driver.TypeInto(name, std::string(8, '\b'))) << driver.Error();
+    ASSERT_TRUE(driver.Click(Get("Send"))) << driver.Error();
+    EXPECT_FALSE(field.IsSelected());
+    EXPECT_EQ(TestDriver::TextOf(name), "Enter a name");
+    // Without a selected field nothing is typed.
+    field.Insert("abc");
+    EXPECT_EQ(field.Value(), "");
+}
+
+TEST_F(UiInputTest, EachValidationLetsInItsOwnCharacters) {
+    struct Case {
+        ui::Input::Validation validation;
+        const char* typed;
+        const char* value;
+    };
+    const Case cases[] = {
+        {ui::Input::Validation::None, "Hi, all!", "Hi, all!"},
+        {ui::Input::Validation::Integer, "-12-3a4", "-1234"},
+        {ui::Input::Validation::Alphanumeric, "A b_9!", "Ab9"},
+        {ui::Input::Validation::Username, "Ann.Lee@x", "ann.lee@"},
+    };
+    auto& field = *Get("Name")->GetComponent<ui::Input>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field.m_validation = c.validation;
+        field.Value("");
+        ASSERT_TRUE(driver.TypeInto(Get("Name"), c.typed)) << driver.Error();
+        EXPECT_EQ(field.Value(), c.value);
+    }
+}
+
+TEST_F(UiInputTest, ATextListDropsItsOldestLinesAndScrollsBack) {
+    SceneObject* log = Get("Log");
+    auto& list = *log->GetComponent<ui::TextList>();
+    for (const char* line : {"one", "two", "three", "[ff0000]four[-]"}) list.Add(line);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(TestDriver::TextOf(log), "two\nthree\nfour");
+
+    list.m_visibleLines = 2;
+    list.Scroll(5);  // clamped to the oldest page
+    EXPECT_EQ(list.ScrollOffset(), 1);
+    EXPECT_EQ(TestDriver::TextOf(log), "two\nthree");
+    list.Clear();
+    EXPECT_EQ(TestDriver::TextOf(log), "");
+}

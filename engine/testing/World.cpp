@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/audio/AudioClip.h"
@@ -112,6 +113,17 @@ void World::Step(float dt, int frames) {
 }
 
 bool World::LoadScene(const std::string& name) { return SceneLoader::LoadNow(name); }
+
+bool World::LoadSceneDocument(const std::string& name, std::string xml) {
+    if (std::find(m_sceneNames.begin(), m_sceneNames.end(), name) == m_sceneNames.end()) m_sceneNames.push_back(name);
+    std::string index = "<Scenes>";
+    for (const std::string& n : m_sceneNames) index += "<Scene name=\"" + n + "\"/>";
+    index += "</Scenes>";
+    Resources::Register("Scenes/index.xml", std::move(index));
+    Resources::Register("Scenes/" + name + ".xml", std::move(xml));
+    SceneLoader::LoadIndex();
+    return SceneLoader::LoadNow(name);
+}
 
 void World::Pause(bool paused) { App::SetPaused(paused); }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,8 @@ public:
     void Step(float dt = 1.0f / 30.0f, int frames = 1);
     // Loads a scene by name at once (as the end of a frame would).
     bool LoadScene(const std::string& name);
+    // Adds the document as scene `name` (to an in-memory scene index) and loads it at once.
+    bool LoadSceneDocument(const std::string& name, std::string xml);
     SceneObject* Find(std::string_view name) const { return SceneObject::Find(name); }
 
     // Input for the next frame: touches pass once, keys and mouse buttons stay as fed.
@@ -40,6 +43,7 @@ public:
 
 private:
     std::filesystem::path m_dataFolder;
+    std::vector<std::string> m_sceneNames;
 };
 
 }  // namespace engine::testing

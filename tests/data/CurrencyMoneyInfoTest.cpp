@@ -13,8 +13,7 @@ TEST(CurrencyMoneyInfo, ShowsItsCurrencyAndFollowsThePlayerModel) {
     engine::testing::World world;
     RegisterGameComponents();
     world.RegisterResource("UI/Atlas/Common.xml", R"(<Atlas><Sprite name="icon_coin" width="36" height="30"/></Atlas>)");
-    world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Bar"/></Scenes>)");
-    world.RegisterResource("Scenes/Bar.xml", R"(<Scene>
+    ASSERT_TRUE(world.LoadSceneDocument("Bar", R"(<Scene>
       <Object name="Gold">
         <CurrencyMoneyInfo costType="Money" label="@Gold/Count" icon="@Gold/Icon" resetIconPixelPerfect="true"/>
         <Object name="Count"><Label text="?"/></Object>
@@ -24,8 +23,7 @@ TEST(CurrencyMoneyInfo, ShowsItsCurrencyAndFollowsThePlayerModel) {
         <CurrencyMoneyInfo costType="Honor" label="@Honor/Count"/>
         <Object name="Count"><Label/></Object>
       </Object>
-    </Scene>)");
-    ASSERT_TRUE(world.LoadScene("Bar"));
+    </Scene>)"));
     DataCenter::Save().Money(1250);
     world.Step();
 

@@ -96,9 +96,7 @@ struct UiEventTest : ::testing::Test {
     void SetUp() override {
         g_log.clear();
         ComponentRegistry::Of<UiProbe>();
-        world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Menu"/></Scenes>)");
-        world.RegisterResource("Scenes/Menu.xml", kMenu);
-        ASSERT_TRUE(world.LoadScene("Menu"));
+        ASSERT_TRUE(world.LoadSceneDocument("Menu", kMenu));
         world.Step();
     }
     SceneObject* Get(const char* path) const {

@@ -36,9 +36,7 @@ struct UiInputTest : ::testing::Test {
     TestDriver driver;
 
     void SetUp() override {
-        world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Chat"/></Scenes>)");
-        world.RegisterResource("Scenes/Chat.xml", kChat);
-        ASSERT_TRUE(world.LoadScene("Chat"));
+        ASSERT_TRUE(world.LoadSceneDocument("Chat", kChat));
         world.Step();
     }
     SceneObject* Get(const char* path) const {

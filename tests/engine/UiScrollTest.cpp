@@ -96,9 +96,7 @@ struct UiScrollTest : ::testing::Test {
     void SetUp() override {
         g_drops.clear();
         ComponentRegistry::Of<DragProbeItem>();
-        world.RegisterResource("Scenes/index.xml", R"(<Scenes><Scene name="Screen"/></Scenes>)");
-        world.RegisterResource("Scenes/Screen.xml", kScreen);
-        ASSERT_TRUE(world.LoadScene("Screen"));
+        ASSERT_TRUE(world.LoadSceneDocument("Screen", kScreen));
         world.Step();
     }
     SceneObject* Get(const char* path) const {

@@ -1,11 +1,10 @@
 #include "engine/assets/AssetDocument.h"
 
+#include <map>
 #include <pugixml.hpp>
 
-#include <map>
-
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ValueText.h"
 

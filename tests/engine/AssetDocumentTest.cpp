@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDocument.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/World.h"
 
@@ -116,7 +116,7 @@ TEST_F(AssetDocumentTest, SceneDocumentSetsParametersAndResolvesReferences) {
 }
 
 TEST_F(AssetDocumentTest, InstantiatingATemplateRemapsReferencesToTheCopy) {
-    SceneObject* tmpl = Resources::LoadTemplate("Templates/Spark");
+    SceneObject* tmpl = AssetDocument::LoadTemplate("Templates/Spark");
     ASSERT_NE(tmpl, nullptr);
     SceneObject* a = Instantiate(*tmpl, Vector3(0, 0, 1), Quaternion::Identity());
     SceneObject* b = Instantiate(*tmpl, Vector3(0, 0, 2), Quaternion::Identity());

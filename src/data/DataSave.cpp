@@ -193,14 +193,19 @@ const std::vector<std::uint16_t>* DataSave::GetLevelStars(int world, Defined::Le
         engine::Log::Error("GetLevelStars worldIndex : " + std::to_string(world));
         return nullptr;
     }
-    return m_gameProgress[static_cast<std::size_t>(world)]->levelStars.Find(mode);
+    const auto* stars = m_gameProgress[static_cast<std::size_t>(world)]->levelStars.Find(mode);
+    if (!stars) engine::Log::Error("GetLevelStars levelMode : " + std::to_string(static_cast<int>(mode)));
+    return stars;
 }
 
 int DataSave::GetLevelStars(int world, Defined::LevelMode mode, int level) const {
     const std::vector<std::uint16_t>* stars = GetLevelStars(world, mode);
     if (!stars) return 0;
     // A level the reply sent no stars for has none, rather than a read past the array.
-    if (level < 0 || static_cast<std::size_t>(level) >= stars->size()) return 0;
+    if (level < 0 || static_cast<std::size_t>(level) >= stars->size()) {
+        engine::Log::Error("GetLevelStars levelIndex : " + std::to_string(level));
+        return 0;
+    }
     return (*stars)[static_cast<std::size_t>(level)];
 }
 

@@ -98,10 +98,11 @@ std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> d
     std::vector<std::uint32_t> v(w, 0);
     ToWords(data, v);
     Decipher(v, KeyWords(key));
-    std::uint64_t m = v[w - 1];
-    // The length word must name a byte inside the last data word: 4(w - 2) < m <= 4(w - 1).
-    if (w < 2 || m <= 4 * (static_cast<std::uint64_t>(w) - 2) || m > 4 * (static_cast<std::uint64_t>(w) - 1))
-        return std::nullopt;
+    // The length word must name a byte inside the last data word: 4(w - 2) < m <= 4(w - 1). A lone word
+    // has no data word, so only the length 0 (the empty text) fits.
+    const std::int64_t m = v[w - 1];
+    const std::int64_t words = static_cast<std::int64_t>(w);
+    if (m <= 4 * (words - 2) || m > 4 * (words - 1)) return std::nullopt;
     return ToBytes(v, static_cast<std::size_t>(m));
 }
 

@@ -5,6 +5,8 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "sound/BAudioController.h"
+#include "sound/BAudioManager.h"
 
 namespace VornQel {
 
@@ -17,6 +19,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<GameBattle>();
+    engine::ComponentRegistry::Of<BAudioManager>();
+    engine::ComponentRegistry::Of<BAudioController>();
+    engine::ComponentRegistry::Of<AudioControllerEx>();
 }
 
 }  // namespace VornQel

@@ -62,12 +62,13 @@ std::string DataSave::uuid() const {
 
 void DataSave::PlayMusic(bool on) {
     m_optionMusic = on ? 50 : 0;
-    BAudioManager::instance().m_isMusicOn = on;
+    // Outside a running application there is no sound manager to switch.
+    if (BAudioManager* manager = BAudioManager::instance()) manager->m_isMusicOn = on;
 }
 
 void DataSave::PlaySound(bool on) {
     m_optionSound = on ? 50 : 0;
-    BAudioManager::instance().m_isSoundOn = on;
+    if (BAudioManager* manager = BAudioManager::instance()) manager->m_isSoundOn = on;
 }
 
 // ---- Roster ----

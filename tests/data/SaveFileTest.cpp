@@ -76,8 +76,8 @@ TEST_F(SaveFile, MusicSevenLoadsAsOnAndIsSavedBackAsFifty) {
     EXPECT_TRUE(save.tutorialChangeMode);
     EXPECT_FLOAT_EQ(save.lastLoginTime, 12.5f);
     EXPECT_EQ(save.m_sGameVersion, "1.3");
-    EXPECT_TRUE(VornQel::BAudioManager::instance().m_isMusicOn);
-    EXPECT_FALSE(VornQel::BAudioManager::instance().m_isSoundOn);
+    EXPECT_TRUE(VornQel::BAudioManager::instance()->m_isMusicOn);
+    EXPECT_FALSE(VornQel::BAudioManager::instance()->m_isSoundOn);
 
     ASSERT_TRUE(save.SaveGameData());
     EXPECT_NE(StoredDocument().find("<Options Music=\"50\" Sound=\"0\" Joystick=\"30\" />"),

@@ -1,6 +1,7 @@
 #include "sound/BAudioController.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "sound/IBAudioEvent.h"
@@ -26,7 +27,7 @@ void BAudioController::PlayAudio(std::string objName) {
     // 5. The event, loaded once.
     engine::Transform* loaded = own.Find("Audio/" + shortName);
     if (!loaded) {
-        engine::SceneObject* tmpl = engine::Resources::LoadTemplate("SoundEvent/" + objName);
+        engine::SceneObject* tmpl = engine::AssetDocument::LoadTemplate("SoundEvent/" + objName);
         engine::SceneObject* copy = tmpl ? engine::Instantiate(*tmpl, &audio->GetObject()) : nullptr;
         if (!copy) {
             engine::Log::Warning(objName + " is null");

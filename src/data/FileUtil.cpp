@@ -1,5 +1,7 @@
 #include "data/FileUtil.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,9 +56,10 @@ FileUtil::ReadStatus ReadBytes(const std::string& path, std::string& bytes, std:
         reason = "not a regular file";
         return FileUtil::ReadStatus::Unreadable;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        reason = "cannot be opened for reading";
+        reason = errno != 0 ? std::strerror(errno) : "cannot be opened for reading";
         return FileUtil::ReadStatus::Unreadable;
     }
     std::ostringstream ss;

@@ -29,6 +29,7 @@ struct State {
     std::map<int, Pointer> pointers;
     Ref<SceneObject> selected, hovered, lastClicked;
     double lastClickTime = 0.0;
+    std::int64_t lastClickedId = 0, lastClickFrame = 0;
     Vector2 currentPosition, lastMouse;
     int currentId = 0;
     Ref<Camera> currentCamera;
@@ -204,6 +205,8 @@ void Release(Pointer& p, Vector2 position, bool canceled) {
     }
     Deliver(p.pressed.Get(), "OnPress", false);
     if (canceled || p.dragging || !p.pressed || hit != p.pressed) return;
+    s.lastClickedId = p.pressed->InstanceId();
+    s.lastClickFrame = Clock::FrameCount();
     Deliver(p.pressed.Get(), "OnClick");
     const double now = Clock::UnscaledTime();
     if (p.pressed && s.lastClicked == p.pressed &&
@@ -376,6 +379,9 @@ bool EventSystem::IsDragging() {
         if (p.dragging) return true;
     return false;
 }
+
+std::int64_t EventSystem::LastClickedId() { return S().lastClickedId; }
+std::int64_t EventSystem::LastClickFrame() { return S().lastClickFrame; }
 
 void EventSystem::Process() {
     Root::UpdateAll();

@@ -19,6 +19,7 @@
 // object within kDoubleClickSeconds of real time add OnDoubleClick. Order on release: OnDragEnd, OnDrop,
 // OnPress(false), OnClick, OnDoubleClick. A receiver may destroy its object, at once or deferred, inside
 // any notification: later notifications of that pointer skip it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -81,6 +82,10 @@ public:
     // The object last pressed (nullptr after a press on nothing).
     static SceneObject* SelectedObject();
     static bool IsDragging();
+    // The instance id of the object that took the last click, and the frame of that click (0, 0 before
+    // any), so that a driver can tell whether its click arrived where it aimed.
+    static std::int64_t LastClickedId();
+    static std::int64_t LastClickFrame();
 
     // One dispatch pass over this frame's input (the frame's UI-event step calls it).
     static void Process();

@@ -192,7 +192,8 @@ TEST_F(LoopbackServerTest, VersionFileIsBase64OfTheEncipheredXml) {
         host.SetFault(std::string(LoopbackServer::kVersionPath), c.fault);
         RequestId id = Exchange(Client().Get(host.VersionUrl() + "123456"));
         ASSERT_EQ(Client().Error(id), "");
-        const std::string text(Client().Body(id).begin(), Client().Body(id).end());
+        const std::vector<std::uint8_t> body = Client().Body(id);
+        const std::string text(body.begin(), body.end());
         const auto block = engine::Base64Decode(text);
         ASSERT_TRUE(block.has_value()) << text;
         const auto plain = VornQel::Xxtea::Decrypt(*block, kVersionKey);

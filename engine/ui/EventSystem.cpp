@@ -363,6 +363,16 @@ bool EventSystem::ScreenToLocal(const Camera& camera, const Transform& space, Ve
     return true;
 }
 
+Vector3 EventSystem::PixelDeltaIn(const Transform* space, Vector2 pixelDelta) {
+    const Camera* camera = CurrentCamera();
+    if (!space || !camera) return Vector3(pixelDelta);
+    const Vector2 now = CurrentTouchPosition();
+    Vector2 a, b;
+    if (!ScreenToLocal(*camera, *space, now - pixelDelta, a) || !ScreenToLocal(*camera, *space, now, b))
+        return Vector3(pixelDelta);
+    return Vector3(b - a);
+}
+
 Vector2 EventSystem::CurrentTouchPosition() { return S().currentPosition; }
 int EventSystem::CurrentTouchId() { return S().currentId; }
 Camera* EventSystem::CurrentCamera() { return S().currentCamera.Get(); }

@@ -72,6 +72,9 @@ public:
     // The screen point on the plane of a transform, in that transform's space; false when the camera's
     // ray runs along the plane or (perspective) meets it behind the eye.
     static bool ScreenToLocal(const Camera& camera, const Transform& space, Vector2 screen, Vector2& local);
+    // The current pointer's movement in pixels turned into the units of a space, through the camera that
+    // took the touch; 1:1 when there is no camera or no space.
+    static Vector3 PixelDeltaIn(const Transform* space, Vector2 pixelDelta);
 
     // The pointer of the notification being delivered (or of the last one processed).
     static Vector2 CurrentTouchPosition();

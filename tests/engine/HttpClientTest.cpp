@@ -23,19 +23,10 @@ using qeltest::LoopbackServer;
 using Fault = LoopbackServer::Fault;
 using Role = LoopbackServer::Role;
 
-constexpr const char* kKey = "k3yForTests14!";
+using qeltest::Open;
+using qeltest::Seal;
 
-std::vector<std::uint8_t> Seal(const nlohmann::json& json, std::string_view key) {
-    const std::string text = json.dump();
-    if (key.empty()) return {text.begin(), text.end()};
-    return VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), key);
-}
-
-nlohmann::json Open(const std::vector<std::uint8_t>& bytes, std::string_view key) {
-    auto plain = key.empty() ? std::optional(bytes) : VornQel::Xxtea::Decrypt(bytes, key);
-    if (!plain) return nlohmann::json::value_t::discarded;
-    return nlohmann::json::parse(plain->begin(), plain->end(), nullptr, false);
-}
+constexpr const char* kKey = qeltest::kTestKey;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -136,11 +127,11 @@ TEST_F(HttpClientTest, ManyOpenRequestsCompleteInAnyOrder) {
         return std::all_of(fast.begin(), fast.end(), [&](RequestId id) { return Client().IsDone(id); });
     }));
     EXPECT_FALSE(Client().IsDone(slow));
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey)["n"], n);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey).value_or(nullptr)["n"], n);
 
     server.ReleaseHeld();
     ASSERT_TRUE(qeltest::PollUntilDone({slow}));
-    EXPECT_EQ(Open(Client().Body(slow), kKey)["n"], 100);
+    EXPECT_EQ(Open(Client().Body(slow), kKey).value_or(nullptr)["n"], 100);
 }
 
 TEST_F(HttpClientTest, FailuresAreErrorTexts) {

@@ -1,6 +1,6 @@
 // The client: reads the configuration, then runs the engine loop from the scene with build index 0.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameComponents.h"
+#include "battle/GameLayer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     VornQel::RegisterGameComponents();
+    VornQel::GameLayer::ApplyCollisionMatrix();
     std::string first = engine::SceneLoader::NameOf(0);
     if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
         std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load\n");

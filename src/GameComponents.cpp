@@ -11,6 +11,8 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "sound/BAudioController.h"
+#include "sound/BAudioManager.h"
 #include "ui/ColorAnimationScript.h"
 
 namespace VornQel {
@@ -24,6 +26,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<GameBattle>();
+    engine::ComponentRegistry::Of<BAudioManager>();
+    engine::ComponentRegistry::Of<BAudioController>();
+    engine::ComponentRegistry::Of<AudioControllerEx>();
     engine::ComponentRegistry::Of<QelObjectStub>();
     engine::ComponentRegistry::Of<QelObjectDestroy>();
     engine::ComponentRegistry::Of<TimerDestroy>();

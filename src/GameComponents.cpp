@@ -1,12 +1,19 @@
 #include "GameComponents.h"
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
+#include "battle/JointPoint.h"
+#include "battle/QelObjectDestroy.h"
+#include "battle/QelObjectStub.h"
+#include "battle/TimerDestroy.h"
+#include "combat/AttackCollider.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
+#include "ui/ColorAnimationScript.h"
 
 namespace VornQel {
 
@@ -22,6 +29,13 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();
+    engine::ComponentRegistry::Of<QelObjectStub>();
+    engine::ComponentRegistry::Of<QelObjectDestroy>();
+    engine::ComponentRegistry::Of<TimerDestroy>();
+    engine::ComponentRegistry::Of<JointPoint>();
+    engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
+    engine::ComponentRegistry::Of<AttackCollider>();
+    engine::ComponentRegistry::Of<ColorAnimationScript>();
 }
 
 }  // namespace VornQel

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "battle/GameLayer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     VornQel::RegisterGameComponents();
+    VornQel::GameLayer::ApplyCollisionMatrix();
     std::string first = engine::SceneLoader::NameOf(0);
     if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
         std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load from %s\n",

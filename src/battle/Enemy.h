@@ -1,10 +1,13 @@
 #pragma once
-// The enemy of the battle. So far it carries the enemy kinds, which the enemy table keys on.
+// The enemy of the battle. So far it carries the enemy kinds, which the enemy table keys on, on top of
+// the non-player unit.
 #include <string>
+
+#include "battle/NPC.h"
 
 namespace VornQel {
 
-class Enemy {
+class Enemy : public NPC {
 public:
     // 17 to 28 are purple skins of earlier kinds and share their table rows.
     enum class EnemyType {

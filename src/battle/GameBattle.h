@@ -8,12 +8,16 @@ namespace VornQel {
 class GameBattle : public engine::Component {
     ENGINE_COMPONENT(GameBattle)
 public:
-    static inline GameBattle* m_instance = nullptr;
+    // The running battle, or nullptr once its component is gone (objects built for display have none).
+    static GameBattle* Instance() { return m_instance.Get(); }
 
     void Awake() override { m_instance = this; }
     void OnDestroy() override {
-        if (m_instance == this) m_instance = nullptr;
+        if (m_instance == this) m_instance.Reset();
     }
+
+private:
+    static inline engine::Ref<GameBattle> m_instance;
 };
 
 }  // namespace VornQel

@@ -9,6 +9,7 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/FileUtil.h"
+#include "data/FloatText.h"
 #include "data/TableReader.h"
 #include "data/Util.h"
 #include "data/XmlWriter.h"
@@ -22,12 +23,6 @@ class DamagedFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
-}
 
 int IntAttribute(const pugi::xml_node& node, const char* name) {
     auto v = TableReader::ParseInteger(node.attribute(name).value());

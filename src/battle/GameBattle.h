@@ -9,6 +9,12 @@ class GameBattle : public engine::Component {
     ENGINE_COMPONENT(GameBattle)
 public:
     static inline GameBattle* m_instance = nullptr;
+    // Live enemies of the running battle.
+    static inline int s_enemyCount = 0;
+
+    // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
+    // listener detached from the battle's objects so that it survives their destruction.
+    void OnBreakOff();
 
     void Awake() override { m_instance = this; }
     void OnDestroy() override {

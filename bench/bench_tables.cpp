@@ -1,10 +1,13 @@
 // Loading the server tables from their XML text, in MB/s of document. The goal: at least 100 MB/s for
-// each table. Every document is generated at a realistic size (several hundred rows where the table has
-// that many); another table is one more line in kTables.
+// each table, and for all ten loaded one after another in start-up order (BM_LoadAllTables). Every
+// document is generated at the size the game ships: one weapon per weapon type (18), about twenty heroes,
+// one enemy per enemy kind, a hundred-odd items and pieces of equipment; the attribute tables are the
+// full fixture tables.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/DataConf.h"
 #include "fixtures/TestSupport.h"
@@ -25,7 +28,7 @@ std::string N(int v) { return std::to_string(v); }
 std::string Range(int a, int b) { return N(a) + "-" + N(b); }
 
 std::string Weapons() {
-    return Document("<Weapons levelPerPhase=\"10\">", "</Weapons>", 400, [](int i) {
+    return Document("<Weapons levelPerPhase=\"10\">", "</Weapons>", 18, [](int i) {
         std::string w = "  <Weapon type=\"" + N(i) + "\" name=\"Weapon " + N(i) +
                         "\" modelFileName=\"Model_" + N(i) + "\" iconFileName=\"icon_" + N(i) + "\">\n";
         w += "    <Bullet type=\"" + N(i % 8) +
@@ -45,7 +48,7 @@ std::string Enemies() {
     return Document(
         "<Enemies EliteHpMultiple=\"4\" BossHpMultiple=\"12\" skillcdTime=\"5-8\" randomSkillInterval=\"3\" "
         "randomSkillOdds=\"25.5\">",
-        "</Enemies>", 500, [](int i) {
+        "</Enemies>", 32, [](int i) {
             std::string e =
                 "  <Enemy index=\"" + N(i) + "\" name=\"Enemy " + N(i) + "\" modelName=\"Zombie_" + N(i) +
                 "\" iconFileName=\"icon_" + N(i) + "\" hp=\"" + N(100 + i) +
@@ -69,7 +72,7 @@ std::string Enemies() {
 }
 
 std::string Heroes() {
-    return Document("<Heroes>", "</Heroes>", 500, [](int i) {
+    return Document("<Heroes>", "</Heroes>", 20, [](int i) {
         return "  <Hero index=\"" + N(i) + "\" characterType=\"" + N(i % 18) + "\" weaponType=\"" +
                N(i % 18) + "\" equipAdditionPercent=\"1.5\" name=\"Hero " + N(i) +
                "\" profession=\"Assault\" modelFileName=\"Hero_" + N(i) + "\" iconFileName=\"icon_hero_" +
@@ -82,7 +85,7 @@ std::string Heroes() {
 }
 
 std::string Stuffs() {
-    return Document("<Stuffs>", "</Stuffs>", 600, [](int i) {
+    return Document("<Stuffs>", "</Stuffs>", 120, [](int i) {
         const std::string common =
             "index=\"" + N(i) + "\" name=\"Item " + N(i) + "\" fileName=\"icon_item_" + N(i) + "\"";
         if (i % 3 == 0)
@@ -106,7 +109,7 @@ std::string Stuffs() {
 }
 
 std::string Equips() {
-    return Document("<Equips>", "</Equips>", 500, [](int i) {
+    return Document("<Equips>", "</Equips>", 150, [](int i) {
         return "  <Equip index=\"" + N(i) + "\" name=\"Equip " + N(i) + "\" fileName=\"equip_" + N(i) +
                "\" equipType=\"" + N(i % 3) +
                "\" rank=\"1\" hp=\"10,20,35,50,70,95,120,150,185,225\" def=\"2.5\" proCrit=\"1\" "
@@ -183,7 +186,7 @@ std::string RewardBoxes() {
 }
 
 std::string LoadingTips() {
-    return Document("<LoadingTips>", "</LoadingTips>", 500, [](int i) {
+    return Document("<LoadingTips>", "</LoadingTips>", 60, [](int i) {
         return "  <tip description=\"Tip " + N(i) +
                ": switch heroes to use every skill before the boss arrives.\"/>\n";
     });
@@ -193,27 +196,39 @@ std::string LoadingTips() {
 std::string SpecialAttributes() { return qeltest::ReadFixture("data/SpecialAttributes.xml"); }
 std::string TeamAttributes() { return qeltest::ReadFixture("data/TeamSpecialAttributes.xml"); }
 
-struct Table {
-    const char* name;
-    std::string (*document)();
-    void (DataConf::*load)(std::string_view);
-};
+using ConfigType = DataConf::ConfigType;
 
-const Table kTables[] = {
-    {"Weapon", &Weapons, &DataConf::LoadWeaponData},
-    {"Enemy", &Enemies, &DataConf::LoadEnemyData},
-    {"Hero", &Heroes, &DataConf::LoadHeroData},
-    {"Stuff", &Stuffs, &DataConf::LoadStuffData},
-    {"Equip", &Equips, &DataConf::LoadEquipData},
-    {"HeroSkill", &HeroSkills, &DataConf::LoadHeroSkillData},
-    {"SpecialAttribute", &SpecialAttributes, &DataConf::LoadSpecialAttributeData},
-    {"TeamSpecialAttribute", &TeamAttributes, &DataConf::LoadTeamAttributeData},
-    {"RewardBox", &RewardBoxes, &DataConf::LoadRewardBoxData},
-    {"LoadingTips", &LoadingTips, &DataConf::LoadLoadingTips},
-};
+// The generated document of each server table.
+std::string DocumentOf(ConfigType type) {
+    switch (type) {
+        case ConfigType::Enemy:
+            return Enemies();
+        case ConfigType::Hero:
+            return Heroes();
+        case ConfigType::Stuff:
+            return Stuffs();
+        case ConfigType::Weapon:
+            return Weapons();
+        case ConfigType::Equip:
+            return Equips();
+        case ConfigType::HeroSkill:
+            return HeroSkills();
+        case ConfigType::SpecialAttribute:
+            return SpecialAttributes();
+        case ConfigType::TeamSpecialAttribute:
+            return TeamAttributes();
+        case ConfigType::LoadingTips:
+            return LoadingTips();
+        case ConfigType::RewardBox:
+            return RewardBoxes();
+        case ConfigType::None:
+            break;
+    }
+    return "";
+}
 
-void LoadTable(benchmark::State& state, const Table& table) {
-    const std::string doc = table.document();
+void LoadTable(benchmark::State& state, const DataConf::ServerTable& table) {
+    const std::string doc = DocumentOf(table.type);
     for (auto _ : state) {
         // A fresh holder each time: the tip table appends, and a holder costs nothing to build.
         DataConf conf;
@@ -224,9 +239,28 @@ void LoadTable(benchmark::State& state, const Table& table) {
     state.counters["document_bytes"] = static_cast<double>(doc.size());
 }
 
+// The ten tables into one holder, in the order the cached copies load at start-up.
+void BM_LoadAllTables(benchmark::State& state) {
+    std::vector<std::string> docs;
+    std::size_t bytes = 0;
+    for (const DataConf::ServerTable& table : DataConf::ServerTables()) {
+        docs.push_back(DocumentOf(table.type));
+        bytes += docs.back().size();
+    }
+    for (auto _ : state) {
+        DataConf conf;
+        for (const DataConf::ServerTable& table : DataConf::ServerTables())
+            (conf.*table.load)(docs[static_cast<std::size_t>(table.type)]);
+        benchmark::DoNotOptimize(conf);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["document_bytes"] = static_cast<double>(bytes);
+}
+
 [[maybe_unused]] const int kRegistered = [] {
-    for (const Table& table : kTables)
-        benchmark::RegisterBenchmark((std::string("BM_Load") + table.name).c_str(), LoadTable, table);
+    for (const DataConf::ServerTable& table : DataConf::ServerTables())
+        benchmark::RegisterBenchmark(("BM_Load/" + std::string(table.name)).c_str(), LoadTable, table);
+    benchmark::RegisterBenchmark("BM_LoadAllTables", BM_LoadAllTables);
     return 0;
 }();
 

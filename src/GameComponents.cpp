@@ -7,6 +7,8 @@
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
 #include "net/UtilUIReviewDialog.h"
+#include "sound/BAudioController.h"
+#include "sound/BAudioManager.h"
 #include "ui/FadeInfoScript.h"
 #include "ui/SceneLoading.h"
 #include "ui/SceneManager.h"
@@ -42,6 +44,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
+    engine::ComponentRegistry::Of<BAudioManager>();
+    engine::ComponentRegistry::Of<BAudioController>();
+    engine::ComponentRegistry::Of<AudioControllerEx>();
 }
 
 }  // namespace VornQel

@@ -1,11 +1,11 @@
 #include "engine/assets/AssetDocument.h"
 
+#include <algorithm>
+#include <map>
 #include <pugixml.hpp>
 
-#include <map>
-
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ValueText.h"
 
@@ -19,21 +19,41 @@ std::map<std::string, Ref<SceneObject>, std::less<>>& TemplateCache() {
 
 int s_templateDepth = 0;
 
-int LineOf(std::string_view text, std::ptrdiff_t offset) {
-    int line = 1;
-    for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(text.size()); ++i)
-        if (text[static_cast<std::size_t>(i)] == '\n') ++line;
-    return line;
-}
+// The deepest object and element nesting a document may have (the root element is level 1): the scene
+// hierarchy built from it is walked recursively, so a deeper document is refused before anything is made.
+constexpr int kMaxNesting = 256;
 
-DocumentNode ToNode(const pugi::xml_node& n, std::string_view text) {
-    DocumentNode d;
+// Line numbers of text offsets, from one scan of the text.
+class LineIndex {
+public:
+    explicit LineIndex(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') m_breaks.push_back(static_cast<std::ptrdiff_t>(i));
+    }
+    // 1 plus the line breaks before the offset.
+    int LineOf(std::ptrdiff_t offset) const {
+        return 1 + static_cast<int>(std::lower_bound(m_breaks.begin(), m_breaks.end(), offset) -
+                                    m_breaks.begin());
+    }
+
+private:
+    std::vector<std::ptrdiff_t> m_breaks;
+};
+
+// The element and its child elements; false with the offending line when it nests too deeply.
+bool ToNode(const pugi::xml_node& n, const LineIndex& lines, int level, DocumentNode& d, int& badLine) {
     d.name = n.name();
-    d.line = LineOf(text, n.offset_debug());
+    d.line = lines.LineOf(n.offset_debug());
+    if (level > kMaxNesting) {
+        badLine = d.line;
+        return false;
+    }
     for (auto a : n.attributes()) d.attributes.emplace_back(a.name(), a.value());
-    for (auto c : n.children())
-        if (c.type() == pugi::node_element) d.children.push_back(ToNode(c, text));
-    return d;
+    for (auto c : n.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (!ToNode(c, lines, level + 1, d.children.emplace_back(), badLine)) return false;
+    }
+    return true;
 }
 
 struct PendingParam {
@@ -99,7 +119,8 @@ public:
         if (!parent) m_tops.push_back(o);
         for (const auto& [key, value] : node.attributes)
             if (key != "template" && !ObjectAttribute(*o, key, value, node.line)) return false;
-        if (!node.children.empty()) return Fail(node.children.front().line, "Instance takes no child elements");
+        if (!node.children.empty())
+            return Fail(node.children.front().line, "Instance takes no child elements");
         return true;
     }
 
@@ -144,7 +165,8 @@ public:
         for (const auto& [key, value] : node.attributes) {
             if (key == "enabled") {
                 bool enabled = true;
-                if (!ParseValue(value, enabled)) return Fail(node.line, "malformed enabled \"" + value + "\"");
+                if (!ParseValue(value, enabled))
+                    return Fail(node.line, "malformed enabled \"" + value + "\"");
                 c->Enabled(enabled);
                 continue;
             }
@@ -153,7 +175,8 @@ public:
             m_params.push_back({Ref<Component>(c), p, value, node.line});
         }
         for (const DocumentNode& child : node.children) {
-            if (!type->childElement) return Fail(child.line, "unknown element " + child.name + " in " + node.name);
+            if (!type->childElement)
+                return Fail(child.line, "unknown element " + child.name + " in " + node.name);
             m_elements.push_back({Ref<Component>(c), &child});
         }
         return true;
@@ -194,14 +217,22 @@ public:
 bool AssetDocument::Build(std::string_view documentName, std::string_view xml, int scene,
                           std::vector<SceneObject*>& made, std::string& error) {
     pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const LineIndex lines(xml);
     if (!result) {
-        error = std::string(documentName) + " line " + std::to_string(LineOf(xml, result.offset)) + ": " +
+        error = std::string(documentName) + " line " + std::to_string(lines.LineOf(result.offset)) + ": " +
                 result.description();
         return false;
     }
     pugi::xml_node root = doc.document_element();
-    DocumentNode tree = ToNode(root, xml);
+    DocumentNode tree;
+    int badLine = 0;
+    if (!ToNode(root, lines, 1, tree, badLine)) {
+        error = std::string(documentName) + " line " + std::to_string(badLine) +
+                ": elements nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
     Runtime::HoldWake hold;
     Builder b(documentName, scene);
     bool ok = true;

@@ -1,12 +1,11 @@
 #include "engine/assets/SceneLoader.h"
 
 #include <pugixml.hpp>
-
 #include <vector>
 
 #include "engine/assets/AssetDocument.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {

@@ -51,32 +51,43 @@ std::string Base64Encode(std::string_view bytes) {
 
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        int pad = 0;
-        std::uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            char c = text[i + k];
-            if (c == '=') {
-                // Padding only in the last group, only at its end, at most two.
-                if (!last || k < 2) return std::nullopt;
-                ++pad;
-                v <<= 6;
-                continue;
-            }
-            if (pad) return std::nullopt;
-            std::int8_t d = kDecode[static_cast<unsigned char>(c)];
-            if (d < 0) return std::nullopt;
-            v = (v << 6) | static_cast<std::uint32_t>(d);
-        }
-        // Bits below the padding must be zero, so that each byte string has one text form.
-        if ((pad == 1 && (v & 0xFF) != 0) || (pad == 2 && (v & 0xFFFF) != 0)) return std::nullopt;
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
+    std::vector<std::uint8_t> out(text.size() / 4 * 3);
+    std::uint8_t* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    // Every group but the last holds four digits and no padding; a bad digit decodes as -1, which
+    // makes the OR of the four negative.
+    const std::size_t full = text.empty() ? 0 : text.size() - 4;
+    for (std::size_t i = 0; i < full; i += 4, o += 3) {
+        const int a = kDecode[p[i]], b = kDecode[p[i + 1]], c = kDecode[p[i + 2]], d = kDecode[p[i + 3]];
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        o[0] = static_cast<std::uint8_t>(v >> 16);
+        o[1] = static_cast<std::uint8_t>(v >> 8);
+        o[2] = static_cast<std::uint8_t>(v);
     }
+    if (text.empty()) return out;
+    int pad = 0;
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+        char c = text[full + k];
+        if (c == '=') {
+            // Padding only at the end of the last group, at most two.
+            if (k < 2) return std::nullopt;
+            ++pad;
+            v <<= 6;
+            continue;
+        }
+        if (pad) return std::nullopt;
+        std::int8_t d = kDecode[static_cast<unsigned char>(c)];
+        if (d < 0) return std::nullopt;
+        v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    // Bits below the padding must be zero, so that each byte string has one text form.
+    if ((pad == 1 && (v & 0xFF) != 0) || (pad == 2 && (v & 0xFFFF) != 0)) return std::nullopt;
+    o[0] = static_cast<std::uint8_t>(v >> 16);
+    if (pad < 2) o[1] = static_cast<std::uint8_t>(v >> 8);
+    if (pad < 1) o[2] = static_cast<std::uint8_t>(v);
+    out.resize(out.size() - pad);
     return out;
 }
 

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/ValueText.h"
 
 namespace engine {

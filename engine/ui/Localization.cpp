@@ -3,8 +3,8 @@
 #include <map>
 #include <pugixml.hpp>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine::ui {
 namespace {

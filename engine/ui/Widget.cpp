@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Panel.h"
 

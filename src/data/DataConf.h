@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,19 @@ public:
         RewardBox = 9,
         None = 10,  // ends every walk over the types
     };
+
+    // A server-delivered table: its number, its name in the server's version list, its built-in document
+    // and the loader of its text. ServerTables() is the one list every reader of the tables walks.
+    struct ServerTable {
+        ConfigType type;
+        std::string_view name;
+        std::string_view builtInPath;
+        void (DataConf::*load)(std::string_view text);
+    };
+    // The ten tables in their numbering, which is also the order the cached copies load at start-up.
+    static std::span<const ServerTable> ServerTables();
+    // The table of a type; nullptr for None and any value outside 0 to 9.
+    static const ServerTable* FindServerTable(ConfigType type);
 
     // One upgrade phase (star) of a weapon.
     class WeaponUpgradePhase {

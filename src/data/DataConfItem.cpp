@@ -103,10 +103,10 @@ void DataConf::LoadStuffData(std::string_view text) {
         for (const pugi::xml_node& node : AllElements(root, element)) {
             auto stuff = read(node);
             const int index = stuff->index;
-            const bool radar = stuff->stuffType == Defined::STUFF_TYPE::Radar;
+            // Only plain items name the radar; the last one wins, even when its add then fails.
+            if (read == &ReadStuff && stuff->stuffType == Defined::STUFF_TYPE::Radar) radarIndex = index;
             if (!m_stuffData.Add(index, std::move(stuff)))
                 throw TableLoadError("item table: the item index " + std::to_string(index) + " occurs twice");
-            if (radar) radarIndex = index;  // the last radar item wins
         }
     }
 }

@@ -190,7 +190,8 @@ void DataConf::LoadSpecialAttributeData(std::string_view text) {
 }
 
 void DataConf::LoadSpecialAttribteDataFromDisk() {
-    if (auto text = BuiltInDocument("Configs/SpecialAttribute"); text && !text->empty())
+    if (auto text = BuiltInDocument(FindServerTable(ConfigType::SpecialAttribute)->builtInPath);
+        text && !text->empty())
         LoadSpecialAttributeData(*text);
 }
 

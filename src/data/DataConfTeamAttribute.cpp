@@ -161,7 +161,8 @@ void DataConf::LoadTeamAttributeData(std::string_view text) {
 }
 
 void DataConf::LoadTeamAttribteDataFromDisk() {
-    if (auto text = BuiltInDocument("Configs/TeamSpecialAttribute"); text && !text->empty())
+    if (auto text = BuiltInDocument(FindServerTable(ConfigType::TeamSpecialAttribute)->builtInPath);
+        text && !text->empty())
         LoadTeamAttributeData(*text);
 }
 

@@ -62,12 +62,13 @@ std::string DataSave::uuid() const {
 
 void DataSave::PlayMusic(bool on) {
     m_optionMusic = on ? 50 : 0;
-    BAudioManager::instance().m_isMusicOn = on;
+    // Outside a running application there is no sound manager to switch.
+    if (BAudioManager* manager = BAudioManager::instance()) manager->m_isMusicOn = on;
 }
 
 void DataSave::PlaySound(bool on) {
     m_optionSound = on ? 50 : 0;
-    BAudioManager::instance().m_isSoundOn = on;
+    if (BAudioManager* manager = BAudioManager::instance()) manager->m_isSoundOn = on;
 }
 
 // ---- Roster ----
@@ -193,14 +194,19 @@ const std::vector<std::uint16_t>* DataSave::GetLevelStars(int world, Defined::Le
         engine::Log::Error("GetLevelStars worldIndex : " + std::to_string(world));
         return nullptr;
     }
-    return m_gameProgress[static_cast<std::size_t>(world)]->levelStars.Find(mode);
+    const auto* stars = m_gameProgress[static_cast<std::size_t>(world)]->levelStars.Find(mode);
+    if (!stars) engine::Log::Error("GetLevelStars levelMode : " + std::to_string(static_cast<int>(mode)));
+    return stars;
 }
 
 int DataSave::GetLevelStars(int world, Defined::LevelMode mode, int level) const {
     const std::vector<std::uint16_t>* stars = GetLevelStars(world, mode);
     if (!stars) return 0;
     // A level the reply sent no stars for has none, rather than a read past the array.
-    if (level < 0 || static_cast<std::size_t>(level) >= stars->size()) return 0;
+    if (level < 0 || static_cast<std::size_t>(level) >= stars->size()) {
+        engine::Log::Error("GetLevelStars levelIndex : " + std::to_string(level));
+        return 0;
+    }
     return (*stars)[static_cast<std::size_t>(level)];
 }
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
 #include "engine/services/Config.h"
 

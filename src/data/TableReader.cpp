@@ -27,21 +27,57 @@ std::string Bad(std::string_view value, std::string_view what) {
     return out;
 }
 
-void Collect(const pugi::xml_node& node, const char* name, std::vector<pugi::xml_node>& out) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) == name) out.push_back(child);
-        Collect(child, name, out);
+// Elements counted from the document: the root element is at level 1.
+int LevelOf(pugi::xml_node node) {
+    int level = 0;
+    for (; node && node.type() != pugi::node_document; node = node.parent()) ++level;
+    return level;
+}
+
+// Hands every element below `top` to `visit` in document order until it answers true. The walk follows
+// parent and sibling links instead of recursing, so no document can exhaust the stack; an element
+// nested deeper than kMaxDepth fails the load, as nothing the game stores nests that deep.
+// `table` names the document in the error, when known.
+template <class Visit>
+void Walk(const pugi::xml_node& top, Visit visit, std::string_view table = {}) {
+    int level = LevelOf(top) + 1;
+    pugi::xml_node n = top.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            if (level > kMaxDepth)
+                throw TableLoadError((table.empty() ? std::string() : std::string(table) + ": ") +
+                                     "the document nests elements deeper than " + std::to_string(kMaxDepth) +
+                                     " levels");
+            if (visit(n)) return;
+            if (n.first_child()) {
+                n = n.first_child();
+                ++level;
+                continue;
+            }
+        }
+        // Up to the nearest ancestor below `top` that has a next sibling.
+        while (!n.next_sibling()) {
+            n = n.parent();
+            if (--level, n == top) return;
+        }
+        n = n.next_sibling();
     }
 }
 
+void Collect(const pugi::xml_node& node, const char* name, std::vector<pugi::xml_node>& out) {
+    Walk(node, [&](const pugi::xml_node& e) {
+        if (std::string_view(e.name()) == name) out.push_back(e);
+        return false;
+    });
+}
+
 pugi::xml_node FindFirst(const pugi::xml_node& node, const char* name) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) == name) return child;
-        if (pugi::xml_node found = FindFirst(child, name)) return found;
-    }
-    return {};
+    pugi::xml_node found;
+    Walk(node, [&](const pugi::xml_node& e) {
+        if (std::string_view(e.name()) == name) found = e;
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char sep) {
@@ -67,6 +103,8 @@ void Parse(pugi::xml_document& doc, std::string_view text, std::string_view tabl
     if (!result || !doc.document_element())
         throw TableLoadError(std::string(table) + ": the document is not well-formed XML (" +
                              result.description() + " at offset " + std::to_string(result.offset) + ")");
+    Walk(
+        doc, [](const pugi::xml_node&) { return false; }, table);
 }
 
 std::vector<pugi::xml_node> AllElements(const pugi::xml_node& node, const char* name) {

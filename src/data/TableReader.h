@@ -21,7 +21,12 @@ public:
 
 namespace TableReader {
 
-// Parses the whole text; a text that is not a well-formed document with a root element fails.
+// The deepest element nesting a document may have (the root element is level 1). Deeper documents fail
+// to parse, and the element searches below refuse to walk past it.
+constexpr int kMaxDepth = 256;
+
+// Parses the whole text; a text that is not a well-formed document with a root element, or that nests
+// deeper than kMaxDepth, fails.
 void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table);
 
 // Every element of that name anywhere below `node`, in document order.

@@ -3,6 +3,7 @@
 // caches are filled by the message classes and screens and survive the recovery reset.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,9 +75,11 @@ public:
     static int TradeHornorNotEnough() { return s_tradeHornorNotEnough; }
     static void TradeHornorNotEnough(int value) { s_tradeHornorNotEnough = value; }
 
-    // Empty until the first arena search (the reply's list may itself be empty).
-    static inline std::vector<std::shared_ptr<PVP_Target>> gLSTargetAreanData;
-    static inline std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo> gLSTargetDetailData;
+    // Absent until the first arena search or profile reply, so that "never searched" differs from
+    // "searched, nobody found"; the recovery reset keeps them.
+    static inline std::optional<std::vector<std::shared_ptr<PVP_Target>>> gLSTargetAreanData;
+    static inline std::optional<std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>>
+        gLSTargetDetailData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankGlobalTargetData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankLocalTargetData;
     static inline engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictTopTargetData;

@@ -34,25 +34,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& packed) {
+// Inflates into `out`, growing it geometrically so that a large document is not copied piece by piece.
+void Inflate(std::span<const std::uint8_t> packed, std::string& out) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw PackedTextError("inflate could not start");
     zs.next_in = const_cast<Bytef*>(packed.data());
     zs.avail_in = static_cast<uInt>(packed.size());
-    std::vector<std::uint8_t> out;
+    // Text packs to about a fifth of its size; one byte past the limit tells an oversized stream apart.
+    out.resize(std::min(std::max(packed.size() * 6, kInflatePiece), Util::kMaxInflatedBytes + 1));
+    std::size_t used = 0;
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
-        const std::size_t used = out.size();
-        if (used >= Util::kMaxInflatedBytes) {
-            inflateEnd(&zs);
-            throw PackedTextError("inflated text exceeds the size limit");
+        if (used == out.size()) {
+            if (used > Util::kMaxInflatedBytes) {
+                inflateEnd(&zs);
+                throw PackedTextError("inflated text exceeds the size limit");
+            }
+            out.resize(std::min(used * 2, Util::kMaxInflatedBytes + 1));
         }
-        const std::size_t piece = std::min(kInflatePiece, Util::kMaxInflatedBytes - used + 1);
-        out.resize(used + piece);
-        zs.next_out = out.data() + used;
-        zs.avail_out = static_cast<uInt>(piece);
+        const std::size_t room = out.size() - used;
+        zs.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+        zs.avail_out = static_cast<uInt>(room);
         rc = inflate(&zs, Z_NO_FLUSH);
-        out.resize(used + (piece - zs.avail_out));
+        used += room - zs.avail_out;
         if (rc == Z_STREAM_END) break;
         // Z_BUF_ERROR with input left over cannot happen here (there is always output room), so it
         // means the stream ended early.
@@ -65,8 +69,8 @@ std::vector<std::uint8_t> Inflate(const std::vector<std::uint8_t>& packed) {
         }
     }
     inflateEnd(&zs);
+    out.resize(used);
     if (out.size() > Util::kMaxInflatedBytes) throw PackedTextError("inflated text exceeds the size limit");
-    return out;
 }
 
 }  // namespace
@@ -90,8 +94,9 @@ void Util::UnZipString(std::string_view text, std::string& result) {
     if (text.empty()) return;
     auto packed = engine::Base64Decode(text);
     if (!packed) throw PackedTextError("the packed text is not Base64");
-    std::vector<std::uint8_t> plain = Inflate(*packed);
-    std::string decoded(plain.begin(), plain.end());
+    // Inflated into a text of its own, so that a failure leaves `result` as it was.
+    std::string decoded;
+    Inflate(*packed, decoded);
     if (!engine::IsValidUtf8(decoded)) throw PackedTextError("the inflated text is not UTF-8");
     result = std::move(decoded);
 }

@@ -1,6 +1,8 @@
 #include "data/Xxtea.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace VornQel::Xxtea {
 namespace {
@@ -52,10 +54,27 @@ void Decipher(std::span<std::uint32_t> v, const std::array<std::uint32_t, 4>& k)
     }
 }
 
+// Bytes and words are little-endian: on such a machine the copies are plain memory copies.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 std::vector<std::uint8_t> ToBytes(const std::vector<std::uint32_t>& words, std::size_t count) {
     std::vector<std::uint8_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+    if constexpr (kLittleEndian) {
+        if (count) std::memcpy(out.data(), words.data(), count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<std::uint8_t>(words[i / 4] >> (8 * (i % 4)));
+    }
     return out;
+}
+
+void ToWords(std::span<const std::uint8_t> data, std::vector<std::uint32_t>& words) {
+    if constexpr (kLittleEndian) {
+        if (!data.empty()) std::memcpy(words.data(), data.data(), data.size());
+    } else {
+        for (std::size_t i = 0; i < data.size(); ++i)
+            words[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    }
 }
 
 }  // namespace
@@ -67,8 +86,7 @@ std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> data, std::strin
     if (data.empty()) return {};
     std::size_t dataWords = (data.size() + 3) / 4;
     std::vector<std::uint32_t> v(dataWords + 1, 0);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    ToWords(data, v);
     v[dataWords] = static_cast<std::uint32_t>(data.size());
     Encipher(v, KeyWords(key));
     return ToBytes(v, v.size() * 4);
@@ -78,13 +96,13 @@ std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> d
     if (data.empty() || data.size() % 4 != 0) return std::nullopt;
     std::size_t w = data.size() / 4;
     std::vector<std::uint32_t> v(w, 0);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        v[i / 4] |= static_cast<std::uint32_t>(data[i]) << (8 * (i % 4));
+    ToWords(data, v);
     Decipher(v, KeyWords(key));
-    std::uint64_t m = v[w - 1];
-    // The length word must name a byte inside the last data word: 4(w - 2) < m <= 4(w - 1).
-    if (w < 2 || m <= 4 * (static_cast<std::uint64_t>(w) - 2) || m > 4 * (static_cast<std::uint64_t>(w) - 1))
-        return std::nullopt;
+    // The length word must name a byte inside the last data word: 4(w - 2) < m <= 4(w - 1). A lone word
+    // has no data word, so only the length 0 (the empty text) fits.
+    const std::int64_t m = v[w - 1];
+    const std::int64_t words = static_cast<std::int64_t>(w);
+    if (m <= 4 * (words - 2) || m > 4 * (words - 1)) return std::nullopt;
     return ToBytes(v, static_cast<std::size_t>(m));
 }
 

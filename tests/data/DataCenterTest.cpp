@@ -6,6 +6,7 @@
 #include "data/DataState.h"
 #include "data/DataStore.h"
 #include "data/DataTestSupport.h"
+#include "data/UIConstant.h"
 #include "data/UserData.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/UIUtil.h"
@@ -104,5 +105,25 @@ TEST_F(ResetDataTest, ForgetsThePasswordAndOnRequestTheAccountId) {
         EXPECT_TRUE(UIUtil::bStageMapChangedUI);
         EXPECT_FALSE(UIUtil::bMoravlShow);
         EXPECT_TRUE(qeltest::NoLineContains("hunter2"));
+    }
+}
+
+TEST_F(ResetDataTest, ArenaCachesStayAbsentUntilAReplyAndSurviveTheReset) {
+    ASSERT_FALSE(UIConstant::gLSTargetAreanData);
+    ASSERT_FALSE(UIConstant::gLSTargetDetailData);
+    struct Case {
+        const char* what;
+        std::size_t targets;
+    };
+    // A search that found nobody is a present, empty list, unlike no search at all.
+    const Case cases[] = {{"searched, nobody found", 0}, {"searched, two found", 2}};
+    for (const Case& c : cases) {
+        UIConstant::gLSTargetAreanData.emplace(c.targets, std::make_shared<PVP_Target>());
+        UIConstant::gLSTargetDetailData.emplace(c.targets);
+        DataCenter::State().ResetData(false);
+        ASSERT_TRUE(UIConstant::gLSTargetAreanData) << c.what;
+        ASSERT_TRUE(UIConstant::gLSTargetDetailData) << c.what;
+        EXPECT_EQ(UIConstant::gLSTargetAreanData->size(), c.targets) << c.what;
+        EXPECT_EQ(UIConstant::gLSTargetDetailData->size(), c.targets) << c.what;
     }
 }

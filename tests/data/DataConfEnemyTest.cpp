@@ -211,6 +211,38 @@ TEST_F(DataConfEnemyTest, ItemTableHoldsThreeKindsInOneIndexSpace) {
     EXPECT_EQ(conf.radarIndex, 5);
 }
 
+TEST_F(DataConfEnemyTest, OnlyPlainItemsNameTheRadar) {
+    const std::string stuff1 = "<Stuff index=\"1\" stuffType=\"4\" rank=\"0\" cost=\"1\"/>";
+    const std::string box7 =
+        "<Box index=\"7\" stuffType=\"4\" boxRank=\"0\" needKey=\"-1\" rank=\"0\" cost=\"1\"/>";
+    const std::string tome9 =
+        "<ExpTome index=\"9\" stuffType=\"4\" rank=\"0\" cost=\"1\" value=\"1\" calType=\"0\"/>";
+    struct Case {
+        const char* what;
+        std::string items;
+        int radarIndex;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"boxes and tomes of the radar kind are ignored", stuff1 + box7 + tome9, 1, true},
+        {"a radar box alone names none", box7 + tome9, -1, true},
+        // The radar index is taken before the add, so a radar item that fails as a duplicate still counts.
+        {"a duplicate radar item",
+         "<Stuff index=\"2\" stuffType=\"0\" rank=\"0\" cost=\"1\"/>"
+         "<Stuff index=\"2\" stuffType=\"4\" rank=\"0\" cost=\"1\"/>",
+         2, false},
+    };
+    for (const Case& c : cases) {
+        DataConf fresh;
+        const std::string doc = "<Stuffs>" + c.items + "</Stuffs>";
+        if (c.loads)
+            EXPECT_NO_THROW(fresh.LoadStuffData(doc)) << c.what;
+        else
+            EXPECT_THROW(fresh.LoadStuffData(doc), TableLoadError) << c.what;
+        EXPECT_EQ(fresh.radarIndex, c.radarIndex) << c.what;
+    }
+}
+
 TEST_F(DataConfEnemyTest, EquipmentTableReadsBonusesPerLevel) {
     conf.LoadEquipData(DataFixture("Equips.xml"));
     auto helmet = conf.GetEquipDataByIndex(100);

@@ -4,7 +4,7 @@
 #include "data/DataConf.h"
 #include "data/DataTestSupport.h"
 #include "data/TableReader.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/Resources.h"
 
 using engine::Log;
 using VornQel::DataConf;

@@ -132,10 +132,28 @@ TEST_F(DataSaveTest, WorldProgressAnswersForUnlockedAndLockedWorlds) {
     EXPECT_EQ(save.GetAreaLevelProgress(0, Mode::Hard), 1);
 
     EXPECT_EQ(save.GetLevelStars(0, Mode::Normal, 1), 2);
-    EXPECT_EQ(save.GetLevelStars(0, Mode::Normal, 3), 0);  // no stars sent for that level
     EXPECT_EQ(save.GetLevelStars(0, Mode::Hell), nullptr);
-    EXPECT_EQ(save.GetLevelStars(3, Mode::Normal, 0), 0);
-    EXPECT_TRUE(Log::Contains(Log::Level::Error, "GetLevelStars worldIndex : 3"));
+    // Every query that answers 0 or none for an index out of range says which one.
+    struct Case {
+        int world;
+        Mode mode;
+        int level;
+        const char* error;
+    };
+    const Case misses[] = {
+        {0, Mode::Normal, 3, "GetLevelStars levelIndex : 3"},  // no stars sent for that level
+        {0, Mode::Normal, -1, "GetLevelStars levelIndex : -1"},
+        {0, Mode::Hell, 0, "GetLevelStars levelMode : 2"},     // a mode without a star array
+        {3, Mode::Normal, 0, "GetLevelStars worldIndex : 3"},  // a world without entry
+    };
+    for (const Case& c : misses) {
+        Log::ClearCaptured();
+        EXPECT_EQ(save.GetLevelStars(c.world, c.mode, c.level), 0) << c.error;
+        EXPECT_TRUE(Log::Contains(Log::Level::Error, c.error)) << c.error;
+    }
+    Log::ClearCaptured();
+    EXPECT_EQ(save.GetLevelStars(0, Mode::Normal, 2), 0);  // a level with no stars yet is no miss
+    EXPECT_FALSE(Log::Contains(Log::Level::Error, "GetLevelStars"));
     EXPECT_EQ(save.GetWorldProgressData(7), nullptr);
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "GameProgressData worldIndex : 7"));
 

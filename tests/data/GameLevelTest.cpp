@@ -10,7 +10,7 @@
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"
 #include "data/UserData.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/Resources.h"
 
 using engine::Log;
 using qeltest::DataFixture;

@@ -113,6 +113,23 @@ TEST_F(PackedText, LengthWordMustNameAByteOfTheLastDataWord) {
     }
 }
 
+TEST_F(PackedText, ALoneWordPassesTheCipherAndOnlyZeroIsValid) {
+    struct Case {
+        std::uint32_t word;
+        bool ok;
+    };
+    // One word has no data word: its length must be 0, the empty text.
+    const Case cases[] = {{0, true}, {1, false}, {4, false}, {0x44434241u /* "ABCD" */, false}};
+    for (const Case& c : cases) {
+        Log::ClearCaptured();
+        EXPECT_EQ(Util::DecryptData(Base64OfWords({c.word}), kKey), "") << c.word;
+        EXPECT_EQ(Log::Contains(Log::Level::Error, "Utils.DecryptData() - ERROR!!! "), !c.ok) << c.word;
+    }
+    Log::ClearCaptured();
+    EXPECT_EQ(Util::UnpackText(Base64OfWords({0}), kKey), "");
+    EXPECT_FALSE(Log::Contains(Log::Level::Error, "ERROR"));
+}
+
 TEST_F(PackedText, CipherFailuresLogTheirTraceAndAnswerEmpty) {
     const std::string secret = Util::EncryptData("secret plain text", kKey);
     struct Case {
@@ -124,7 +141,7 @@ TEST_F(PackedText, CipherFailuresLogTheirTraceAndAnswerEmpty) {
         {"", kKey, "empty text"},
         {"not*base64", kKey, "not Base64"},
         {"QUJD", kKey, "not a multiple of 4"},  // 3 bytes
-        {"QUJDRA==", kKey, "out of range"},     // one word: no room for a length word
+        {"QUJDRA==", kKey, "out of range"},     // one word that is not the length 0
         {secret, "AnotherKey0001", "out of range"},
         {Util::EncryptData("\xFF\xFE\xFD", kKey), kKey, "not UTF-8"},
     };

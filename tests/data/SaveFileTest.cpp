@@ -76,8 +76,8 @@ TEST_F(SaveFile, MusicSevenLoadsAsOnAndIsSavedBackAsFifty) {
     EXPECT_TRUE(save.tutorialChangeMode);
     EXPECT_FLOAT_EQ(save.lastLoginTime, 12.5f);
     EXPECT_EQ(save.m_sGameVersion, "1.3");
-    EXPECT_TRUE(VornQel::BAudioManager::instance().m_isMusicOn);
-    EXPECT_FALSE(VornQel::BAudioManager::instance().m_isSoundOn);
+    EXPECT_TRUE(VornQel::BAudioManager::instance()->m_isMusicOn);
+    EXPECT_FALSE(VornQel::BAudioManager::instance()->m_isSoundOn);
 
     ASSERT_TRUE(save.SaveGameData());
     EXPECT_NE(StoredDocument().find("<Options Music=\"50\" Sound=\"0\" Joystick=\"30\" />"),
@@ -130,6 +130,24 @@ TEST_F(SaveFile, DamagedSaveLoadsAsMissingAndIsKeptBeside) {
         EXPECT_EQ(StoredDocument(), kDefaultDocument) << c.what;
         EXPECT_EQ(ReadRaw(PathOf("GameData.dat.damaged")), c.stored) << c.what;
         EXPECT_TRUE(qeltest::NoLineContains(key)) << c.what;
+    }
+}
+
+TEST_F(SaveFile, DeeplyNestedSaveLoadsUpToTheDepthLimit) {
+    struct Case {
+        int depth;  // of the deepest element, the root element being level 1
+        bool loads;
+    };
+    const Case cases[] = {{256, true}, {257, false}, {100000, false}};
+    for (const Case& c : cases) {
+        // The searches for the options pass through the nesting first.
+        Store("<GameData Version=\"2.0\">" + qeltest::Nested("Deep", c.depth - 1) +
+              "<Options Music=\"0\" Sound=\"50\" Joystick=\"7\" /><CameraView View=\"2\" /></GameData>");
+        DataSave save;
+        EXPECT_EQ(save.LoadGameData(), c.loads) << c.depth;
+        EXPECT_EQ(save.PlayMusic(), !c.loads) << c.depth;
+        EXPECT_EQ(save.CameraView(), c.loads ? Defined::CameraView::Close : Defined::CameraView::Default)
+            << c.depth;
     }
 }
 
@@ -204,6 +222,26 @@ TEST_F(ConfigList, ReadsBackNamesInTheirFirstOrder) {
     writer.configVersion->Clear();
     ASSERT_TRUE(writer.SaveServerConfigData());
     EXPECT_NE(StoredList().find("\t<ConfigData />\r\n</ServerConfigData>"), std::string::npos);
+}
+
+TEST_F(ConfigList, DeeplyNestedListLoadsUpToTheDepthLimit) {
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    const Case cases[] = {{256, true}, {257, false}, {100000, false}};
+    for (const Case& c : cases) {
+        const std::string list =
+            "<ServerConfigData localVersion=\"1.0\"><ConfigData>" + qeltest::Nested("Deep", c.depth - 2) +
+            "<ConfigVersion name=\"heroesConfig\" version=\"4\" /></ConfigData></ServerConfigData>";
+        ASSERT_TRUE(FileUtil::WriteSave("/C", "SConfs.dat", Util::PackText(list, CacheKey())));
+        Log::ClearCaptured();
+        DataSave save;
+        EXPECT_EQ(save.LoadServerConfigData(), c.loads) << c.depth;
+        ASSERT_TRUE(save.configVersion);
+        EXPECT_EQ(save.configVersion->Size(), c.loads ? 1u : 0u) << c.depth;
+        EXPECT_EQ(Log::Contains(Log::Level::Error, "deeper than 256 levels"), !c.loads) << c.depth;
+    }
 }
 
 TEST_F(ConfigList, DamagedListFailsSoftlyKeepingEntriesReadBeforeTheFault) {

@@ -9,8 +9,8 @@
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"
 #include "data/Util.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/World.h"
 #include "ui/SceneLoadingManager.h"
 

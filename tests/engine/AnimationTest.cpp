@@ -5,12 +5,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/MaterialTarget.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/assets/AssetDocument.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MaterialTarget.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -291,7 +291,7 @@ TEST(AnimationDocument, ClipsAndEventsComeFromTemplatesAndCopiesStartAfresh) {
     g_marks.clear();
     ComponentRegistry::Of<EventLog>();
     world.RegisterResource("Templates/Hero", kHeroTemplate);
-    SceneObject* hero = Instantiate(*Resources::LoadTemplate("Templates/Hero"));
+    SceneObject* hero = Instantiate(*AssetDocument::LoadTemplate("Templates/Hero"));
     auto* anim = hero->GetComponent<Animation>();
     ASSERT_EQ(anim->GetClipCount(), 2);
     EXPECT_FLOAT_EQ(anim->GetClip("Fade")->Length(), 2.0f);
@@ -352,7 +352,7 @@ const char* kCameraRig = R"(<Object name="Model">
 TEST(Animator, TriggersAndIntegersSwitchStates) {
     engine::testing::World world;
     world.RegisterResource("Templates/Camera", kCameraRig);
-    auto* animator = Instantiate(*Resources::LoadTemplate("Templates/Camera"))->GetComponent<Animator>();
+    auto* animator = Instantiate(*AssetDocument::LoadTemplate("Templates/Camera"))->GetComponent<Animator>();
     auto expect = [&](const char* state, float normalizedTime) {
         AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
         EXPECT_TRUE(info.IsName(state)) << info.name << " instead of " << state;
@@ -419,7 +419,7 @@ TEST(ParticleSystem, StopsByItselfAndParticlesOutliveTheEmission) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.templ << " stop " << c.stopAfter << " frames " << c.frames);
-        auto* ps = Instantiate(*Resources::LoadTemplate(c.templ))->GetComponent<ParticleSystem>();
+        auto* ps = Instantiate(*AssetDocument::LoadTemplate(c.templ))->GetComponent<ParticleSystem>();
         ASSERT_TRUE(ps->IsPlaying());  // play on awake
         if (c.stopAfter >= 0) {
             world.Step(0.25f, c.stopAfter);

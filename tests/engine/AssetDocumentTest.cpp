@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDocument.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/World.h"
+#include "fixtures/TestSupport.h"
 
 using namespace engine;
 
@@ -64,17 +65,20 @@ const char* kRoom = R"(<Scene>
   <Instance template="Templates/Spark" name="Spark1" position="0 0 5"/>
 </Scene>)";
 
-const char* kSpark = R"(<Object name="Spark"><Lamp offset="0 1 0" target="@Spark/Tip"/><Object name="Tip"/></Object>)";
+const char* kSpark =
+    R"(<Object name="Spark"><Lamp offset="0 1 0" target="@Spark/Tip"/><Object name="Tip"/></Object>)";
 
 struct AssetDocumentTest : ::testing::Test {
     engine::testing::World world;
     void SetUp() override {
         g_calls.clear();
         ComponentRegistry::Of<Lamp>();
-        world.RegisterResource("Scenes/index.xml",
-                               R"(<Scenes><Scene name="Boot"/><Scene name="Room"/><Scene name="Broken"/></Scenes>)");
+        world.RegisterResource(
+            "Scenes/index.xml",
+            R"(<Scenes><Scene name="Boot"/><Scene name="Room"/><Scene name="Broken"/></Scenes>)");
         world.RegisterResource("Scenes/Room.xml", kRoom);
-        world.RegisterResource("Scenes/Boot.xml", R"(<Scene><Object name="Keeper"><Lamp persist="true"/></Object>
+        world.RegisterResource("Scenes/Boot.xml",
+                               R"(<Scene><Object name="Keeper"><Lamp persist="true"/></Object>
             <Object name="Temp"><Lamp/></Object></Scene>)");
         world.RegisterResource("Templates/Spark.xml", kSpark);
     }
@@ -116,7 +120,7 @@ TEST_F(AssetDocumentTest, SceneDocumentSetsParametersAndResolvesReferences) {
 }
 
 TEST_F(AssetDocumentTest, InstantiatingATemplateRemapsReferencesToTheCopy) {
-    SceneObject* tmpl = Resources::LoadTemplate("Templates/Spark");
+    SceneObject* tmpl = AssetDocument::LoadTemplate("Templates/Spark");
     ASSERT_NE(tmpl, nullptr);
     SceneObject* a = Instantiate(*tmpl, Vector3(0, 0, 1), Quaternion::Identity());
     SceneObject* b = Instantiate(*tmpl, Vector3(0, 0, 2), Quaternion::Identity());
@@ -135,12 +139,16 @@ TEST_F(AssetDocumentTest, ErrorsNameTheDocumentAndLine) {
     };
     const Case cases[] = {
         {"<Scene>\n<Object name=\"A\">\n<Nope/>\n</Object></Scene>", "Doc line 3: unknown component Nope"},
-        {"<Scene>\n<Object name=\"A\">\n\n<Lamp speed=\"2\"/></Object></Scene>", "Doc line 4: unknown attribute speed"},
+        {"<Scene>\n<Object name=\"A\">\n\n<Lamp speed=\"2\"/></Object></Scene>",
+         "Doc line 4: unknown attribute speed"},
         {"<Scene>\n<Object size=\"2\"/></Scene>", "Doc line 2: unknown attribute size on Object"},
-        {"<Scene>\n<Object>\n<Lamp period=\"fast\"/></Object></Scene>", "Doc line 3: period: malformed value"},
+        {"<Scene>\n<Object>\n<Lamp period=\"fast\"/></Object></Scene>",
+         "Doc line 3: period: malformed value"},
         {"<Scene>\n<Object>\n<Lamp mode=\"Dim\"/></Object></Scene>", "Doc line 3: mode: unknown member"},
-        {"<Scene>\n<Object>\n<Lamp target=\"@Missing\"/></Object></Scene>", "Doc line 3: target: no object at @Missing"},
-        {"<Scene>\n<Object>\n<Lamp prefab=\"../etc/passwd\"/></Object></Scene>", "Doc line 3: prefab: no template"},
+        {"<Scene>\n<Object>\n<Lamp target=\"@Missing\"/></Object></Scene>",
+         "Doc line 3: target: no object at @Missing"},
+        {"<Scene>\n<Object>\n<Lamp prefab=\"../etc/passwd\"/></Object></Scene>",
+         "Doc line 3: prefab: no template"},
         {"<Scene><Object", "Doc line 1:"},
     };
     for (const Case& c : cases) {
@@ -151,6 +159,28 @@ TEST_F(AssetDocumentTest, ErrorsNameTheDocumentAndLine) {
         EXPECT_TRUE(made.empty());
     }
     EXPECT_EQ(Runtime::LiveObjectCount(), 0u);  // nothing is left behind
+}
+
+TEST_F(AssetDocumentTest, DocumentsNestAtMostTheDepthLimit) {
+    struct Case {
+        int depth;  // of the deepest object, the root element being level 1
+        bool builds;
+    };
+    const Case cases[] = {{256, true}, {257, false}, {100000, false}};
+    for (const Case& c : cases) {
+        const std::string xml = "<Scene>\n" + qeltest::Nested("Object", c.depth - 1) + "</Scene>";
+        std::vector<SceneObject*> made;
+        std::string error;
+        EXPECT_EQ(AssetDocument::Build("Deep", xml, Runtime::ActiveScene(), made, error), c.builds)
+            << c.depth;
+        EXPECT_EQ(made.size(), c.builds ? 255u : 0u) << c.depth;
+        if (!c.builds) {
+            EXPECT_EQ(error, "Deep line 2: elements nested deeper than 256 levels");
+        }
+        for (SceneObject* o : made)
+            if (!o->Parent()) Runtime::DestroyNow(o);
+    }
+    EXPECT_EQ(Runtime::LiveObjectCount(), 0u);
 }
 
 TEST_F(AssetDocumentTest, ResourcePathsAreConfinedToTheRoot) {
@@ -168,8 +198,8 @@ TEST_F(AssetDocumentTest, SceneLoadWakesEverythingBeforeTheEventAndKeepsPersiste
         g_calls.push_back("loaded:" + name + ":" + std::to_string(index));
     });
     ASSERT_TRUE(world.LoadScene("Boot"));
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Keeper.Awake", "Temp.Awake", "Keeper.OnEnable", "Temp.OnEnable",
-                                                 "loaded:Boot:0"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Keeper.Awake", "Temp.Awake", "Keeper.OnEnable",
+                                                 "Temp.OnEnable", "loaded:Boot:0"}));
     g_calls.clear();
     world.Step();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Keeper.Start", "Temp.Start"}));
@@ -225,7 +255,7 @@ TEST_F(AssetDocumentTest, ANameClaimedByTwoTypesResolvesToNothing) {
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "registered twice: Twin"));
     std::vector<SceneObject*> made;
     std::string error;
-    EXPECT_FALSE(AssetDocument::Build("Doc", "<Scene><Object><Twin/></Object></Scene>", Runtime::ActiveScene(), made,
-                                      error));
+    EXPECT_FALSE(AssetDocument::Build("Doc", "<Scene><Object><Twin/></Object></Scene>",
+                                      Runtime::ActiveScene(), made, error));
     EXPECT_NE(error.find("unknown component Twin"), std::string::npos);
 }

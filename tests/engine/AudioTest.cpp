@@ -1,13 +1,14 @@
 // Audio clips, sources, the listener and the virtual mixer.
 #include <gtest/gtest.h>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -136,12 +137,12 @@ TEST_F(AudioTest, ClipsComeFromDocumentsAndSourcesPlayOnAwake) {
     EXPECT_EQ(AudioClip::Load("Sounds/Door"), clip);
     EXPECT_EQ(AudioClip::Load("Sounds/None"), nullptr);
 
-    Instantiate(*Resources::LoadTemplate("Templates/Door"));
+    Instantiate(*AssetDocument::LoadTemplate("Templates/Door"));
     ASSERT_EQ(AudioMixer::Playing().size(), 1u);
     EXPECT_FLOAT_EQ(AudioMixer::Playing()[0].volume, 0.5f);
     EXPECT_EQ(AudioMixer::History().back().object, "Door(Clone)");
 
-    EXPECT_EQ(Resources::LoadTemplate("Templates/Broken"), nullptr);
+    EXPECT_EQ(AssetDocument::LoadTemplate("Templates/Broken"), nullptr);
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "no audio clip Sounds/None"));
 }
 

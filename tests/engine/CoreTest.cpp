@@ -89,6 +89,59 @@ TEST(Base64, RoundTripsAndRefusesMalformedText) {
     for (const char* bad : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
 }
 
+// The check reads ASCII a word at a time, so every sequence is tried at every offset around the word
+// boundaries, with ASCII before and after it, and every valid sequence also cut short at the end.
+TEST(Utf8, SequencesAreJudgedAlikeAtEveryOffset) {
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"\x7f", true},
+        {"\xc2\x80", true},           // U+0080, the first two-byte value
+        {"\xdf\xbf", true},           // U+07FF
+        {"\xe0\xa0\x80", true},       // U+0800
+        {"\xed\x9f\xbf", true},       // U+D7FF, just below the surrogates
+        {"\xee\x80\x80", true},       // U+E000, just above them
+        {"\xef\xbf\xbf", true},       // U+FFFF
+        {"\xf0\x90\x80\x80", true},   // U+10000
+        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF, the last value
+        {"\xc0\x80", false},          // overlong NUL
+        {"\xc1\xbf", false},          // overlong U+007F
+        {"\xe0\x9f\xbf", false},      // overlong U+07FF
+        {"\xf0\x8f\xbf\xbf", false},  // overlong U+FFFF
+        {"\xed\xa0\x80", false},      // U+D800
+        {"\xed\xbf\xbf", false},      // U+DFFF
+        {"\xf4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\xff", false},
+        {"\x80", false},      // a continuation without a lead
+        {"\xc3\x28", false},  // a lead followed by ASCII
+        {"\xe2\x82\x28", false},
+        {"\xf0\x9f\x98\x28", false},
+        {"\xc3\xa9\xbf", false},  // one continuation too many
+    };
+    for (const Case& c : cases) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after : {0, 1, 7, 8, 9, 16}) {
+                const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'z');
+                EXPECT_EQ(IsValidUtf8(text), c.valid)
+                    << "case " << &c - cases << " at " << before << "+" << after;
+            }
+            if (!c.valid || c.bytes.size() < 2) continue;
+            for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) {
+                const std::string head = std::string(before, 'a') + c.bytes.substr(0, cut);
+                EXPECT_FALSE(IsValidUtf8(head))
+                    << "case " << &c - cases << " cut to " << cut << " at " << before;
+                EXPECT_FALSE(IsValidUtf8(head + std::string(8, 'z')))
+                    << "case " << &c - cases << " cut " << cut;
+            }
+        }
+    }
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8(std::string("\0ab", 3)));
+}
+
 TEST(Transform, HierarchyOperationsFollowTheLeftHandedConventions) {
     engine::testing::World world;
     auto* parent = SceneObject::Create("P");

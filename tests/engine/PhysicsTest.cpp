@@ -2,19 +2,19 @@
 // their events, rigid bodies.
 #include <gtest/gtest.h>
 
-#include "fixtures/TestSupport.h"
-
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
+#include "fixtures/TestSupport.h"
 
 using namespace engine;
 
@@ -572,7 +572,7 @@ TEST_F(PhysicsTest, ComponentsReadTheirParametersFromDocuments) {
         <CapsuleCollider radius="0.2" height="1"/>
         <Rigidbody mass="2" drag="0.5" useGravity="false" freezeRotation="true"/>
     </Object>)");
-    SceneObject* tmpl = Resources::LoadTemplate("Templates/Pickup");
+    SceneObject* tmpl = AssetDocument::LoadTemplate("Templates/Pickup");
     ASSERT_NE(tmpl, nullptr);
     SceneObject* copy = Instantiate(*tmpl, Vector3(0, 5, 0), Quaternion::Identity());
     auto* sphere = copy->GetComponent<SphereCollider>();

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -132,8 +133,8 @@ TEST(Renderer, MaterialIsCopiedOnFirstWriteSoOthersKeepTheShared) {
         <Color name="_OutlineColor" value="1 0.8 0.1 1"/><Float name="_Outline" value="0.5"/></Material>)");
     world.RegisterResource("Templates/Zombie.xml", R"(<Object name="Zombie">
         <Renderer materials="Materials/Skin" boundsCenter="0 1 0" boundsSize="1 2 1"/></Object>)");
-    SceneObject* a = Instantiate(*Resources::LoadTemplate("Templates/Zombie"));
-    SceneObject* b = Instantiate(*Resources::LoadTemplate("Templates/Zombie"));
+    SceneObject* a = Instantiate(*AssetDocument::LoadTemplate("Templates/Zombie"));
+    SceneObject* b = Instantiate(*AssetDocument::LoadTemplate("Templates/Zombie"));
     Renderer* ra = a->GetComponent<Renderer>();
     Renderer* rb = b->GetComponent<Renderer>();
     const auto shared = Material::Load("Materials/Skin");

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -277,7 +278,7 @@ TEST_F(UiEventTest, AHigherCameraTakesTheTouchBeforeDeeperWidgetsOfALowerOne) {
         <Object name="Camera"><Camera orthographic="true" orthographicSize="1" depth="5"/><EventCamera/></Object>
         <Object name="Hint"><Sprite width="50" height="50" raycastTarget="true"/><UiProbe/></Object>
       </Object>)");
-    SceneObject* overlay = Instantiate(*Resources::LoadTemplate("Templates/Overlay"));
+    SceneObject* overlay = Instantiate(*AssetDocument::LoadTemplate("Templates/Overlay"));
     world.Step();
     EXPECT_FALSE(driver.Click(Get("Menu/Start")));
     EXPECT_NE(driver.Error().find("Hint takes the touch"), std::string::npos) << driver.Error();

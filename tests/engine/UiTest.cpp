@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetDocument.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
@@ -359,7 +360,7 @@ TEST(Texture, ShowsACellOfTheRenderTextureItsCameraFills) {
         <Object name="IconCamera"><Camera orthographic="true" orthographicSize="256" targetTexture="UI/HeroIcons"/></Object>
         <Object name="Hero"><Texture texture="UI/HeroIcons" uvRect="0 0.5 0.25 0.5" shader="Unlit/Transparent"/></Object>
       </Object>)");
-    SceneObject* icons = Instantiate(*Resources::LoadTemplate("Templates/Icons"));
+    SceneObject* icons = Instantiate(*AssetDocument::LoadTemplate("Templates/Icons"));
     auto* camera = icons->GetTransform().Find("IconCamera")->GetObject().GetComponent<Camera>();
     auto* hero = icons->GetTransform().Find("Hero")->GetObject().GetComponent<ui::Texture>();
     EXPECT_EQ(hero->MainTexture(), camera->m_targetTexture);

@@ -1,11 +1,10 @@
-#include "engine/assets/Resources.h"
+#include "engine/core/Resources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "engine/assets/AssetDocument.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -63,8 +62,6 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     }
     return std::nullopt;
 }
-
-SceneObject* Resources::LoadTemplate(std::string_view path) { return AssetDocument::LoadTemplate(path); }
 
 void Resources::SetRoot(std::string root) { S().root = std::move(root); }
 const std::string& Resources::Root() { return S().root; }

@@ -1,13 +1,13 @@
 #pragma once
 // Built-in resources by path without extension, under the resource root ("assets/" by default).
-// A test may point the root elsewhere or register texts in memory, which take precedence.
+// A test may point the root elsewhere or register texts in memory, which take precedence. This is the
+// lowest layer of resource loading: textures, materials, clips and asset documents read their texts
+// here (templates are built by AssetDocument::LoadTemplate).
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-class SceneObject;
 
 class Resources {
 public:
@@ -16,9 +16,6 @@ public:
 
     // The text at path + ".xml", then path + ".txt", then path as given; empty when missing or refused.
     static std::optional<std::string> LoadText(std::string_view path);
-
-    // A template document by path, built once into the dormant template store; nullptr when missing.
-    static SceneObject* LoadTemplate(std::string_view path);
 
     static void SetRoot(std::string root);
     static const std::string& Root();

@@ -11,9 +11,20 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "home/UtilUIShopControl.h"
+#include "net/UtilUIReviewDialog.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
 #include "ui/ColorAnimationScript.h"
+#include "ui/FadeInfoScript.h"
+#include "ui/SceneLoading.h"
+#include "ui/SceneManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIDriftMessageReminder.h"
+#include "ui/UIEffectManager.h"
+#include "ui/UIPersistentObjects.h"
+#include "ui/UtilUIDialogPopupControl.h"
+#include "ui/UtilUIPropertyInfo.h"
 
 namespace VornQel {
 
@@ -26,6 +37,20 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<GameBattle>();
+    // UI framework and scene flow.
+    engine::ComponentRegistry::Of<SceneManager>();
+    engine::ComponentRegistry::Of<FadeInfoScript>();
+    engine::ComponentRegistry::Of<SceneLoading>();
+    engine::ComponentRegistry::Of<UINewPlayerCGExcessiveManager>();
+    engine::ComponentRegistry::Of<UIDialogManager>();
+    engine::ComponentRegistry::Of<UtilUIDialogPopupControl>();
+    engine::ComponentRegistry::Of<UtilUIDialogPopupBControl>();
+    engine::ComponentRegistry::Of<UIEffectManager>();
+    engine::ComponentRegistry::Of<UIDriftMessageReminder>();
+    engine::ComponentRegistry::Of<UtilUIPropertyInfo>();
+    engine::ComponentRegistry::Of<UIPersistentObjects>();
+    engine::ComponentRegistry::Of<UtilUIShopControl>();
+    engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();

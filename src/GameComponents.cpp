@@ -6,6 +6,9 @@
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "sound/BAudioController.h"
+#include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioEffectSequence.h"
+#include "sound/BAudioEffectTogether.h"
 #include "sound/BAudioManager.h"
 
 namespace VornQel {
@@ -22,6 +25,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();
+    engine::ComponentRegistry::Of<BAudioEffectRandom>();
+    engine::ComponentRegistry::Of<BAudioEffectSequence>();
+    engine::ComponentRegistry::Of<BAudioEffectTogether>();
 }
 
 }  // namespace VornQel

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/World.h"
 #include "fixtures/TestSupport.h"
+#include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
 
 namespace qeltest {
@@ -37,6 +38,16 @@ protected:
         source->PlayOnAwake(false);
         source->Volume(volume);
         return source;
+    }
+    // A controller on a new object; its events load from "SoundEvent/".
+    static VornQel::BAudioController* MakeController(const std::string& name) {
+        return engine::SceneObject::Create(name)->AddComponent<VornQel::BAudioController>();
+    }
+    // The loaded copy of an event under a controller ("Audio/" + short name), or nullptr.
+    template <class T>
+    static T* Loaded(const VornQel::BAudioController& controller, const std::string& shortName) {
+        engine::Transform* t = controller.GetTransform().Find("Audio/" + shortName);
+        return t ? t->GetObject().GetComponent<T>() : nullptr;
     }
     // Clip names the mixer plays right now, in its order.
     static std::vector<std::string> PlayingClips() {

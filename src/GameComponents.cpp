@@ -5,11 +5,14 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioEffectRandom.h"
 #include "sound/BAudioEffectSequence.h"
 #include "sound/BAudioEffectTogether.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
+#include "sound/BAudioRuleMaxTime.h"
 
 namespace VornQel {
 
@@ -28,6 +31,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioEffectRandom>();
     engine::ComponentRegistry::Of<BAudioEffectSequence>();
     engine::ComponentRegistry::Of<BAudioEffectTogether>();
+    engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
+    engine::ComponentRegistry::Of<BAudioAuxFade>();
+    engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
 }
 
 }  // namespace VornQel

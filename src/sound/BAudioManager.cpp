@@ -8,6 +8,7 @@
 #include "engine/services/App.h"
 #include "engine/services/Settings.h"
 #include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/IBAudioEvent.h"
 #include "sound/IBAudioRule.h"
 
@@ -187,6 +188,7 @@ void BAudioManager::ClearRegistRule() { m_audio_rules.Clear(); }
 void BAudioManager::ClearMemory() {
     if (s_instance) s_instance->ClearRegistRule();
     BAudioEffectRandom::ClearMemory();
+    BAudioLimitTimeAndCount::ClearRecords();
 }
 
 // ---- Switches and volumes ----

@@ -55,6 +55,18 @@ protected:
         for (const auto& v : engine::AudioMixer::Playing()) out.push_back(v.clip->Name());
         return out;
     }
+    // Object names of the sources the mixer plays right now, in its order.
+    static std::vector<std::string> PlayingObjects() {
+        std::vector<std::string> out;
+        for (const auto& v : engine::AudioMixer::Playing()) out.push_back(v.source->GetObject().Name());
+        return out;
+    }
+    // Object names of the sources started since the last clear, in order.
+    static std::vector<std::string> StartedObjects() {
+        std::vector<std::string> out;
+        for (const auto& s : engine::AudioMixer::History()) out.push_back(s.object);
+        return out;
+    }
     // Clip names started since the last clear, in order.
     static std::vector<std::string> Started() {
         std::vector<std::string> out;

@@ -13,8 +13,14 @@
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
 #include "net/UtilUIReviewDialog.h"
+#include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
+#include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioEffectSequence.h"
+#include "sound/BAudioEffectTogether.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
+#include "sound/BAudioRuleMaxTime.h"
 #include "ui/ColorAnimationScript.h"
 #include "ui/FadeInfoScript.h"
 #include "ui/SceneLoading.h"
@@ -61,6 +67,12 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
+    engine::ComponentRegistry::Of<BAudioEffectRandom>();
+    engine::ComponentRegistry::Of<BAudioEffectSequence>();
+    engine::ComponentRegistry::Of<BAudioEffectTogether>();
+    engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
+    engine::ComponentRegistry::Of<BAudioAuxFade>();
+    engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
 }
 
 }  // namespace VornQel

@@ -82,7 +82,9 @@ std::optional<std::string> Resources::FindRoot(const std::optional<std::string>&
 
 void Resources::SetRoot(std::string root) { S().root = std::move(root); }
 const std::string& Resources::Root() { return S().root; }
-void Resources::Register(std::string path, std::string text) { S().registered[std::move(path)] = std::move(text); }
+void Resources::Register(std::string path, std::string text) {
+    S().registered[std::move(path)] = std::move(text);
+}
 void Resources::Unregister(std::string_view path) {
     auto& r = S().registered;
     if (auto it = r.find(path); it != r.end()) r.erase(it);

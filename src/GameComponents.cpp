@@ -8,11 +8,14 @@
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
 #include "combat/AttackCollider.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/EffectNumManager.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
+#include "ui/AutoOnLand.h"
 #include "ui/ColorAnimationScript.h"
 
 namespace VornQel {
@@ -34,6 +37,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<TimerDestroy>();
     engine::ComponentRegistry::Of<JointPoint>();
     engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
+    engine::ComponentRegistry::Of<AnimCallBack>();
+    engine::ComponentRegistry::Of<EffectNumManager>();
+    engine::ComponentRegistry::Of<BattleBufferManager>();
+    engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
 }

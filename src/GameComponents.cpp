@@ -8,6 +8,8 @@
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
 #include "combat/AttackCollider.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/EffectNumManager.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -21,6 +23,7 @@
 #include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
 #include "sound/BAudioRuleMaxTime.h"
+#include "ui/AutoOnLand.h"
 #include "ui/ColorAnimationScript.h"
 #include "ui/FadeInfoScript.h"
 #include "ui/SceneLoading.h"
@@ -65,6 +68,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<TimerDestroy>();
     engine::ComponentRegistry::Of<JointPoint>();
     engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
+    engine::ComponentRegistry::Of<AnimCallBack>();
+    engine::ComponentRegistry::Of<EffectNumManager>();
+    engine::ComponentRegistry::Of<BattleBufferManager>();
+    engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();

@@ -1,6 +1,6 @@
 #pragma once
-// The enemy of the battle. So far it carries the enemy kinds, which the enemy table keys on, on top of
-// the non-player unit.
+// The enemy of the battle: the base of every enemy kind. So far it carries the enemy kinds, which the
+// enemy table keys on, and what the damage pipeline and the character builder use.
 #include <string>
 
 #include "battle/NPC.h"
@@ -49,6 +49,17 @@ public:
 
     // The member name; a number that is no member gives its digits.
     static std::string Name(EnemyType type);
+
+    // A copy per call: one attack's changes stay with that attack.
+    std::shared_ptr<HitInfo> GetHitInfo() override {
+        std::shared_ptr<HitInfo> own = Character::GetHitInfo();
+        return own ? std::make_shared<HitInfo>(*own) : nullptr;
+    }
+
+    EnemyType enemyType = EnemyType::Zombie;
+    std::string enemyAnimTag;  // the key of the kind's animation records
+    EnemyEliteType eliteType = EnemyEliteType::None;
+    bool isBoss = false;
 };
 
 }  // namespace VornQel

@@ -111,6 +111,13 @@ public:
     virtual engine::AnimationState* GetAnimationState(const std::string& clip);
     virtual engine::Transform* GetMoveTransform() { return GetTransform(); }
 
+    // The operations a model's clips may call by name: each class answers true for the names it lets
+    // them reach (and runs the operation), then asks its base. No name reaches this class.
+    virtual bool InvokeMethod(const std::string& methodName) {
+        (void)methodName;
+        return false;
+    }
+
     std::shared_ptr<HitInfo> hitInfo;  // its source is this object
     int hpLast = 0;
     int hpMax = 0;

@@ -50,6 +50,7 @@ public:
     float m_time = 0.0f;     // seconds; -1 until removed
     float m_interal = 0.0f;  // tick interval of the periodic kinds
     float m_extraValue = 0.0f;
+    float m_timer = 0.0f;  // seconds since (re)start
     Character* creater = nullptr;
     int m_probability = 100;  // percent
 };

@@ -5,6 +5,8 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "sound/AudioManager.h"
+#include "sound/AudioTalkManager.h"
 #include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioEffectRandom.h"
@@ -13,6 +15,8 @@
 #include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
 #include "sound/BAudioRuleMaxTime.h"
+#include "sound/BackgroundMusicManager.h"
+#include "sound/UISoundManager.h"
 
 namespace VornQel {
 
@@ -34,6 +38,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
     engine::ComponentRegistry::Of<BAudioAuxFade>();
     engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
+    engine::ComponentRegistry::Of<BackgroundMusicManager>();
+    engine::ComponentRegistry::Of<AudioTalkManager>();
+    engine::ComponentRegistry::Of<AudioManagerEvents>();
+    engine::ComponentRegistry::Of<UISoundManager>();
 }
 
 }  // namespace VornQel

@@ -16,7 +16,9 @@
 #include "sound/BAudioManager.h"
 #include "sound/BAudioRuleMaxTime.h"
 #include "sound/BackgroundMusicManager.h"
+#include "sound/TestAudio.h"
 #include "sound/UISoundManager.h"
+#include "sound/player.h"
 
 namespace VornQel {
 
@@ -42,6 +44,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<AudioTalkManager>();
     engine::ComponentRegistry::Of<AudioManagerEvents>();
     engine::ComponentRegistry::Of<UISoundManager>();
+    engine::ComponentRegistry::Of<TestAudio>();
+    engine::ComponentRegistry::Of<player>();
 }
 
 }  // namespace VornQel

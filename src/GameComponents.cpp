@@ -15,6 +15,8 @@
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
 #include "net/UtilUIReviewDialog.h"
+#include "sound/AudioManager.h"
+#include "sound/AudioTalkManager.h"
 #include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioEffectRandom.h"
@@ -23,6 +25,10 @@
 #include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
 #include "sound/BAudioRuleMaxTime.h"
+#include "sound/BackgroundMusicManager.h"
+#include "sound/TestAudio.h"
+#include "sound/UISoundManager.h"
+#include "sound/player.h"
 #include "ui/AutoOnLand.h"
 #include "ui/ColorAnimationScript.h"
 #include "ui/FadeInfoScript.h"
@@ -80,6 +86,12 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
     engine::ComponentRegistry::Of<BAudioAuxFade>();
     engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
+    engine::ComponentRegistry::Of<BackgroundMusicManager>();
+    engine::ComponentRegistry::Of<AudioTalkManager>();
+    engine::ComponentRegistry::Of<AudioManagerEvents>();
+    engine::ComponentRegistry::Of<UISoundManager>();
+    engine::ComponentRegistry::Of<TestAudio>();
+    engine::ComponentRegistry::Of<player>();
 }
 
 }  // namespace VornQel

@@ -62,7 +62,7 @@ TEST_F(Limits, APlayThatARuleRefusedStillCounts) {
         <Object name="OneAtATime"><BAudioRuleMaxTime evtRefs="SoundEvent/Limit/Count" max="1"/></Object>
     </Scene>)"));
     m_world.Step();
-    m_controller->PlayAudio("Limit/Count");
+    MakeController("Hero")->PlayAudio("Limit/Count");   // the first controller went with the old scene
     MakeController("Other")->PlayAudio("Limit/Count");  // the rule's one slot is taken
     EXPECT_EQ(Started().size(), 1u);
     EXPECT_TRUE(BAudioLimitTimeAndCount::Limit("Count"));

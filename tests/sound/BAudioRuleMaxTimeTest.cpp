@@ -126,3 +126,13 @@ TEST_F(Rules, ASlotWhoseObjectIsGoneIsFree) {
     m_controllers.erase("a");
     EXPECT_TRUE(Ask(0.1, "b", "X"));
 }
+
+TEST_F(Rules, ARuleGoneWithItsSceneNoLongerHoldsItsNamesBack) {
+    Place(R"(<Object name="Rule"><BAudioRuleMaxTime evtRefs="SoundEvent/Rule/X"/></Object>)");
+    EXPECT_TRUE(Ask(0.0, "a", "X"));
+    EXPECT_FALSE(Ask(0.0, "b", "X"));
+    ASSERT_TRUE(m_world.LoadSceneDocument("Elsewhere", "<Scene/>"));  // the controllers go with the scene too
+    m_controllers.clear();
+    EXPECT_TRUE(Ask(0.1, "c", "X"));
+    EXPECT_TRUE(Ask(0.1, "d", "X"));
+}

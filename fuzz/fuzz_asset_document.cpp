@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "GameComponents.h"
 #include "engine/assets/AssetDocument.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
-#include "engine/assets/Resources.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 

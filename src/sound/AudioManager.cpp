@@ -17,7 +17,8 @@ AudioManager::AudioManager(Character* callBack, engine::SceneObject* characterOb
     if (!audios) return;
     for (int i = 0; i < audios->ChildCount(); ++i) {
         engine::SceneObject& child = audios->GetChild(i)->GetObject();
-        auto* evt = child.GetComponentInChildren<IBAudioEvent>();
+        // Characters are set up while their pooled objects are still inactive.
+        auto* evt = child.GetComponentInChildren<IBAudioEvent>(true);
         if (!evt) continue;
         // One sound per name: a second child of the same name would silently replace the first.
         if (!m_audios.emplace(child.Name(), evt).second)

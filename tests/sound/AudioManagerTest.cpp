@@ -59,6 +59,13 @@ TEST_F(CharacterSounds, AnimationEventsReachTheMapByName) {
     EXPECT_EQ(Started().size(), 1u);
 }
 
+TEST_F(CharacterSounds, APooledCharacterSetUpWhileInactiveFindsItsSounds) {
+    engine::SceneObject* grunt = m_world.Find("Grunt");
+    grunt->SetActive(false);
+    AudioManager sounds(nullptr, grunt);
+    EXPECT_EQ(sounds.m_audios.size(), 2u);
+}
+
 TEST_F(CharacterSounds, ACharacterWithoutAudiosStaysSilent) {
     engine::Log::ClearCaptured();
     AudioManager sounds(nullptr, m_world.Find("Crate"));

@@ -67,6 +67,19 @@ TEST_F(Manager, RulesOfTheSampleNameDecideAndEarlierRulesKeepTheirSlot) {
     EXPECT_EQ(third->m_stops, 1);
 }
 
+TEST_F(Manager, APlayWithoutAClipOrSourceDoesNothingButWarn) {
+    auto* rule = AddRule("Quiet", true);
+    auto* quiet = MakeSource("Quiet");
+    m_manager->PlaySound(quiet, nullptr, true);
+    m_manager->PlayMusic(quiet, nullptr, true);
+    m_manager->PlayTalk(nullptr, MakeClip("line", 1.0f), false, true);
+    EXPECT_TRUE(m_manager->PlayAudios().Empty());
+    EXPECT_TRUE(rule->m_tries.empty());
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "PlaySound: no clip for Quiet"));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "PlayMusic: no clip for Quiet"));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "PlaySound: no source"));
+}
+
 TEST_F(Manager, TheRulesAreToldWhenTheSoundWouldEnd) {
     struct Case {
         float pitch;
@@ -215,6 +228,14 @@ TEST_F(Manager, SwitchSettersActOnPlayingSourcesAndTheSettingsStore) {
     EXPECT_FLOAT_EQ(music->Volume(), 0.5f);
     m_manager->musicVolume(0.5f);
     EXPECT_FLOAT_EQ(music->Volume(), 0.25f);
+
+    // The effect factor is also the ducking factor: a quiet frame sets it back to 1 without touching sources.
+    m_manager->isSoundOn(true);
+    m_manager->soundVolume(0.3f);
+    EXPECT_FLOAT_EQ(effect->Volume(), 0.3f);
+    m_world.Step();
+    EXPECT_FLOAT_EQ(m_manager->soundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(effect->Volume(), 0.3f);
 }
 
 TEST_F(Manager, OneManagerOnAPersistentObjectWithAListener) {

@@ -13,10 +13,33 @@
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
+#include "home/UtilUIShopControl.h"
+#include "net/UtilUIReviewDialog.h"
+#include "sound/AudioManager.h"
+#include "sound/AudioTalkManager.h"
+#include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
+#include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioEffectSequence.h"
+#include "sound/BAudioEffectTogether.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
+#include "sound/BAudioRuleMaxTime.h"
+#include "sound/BackgroundMusicManager.h"
+#include "sound/TestAudio.h"
+#include "sound/UISoundManager.h"
+#include "sound/player.h"
 #include "ui/AutoOnLand.h"
 #include "ui/ColorAnimationScript.h"
+#include "ui/FadeInfoScript.h"
+#include "ui/SceneLoading.h"
+#include "ui/SceneManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIDriftMessageReminder.h"
+#include "ui/UIEffectManager.h"
+#include "ui/UIPersistentObjects.h"
+#include "ui/UtilUIDialogPopupControl.h"
+#include "ui/UtilUIPropertyInfo.h"
 
 namespace VornQel {
 
@@ -29,6 +52,20 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<GameBattle>();
+    // UI framework and scene flow.
+    engine::ComponentRegistry::Of<SceneManager>();
+    engine::ComponentRegistry::Of<FadeInfoScript>();
+    engine::ComponentRegistry::Of<SceneLoading>();
+    engine::ComponentRegistry::Of<UINewPlayerCGExcessiveManager>();
+    engine::ComponentRegistry::Of<UIDialogManager>();
+    engine::ComponentRegistry::Of<UtilUIDialogPopupControl>();
+    engine::ComponentRegistry::Of<UtilUIDialogPopupBControl>();
+    engine::ComponentRegistry::Of<UIEffectManager>();
+    engine::ComponentRegistry::Of<UIDriftMessageReminder>();
+    engine::ComponentRegistry::Of<UtilUIPropertyInfo>();
+    engine::ComponentRegistry::Of<UIPersistentObjects>();
+    engine::ComponentRegistry::Of<UtilUIShopControl>();
+    engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();
@@ -43,6 +80,18 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
+    engine::ComponentRegistry::Of<BAudioEffectRandom>();
+    engine::ComponentRegistry::Of<BAudioEffectSequence>();
+    engine::ComponentRegistry::Of<BAudioEffectTogether>();
+    engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
+    engine::ComponentRegistry::Of<BAudioAuxFade>();
+    engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
+    engine::ComponentRegistry::Of<BackgroundMusicManager>();
+    engine::ComponentRegistry::Of<AudioTalkManager>();
+    engine::ComponentRegistry::Of<AudioManagerEvents>();
+    engine::ComponentRegistry::Of<UISoundManager>();
+    engine::ComponentRegistry::Of<TestAudio>();
+    engine::ComponentRegistry::Of<player>();
 }
 
 }  // namespace VornQel

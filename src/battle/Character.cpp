@@ -149,7 +149,7 @@ void Character::Initialize(const engine::SceneObject& templ, const std::string& 
     engine::Transform* shadow = wrap ? wrap->GetTransform().Find("Shadow") : nullptr;
     m_shadowObject = shadow ? &shadow->GetObject() : nullptr;
     if (!m_buffManager) m_buffManager = std::make_unique<BuffManager>(this);
-    if (!audioManager) audioManager = std::make_unique<AudioManager>(this);
+    if (!audioManager) audioManager = std::make_unique<AudioManager>(this, wrap);
     skillHitInfo = std::make_shared<HitInfo>();
     skillHitInfo->bSkill = true;
     skillHitInfo->source = this;
@@ -399,7 +399,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
     if (own->deadSpawnInfo) DeadToSpawn(*own);
     OnDeath();
     if (source && IsHeroLayer(source->Layer()))
-        if (auto* hero = dynamic_cast<Player*>(source); hero && hero->audioTalkManager)
+        if (auto* hero = dynamic_cast<Player*>(source); hero && hero->audioTalkManager.Get())
             hero->audioTalkManager->PlayKill();
     return report();
 }

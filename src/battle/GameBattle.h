@@ -26,6 +26,12 @@ public:
 
     // The running battle, or nullptr once its component is gone (objects built for display have none).
     static GameBattle* Instance() { return m_instance.Get(); }
+    // Live enemies of the running battle.
+    static inline int s_enemyCount = 0;
+
+    // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
+    // listener detached from the battle's objects so that it survives their destruction.
+    void OnBreakOff();
 
     void Awake() override { m_instance = this; }
     void OnDestroy() override {

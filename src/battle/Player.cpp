@@ -5,7 +5,7 @@
 
 namespace VornQel {
 
-Player::Player() : audioTalkManager(std::make_unique<AudioTalkManager>(this)) {}
+Player::Player() = default;
 
 Player::~Player() = default;
 

@@ -69,7 +69,8 @@ public:
 
     CharacterType characterType = CharacterType::Mike;
     bool m_bCurrentController = false;  // the hero the user controls
-    std::unique_ptr<AudioTalkManager> audioTalkManager;
+    // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
+    engine::Ref<AudioTalkManager> audioTalkManager;
 };
 
 }  // namespace VornQel

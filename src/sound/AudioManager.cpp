@@ -1,23 +1,51 @@
 #include "sound/AudioManager.h"
 
-#include "battle/Character.h"
-#include "engine/core/SceneObject.h"
-#include "sound/IBAudioEvent.h"
+#include "engine/core/Log.h"
 
 namespace VornQel {
 
-AudioManager::AudioManager(Character* owner) {
-    engine::Transform* root = owner ? owner->GetTransform() : nullptr;
-    engine::Transform* audios = root ? root->Find("Audios") : nullptr;
-    if (!audios) return;
-    for (engine::Transform* child : audios->Children())
-        if (auto* event = child->GetObject().GetComponent<IBAudioEvent>())
-            m_audios.emplace(child->GetObject().Name(), engine::Ref<IBAudioEvent>(event));
+void AudioManagerEvents::Describe(engine::TypeDescriber<AudioManagerEvents>& d) {
+    d.Message("PlayAudio", &AudioManagerEvents::PlayAudio);
 }
 
-void AudioManager::PlayAudio(const std::string& eventName) {
-    auto it = m_audios.find(eventName);
+void AudioManagerEvents::PlayAudio(std::string name) {
+    if (m_audioManager) m_audioManager->PlayAudio(name);
+}
+
+AudioManager::AudioManager(Character* callBack, engine::SceneObject* characterObject) : m_object(callBack) {
+    engine::Transform* audios = characterObject ? characterObject->GetTransform().Find("Audios") : nullptr;
+    if (!audios) return;
+    for (int i = 0; i < audios->ChildCount(); ++i) {
+        engine::SceneObject& child = audios->GetChild(i)->GetObject();
+        auto* evt = child.GetComponentInChildren<IBAudioEvent>();
+        if (!evt) continue;
+        // One sound per name: a second child of the same name would silently replace the first.
+        if (!m_audios.emplace(child.Name(), evt).second)
+            engine::Log::Error("Audios of " + characterObject->Name() + ": " + child.Name() +
+                               " is there twice; the first is kept");
+    }
+}
+
+AudioManager::~AudioManager() {
+    if (m_receiver) m_receiver->m_audioManager = nullptr;
+}
+
+void AudioManager::PlayAudio(const std::string& name) {
+    auto it = m_audios.find(name);
     if (it != m_audios.end() && it->second) it->second->Trigger();
+}
+
+void AudioManager::StopAudio(const std::string& name) {
+    auto it = m_audios.find(name);
+    if (it != m_audios.end() && it->second) it->second->Stop();
+}
+
+void AudioManager::ReceiveAnimationEvents(engine::SceneObject& model) {
+    AudioManagerEvents* receiver = model.GetComponent<AudioManagerEvents>();
+    if (!receiver) receiver = model.AddComponent<AudioManagerEvents>();
+    if (m_receiver && m_receiver.Get() != receiver) m_receiver->m_audioManager = nullptr;
+    receiver->m_audioManager = this;
+    m_receiver = receiver;
 }
 
 }  // namespace VornQel

@@ -1,0 +1,13 @@
+#include "ui/SceneLoadingManager.h"
+
+#include "engine/assets/SceneLoader.h"
+
+namespace VornQel {
+
+void SceneLoadingManager::SwitchScene(const std::string& name) {
+    s_lastSceneName = engine::SceneLoader::ActiveSceneName();
+    s_nextSceneName = name;
+    engine::SceneLoader::LoadScene("Loading");
+}
+
+}  // namespace VornQel

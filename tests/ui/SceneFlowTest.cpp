@@ -1,0 +1,208 @@
+// The scene switcher's stack and fade, the loading scene, the intro scene and the recovery.
+#include <gtest/gtest.h>
+
+#include "battle/GameBattle.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/UIConstant.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/services/Movie.h"
+#include "engine/ui/Texture.h"
+#include "fixtures/TestSupport.h"
+#include "net/UtilUIAccountManager.h"
+#include "ui/SceneLoadingManager.h"
+#include "ui/UIUtil.h"
+#include "ui/UiTestSupport.h"
+
+using namespace VornQel;
+using Stack = std::vector<std::string>;
+
+namespace {
+
+struct SceneFlowTest : qeltest::UiWorldTest {
+    // Every scene name the engine activates from now on.
+    std::vector<std::string> loaded;
+    void Record() {
+        engine::SceneLoader::SceneLoaded().Add(
+            [this](const std::string& name, int) { loaded.push_back(name); });
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFlowTest, TheStackDecidesWhichSceneLoads) {
+    struct Case {
+        Stack before;
+        std::string name;
+        std::string loads;
+        Stack after;
+    } cases[] = {
+        {{}, "", "UIBase", {}},
+        {{"UIBase", "UIShop"}, "", "UIBase", {"UIBase"}},
+        {{"UIBase", "UIShop", "UIMail"}, "UIBase", "UIBase", {"UIBase"}},
+        {{"UIBase"}, "UIShop", "UIShop", {"UIBase", "UIShop"}},
+    };
+    for (const auto& c : cases) {
+        Switcher().stackScenes = c.before;
+        Switcher().SwitchScene(c.name);
+        EXPECT_EQ(SceneManager::strSceneName, c.loads) << "from '" << c.name << "'";
+        EXPECT_EQ(Switcher().stackScenes, c.after) << "from '" << c.name << "'";
+    }
+    Switcher().Clear();
+    EXPECT_EQ(Switcher().Pop(), "UIBase");
+    EXPECT_TRUE(Switcher().stackScenes.empty());
+    EXPECT_TRUE(engine::Log::Contains("############  UIShop  ############"));
+}
+
+TEST_F(SceneFlowTest, TwoSwitchesWithinOneFadeLoadOnlyTheSecondOneSecondAfterIt) {
+    Record();
+    Switcher().SwitchScene("UIShop");
+    world.Step(0.1f, 5);
+    Switcher().SwitchScene("UIMail");
+    EXPECT_FLOAT_EQ(Fade().Value(), 0.0f);  // the fade-out starts over
+    world.Step(0.1f, 9);
+    EXPECT_EQ(Scene(), "UICheckUpdate");
+    EXPECT_GT(Fade().Value(), 0.8f);
+    world.Step(0.1f, 2);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"UIMail"}));
+    EXPECT_EQ(Switcher().stackScenes, (Stack{"UIShop", "UIMail"}));
+}
+
+TEST_F(SceneFlowTest, UIAndLoadingScenesFadeInButTheFirstSceneAndBattlesDoNot) {
+    struct Case {
+        const char* scene;
+        float fadeIn;  // 0: none
+    } cases[] = {{"Loading", 0.1f}, {"UIMail", 1.0f}, {"Level_1_01", 0.0f}, {"UICheckUpdate", 0.0f}};
+    for (const auto& c : cases) {
+        Fade().Enabled(false);
+        Fade().Value(1.0f);
+        ASSERT_TRUE(world.LoadScene(c.scene));
+        if (c.fadeIn == 0.0f) {
+            EXPECT_FALSE(Fade().Enabled()) << c.scene;
+            EXPECT_FLOAT_EQ(Fade().Value(), 1.0f) << c.scene;
+        } else {
+            EXPECT_TRUE(Fade().Enabled()) << c.scene;
+            EXPECT_FLOAT_EQ(Fade().m_duration, c.fadeIn) << c.scene;
+            EXPECT_FLOAT_EQ(Fade().m_to, 0.0f) << c.scene;
+        }
+    }
+}
+
+TEST_F(SceneFlowTest, MovingThroughTheLoadingSceneKeepsTheStackAndDoesNotFadeOut) {
+    Switcher().stackScenes = {"UIBase"};
+    SceneLoadingManager::SwitchScene("UIMail");
+    EXPECT_FALSE(Fade().Enabled());
+    EXPECT_EQ(SceneLoadingManager::s_lastSceneName, "UICheckUpdate");
+    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIMail");
+    world.Step();
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(Fade().m_to, 0.0f);  // only the loading scene's own fade-in
+    EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
+    // The background load activates the next scene after a few frames.
+    world.Step(1.0f / 30.0f, 6);
+    EXPECT_EQ(Scene(), "UIMail");
+    EXPECT_EQ(SceneLoadingManager::s_currSceneName, "UIMail");
+    EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
+}
+
+TEST_F(SceneFlowTest, TheLoadingPictureCoversAllSeventeenNamesAndNoMore) {
+    DataCenter::Conf().LoadLoadingTips(qeltest::ReadFixture("data/LoadingTips.xml"));
+    struct Case {
+        double draw;
+        const char* picture;
+    } cases[] = {{0, "pic_loading01"}, {16, "pic_loading17"}, {17, "pic_loading17"}};
+    for (const auto& c : cases) {
+        SceneLoadingManager::s_nextSceneName = "UIMail";
+        engine::Random::Script({c.draw, 2});
+        ASSERT_TRUE(world.LoadScene("Loading"));
+        world.Step();
+        auto* icon = world.Find("UIRoot")
+                         ->GetTransform()
+                         .Find("Picture")
+                         ->GetObject()
+                         .GetComponent<engine::ui::Texture>();
+        ASSERT_TRUE(icon->MainTexture()) << c.draw;
+        EXPECT_EQ(icon->MainTexture()->m_name, c.picture);
+        EXPECT_EQ(icon->Width(), icon->MainTexture()->m_width);
+        EXPECT_FLOAT_EQ(icon->GetTransform().LocalScale().x, 0.7f);
+        EXPECT_EQ(engine::ui::TestDriver::TextOf(Under("UIRoot", "Tips")),
+                  "Squad mode moves the whole team.");
+    }
+    EXPECT_EQ(engine::SceneObject::Find("Fade Anchor")->GetTransform().Position().x, 0.0f);
+}
+
+TEST_F(SceneFlowTest, WithoutTipsTheTipLabelStaysEmpty) {
+    SceneLoadingManager::s_nextSceneName = "UIMail";
+    ASSERT_TRUE(world.LoadScene("Loading"));
+    world.Step();
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Under("UIRoot", "Tips")), "");
+}
+
+TEST_F(SceneFlowTest, ASceneMissingFromTheBuildLeavesTheLoadingSceneForTheBase) {
+    SceneLoadingManager::SwitchScene("Level_9_99");
+    world.Step(1.0f / 30.0f, 2);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Level_9_99"));
+    EXPECT_EQ(SceneManager::strSceneName, "UIBase");
+    world.Step(0.1f, 12);
+    EXPECT_EQ(Scene(), "UIBase");
+    EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
+}
+
+TEST_F(SceneFlowTest, TheIntroMovieLeadsToTheTutorialBattle) {
+    ASSERT_TRUE(world.LoadScene("UINewPlayerCGExcessive"));
+    world.Step();
+    EXPECT_EQ(engine::Movie::PlayCount(), 1);
+    EXPECT_EQ(engine::Movie::LastPlayed(), "squad1.mp4");
+    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "NEW MAP");
+    EXPECT_EQ(Scene(), "Loading");
+}
+
+TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
+    struct Case {
+        bool relogin;
+        const char* uuidAfter;
+    } cases[] = {{false, "player-1"}, {true, ""}};
+    UtilUIAccountManager account;
+    UtilUIAccountManager::mInstance = &account;
+    for (const auto& c : cases) {
+        account.accountData.uuid("player-1");
+        ASSERT_TRUE(world.LoadScene("Level_1_01"));
+        world.Step();
+        ASSERT_NE(GameBattle::Instance(), nullptr);
+        engine::Clock::TimeScale(0.25f);
+        GameBattle::s_enemyCount = 4;
+        c.relogin ? UIUtil::OnSystemErrorNeedRelogin() : UIUtil::OnSystemNetError();
+        EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 1.0f);
+        EXPECT_EQ(GameBattle::s_enemyCount, 0);
+        EXPECT_EQ(Scene(), "Level_1_01");  // the boot scene loads at the end of the frame
+        world.Step();
+        EXPECT_EQ(Scene(), "UICheckUpdate");
+        EXPECT_EQ(account.accountData.uuid(), c.uuidAfter);
+        EXPECT_TRUE(engine::Log::Contains("OnBreakOff ============== 6"));
+        // The boot scene made no second copy of the persistent objects.
+        int dialogs = 0;
+        for (engine::SceneObject* o : engine::SceneObject::AllLiveObjects())
+            dialogs += o->Name() == "UI Dialog";
+        EXPECT_EQ(dialogs, 1);
+    }
+    UtilUIAccountManager::mInstance = nullptr;
+}
+
+TEST(ShippedScenes, TheFirstSceneMakesEachPersistentUIObjectOnce) {
+    engine::testing::World world;
+    RegisterGameComponents();
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(world.LoadScene(engine::SceneLoader::NameOf(0)));
+        world.Step();
+    }
+    for (const char* name : {"Fade Anchor", "UI Dialog", "Effect Dialog"}) {
+        int count = 0;
+        for (engine::SceneObject* o : engine::SceneObject::AllLiveObjects()) count += o->Name() == name;
+        EXPECT_EQ(count, 1) << name;
+    }
+    ASSERT_NE(UIDialogManager::Instance(), nullptr);
+    ASSERT_NE(UIEffectManager::Instance(), nullptr);
+    ASSERT_NE(SceneManager::Instance(), nullptr);
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "failed"));
+}

@@ -6,6 +6,7 @@
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
+#include "net/HttpRequestHandle.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
@@ -44,6 +45,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
+    // Server communication.
+    engine::ComponentRegistry::Of<HttpRequestHandle>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();

@@ -10,10 +10,10 @@
 #include "engine/services/Movie.h"
 #include "engine/ui/Texture.h"
 #include "fixtures/TestSupport.h"
+#include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/SceneLoadingManager.h"
 #include "ui/UIUtil.h"
-#include "ui/UiTestSupport.h"
 
 using namespace VornQel;
 using Stack = std::vector<std::string>;

@@ -268,3 +268,51 @@ TEST_F(DispatcherFlowTest, TheLogNeverShowsTheLoginCodeOrThePassword) {
     }
     UtilUIAccountManager::mInstance = nullptr;
 }
+
+TEST_F(DispatcherFlowTest, ASendFromACallbackGoesOutWithTheNextFrame) {
+    game->On(kHeartbeat, [](const json&) {
+        return json{{"code", "0"}, {"newAchievement", 1}, {"unreadMsgs", 1}};
+    });
+    int runs = 0;
+    std::size_t seenInCallback = 0;
+    std::function<void(int)> again = [&](int) {
+        if (++runs == 1) handle->SendRequest(RT::HeartBeat, again);
+        seenInCallback = HttpClient::Instance().OpenTaskCount();
+    };
+    handle->SendRequest(RT::HeartBeat, again);
+    ASSERT_TRUE(StepUntil([&] { return runs == 1; }));
+    EXPECT_EQ(seenInCallback, 1u);
+    EXPECT_EQ(game->RequestCount(), 1u);  // not posted within the poll that ran the callback
+    EXPECT_TRUE(handle->m_requestCallBack.contains(RT::HeartBeat));  // the new callback stays pending
+    ASSERT_TRUE(StepUntil([&] { return runs == 2; }));
+    EXPECT_EQ(game->RequestCount(), 2u);
+    EXPECT_FALSE(handle->m_requestCallBack.contains(RT::HeartBeat));
+}
+
+TEST_F(DispatcherFlowTest, AFailingCallbackIsLoggedAndStaysPending) {
+    game->On(kHeartbeat, [](const json&) {
+        return json{{"code", "0"}, {"newAchievement", 1}, {"unreadMsgs", 1}};
+    });
+    handle->SendRequest(RT::HeartBeat, [](int) { throw std::runtime_error("screen gone"); });
+    ASSERT_TRUE(StepUntil([&] { return HttpClient::Instance().OpenTaskCount() == 0; }));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "screen gone"));
+    EXPECT_TRUE(handle->m_requestCallBack.contains(RT::HeartBeat));
+    // The dispatcher goes on working.
+    EXPECT_EQ(Exchange(RT::HeartBeat), 0);
+}
+
+namespace {
+struct PlainDispatcherTest : qeltest::DispatcherTest {
+    void BeforeBoot() override {
+        DispatcherTest::BeforeBoot();
+        key.clear();
+    }
+};
+}  // namespace
+
+TEST_F(PlainDispatcherTest, WithoutATransportKeyBodiesGoPlain) {
+    game->On(kProfile, [](const json&) { return json{{"code", "noUser"}}; });
+    EXPECT_EQ(Exchange(RT::Get_PlayerData), 1004);
+    const auto r = game->RequestsFor(kProfile).at(0);
+    EXPECT_EQ(json::parse(std::string(r.body.begin(), r.body.end())), r.json);
+}

@@ -1,15 +1,37 @@
 #include "GameComponents.h"
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
+#include "battle/JointPoint.h"
+#include "battle/QelObjectDestroy.h"
+#include "battle/QelObjectStub.h"
+#include "battle/TimerDestroy.h"
+#include "combat/AttackCollider.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/EffectNumManager.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
 #include "net/HttpRequestHandle.h"
 #include "net/UtilUIReviewDialog.h"
+#include "sound/AudioManager.h"
+#include "sound/AudioTalkManager.h"
+#include "sound/BAudioAuxFade.h"
 #include "sound/BAudioController.h"
+#include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioEffectSequence.h"
+#include "sound/BAudioEffectTogether.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/BAudioManager.h"
+#include "sound/BAudioRuleMaxTime.h"
+#include "sound/BackgroundMusicManager.h"
+#include "sound/TestAudio.h"
+#include "sound/UISoundManager.h"
+#include "sound/player.h"
+#include "ui/AutoOnLand.h"
+#include "ui/ColorAnimationScript.h"
 #include "ui/FadeInfoScript.h"
 #include "ui/SceneLoading.h"
 #include "ui/SceneManager.h"
@@ -50,6 +72,29 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();
+    engine::ComponentRegistry::Of<QelObjectStub>();
+    engine::ComponentRegistry::Of<QelObjectDestroy>();
+    engine::ComponentRegistry::Of<TimerDestroy>();
+    engine::ComponentRegistry::Of<JointPoint>();
+    engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
+    engine::ComponentRegistry::Of<AnimCallBack>();
+    engine::ComponentRegistry::Of<EffectNumManager>();
+    engine::ComponentRegistry::Of<BattleBufferManager>();
+    engine::ComponentRegistry::Of<AutoOnLand>();
+    engine::ComponentRegistry::Of<AttackCollider>();
+    engine::ComponentRegistry::Of<ColorAnimationScript>();
+    engine::ComponentRegistry::Of<BAudioEffectRandom>();
+    engine::ComponentRegistry::Of<BAudioEffectSequence>();
+    engine::ComponentRegistry::Of<BAudioEffectTogether>();
+    engine::ComponentRegistry::Of<BAudioLimitTimeAndCount>();
+    engine::ComponentRegistry::Of<BAudioAuxFade>();
+    engine::ComponentRegistry::Of<BAudioRuleMaxTime>();
+    engine::ComponentRegistry::Of<BackgroundMusicManager>();
+    engine::ComponentRegistry::Of<AudioTalkManager>();
+    engine::ComponentRegistry::Of<AudioManagerEvents>();
+    engine::ComponentRegistry::Of<UISoundManager>();
+    engine::ComponentRegistry::Of<TestAudio>();
+    engine::ComponentRegistry::Of<player>();
 }
 
 }  // namespace VornQel

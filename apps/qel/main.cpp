@@ -1,15 +1,21 @@
 // The client: reads the configuration, then runs the engine loop from the scene with build index 0.
-#include <csignal>
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameComponents.h"
+#include "battle/GameLayer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
@@ -24,7 +30,47 @@ void PrintHelp() {
         "usage: qel [--frames N] [--help]\n"
         "  --frames N  run N frames, then quit (a bounded headless run)\n"
         "  --help      show this text\n"
-        "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.");
+        "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.\n"
+        "The resources are its AssetsFolder, else assets/ beside the executable, in its install tree\n"
+        "(share/qel/assets), in the source tree it was built from, or in the current folder.");
+}
+
+// Where the built-in resources are: the configured AssetsFolder (relative to the configuration file's
+// folder), else the first of the usual places that holds the scene index. Empty, with an error naming
+// every folder looked at, when none does.
+std::string LocateAssets(const std::string& configPath, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::optional<std::string> configured = engine::Config::Get("AssetsFolder");
+    if (configured && configured->empty()) configured.reset();
+    if (configured && fs::path(*configured).is_relative())
+        configured = (fs::absolute(configPath, ec).parent_path() / *configured).lexically_normal().string();
+
+    std::vector<std::string> candidates;
+    auto add = [&](const fs::path& folder) {
+        const std::string text = folder.lexically_normal().string();
+        if (std::find(candidates.begin(), candidates.end(), text) == candidates.end())
+            candidates.push_back(text);
+    };
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        add(exe.parent_path() / "assets");
+        add(exe.parent_path() / "../share/qel/assets");
+    }
+    add(fs::path(QEL_SOURCE_DIR) / "assets");
+    add(fs::current_path(ec) / "assets");
+
+    std::vector<std::string> tried;
+    if (auto root = engine::Resources::FindRoot(configured, candidates, "Scenes/index.xml", tried))
+        return *root;
+    if (configured) {
+        error = "the AssetsFolder " + *configured + " holds no Scenes/index.xml";
+        return "";
+    }
+    error = "no resource folder (assets/ with Scenes/index.xml) found; looked in:";
+    for (const std::string& folder : tried) error += "\n  " + folder;
+    error += "\nSet AssetsFolder in the configuration file to name it.";
+    return "";
 }
 
 }  // namespace
@@ -55,15 +101,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
         return 2;
     }
+    std::string assets = LocateAssets(path, error);
+    if (assets.empty()) {
+        std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Resources::SetRoot(assets);
     engine::Settings::SetFolder(engine::Config::DataFolder());
     engine::App::AddPauseListener([](bool paused) { engine::Runtime::ApplicationPause(paused); });
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     VornQel::RegisterGameComponents();
+    VornQel::GameLayer::ApplyCollisionMatrix();
     std::string first = engine::SceneLoader::NameOf(0);
     if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
-        std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load\n");
+        std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load from %s\n",
+                     assets.c_str());
         return 2;
     }
     engine::Log::Info("qel: running scene " + first);

@@ -5,15 +5,16 @@
 #include <map>
 
 #include "engine/anim/AnimationPhase.h"
-#include "engine/render/MaterialTarget.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MaterialTarget.h"
 
 namespace engine {
 namespace {
 
 // Frame steps add up in floats: a playhead within this of an event or an end has reached it.
-constexpr float kEpsilon = 1e-5f;
+constexpr float kEpsilon = Clock::kDueTolerance;
 // Bounds the events of one frame when a very short loop plays very fast.
 constexpr int kMaxPassesPerFrame = 64;
 
@@ -286,9 +287,11 @@ void Animation::Advance(float dt) {
         if (a.state != b.state) return a.state < b.state;
         return a.order < b.order;
     });
+    // An object that went inactive meanwhile takes no more events: they are dropped, not reported as
+    // missing a receiver.
     Ref<Animation> self(this);
     for (const PendingEvent& e : events) {
-        if (!self) return;
+        if (!self || !GetObject().ActiveInHierarchy()) return;
         if (m_states[e.state]->m_playId != e.playId) continue;
         GetObject().SendMessage(e.event.functionName, e.event.argument, true);
     }

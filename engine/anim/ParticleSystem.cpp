@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationPhase.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -96,7 +97,8 @@ void ParticleSystem::Advance(float dt) {
     if (!m_playing && !ParticlesLeft()) return;
     m_clock += dt;
     Emit();
-    if (m_playing && !m_loop && m_clock >= SafeDuration() + SafeLifetime() - 1e-5f) m_playing = false;
+    if (m_playing && !m_loop && m_clock >= SafeDuration() + SafeLifetime() - Clock::kDueTolerance)
+        m_playing = false;
 }
 
 }  // namespace engine

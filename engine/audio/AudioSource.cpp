@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 // Play positions add up in floats: within this of the end is the end.
-constexpr float kEpsilon = 1e-5f;
+constexpr float kEpsilon = Clock::kDueTolerance;
 
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 

@@ -8,8 +8,12 @@ namespace engine {
 class Clock {
 public:
     static constexpr float kMaxDeltaTime = 0.333f;
+    // Frame times add up in floats: a due time or an end this close to the clock has come. Every due
+    // time of the engine (delayed calls, waits, timed destroys, tweens, clips, sounds) uses it.
+    static constexpr float kDueTolerance = 1e-5f;
+    static constexpr bool IsDue(double due, double now) { return now >= due - kDueTolerance; }
 
-    static float DeltaTime();          // scaled frame time, capped at kMaxDeltaTime (fixed step inside FixedUpdate)
+    static float DeltaTime();  // scaled frame time, capped at kMaxDeltaTime (fixed step inside FixedUpdate)
     static float UnscaledDeltaTime();  // real frame time, never capped
     static float TimeScale();
     static void TimeScale(float scale);

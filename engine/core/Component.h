@@ -17,17 +17,16 @@ class Collider;
 
 // Placed first in every component class: names the type for documents and records which per-frame
 // callbacks the class overrides, so that idle components cost nothing per frame.
-#define ENGINE_COMPONENT(T)                                                                             \
-public:                                                                                                 \
-    static constexpr std::string_view TypeName() { return #T; }                                        \
-    static constexpr unsigned CallbackMask() {                                                          \
-        return (::engine::detail::Overrides<decltype(&T::Update)>() ? ::engine::kHasUpdate : 0u) |      \
-               (::engine::detail::Overrides<decltype(&T::FixedUpdate)>() ? ::engine::kHasFixedUpdate    \
-                                                                         : 0u) |                        \
-               (::engine::detail::Overrides<decltype(&T::LateUpdate)>() ? ::engine::kHasLateUpdate : 0u) | \
-               (::engine::detail::Overrides<decltype(&T::OnGUI)>() ? ::engine::kHasOnGUI : 0u);         \
-    }                                                                                                   \
-                                                                                                        \
+#define ENGINE_COMPONENT(T)                                                                                  \
+public:                                                                                                      \
+    static constexpr std::string_view TypeName() { return #T; }                                              \
+    static constexpr unsigned CallbackMask() {                                                               \
+        return (::engine::detail::Overrides<decltype(&T::Update)>() ? ::engine::kHasUpdate : 0u) |           \
+               (::engine::detail::Overrides<decltype(&T::FixedUpdate)>() ? ::engine::kHasFixedUpdate : 0u) | \
+               (::engine::detail::Overrides<decltype(&T::LateUpdate)>() ? ::engine::kHasLateUpdate : 0u) |   \
+               (::engine::detail::Overrides<decltype(&T::OnGUI)>() ? ::engine::kHasOnGUI : 0u);              \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 class Component : public Object {
@@ -86,7 +85,8 @@ private:
     bool m_started = false;
     bool m_enableCalled = false;  // OnEnable ran without a matching OnDisable
     bool m_destroyPending = false;
-    bool m_destroying = false;
+    bool m_destroying = false;     // part of a teardown: it wakes and enables no more
+    bool m_destroyCalled = false;  // OnDestroy ran
     int m_startSlot = -1;
     int m_updateSlot = -1, m_fixedSlot = -1, m_lateSlot = -1, m_guiSlot = -1;
 };

@@ -63,9 +63,28 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::FindRoot(const std::optional<std::string>& configured,
+                                               const std::vector<std::string>& candidates,
+                                               std::string_view marker, std::vector<std::string>& tried) {
+    tried.clear();
+    auto holdsMarker = [&](const std::string& folder) {
+        tried.push_back(folder);
+        std::error_code ec;
+        return std::filesystem::is_regular_file(std::filesystem::path(folder) / marker, ec);
+    };
+    // A configured folder that does not hold the resources is a mistake to report, not to paper over
+    // with another folder.
+    if (configured) return holdsMarker(*configured) ? configured : std::nullopt;
+    for (const std::string& folder : candidates)
+        if (holdsMarker(folder)) return folder;
+    return std::nullopt;
+}
+
 void Resources::SetRoot(std::string root) { S().root = std::move(root); }
 const std::string& Resources::Root() { return S().root; }
-void Resources::Register(std::string path, std::string text) { S().registered[std::move(path)] = std::move(text); }
+void Resources::Register(std::string path, std::string text) {
+    S().registered[std::move(path)] = std::move(text);
+}
 void Resources::Unregister(std::string_view path) {
     auto& r = S().registered;
     if (auto it = r.find(path); it != r.end()) r.erase(it);

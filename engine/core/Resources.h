@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,13 @@ public:
 
     // The text at path + ".xml", then path + ".txt", then path as given; empty when missing or refused.
     static std::optional<std::string> LoadText(std::string_view path);
+
+    // The resource folder an application runs from: `configured` when it is set (and then only that
+    // folder), else the first of `candidates`; a folder counts when it holds the file `marker`. nullopt
+    // when none does; `tried` receives every folder looked at, in order, for the error message.
+    static std::optional<std::string> FindRoot(const std::optional<std::string>& configured,
+                                               const std::vector<std::string>& candidates,
+                                               std::string_view marker, std::vector<std::string>& tried);
 
     static void SetRoot(std::string root);
     static const std::string& Root();

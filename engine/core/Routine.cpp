@@ -25,14 +25,14 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     double due = Clock::Time() + wait.seconds;
-    resumeWhen = [due] { return Clock::Time() >= due; };
+    resumeWhen = [due] { return Clock::IsDue(due, Clock::Time()); };
     suspendedFrame = Clock::FrameCount();
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds wait) {
     double due = Clock::RealtimeSinceStartup() + wait.seconds;
-    resumeWhen = [due] { return Clock::RealtimeSinceStartup() >= due; };
+    resumeWhen = [due] { return Clock::IsDue(due, Clock::RealtimeSinceStartup()); };
     suspendedFrame = Clock::FrameCount();
     return {};
 }

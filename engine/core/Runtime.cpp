@@ -64,6 +64,7 @@ struct State {
     int activeScene = 1;
     int constructing = 0;
     double fixedAccumulator = 0.0;
+    Runtime::Teardown* teardown = nullptr;  // the destroy in progress
 };
 
 State& S() {
@@ -305,89 +306,155 @@ void Runtime::RequestDestroy(Object* o, float delay) {
     S().timedDestroy.push_back({o->Handle(), Clock::Time() + delay});
 }
 
-void Runtime::DestroyNow(Object* target) {
-    if (!target || !target->IsAlive()) return;
-    State& s = S();
-    if (auto* c = dynamic_cast<Component*>(target)) {
-        if (c->m_destroying) return;
-        c->m_destroying = true;
-        Ref<Component> ref(c);
+// One destroy at once with everything that joined it, in the order of its callbacks: one object (its
+// components) or one component on its own.
+struct Runtime::Teardown {
+    struct Doomed {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+    };
+    std::vector<Doomed> doomed;
+
+    // Adds the target: a component on its own, or an object with every descendant not in yet, children first.
+    void Join(Object* target) {
+        if (auto* c = dynamic_cast<Component*>(target)) {
+            if (c->m_destroying || c->m_object->m_destroying) return;
+            c->m_destroying = true;
+            doomed.push_back({nullptr, Ref<Component>(c)});
+            return;
+        }
+        auto* root = dynamic_cast<SceneObject*>(target);
+        if (!root || root->m_destroying) return;
+        std::vector<SceneObject*> order;
+        CollectPostOrder(root, order);
+        for (SceneObject* o : order) {
+            if (o->m_destroying) continue;
+            o->m_destroying = true;
+            for (auto& c : o->m_components) c->m_destroying = true;
+            doomed.push_back({Ref<SceneObject>(o), nullptr});
+        }
+    }
+
+    // Every OnDisable of what has joined runs before the next OnDestroy, so what a callback adds still
+    // sees OnDisable before OnDestroy; each callback runs at most once.
+    void RunCallbacks() {
+        std::size_t disabled = 0, destroyed = 0;
+        for (;;) {
+            // 1. OnDisable of everything that joined since.
+            while (disabled < doomed.size()) {
+                Doomed d = doomed[disabled++];
+                if (Component* c = d.component.Get()) Disable(c);
+                if (SceneObject* o = d.object.Get())
+                    for (auto& c : Snapshot(*o))
+                        if (c) Disable(c.Get());
+            }
+            // 2. OnDestroy of the next entry.
+            if (destroyed < doomed.size()) {
+                Doomed d = doomed[destroyed++];
+                if (Component* c = d.component.Get()) CallOnDestroy(c);
+                if (SceneObject* o = d.object.Get()) {
+                    o->m_activeInHierarchy = false;
+                    for (auto& c : Snapshot(*o))
+                        if (c) CallOnDestroy(c.Get());
+                }
+                continue;
+            }
+            // 3. An object made below a doomed one meanwhile goes with it.
+            if (!JoinNewChildren()) return;
+        }
+    }
+
+    static void Disable(Component* c) {
         StopRoutines(c);
         if (c->m_enableCalled) {
             c->m_enableCalled = false;
             c->OnDisable();
         }
-        if (c->m_awoken) c->OnDestroy();
-        if (!ref) return;
-        SceneObject* o = c->m_object;
+    }
+
+    static void CallOnDestroy(Component* c) {
+        if (!c->m_awoken || c->m_destroyCalled) return;
+        c->m_destroyCalled = true;
+        c->OnDestroy();
+    }
+
+    bool JoinNewChildren() {
+        std::vector<SceneObject*> found;
+        for (auto& d : doomed)
+            if (SceneObject* o = d.object.Get())
+                for (Transform* child : o->GetTransform().Children())
+                    if (!child->GetObject().m_destroying) found.push_back(&child->GetObject());
+        for (SceneObject* o : found) Join(o);
+        return !found.empty();
+    }
+
+    // Takes a component out of the per-frame lists before it is freed.
+    static void Unlist(State& s, Component* c) {
         RemoveFrom(s.update, c->m_updateSlot);
         RemoveFrom(s.fixed, c->m_fixedSlot);
         RemoveFrom(s.late, c->m_lateSlot);
         RemoveFrom(s.gui, c->m_guiSlot);
         if (c->m_startSlot >= 0) s.startQueue[static_cast<std::size_t>(c->m_startSlot)] = nullptr;
         c->m_startSlot = -1;
-        auto& list = o->m_components;
-        auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-        if (it != list.end()) {
-            std::unique_ptr<Component> doomed = std::move(*it);
-            list.erase(it);
+    }
+
+    void Free(State& s) {
+        // 1. Components destroyed on their own, whose object stays.
+        for (auto& d : doomed) {
+            Component* c = d.component.Get();
+            if (!c || c->m_object->m_destroying) continue;
+            Unlist(s, c);
+            auto& list = c->m_object->m_components;
+            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+            if (it != list.end()) {
+                std::unique_ptr<Component> gone = std::move(*it);
+                list.erase(it);
+            }
         }
+        // 2. Doomed objects leave the parents that stay; each subtree is freed children first.
+        std::vector<SceneObject*> tops;
+        for (auto& d : doomed) {
+            SceneObject* o = d.object.Get();
+            if (!o) continue;
+            SceneObject* p = o->Parent();
+            if (p && p->m_destroying) continue;
+            if (p) {
+                auto& sib = p->m_transform.m_children;
+                sib.erase(std::remove(sib.begin(), sib.end(), &o->m_transform), sib.end());
+                o->m_transform.m_parent = nullptr;
+            }
+            tops.push_back(o);
+        }
+        std::vector<SceneObject*> order;
+        for (SceneObject* top : tops) CollectPostOrder(top, order);
+        for (SceneObject* o : order) {
+            for (auto& c : o->m_components) Unlist(s, c.get());
+            o->m_components.clear();
+            o->m_transform.m_children.clear();
+            std::unique_ptr<SceneObject> gone = std::move(s.objects[o->m_index]);
+            ++s.objectHoles;
+        }
+    }
+};
+
+void Runtime::DestroyNow(Object* target) {
+    if (!target || !target->IsAlive()) return;
+    State& s = S();
+    // A destroy asked for inside a teardown joins it; nothing is freed before its callbacks are over.
+    if (s.teardown) {
+        s.teardown->Join(target);
         return;
     }
-    auto* root = dynamic_cast<SceneObject*>(target);
-    if (!root || root->m_destroying) return;
-    std::vector<SceneObject*> order;
-    CollectPostOrder(root, order);
-    std::vector<Ref<SceneObject>> refs(order.begin(), order.end());
-    for (SceneObject* o : order) o->m_destroying = true;
-    // OnDisable for the whole subtree, then OnDestroy, children first.
-    for (auto& r : refs) {
-        if (!r) continue;
-        std::vector<Ref<Component>> comps = Snapshot(*r);
-        for (auto& c : comps) {
-            if (!c) continue;
-            StopRoutines(c.Get());
-            if (c->m_enableCalled) {
-                c->m_enableCalled = false;
-                c->OnDisable();
-            }
-        }
-    }
-    for (auto& r : refs) {
-        if (!r) continue;
-        r->m_activeInHierarchy = false;
-        std::vector<Ref<Component>> comps = Snapshot(*r);
-        for (auto& c : comps)
-            if (c && c->m_awoken) {
-                c->m_destroying = true;
-                c->OnDestroy();
-            }
-    }
-    if (!root->IsAlive()) return;
-    // Detach from the parent, then free children first.
-    if (Transform* p = root->m_transform.m_parent) {
-        auto& sib = p->m_children;
-        sib.erase(std::remove(sib.begin(), sib.end(), &root->m_transform), sib.end());
-        root->m_transform.m_parent = nullptr;
-    }
-    order.clear();
-    CollectPostOrder(root, order);
-    for (SceneObject* o : order) {
-        for (auto& c : o->m_components) {
-            Component* cp = c.get();
-            RemoveFrom(s.update, cp->m_updateSlot);
-            RemoveFrom(s.fixed, cp->m_fixedSlot);
-            RemoveFrom(s.late, cp->m_lateSlot);
-            RemoveFrom(s.gui, cp->m_guiSlot);
-            if (cp->m_startSlot >= 0) s.startQueue[static_cast<std::size_t>(cp->m_startSlot)] = nullptr;
-            cp->m_startSlot = -1;
-        }
-        o->m_components.clear();
-        o->m_transform.m_children.clear();
-        std::size_t idx = o->m_index;
-        std::unique_ptr<SceneObject> doomed = std::move(s.objects[idx]);
-        ++s.objectHoles;
-    }
+    Teardown t;
+    s.teardown = &t;
+    struct EndTeardown {
+        State& s;
+        ~EndTeardown() { s.teardown = nullptr; }
+    } end{s};
+    t.Join(target);
+    t.RunCallbacks();
+    s.teardown = nullptr;
+    t.Free(s);
 }
 
 void Runtime::AddInvoke(Component* owner, std::function<void()> fn, float delay, std::string tag) {
@@ -457,7 +524,8 @@ void Runtime::Step(double realSeconds) {
     // 3. Start of components that have not started (also those created by a Start).
     for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
         Component* c = s.startQueue[i];
-        if (!c || !c->m_awoken || c->m_started || !c->m_enabled || !c->m_object->m_activeInHierarchy) continue;
+        if (!c || !c->m_awoken || c->m_started || !c->m_enabled || !c->m_object->m_activeInHierarchy)
+            continue;
         s.startQueue[i] = nullptr;
         c->m_startSlot = -1;
         c->m_started = true;
@@ -506,14 +574,14 @@ void Runtime::Step(double realSeconds) {
         double now = Clock::Time();
         std::vector<std::size_t> due;
         for (std::size_t i = 0; i < s.invokes.size(); ++i)
-            if (!s.invokes[i].cancelled && s.invokes[i].due <= now) due.push_back(i);
-        std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-            return s.invokes[a].due < s.invokes[b].due;
-        });
+            if (!s.invokes[i].cancelled && Clock::IsDue(s.invokes[i].due, now)) due.push_back(i);
+        std::stable_sort(due.begin(), due.end(),
+                         [&](std::size_t a, std::size_t b) { return s.invokes[a].due < s.invokes[b].due; });
         std::vector<std::uint64_t> seqs;
         for (std::size_t i : due) seqs.push_back(s.invokes[i].seq);
         for (std::uint64_t seq : seqs) {
-            auto it = std::find_if(s.invokes.begin(), s.invokes.end(), [seq](auto& e) { return e.seq == seq; });
+            auto it =
+                std::find_if(s.invokes.begin(), s.invokes.end(), [seq](auto& e) { return e.seq == seq; });
             if (it == s.invokes.end() || it->cancelled) continue;
             it->cancelled = true;
             if (!it->owner) continue;
@@ -525,7 +593,7 @@ void Runtime::Step(double realSeconds) {
         for (auto it = s.timedDestroy.begin(); it != s.timedDestroy.end();) {
             if (!it->target->target) {
                 it = s.timedDestroy.erase(it);
-            } else if (it->due <= now) {
+            } else if (Clock::IsDue(it->due, now)) {
                 Object* o = it->target->target;
                 it = s.timedDestroy.erase(it);
                 RequestDestroy(o);
@@ -605,12 +673,23 @@ void Runtime::Step(double realSeconds) {
 void Runtime::ActivateScene(const std::function<std::vector<SceneObject*>()>& build,
                             const std::function<void()>& loaded) {
     State& s = S();
-    std::vector<Ref<SceneObject>> roots;
-    for (auto& o : s.objects)
-        if (o && !o->Parent() && o->m_scene != kPersistentScene && o->m_scene != kTemplateScene)
-            roots.emplace_back(o.get());
-    for (auto& r : roots)
-        if (r) DestroyNow(r.Get());
+    // What an OnDestroy of the old scene creates belongs to the old scene and goes with it; a chain
+    // that keeps making objects is cut after a few rounds.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0;; ++round) {
+        std::vector<Ref<SceneObject>> roots;
+        for (auto& o : s.objects)
+            if (o && !o->Parent() && o->m_scene != kPersistentScene && o->m_scene != kTemplateScene)
+                roots.emplace_back(o.get());
+        if (roots.empty()) break;
+        if (round == kMaxRounds) {
+            Log::Error("Scene switch: objects made while the old scene was destroyed kept making more; " +
+                       std::to_string(roots.size()) + " stay");
+            break;
+        }
+        for (auto& r : roots)
+            if (r) DestroyNow(r.Get());
+    }
     ++s.activeScene;
     BuildAndWake(build);
     if (loaded) loaded();

@@ -13,21 +13,35 @@ namespace engine {
 
 // Points of the frame where the engine's modules plug in their work.
 enum class FramePhase {
-    Input = 0,       // 2: input snapshot
-    UIEvents,        // 4: UI event dispatch
-    PhysicsStep,     // 5: after each step's FixedUpdate: integration and trigger events
-    NetworkPoll,     // 6
-    Navigation,      // 9
-    Animation,       // 10
-    Tweens,          // 12: tweens and the audio mixer (unscaled time)
-    DebugGui,        // 13
-    SceneLoad,       // 15: a requested scene load
+    Input = 0,    // 2: input snapshot
+    UIEvents,     // 4: UI event dispatch
+    PhysicsStep,  // 5: after each step's FixedUpdate: integration and trigger events
+    NetworkPoll,  // 6
+    Navigation,   // 9
+    Animation,    // 10
+    Tweens,       // 12: tweens and the audio mixer (unscaled time)
+    DebugGui,     // 13
+    SceneLoad,    // 15: a requested scene load
     Count
 };
 
+// Teardown rules (Destroy at the frame's sweep, DestroyImmediate at once, a scene switch):
+// - A teardown runs OnDisable for everything it takes (an object's subtree children first), then
+//   OnDestroy in the same order. Each callback runs at most once per component, on a live object;
+//   nothing is freed until every callback of the teardown has returned.
+// - A DestroyImmediate asked for inside a teardown joins it: what it adds gets its OnDisable before the
+//   next OnDestroy runs, and is freed with the rest. Asking again for something already in it does nothing.
+//   A Destroy asked for inside a teardown stays deferred, to the same frame's sweep.
+// - Objects made below a doomed object during the callbacks go with it; objects made in the old scene
+//   during a scene switch belong to the old scene and go with it.
+// - During the callbacks the doomed components stay findable (GetComponent) and wake or enable no more;
+//   the object reads as inactive from its OnDestroy on. Refs read empty once it is freed.
+// - Due times (delayed calls, waits, timed destroys, tweens, clip ends) count as come within
+//   Clock::kDueTolerance, so a delay that is a whole number of frames fires in that frame.
 class Runtime {
 public:
     static constexpr int kMaxFixedSteps = 8;
+    struct Teardown;  // a destroy in progress, with what joined it (defined in the source)
 
     // One frame of the given real duration, in the engine's fixed order.
     static void Step(double realSeconds);

@@ -44,19 +44,19 @@ public:
     }
     Component* AddComponent(const ComponentType& type);
 
+    // Components being destroyed stay findable until their teardown has freed them, so OnDisable and
+    // OnDestroy see the same object whatever the order of its components.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (!c->m_destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (!c->m_destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first; inactive ones only when asked.

@@ -164,7 +164,7 @@ const HttpClient::Request* HttpClient::Find(RequestId id) const {
 
 bool HttpClient::IsDone(RequestId id) const {
     const Request* r = Find(id);
-    return r && r->done;
+    return !r || r->done;
 }
 
 std::string HttpClient::Error(RequestId id) const {
@@ -178,10 +178,9 @@ long HttpClient::Status(RequestId id) const {
     return r && r->done ? r->status : 0;
 }
 
-const std::vector<std::uint8_t>& HttpClient::Body(RequestId id) const {
-    static const std::vector<std::uint8_t> s_empty;
+std::vector<std::uint8_t> HttpClient::Body(RequestId id) const {
     const Request* r = Find(id);
-    return r ? r->reply : s_empty;
+    return r ? r->reply : std::vector<std::uint8_t>();
 }
 
 void HttpClient::Cancel(RequestId id) {

@@ -2,9 +2,10 @@
 // Asynchronous HTTP requests over libcurl's multi interface, progressed by one Poll() per frame.
 //
 // A request is named by its id from Post or Get. Once IsDone, Error, Status and Body describe the
-// reply until Release (or Cancel) forgets it. Nothing here ever blocks or keeps a deadline: the
-// library only gives up on a connect that does not complete or a transfer that stalls, and the caller
-// watches its own clock and cancels.
+// reply until Release (or Cancel) forgets it. An id that is not open (cancelled, released, never issued)
+// reads as done with the error "unknown request", so a routine waiting on it ends. Nothing here ever blocks
+// or keeps a deadline: the library only gives up on a connect that does not complete or a transfer that
+// stalls, and the caller watches its own clock and cancels.
 //
 // On the wire a POST carries the bytes as given and no header of ours; curl adds its own Host,
 // Accept: */*, Content-Length and its default "Content-Type: application/x-www-form-urlencoded"
@@ -44,7 +45,7 @@ public:
     // Lets every open request progress without waiting; once per frame.
     void Poll();
 
-    // False for open, cancelled, released and unknown ids.
+    // False only while the request is open: cancelled, released and unknown ids read as done.
     bool IsDone(RequestId id) const;
     // Empty on success and while open; "HTTP <status>" for a reply that is not 2xx (redirects included,
     // as they are not followed), curl's error text for a transport failure, "unknown request" for an
@@ -52,8 +53,9 @@ public:
     std::string Error(RequestId id) const;
     // The reply's HTTP status, 0 while open, unknown, or when no reply arrived.
     long Status(RequestId id) const;
-    // The reply bytes as far as received; empty for unknown ids.
-    const std::vector<std::uint8_t>& Body(RequestId id) const;
+    // A copy of the reply bytes as far as received (empty for unknown ids): a later Cancel or Release
+    // cannot pull it from under the caller.
+    std::vector<std::uint8_t> Body(RequestId id) const;
 
     // Drops the request, open or done; its id is unknown afterwards.
     void Cancel(RequestId id);

@@ -19,10 +19,10 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 14> kNames = {
+constexpr std::array<std::string_view, 15> kNames = {
     "TransportKey", "SaveFileKey",     "ConfigCacheKey", "VersionFileKey", "ResourceHost",
     "StoreUrl",     "ForumUrl",        "SupportUrl",     "PromotionUrl",   "AdvertAppId",
-    "DeviceToken",  "GameCenterToken", "PackageId",      "DataFolder"};
+    "DeviceToken",  "GameCenterToken", "PackageId",      "DataFolder",     "AssetsFolder"};
 constexpr std::array<std::string_view, 4> kRequired = {"SaveFileKey", "ConfigCacheKey", "VersionFileKey",
                                                        "ResourceHost"};
 constexpr std::array<std::string_view, 4> kCipherKeys = {"TransportKey", "SaveFileKey", "ConfigCacheKey",

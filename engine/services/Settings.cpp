@@ -15,8 +15,9 @@
 #include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/services/Config.h"
 #include "engine/core/Utf8.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/Config.h"
 
 namespace engine {
 namespace {
@@ -141,22 +142,9 @@ std::optional<std::pair<std::string, Value>> ParseLine(std::string_view line) {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes a sibling temporary file, syncs it, then renames it over `path`, so that the file on disc is
-// always either the old one or the new one.
-bool WriteAtomically(const std::string& path, std::string_view bytes,
-                     const std::function<bool(const std::string&)>& beforeReplace, std::string& error) {
+// The folder is made private when it is first created; the file itself goes through the atomic writer.
+bool WriteAtomically(const std::string& path, std::string_view bytes, const BeforeReplace& beforeReplace,
+                     std::string& error) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (std::filesystem::create_directories(folder, ec))
@@ -165,37 +153,7 @@ bool WriteAtomically(const std::string& path, std::string_view bytes,
         error = "cannot create the folder " + folder.string() + ": " + ec.message();
         return false;
     }
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        error = "cannot create " + temp + ": " + ErrnoText(errno);
-        return false;
-    }
-    // A temporary file left by a crash keeps its old mode through O_CREAT; set it again.
-    bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        error = "cannot write " + temp + ": " + ErrnoText(writeError);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (beforeReplace && !beforeReplace(temp)) {
-        error = "the write of " + path + " was stopped before the file was replaced";
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + ErrnoText(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disc only when the folder is synced.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, error, beforeReplace);
 }
 
 enum class ReadResult { Read, Absent, Failed };

@@ -10,19 +10,6 @@
 namespace engine::ui {
 namespace {
 
-// The pointer's movement in pixels turned into the units of a space, through the camera that took the
-// touch; 1:1 when there is no camera or no space.
-Vector3 PixelDeltaIn(const Transform* space, Vector2 pixelDelta) {
-    const Camera* camera = EventSystem::CurrentCamera();
-    if (!space || !camera) return Vector3(pixelDelta);
-    const Vector2 now = EventSystem::CurrentTouchPosition();
-    Vector2 a, b;
-    if (!EventSystem::ScreenToLocal(*camera, *space, now - pixelDelta, a) ||
-        !EventSystem::ScreenToLocal(*camera, *space, now, b))
-        return Vector3(pixelDelta);
-    return Vector3(b - a);
-}
-
 DragDropItem* ItemOn(SceneObject* object) { return object ? object->GetComponent<DragDropItem>() : nullptr; }
 
 }  // namespace
@@ -72,7 +59,7 @@ void DragDropItem::OnDrag(Vector2 delta) {
         m_dragging = false;
         return;
     }
-    const Vector3 local = PixelDeltaIn(item->GetTransform().Parent(), delta);
+    const Vector3 local = EventSystem::PixelDeltaIn(item->GetTransform().Parent(), delta);
     if (std::isfinite(local.x) && std::isfinite(local.y)) item->OnDragDropMove(local);
 }
 

@@ -29,6 +29,7 @@ struct State {
     std::map<int, Pointer> pointers;
     Ref<SceneObject> selected, hovered, lastClicked;
     double lastClickTime = 0.0;
+    std::int64_t lastClickedId = 0, lastClickFrame = 0;
     Vector2 currentPosition, lastMouse;
     int currentId = 0;
     Ref<Camera> currentCamera;
@@ -204,6 +205,8 @@ void Release(Pointer& p, Vector2 position, bool canceled) {
     }
     Deliver(p.pressed.Get(), "OnPress", false);
     if (canceled || p.dragging || !p.pressed || hit != p.pressed) return;
+    s.lastClickedId = p.pressed->InstanceId();
+    s.lastClickFrame = Clock::FrameCount();
     Deliver(p.pressed.Get(), "OnClick");
     const double now = Clock::UnscaledTime();
     if (p.pressed && s.lastClicked == p.pressed &&
@@ -360,6 +363,16 @@ bool EventSystem::ScreenToLocal(const Camera& camera, const Transform& space, Ve
     return true;
 }
 
+Vector3 EventSystem::PixelDeltaIn(const Transform* space, Vector2 pixelDelta) {
+    const Camera* camera = CurrentCamera();
+    if (!space || !camera) return Vector3(pixelDelta);
+    const Vector2 now = CurrentTouchPosition();
+    Vector2 a, b;
+    if (!ScreenToLocal(*camera, *space, now - pixelDelta, a) || !ScreenToLocal(*camera, *space, now, b))
+        return Vector3(pixelDelta);
+    return Vector3(b - a);
+}
+
 Vector2 EventSystem::CurrentTouchPosition() { return S().currentPosition; }
 int EventSystem::CurrentTouchId() { return S().currentId; }
 Camera* EventSystem::CurrentCamera() { return S().currentCamera.Get(); }
@@ -376,6 +389,9 @@ bool EventSystem::IsDragging() {
         if (p.dragging) return true;
     return false;
 }
+
+std::int64_t EventSystem::LastClickedId() { return S().lastClickedId; }
+std::int64_t EventSystem::LastClickFrame() { return S().lastClickFrame; }
 
 void EventSystem::Process() {
     Root::UpdateAll();

@@ -19,6 +19,7 @@
 // object within kDoubleClickSeconds of real time add OnDoubleClick. Order on release: OnDragEnd, OnDrop,
 // OnPress(false), OnClick, OnDoubleClick. A receiver may destroy its object, at once or deferred, inside
 // any notification: later notifications of that pointer skip it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -71,6 +72,9 @@ public:
     // The screen point on the plane of a transform, in that transform's space; false when the camera's
     // ray runs along the plane or (perspective) meets it behind the eye.
     static bool ScreenToLocal(const Camera& camera, const Transform& space, Vector2 screen, Vector2& local);
+    // The current pointer's movement in pixels turned into the units of a space, through the camera that
+    // took the touch; 1:1 when there is no camera or no space.
+    static Vector3 PixelDeltaIn(const Transform* space, Vector2 pixelDelta);
 
     // The pointer of the notification being delivered (or of the last one processed).
     static Vector2 CurrentTouchPosition();
@@ -81,6 +85,10 @@ public:
     // The object last pressed (nullptr after a press on nothing).
     static SceneObject* SelectedObject();
     static bool IsDragging();
+    // The instance id of the object that took the last click, and the frame of that click (0, 0 before
+    // any), so that a driver can tell whether its click arrived where it aimed.
+    static std::int64_t LastClickedId();
+    static std::int64_t LastClickFrame();
 
     // One dispatch pass over this frame's input (the frame's UI-event step calls it).
     static void Process();

@@ -32,19 +32,6 @@ State& S() {
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// The pointer's movement in pixels turned into the units of a space, through the camera that took the
-// touch; 1:1 when there is no camera or no space.
-Vector3 PixelDeltaIn(const Transform* space, Vector2 pixelDelta) {
-    const Camera* camera = EventSystem::CurrentCamera();
-    if (!space || !camera) return Vector3(pixelDelta);
-    const Vector2 now = EventSystem::CurrentTouchPosition();
-    Vector2 a, b;
-    if (!EventSystem::ScreenToLocal(*camera, *space, now - pixelDelta, a) ||
-        !EventSystem::ScreenToLocal(*camera, *space, now, b))
-        return Vector3(pixelDelta);
-    return Vector3(b - a);
-}
-
 // The offset that moves [cmin, cmax] to cover [vmin, vmax] when larger, or inside it when smaller.
 float AxisOffset(float cmin, float cmax, float vmin, float vmax) {
     if (cmax - cmin <= vmax - vmin) {
@@ -265,7 +252,7 @@ void ScrollView::Press(bool pressed) {
 
 void ScrollView::Drag(Vector2 pixelDelta) {
     if (!m_pressed || !IsActiveAndEnabled() || !Finite(pixelDelta)) return;
-    Vector3 offset = Vector3::Scale(PixelDeltaIn(GetTransform().Parent(), pixelDelta), Scale());
+    Vector3 offset = Vector3::Scale(EventSystem::PixelDeltaIn(GetTransform().Parent(), pixelDelta), Scale());
     if (!Finite(offset)) return;
     // Dragged past an edge, the content follows the finger at half speed.
     if (m_restrictWithinPanel && m_dragEffect == DragEffect::MomentumAndSpring) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -60,11 +61,26 @@ void TestDriver::Frame() { Runtime::Step(m_frameSeconds); }
 bool TestDriver::Click(SceneObject* object) {
     Vector2 point;
     if (!Aim(object, "Click", point)) return false;
+    // 1. Press and release where the object is.
+    const std::int64_t id = object->InstanceId();
+    const std::string who = "Click(" + object->Name() + ")";
+    Ref<SceneObject> target(object);
     m_position = point;
     Touch(TouchPhase::Began, point);
+    // 2. What the press opened or moved may take the release instead.
+    Ref<SceneObject> releasedOn(target ? EventSystem::Raycast(point) : nullptr);
     Touch(TouchPhase::Ended, point);
     m_holding = false;
-    return true;
+    // 3. Success only when the object itself took the click in the release frame.
+    if (EventSystem::LastClickedId() == id && EventSystem::LastClickFrame() == Clock::FrameCount())
+        return true;
+    if (!target)
+        m_error = who + ": the object was destroyed before the release";
+    else if (releasedOn && releasedOn != target)
+        m_error = who + ": " + releasedOn->Name() + " took the release at " + PointText(point);
+    else
+        m_error = who + ": the click did not reach it";
+    return false;
 }
 
 bool TestDriver::Press(SceneObject* object) {

@@ -16,7 +16,8 @@ public:
     explicit TestDriver(float frameSeconds = 1.0f / 30.0f, int fingerId = 7)
         : m_frameSeconds(frameSeconds), m_finger(fingerId) {}
 
-    // Touch down and up on the object: two frames.
+    // Touch down and up on the object: two frames. True only when the object itself took the click (not
+    // something that its press opened over it).
     bool Click(SceneObject* object);
     // Touch down on the object and hold: one frame. Release lifts the finger where it is: one frame.
     bool Press(SceneObject* object);

@@ -12,7 +12,7 @@ namespace engine::ui {
 namespace {
 
 // A factor this close to an end counts as there, so that steps that add up to the duration end on time.
-constexpr float kEndSlack = 1e-5f;
+constexpr float kEndSlack = Clock::kDueTolerance;
 
 struct State {
     std::vector<Ref<Tweener>> tweens;  // in the order they woke

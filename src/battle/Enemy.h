@@ -1,10 +1,13 @@
 #pragma once
-// The enemy of the battle. So far it carries the enemy kinds, which the enemy table keys on.
+// The enemy of the battle: the base of every enemy kind. So far it carries the enemy kinds, which the
+// enemy table keys on, and what the damage pipeline and the character builder use.
 #include <string>
+
+#include "battle/NPC.h"
 
 namespace VornQel {
 
-class Enemy {
+class Enemy : public NPC {
 public:
     // 17 to 28 are purple skins of earlier kinds and share their table rows.
     enum class EnemyType {
@@ -46,6 +49,17 @@ public:
 
     // The member name; a number that is no member gives its digits.
     static std::string Name(EnemyType type);
+
+    // A copy per call: one attack's changes stay with that attack.
+    std::shared_ptr<HitInfo> GetHitInfo() override {
+        std::shared_ptr<HitInfo> own = Character::GetHitInfo();
+        return own ? std::make_shared<HitInfo>(*own) : nullptr;
+    }
+
+    EnemyType enemyType = EnemyType::Zombie;
+    std::string enemyAnimTag;  // the key of the kind's animation records
+    EnemyEliteType eliteType = EnemyEliteType::None;
+    bool isBoss = false;
 };
 
 }  // namespace VornQel

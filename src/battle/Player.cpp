@@ -1,8 +1,13 @@
 #include "battle/Player.h"
 
 #include "data/EnumName.h"
+#include "sound/AudioTalkManager.h"
 
 namespace VornQel {
+
+Player::Player() = default;
+
+Player::~Player() = default;
 
 std::string Player::Name(CharacterType type) {
     if (type == CharacterType::Zombie_Eva) return "Zombie_Eva";
@@ -10,6 +15,17 @@ std::string Player::Name(CharacterType type) {
     return SequentialName(
         type, {"Mike", "Chris", "Lili", "Vasily", "Claire", "FireDragon", "Zero", "Arnoud", "XJohnX", "Clint",
                "Eva", "Jason", "Tanya", "Bourne", "Rock", "Wesker", "Halbrecht", "Shepard"});
+}
+
+void Player::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                        const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Character::Initialize(templ, objectName, position, rotation, layer);
+    m_skillTotalCDTime = 20.0f;
+}
+
+std::shared_ptr<HitInfo> Player::GetHitInfo() {
+    std::shared_ptr<HitInfo> own = Character::GetHitInfo();
+    return own ? std::make_shared<HitInfo>(*own) : nullptr;
 }
 
 }  // namespace VornQel

@@ -1,10 +1,17 @@
 #pragma once
-// The hero of the battle. So far it carries the hero kinds, which the hero and skill tables key on.
+// The hero of the battle: the base of every hero kind. So far it carries the hero kinds, which the hero
+// and skill tables key on, and what the damage pipeline and the character builder use; the hero's own
+// set-up, update and talents come with the hero.
+#include <memory>
 #include <string>
 
 #include "battle/Character.h"
 
 namespace VornQel {
+
+class AudioTalkManager;
+class PlayerData;
+class TeamData;
 
 class Player : public Character {
 public:
@@ -45,8 +52,25 @@ public:
         Zombie_Shepard = 101,
     };
 
+    Player();
+    ~Player() override;
+
     // The member name; a number that is no member gives its digits.
     static std::string Name(CharacterType type);
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Character::Initialize;
+    // A copy per call: one attack's changes stay with that attack.
+    std::shared_ptr<HitInfo> GetHitInfo() override;
+    // The hero's stats from its roster record, then the team's talents and evolutions.
+    virtual void SetGameData(const PlayerData& playerData) { (void)playerData; }
+    virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
+
+    CharacterType characterType = CharacterType::Mike;
+    bool m_bCurrentController = false;  // the hero the user controls
+    // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
+    engine::Ref<AudioTalkManager> audioTalkManager;
 };
 
 }  // namespace VornQel

@@ -14,4 +14,27 @@ std::string SpecialAttribute::Name(AttributeType type) {
                "LiquidNitrogen", "Summon",        "LifeLink",     "Count"});
 }
 
+void SpecialAttribute::Init() {
+    s_enemySpecailAttributesCentre.emplace();
+    s_uudiCounter = 0;
+}
+
+int SpecialAttribute::AddEnemySpecailAttribute(std::shared_ptr<SpecialAttributeGameData> data) {
+    if (!s_enemySpecailAttributesCentre) Init();
+    const int id = s_uudiCounter;
+    s_uudiCounter += 1;
+    if (data) data->uudi = id;
+    (*s_enemySpecailAttributesCentre)[id] = std::move(data);
+    return id;
+}
+
+void SpecialAttribute::RemoveEnemySpecialAttribute(int uuid) {
+    if (s_enemySpecailAttributesCentre) s_enemySpecailAttributesCentre->erase(uuid);
+}
+
+int SpecialAttribute::ApplyUUID() {
+    s_uudiCounter += 1;
+    return s_uudiCounter;
+}
+
 }  // namespace VornQel

@@ -3,12 +3,17 @@
 // holding its tuning values. The records are filled from the special-attribute table
 // (DataConf::LoadSpecialAttributeData) and only read by the battle code.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/NumberSection.h"
 
 namespace VornQel {
+
+class Character;
 
 class SpecialAttribute {
 public:
@@ -264,6 +269,36 @@ public:
         float addSpeedPercent = 0;
     };
     class SpecialAttributeLifeLink : public EnemySpecialAttributeData {};
+
+    // ---- The battle's registry of live attributes that other enemies pick up as auras ----
+
+    // A live attribute: its kind and the elite that spreads it; the id is given on registration.
+    class SpecialAttributeGameData {
+    public:
+        SpecialAttributeGameData(AttributeType attributeType, Character* carrier)
+            : type(attributeType), creater(carrier) {}
+
+        AttributeType type;
+        Character* creater;
+        int uudi = 0;  // registry id
+    };
+
+    using Registry = std::map<int, std::shared_ptr<SpecialAttributeGameData>>;  // walked by ascending id
+
+    // A new empty registry, ids from 0 again; called when a battle is set up.
+    static void Init();
+    // Registers the data under the counter's value (creating the registry when there is none) and
+    // answers that id.
+    static int AddEnemySpecailAttribute(std::shared_ptr<SpecialAttributeGameData> data);
+    // An id that is not registered changes nothing.
+    static void RemoveEnemySpecialAttribute(int uuid);
+    // Advances the counter and answers the new value.
+    static int ApplyUUID();
+    static void Refresh() {}
+
+    static inline int s_uudiCounter = 0;
+    // Absent until the first registration or the start of a battle.
+    static inline std::optional<Registry> s_enemySpecailAttributesCentre;
 };
 
 }  // namespace VornQel

@@ -9,8 +9,8 @@ namespace {
 using Type = BuffBase::EBuffType;
 
 bool ChangesNothing(Type t) {
-    return t == Type::E_MoveSpeedPercent || t == Type::E_AttackDamagePercent || t == Type::E_HpAdditionPercent ||
-           t == Type::E_Invincible;
+    return t == Type::E_MoveSpeedPercent || t == Type::E_AttackDamagePercent ||
+           t == Type::E_HpAdditionPercent || t == Type::E_Invincible;
 }
 
 }  // namespace
@@ -23,11 +23,13 @@ void BuffData::Begin() {
         return;
     }
     Type type = buffBase->eBuffType;
-    if (auto* skill = dynamic_cast<SkillDamagePercentBuff*>(buffBase.get()); skill && type == Type::E_SkillDamagePercent) {
+    if (auto* skill = dynamic_cast<SkillDamagePercentBuff*>(buffBase.get());
+        skill && type == Type::E_SkillDamagePercent) {
         float v = target->baseAttribute.damage.left * skill->skillDamageUpPercent;
         skill->skillDamageChangedValue = v;
-        NumberSection<float>& d = target->skillHitInfo.damage;
-        d = NumberSection<float>(d.left + v, d.right + v);
+        // The range may be shared with other records: a new one replaces it.
+        const NumberSection<float>& d = *target->skillHitInfo->damage;
+        target->skillHitInfo->damage = MakeSection(d.left + v, d.right + v);
     } else if (auto* cd = dynamic_cast<SkillCoolDownCancelBuff*>(buffBase.get());
                cd && type == Type::E_SkillCoolDownCancel) {
         cd->skillCDTotalTimeValue = target->m_skillTotalCDTime;
@@ -44,10 +46,11 @@ void BuffData::End() {
         return;
     }
     Type type = buffBase->eBuffType;
-    if (auto* skill = dynamic_cast<SkillDamagePercentBuff*>(buffBase.get()); skill && type == Type::E_SkillDamagePercent) {
+    if (auto* skill = dynamic_cast<SkillDamagePercentBuff*>(buffBase.get());
+        skill && type == Type::E_SkillDamagePercent) {
         float v = skill->skillDamageChangedValue;
-        NumberSection<float>& d = target->skillHitInfo.damage;
-        d = NumberSection<float>(d.left - v, d.right - v);
+        const NumberSection<float>& d = *target->skillHitInfo->damage;
+        target->skillHitInfo->damage = MakeSection(d.left - v, d.right - v);
         skill->skillDamageChangedValue = 0.0f;
     } else if (auto* cd = dynamic_cast<SkillCoolDownCancelBuff*>(buffBase.get());
                cd && type == Type::E_SkillCoolDownCancel) {

@@ -241,9 +241,11 @@ public:
     // ---- Local files ----
     // Writes "GameData.dat". False when it could not be written (the previous file then stays whole).
     bool SaveGameData();
-    // True when a save file was read. A missing or damaged file is treated alike: the current (default)
-    // values are written back and the result is false; a damaged file is first kept beside as
-    // "GameData.dat.damaged".
+    // True when a save file was read; otherwise the current (default) values stay and the result is false.
+    // A missing file is written with them. A damaged or empty one is first kept beside as
+    // "GameData.dat.damaged" (an error names the copy), then written over. A file that exists but cannot
+    // be read, or whose copy cannot be made, is left whole: an error is logged and SaveGameData writes
+    // nothing for the rest of the run.
     bool LoadGameData();
     // Writes the configuration version list, seeding it with the ten table names at "0" when absent.
     bool SaveServerConfigData();
@@ -251,7 +253,10 @@ public:
     bool LoadServerConfigData();
 
 private:
+    void KeepDamagedSave(const std::string& reason);
+
     std::string m_userName;
+    bool m_keepSaveFile = false;  // the save file on disc could not be read or copied: never written over
     std::shared_ptr<LevelDropData> m_selectLevelDropData;
 };
 

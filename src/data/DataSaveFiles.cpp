@@ -9,6 +9,7 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/FileUtil.h"
+#include "data/FloatText.h"
 #include "data/TableReader.h"
 #include "data/Util.h"
 #include "data/XmlWriter.h"
@@ -22,12 +23,6 @@ class DamagedFile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
-}
 
 int IntAttribute(const pugi::xml_node& node, const char* name) {
     auto v = TableReader::ParseInteger(node.attribute(name).value());
@@ -55,6 +50,11 @@ pugi::xml_node RequiredElement(const pugi::xml_node& root, const char* name) {
 }  // namespace
 
 bool DataSave::SaveGameData() {
+    if (m_keepSaveFile) {
+        engine::Log::Warning(
+            "SaveGameData: the save file could not be read at start and is not written over");
+        return false;
+    }
     XmlElement root("GameData");
     root.Attribute("Version", m_sGameVersion).Attribute("UUID", uuid());
     root.Child("Options")
@@ -78,17 +78,33 @@ bool DataSave::SaveGameData() {
 
 bool DataSave::LoadGameData() {
     if (Util::s_debug) CreateTempTeamMate();
-    const std::optional<std::string> stored = FileUtil::ReadSave(kSaveFileName);
-    if (!stored || stored->empty()) {
-        // A file that exists but could not be read is kept beside before the defaults replace it.
-        FileUtil::KeepDamaged(kSaveFileName);
-        SaveGameData();
+    const FileUtil::SaveText stored = FileUtil::ReadSaveFile(kSaveFileName);
+    switch (stored.status) {
+        case FileUtil::ReadStatus::Missing:
+            engine::Log::Info("ReadSave error, file not exist, filename:" + std::string(kSaveFileName));
+            SaveGameData();
+            return false;
+        case FileUtil::ReadStatus::Unreadable:
+            // Whatever it holds may be the player's only copy: it is neither copied nor written over.
+            m_keepSaveFile = true;
+            engine::Log::Error("LoadGameData: the save file " + FileUtil::SavePath() + "/" +
+                               std::string(kSaveFileName) + " cannot be read (" + stored.reason +
+                               "); it is left as it is and this run keeps its values in memory only");
+            return false;
+        case FileUtil::ReadStatus::NotText:
+            KeepDamagedSave(stored.reason);
+            return false;
+        case FileUtil::ReadStatus::Read:
+            break;
+    }
+    if (stored.text.empty()) {
+        KeepDamagedSave("the file is empty");
         return false;
     }
     try {
         pugi::xml_document doc;
         const pugi::xml_node root =
-            ParseRoot(doc, Util::UnpackText(*stored, Util::ENCRYPT_KEY1()), "GameData");
+            ParseRoot(doc, Util::UnpackText(stored.text, Util::ENCRYPT_KEY1()), "GameData");
         // Everything is read before anything is applied, so a damaged file changes no value.
         const std::string version = root.attribute("Version").value();
         const pugi::xml_node options = RequiredElement(root, "Options");
@@ -117,12 +133,24 @@ bool DataSave::LoadGameData() {
         if (playTime) lastLoginTime = *playTime;
         return true;
     } catch (const std::exception& e) {
-        // A damaged file is read as a missing one; its text is kept beside for inspection.
-        engine::Log::Error(std::string("LoadGameData: the save file is damaged: ") + e.what());
-        FileUtil::KeepDamaged(kSaveFileName);
-        SaveGameData();
+        KeepDamagedSave(e.what());
         return false;
     }
+}
+
+void DataSave::KeepDamagedSave(const std::string& reason) {
+    // The damaged text is copied beside before the defaults replace it; without a copy it stays.
+    const std::string copy = std::string(kSaveFileName) + ".damaged";
+    if (!FileUtil::KeepDamaged(kSaveFileName)) {
+        m_keepSaveFile = true;
+        engine::Log::Error("LoadGameData: the save file is damaged: " + reason +
+                           "; no copy could be made as " + copy +
+                           ", so it is left as it is and this run keeps its values in memory only");
+        return;
+    }
+    engine::Log::Error("LoadGameData: the save file is damaged: " + reason + "; it is kept as " + copy +
+                       " and the defaults are written");
+    SaveGameData();
 }
 
 bool DataSave::SaveServerConfigData() {

@@ -1,9 +1,7 @@
 #include "data/FileUtil.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Utf8.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Config.h"
 
 namespace VornQel {
@@ -43,52 +42,51 @@ bool IsConfined(std::string_view relative, bool leadingSlash) {
     return true;
 }
 
-enum class ReadOutcome { Ok, Missing, Failed };
-
-ReadOutcome ReadWhole(const std::string& path, std::string& text) {
+// The whole file as bytes; Unreadable covers a file that exists but cannot be read (no permission, a
+// folder in its place, an I/O error), with the reason.
+FileUtil::ReadStatus ReadBytes(const std::string& path, std::string& bytes, std::string& reason) {
     std::error_code ec;
-    if (!fs::exists(path, ec)) return ec ? ReadOutcome::Failed : ReadOutcome::Missing;
-    if (!fs::is_regular_file(path, ec)) return ReadOutcome::Failed;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found) return FileUtil::ReadStatus::Missing;
+    if (ec) {
+        reason = ec.message();
+        return FileUtil::ReadStatus::Unreadable;
+    }
+    if (st.type() != fs::file_type::regular) {
+        reason = "not a regular file";
+        return FileUtil::ReadStatus::Unreadable;
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadOutcome::Failed;
+    if (!in) {
+        reason = errno != 0 ? std::strerror(errno) : "cannot be opened for reading";
+        return FileUtil::ReadStatus::Unreadable;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) return ReadOutcome::Failed;
-    text = ss.str();
+    if (in.bad()) {
+        reason = "read error";
+        return FileUtil::ReadStatus::Unreadable;
+    }
+    bytes = ss.str();
+    return FileUtil::ReadStatus::Read;
+}
+
+FileUtil::ReadStatus ReadText(const std::string& path, std::string& text, std::string& reason) {
+    const FileUtil::ReadStatus status = ReadBytes(path, text, reason);
     // An empty file is read as empty text; anything else must decode as UTF-8.
-    if (!engine::IsValidUtf8(text)) return ReadOutcome::Failed;
-    return ReadOutcome::Ok;
-}
-
-bool WriteAll(int fd, std::string_view content) {
-    const char* p = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    if (status == FileUtil::ReadStatus::Read && !engine::IsValidUtf8(text)) {
+        reason = "not UTF-8 text";
+        return FileUtil::ReadStatus::NotText;
     }
-    return true;
+    return status;
 }
 
-// The temporary file sits beside the target so that the rename stays on one file system.
 bool ReplaceFile(const std::string& path, std::string_view content) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    std::string error;
+    if (engine::WriteFileAtomically(path, content, error)) return true;
+    engine::Log::Warning("WriteSave: " + error);
+    return false;
 }
 
 }  // namespace
@@ -112,14 +110,15 @@ std::optional<std::string> FileUtil::ReadSave(std::string_view name) {
         return std::nullopt;
     }
     const std::string path = SavePath() + "/" + std::string(name);
-    std::string text;
-    switch (ReadWhole(path, text)) {
-        case ReadOutcome::Ok:
-            return text;
-        case ReadOutcome::Missing:
+    const SaveText read = ReadSaveFile(name);
+    switch (read.status) {
+        case ReadStatus::Read:
+            return read.text;
+        case ReadStatus::Missing:
             engine::Log::Info("ReadSave error, file not exist, filename:" + std::string(name));
             return std::nullopt;
-        case ReadOutcome::Failed:
+        case ReadStatus::NotText:
+        case ReadStatus::Unreadable:
             break;
     }
     engine::Log::Info("ReadSave error, filename:" + path);
@@ -133,15 +132,16 @@ std::optional<std::string> FileUtil::ReadSave(std::string_view dir, std::string_
     }
     const std::string path = SavePath() + std::string(dir) + "/" + std::string(name);
     engine::Log::Info("------ReadSave : " + path);
-    std::string text;
-    switch (ReadWhole(path, text)) {
-        case ReadOutcome::Ok:
+    std::string text, reason;
+    switch (ReadText(path, text, reason)) {
+        case ReadStatus::Read:
             return text;
-        case ReadOutcome::Missing:
+        case ReadStatus::Missing:
             engine::Log::Info("ReadSave error, file not exist, filename:" + std::string(name) +
                               " path : " + std::string(dir));
             return std::nullopt;
-        case ReadOutcome::Failed:
+        case ReadStatus::NotText:
+        case ReadStatus::Unreadable:
             break;
     }
     engine::Log::Info("ReadSave error, filename:" + std::string(name));
@@ -173,12 +173,27 @@ bool FileUtil::WriteSave(std::string_view dir, std::string_view name, std::strin
     return ok;
 }
 
+FileUtil::SaveText FileUtil::ReadSaveFile(std::string_view name) {
+    SaveText read;
+    if (!IsConfined(name, false)) {
+        read.status = ReadStatus::Unreadable;
+        read.reason = "the name leaves the save folder";
+        return read;
+    }
+    read.status = ReadText(SavePath() + "/" + std::string(name), read.text, read.reason);
+    if (read.status != ReadStatus::Read) read.text.clear();
+    return read;
+}
+
 bool FileUtil::KeepDamaged(std::string_view name) {
     if (!IsConfined(name, false)) return false;
     const std::string path = SavePath() + "/" + std::string(name);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    return fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ec) && !ec;
+    std::string bytes, reason;
+    if (ReadBytes(path, bytes, reason) != ReadStatus::Read) return false;
+    std::string error;
+    if (engine::WriteFileAtomically(path + ".damaged", bytes, error)) return true;
+    engine::Log::Warning("KeepDamaged: " + error);
+    return false;
 }
 
 bool FileUtil::CreateDirectory(std::string_view path) {

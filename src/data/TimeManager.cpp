@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/FloatText.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {
-namespace {
-
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-}  // namespace
-
 void TimeCalculagraph::Init(int timerId, float MaxTime, Calculagraph_CallBack end,
                             Calculagraph_CallBackUp up) {
     id = timerId;

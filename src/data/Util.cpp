@@ -6,16 +6,16 @@
 #include <limits>
 #include <vector>
 
+#include "battle/GameBattle.h"
+#include "data/UIConstant.h"
 #include "data/Xxtea.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/input/Input.h"
 #include "engine/net/Resolve.h"
 #include "engine/services/Config.h"
-#include "battle/GameBattle.h"
-#include "data/UIConstant.h"
-#include "engine/input/Input.h"
 #include "engine/services/Movie.h"
 #include "net/HttpRequestHandle.h"
 
@@ -195,8 +195,9 @@ void Util::SortHitListFromNearToFar(std::vector<engine::RaycastHit>& hits) {
 engine::Vector3 Util::ScreenPointToUI(const engine::Vector3& point) {
     int width = engine::Screen::Width();
     int height = engine::Screen::Height();
-    engine::Vector3 ui(point.x - static_cast<float>(width / 2), point.y - static_cast<float>(height / 2), point.z);
-    if (GameBattle::m_instance != nullptr || height > 768) {
+    engine::Vector3 ui(point.x - static_cast<float>(width / 2), point.y - static_cast<float>(height / 2),
+                       point.z);
+    if (GameBattle::Instance() != nullptr || height > 768) {
         float scale = 768.0f / static_cast<float>(height);
         ui.x *= scale;
         ui.y *= scale;
@@ -210,9 +211,9 @@ std::shared_ptr<const engine::Material> Util::LoadEquipIconMaterial(const std::s
 
 void Util::PlayCG(bool bMustWatchFinished) {
     UIConstant::bNeedLoseConnect = false;
-    engine::Movie::Play("squad1.mp4", engine::Color(0, 0, 0, 1),
-                        bMustWatchFinished ? engine::Movie::ControlMode::Hidden
-                                           : engine::Movie::ControlMode::CancelOnInput);
+    engine::Movie::Play(
+        "squad1.mp4", engine::Color(0, 0, 0, 1),
+        bMustWatchFinished ? engine::Movie::ControlMode::Hidden : engine::Movie::ControlMode::CancelOnInput);
 }
 
 std::string Util::GetHostAddresses(const std::string& hostNameOrAddress) {

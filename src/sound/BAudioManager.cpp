@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/App.h"
 #include "engine/services/Settings.h"
+#include "sound/BAudioEffectRandom.h"
+#include "sound/BAudioLimitTimeAndCount.h"
 #include "sound/IBAudioEvent.h"
 #include "sound/IBAudioRule.h"
 
@@ -185,6 +187,8 @@ void BAudioManager::ClearRegistRule() { m_audio_rules.Clear(); }
 
 void BAudioManager::ClearMemory() {
     if (s_instance) s_instance->ClearRegistRule();
+    BAudioEffectRandom::ClearMemory();
+    BAudioLimitTimeAndCount::ClearRecords();
 }
 
 // ---- Switches and volumes ----

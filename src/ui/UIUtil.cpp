@@ -142,7 +142,7 @@ namespace {
 
 // Both recoveries: break off the battle, reset the transient state, load the boot scene at once.
 void Recover(bool forgetAccountId) {
-    if (GameBattle* battle = GameBattle::m_instance) battle->OnBreakOff();
+    if (GameBattle* battle = GameBattle::Instance()) battle->OnBreakOff();
     DataCenter::State().ResetData(forgetAccountId);
     engine::SceneLoader::LoadScene("UICheckUpdate");
 }

@@ -49,3 +49,13 @@ TEST_F(FileUtilTest, NamesCannotLeaveTheSaveFolder) {
     EXPECT_FALSE(FileUtil::WriteSave("/../..", "x.dat", "x"));
     EXPECT_FALSE(fs::exists(m_dir.Path().parent_path() / "outside.dat"));
 }
+
+TEST_F(FileUtilTest, AWriteNeverFollowsALinkInTheFilesPlace) {
+    std::ofstream(PathOf("elsewhere.txt")) << "untouched";
+    fs::create_symlink(PathOf("elsewhere.txt"), PathOf("GameData.dat"));
+    EXPECT_FALSE(FileUtil::WriteSave("GameData.dat", "packed"));
+    EXPECT_TRUE(fs::is_symlink(PathOf("GameData.dat")));
+    std::ifstream in(PathOf("elsewhere.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    EXPECT_TRUE(Log::Contains("is a symbolic link"));
+}

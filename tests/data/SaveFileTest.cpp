@@ -1,4 +1,6 @@
 // The save file "GameData.dat" and the configuration version list "C/SConfs.dat".
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -118,6 +120,7 @@ TEST_F(SaveFile, DamagedSaveLoadsAsMissingAndIsKeptBeside) {
                                         "<CameraView View=\"9\" /></GameData>",
                                         key)},
         {"unreadable: not UTF-8", "\xC0\xAF"},
+        {"empty", ""},
     };
     for (const Case& c : cases) {
         std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << c.stored;
@@ -129,6 +132,7 @@ TEST_F(SaveFile, DamagedSaveLoadsAsMissingAndIsKeptBeside) {
         EXPECT_EQ(save.CameraView(), Defined::CameraView::Default) << c.what;
         EXPECT_EQ(StoredDocument(), kDefaultDocument) << c.what;
         EXPECT_EQ(ReadRaw(PathOf("GameData.dat.damaged")), c.stored) << c.what;
+        EXPECT_TRUE(Log::Contains(Log::Level::Error, "kept as GameData.dat.damaged")) << c.what;
         EXPECT_TRUE(qeltest::NoLineContains(key)) << c.what;
     }
 }
@@ -148,6 +152,38 @@ TEST_F(SaveFile, DeeplyNestedSaveLoadsUpToTheDepthLimit) {
         EXPECT_EQ(save.PlayMusic(), !c.loads) << c.depth;
         EXPECT_EQ(save.CameraView(), c.loads ? Defined::CameraView::Close : Defined::CameraView::Default)
             << c.depth;
+    }
+}
+
+TEST_F(SaveFile, AnUnreadableSaveIsKeptWholeAndTheRunStaysInMemory) {
+    // A folder in its place is unreadable for everyone; a file without read permission only when the
+    // tests do not run as root, who reads it all the same.
+    for (bool folder : {true, false}) {
+        if (!folder && ::geteuid() == 0) continue;
+        SCOPED_TRACE(folder ? "a folder in its place" : "no read permission");
+        if (folder) {
+            std::filesystem::create_directories(SavePath());
+            std::ofstream(PathOf("GameData.dat/inside")) << "player data";
+        } else {
+            Store(kDefaultDocument);
+            std::filesystem::permissions(SavePath(), std::filesystem::perms::none);
+        }
+        Log::ClearCaptured();
+        DataSave save;
+        EXPECT_FALSE(save.LoadGameData());
+        EXPECT_TRUE(Log::Contains(Log::Level::Error, "cannot be read"));
+        EXPECT_TRUE(save.PlayMusic());  // the defaults, in memory
+        save.PlayMusic(false);
+        EXPECT_FALSE(save.SaveGameData());
+        EXPECT_FALSE(std::filesystem::exists(PathOf("GameData.dat.damaged")));
+        if (folder) {
+            EXPECT_EQ(ReadRaw(PathOf("GameData.dat/inside")), "player data");
+            std::filesystem::remove_all(SavePath());
+        } else {
+            std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_read);
+            EXPECT_EQ(StoredDocument(), kDefaultDocument);
+            std::filesystem::remove(SavePath());
+        }
     }
 }
 

@@ -52,9 +52,9 @@ TEST(UtilScreen, ScreenPointToUICentresAndScales) {
         engine::Vector3 point, expected;
     };
     const Case cases[] = {
-        {1137, 640, false, {568, 320, 2}, {0, 0, 2}},      // odd width: the half is rounded down
+        {1137, 640, false, {568, 320, 2}, {0, 0, 2}},  // odd width: the half is rounded down
         {1137, 640, false, {569, 330, 0}, {1, 10, 0}},
-        {1136, 640, true, {568 + 64, 320, 0}, {76.8f, 0, 0}},  // in battle: scaled to 768 rows
+        {1136, 640, true, {568 + 64, 320, 0}, {76.8f, 0, 0}},   // in battle: scaled to 768 rows
         {2048, 1536, false, {1024 + 100, 768, 0}, {50, 0, 0}},  // taller than 768: scaled
     };
     for (const Case& c : cases) {
@@ -66,7 +66,7 @@ TEST(UtilScreen, ScreenPointToUICentresAndScales) {
         EXPECT_NEAR(ui.y, c.expected.y, 1e-4);
         EXPECT_FLOAT_EQ(ui.z, c.expected.z);
         if (battle) engine::DestroyImmediate(battle);
-        EXPECT_EQ(GameBattle::m_instance, nullptr);
+        EXPECT_EQ(GameBattle::Instance(), nullptr);
     }
 }
 
@@ -80,8 +80,9 @@ TEST(UtilPlatform, IntroMovieAndEquipmentIcons) {
     Util::PlayCG(false);
     EXPECT_EQ(engine::Movie::LastMode(), engine::Movie::ControlMode::CancelOnInput);
 
-    world.RegisterResource("EquipMaterial/helmet_01.xml",
-                           R"(<Material shader="Unlit/Transparent" color="1 0.5 0 1"><Float name="_Cutoff" value="0.25"/>
+    world.RegisterResource(
+        "EquipMaterial/helmet_01.xml",
+        R"(<Material shader="Unlit/Transparent" color="1 0.5 0 1"><Float name="_Cutoff" value="0.25"/>
                               <Texture name="_MainTex" path="UI/Equip/helmet_01"/></Material>)");
     auto m = Util::LoadEquipIconMaterial("helmet_01");
     ASSERT_NE(m, nullptr);

@@ -37,6 +37,10 @@ public:
         g_marks.push_back("destroy");
         DestroyImmediate(&GetObject());
     }
+    void Deactivate() {
+        g_marks.push_back("deactivate");
+        GetObject().SetActive(false);
+    }
 
     static void Describe(TypeDescriber<EventLog>& d) {
         d.Message("Mark", &EventLog::Mark);
@@ -44,6 +48,7 @@ public:
         d.Message("StopClips", &EventLog::StopClips);
         d.Message("DestroyLater", &EventLog::DestroyLater);
         d.Message("DestroyNow", &EventLog::DestroyNow);
+        d.Message("Deactivate", &EventLog::Deactivate);
     }
 };
 
@@ -181,20 +186,24 @@ TEST_F(AnimationTest, EventsFireInTimeOrderAcrossClipsAndOnlyWithWeight) {
     EXPECT_EQ(g_marks, (Marks{"blink", "aim"}));
 }
 
-TEST_F(AnimationTest, AHandlerMayStopTheClipOrDestroyTheObject) {
+TEST_F(AnimationTest, AHandlerMayStopTheClipDestroyOrDeactivateTheObject) {
     struct Case {
         const char* handler;
         Marks marks;
         bool alive;
+        bool playing;
     };
     const Case cases[] = {
-        {"StopClips", {"stop"}, true},
-        {"DestroyLater", {"destroy", "after"}, false},  // the object lives until the frame's sweep
-        {"DestroyNow", {"destroy"}, false},
+        {"StopClips", {"stop"}, true, false},
+        {"DestroyLater", {"destroy", "after"}, false, false},  // the object lives until the frame's sweep
+        {"DestroyNow", {"destroy"}, false, false},
+        // The rest of the frame's events are dropped without a word, the clip held where it was.
+        {"Deactivate", {"deactivate"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
         g_marks.clear();
+        Log::ClearCaptured();
         SceneObject* victim = SceneObject::Create("Victim");
         victim->AddComponent<EventLog>();
         auto* a = victim->AddComponent<Animation>();
@@ -206,8 +215,9 @@ TEST_F(AnimationTest, AHandlerMayStopTheClipOrDestroyTheObject) {
         world.Step(0.25f, 2);
         EXPECT_EQ(g_marks, c.marks);
         EXPECT_EQ(static_cast<bool>(ref), c.alive);
+        EXPECT_FALSE(Log::Contains(Log::Level::Error, "has no receiver"));
         if (ref) {
-            EXPECT_FALSE(a->IsPlaying());
+            EXPECT_EQ(a->IsPlaying(), c.playing);
         }
     }
 }

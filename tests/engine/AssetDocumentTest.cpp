@@ -177,8 +177,7 @@ TEST_F(AssetDocumentTest, DocumentsNestAtMostTheDepthLimit) {
         if (!c.builds) {
             EXPECT_EQ(error, "Deep line 2: elements nested deeper than 256 levels");
         }
-        for (SceneObject* o : made)
-            if (!o->Parent()) Runtime::DestroyNow(o);
+        if (!made.empty()) Runtime::DestroyNow(made.front());  // the top object, with its children
     }
     EXPECT_EQ(Runtime::LiveObjectCount(), 0u);
 }

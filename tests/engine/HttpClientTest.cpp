@@ -9,7 +9,9 @@
 
 #include "data/Xxtea.h"
 #include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
+#include "engine/testing/World.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 
@@ -21,19 +23,10 @@ using qeltest::LoopbackServer;
 using Fault = LoopbackServer::Fault;
 using Role = LoopbackServer::Role;
 
-constexpr const char* kKey = "k3yForTests14!";
+using qeltest::Open;
+using qeltest::Seal;
 
-std::vector<std::uint8_t> Seal(const nlohmann::json& json, std::string_view key) {
-    const std::string text = json.dump();
-    if (key.empty()) return {text.begin(), text.end()};
-    return VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), key);
-}
-
-nlohmann::json Open(const std::vector<std::uint8_t>& bytes, std::string_view key) {
-    auto plain = key.empty() ? std::optional(bytes) : VornQel::Xxtea::Decrypt(bytes, key);
-    if (!plain) return nlohmann::json::value_t::discarded;
-    return nlohmann::json::parse(plain->begin(), plain->end(), nullptr, false);
-}
+constexpr const char* kKey = qeltest::kTestKey;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -134,11 +127,11 @@ TEST_F(HttpClientTest, ManyOpenRequestsCompleteInAnyOrder) {
         return std::all_of(fast.begin(), fast.end(), [&](RequestId id) { return Client().IsDone(id); });
     }));
     EXPECT_FALSE(Client().IsDone(slow));
-    for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey)["n"], n);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey).value_or(nullptr)["n"], n);
 
     server.ReleaseHeld();
     ASSERT_TRUE(qeltest::PollUntilDone({slow}));
-    EXPECT_EQ(Open(Client().Body(slow), kKey)["n"], 100);
+    EXPECT_EQ(Open(Client().Body(slow), kKey).value_or(nullptr)["n"], 100);
 }
 
 TEST_F(HttpClientTest, FailuresAreErrorTexts) {
@@ -181,29 +174,54 @@ TEST_F(HttpClientTest, ReplyBeyondTheLimitIsAnError) {
     EXPECT_LE(Client().Body(id).size(), HttpClient::kMaxReplyBytes);
 }
 
-TEST_F(HttpClientTest, CancelledRequestNeverCompletes) {
+namespace {
+
+// Waits in a routine, as game code does, until the request reads done.
+class RequestWaiter : public engine::Component {
+    ENGINE_COMPONENT(RequestWaiter)
+public:
+    bool m_finished = false;
+    engine::Routine WaitFor(RequestId id) {
+        co_await engine::WaitUntil{[id] { return HttpClient::Instance().IsDone(id); }};
+        m_finished = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(HttpClientTest, CancelledReleasedAndUnknownIdsReadDoneWithAnError) {
+    engine::testing::World world;
     LoopbackServer server(Role::GameServer);
     server.On("test.echo", [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
     server.SetFault("test.held", Fault::HoldReply);
 
     RequestId held = Client().Post(server.ActionUrl("test.held"), Seal({}, ""));
+    auto* waiter = engine::SceneObject::Create("Waiter")->AddComponent<RequestWaiter>();
+    waiter->StartRoutine(waiter->WaitFor(held));
     ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() >= 1; }));
     Client().Poll();
     Client().Cancel(held);
     server.ReleaseHeld();
+    // The routine that waited on the cancelled request ends instead of waiting for ever.
+    world.Step();
+    EXPECT_TRUE(waiter->m_finished);
 
-    // A later request that completes shows that the client went on polling meanwhile.
+    // A later request that completes shows that the client went on polling meanwhile; its reply, once
+    // taken, outlives the release.
     RequestId later = Client().Post(server.ActionUrl("test.echo"), Seal({}, ""));
     ASSERT_TRUE(qeltest::PollUntilDone({later}));
-    EXPECT_FALSE(Client().IsDone(held));
-    EXPECT_EQ(Client().Error(held), "unknown request");
-    EXPECT_TRUE(Client().Body(held).empty());
+    const std::vector<std::uint8_t> reply = Client().Body(later);
+    Client().Release(later);
+    EXPECT_EQ(Open(reply, ""), (nlohmann::json{{"code", "0"}}));
 
     Client().Cancel(held);            // twice, and
     Client().Cancel(RequestId{999});  // an id never issued: nothing happens
-    Client().Release(later);
-    EXPECT_FALSE(Client().IsDone(later));
-    EXPECT_TRUE(Client().Body(later).empty());
+    for (RequestId id : {held, later, RequestId{999}}) {
+        EXPECT_TRUE(Client().IsDone(id)) << id;
+        EXPECT_EQ(Client().Error(id), "unknown request") << id;
+        EXPECT_EQ(Client().Status(id), 0) << id;
+        EXPECT_TRUE(Client().Body(id).empty()) << id;
+    }
 }
 
 TEST_F(HttpClientTest, NoLimitOfItsOwnOnAWaitingReply) {

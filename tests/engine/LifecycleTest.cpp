@@ -1,6 +1,7 @@
 // Lifecycle order of components: creation, activation, destruction, scene loads, delayed calls, routines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     std::string m_label = "p";
     std::function<void(Probe&)> m_onAwake;
     std::function<void(Probe&)> m_onUpdate;
+    std::function<void(Probe&)> m_onDisable;
+    std::function<void(Probe&)> m_onDestroy;
 
     void Awake() override {
         g_calls.push_back(m_label + ".Awake");
@@ -32,8 +35,14 @@ public:
         g_calls.push_back(m_label + ".Update");
         if (m_onUpdate) m_onUpdate(*this);
     }
-    void OnDisable() override { g_calls.push_back(m_label + ".OnDisable"); }
-    void OnDestroy() override { g_calls.push_back(m_label + ".OnDestroy"); }
+    void OnDisable() override {
+        g_calls.push_back(m_label + ".OnDisable");
+        if (m_onDisable) m_onDisable(*this);
+    }
+    void OnDestroy() override {
+        g_calls.push_back(m_label + ".OnDestroy");
+        if (m_onDestroy) m_onDestroy(*this);
+    }
     void OnApplicationPause(bool p) override { g_calls.push_back(m_label + (p ? ".Pause" : ".Resume")); }
     void Ping() { g_calls.push_back(m_label + ".Ping"); }
     void Tell(int n) { g_calls.push_back(m_label + ".Tell" + std::to_string(n)); }
@@ -112,7 +121,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheSweepAndImmediateActsAtOnce) {
     Destroy(parent);
     EXPECT_TRUE(ref);  // still alive until the end of the frame
     world.Step();
-    EXPECT_EQ(Take(), (Calls{"p.Update", "c.Update", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Calls{"p.Update", "c.Update", "c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
 
@@ -248,4 +258,207 @@ TEST_F(LifecycleTest, InstantiateCopiesParametersAndRemapsInnerReferences) {
     EXPECT_EQ(Take(), (Calls{"copy.Awake", "copy.OnEnable"}));
     ASSERT_NE(clone->GetTransform().Find("Inner"), nullptr);
     EXPECT_FALSE(clone->GetTransform().Find("Inner")->GetObject().ActiveSelf());
+}
+
+namespace {
+
+// P with the children C (two probes, c and d) and S, awake and started.
+struct Family {
+    SceneObject *p, *c, *s;
+    Probe *pp, *pc, *pd, *ps;
+};
+
+Family MakeFamily(engine::testing::World& world) {
+    Family f;
+    f.p = SceneObject::Create("P");
+    f.c = SceneObject::Create("C", f.p);
+    f.s = SceneObject::Create("S", f.p);
+    f.pp = AddProbe(f.p, "p");
+    f.c->SetActive(false);
+    f.pc = f.c->AddComponent<Probe>();
+    f.pc->m_label = "c";
+    f.pd = f.c->AddComponent<Probe>();
+    f.pd->m_label = "d";
+    f.c->SetActive(true);
+    f.ps = AddProbe(f.s, "s");
+    world.Step();
+    return f;
+}
+
+// Only the teardown callbacks of a frame.
+Calls Teardown(const Calls& calls) {
+    Calls out;
+    for (const auto& c : calls)
+        if (c.ends_with(".OnDisable") || c.ends_with(".OnDestroy")) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, DestroysRequestedInsideATeardownJoinItAndEveryCallbackRunsOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Family&)> act;
+        Calls expected;
+        bool parentSurvives;
+    };
+    const Case cases[] = {
+        {"a child's OnDestroy destroys its parent at once",
+         [](Family& f) {
+             f.pc->m_onDestroy = [p = f.p](Probe&) { DestroyImmediate(p); };
+             DestroyImmediate(f.c);
+         },
+         {"c.OnDisable", "d.OnDisable", "c.OnDestroy", "d.OnDestroy", "s.OnDisable", "p.OnDisable",
+          "s.OnDestroy", "p.OnDestroy"},
+         false},
+        {"a child's OnDisable destroys its parent at once",
+         [](Family& f) {
+             f.pc->m_onDisable = [p = f.p](Probe&) { DestroyImmediate(p); };
+             DestroyImmediate(f.c);
+         },
+         {"c.OnDisable", "d.OnDisable", "s.OnDisable", "p.OnDisable", "c.OnDestroy", "d.OnDestroy",
+          "s.OnDestroy", "p.OnDestroy"},
+         false},
+        {"a component's OnDisable destroys its own object during its own immediate destroy",
+         [](Family& f) {
+             f.pc->m_onDisable = [](Probe& self) { DestroyImmediate(&self.GetObject()); };
+             DestroyImmediate(f.pc);
+         },
+         {"c.OnDisable", "d.OnDisable", "c.OnDestroy", "d.OnDestroy"},
+         true},
+        {"a deferred component destroy whose OnDestroy destroys its object at once",
+         [&](Family& f) {
+             f.pc->m_onDestroy = [](Probe& self) { DestroyImmediate(&self.GetObject()); };
+             Destroy(f.pc);
+             world.Step();
+         },
+         {"c.OnDisable", "c.OnDestroy", "d.OnDisable", "d.OnDestroy"},
+         true},
+        {"a deferred object destroy whose OnDestroy destroys it again at once",
+         [&](Family& f) {
+             f.pp->m_onDestroy = [](Probe& self) { DestroyImmediate(&self.GetObject()); };
+             Destroy(f.p);
+             world.Step();
+         },
+         {"c.OnDisable", "d.OnDisable", "s.OnDisable", "p.OnDisable", "c.OnDestroy", "d.OnDestroy",
+          "s.OnDestroy", "p.OnDestroy"},
+         false},
+        {"an object made below the doomed parent in its OnDestroy goes with it",
+         [](Family& f) {
+             f.pp->m_onDestroy = [](Probe& self) {
+                 AddProbe(SceneObject::Create("Late", &self.GetObject()), "late");
+             };
+             DestroyImmediate(f.p);
+         },
+         {"c.OnDisable", "d.OnDisable", "s.OnDisable", "p.OnDisable", "c.OnDestroy", "d.OnDestroy",
+          "s.OnDestroy", "p.OnDestroy"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Family f = MakeFamily(world);
+        Ref<SceneObject> p(f.p), child(f.c), s(f.s);
+        Take();
+        c.act(f);
+        EXPECT_EQ(Teardown(Take()), c.expected);
+        EXPECT_FALSE(child);
+        EXPECT_EQ(bool(p), c.parentSurvives);
+        EXPECT_EQ(bool(s), c.parentSurvives);
+        if (p) DestroyImmediate(p.Get());
+        Take();
+        EXPECT_EQ(Runtime::LiveObjectCount(), 0u);
+    }
+}
+
+namespace {
+
+// Looks for itself and for a Probe beside it in every teardown callback.
+class Seeker : public Component {
+    ENGINE_COMPONENT(Seeker)
+public:
+    void OnDisable() override { Look("OnDisable"); }
+    void OnDestroy() override { Look("OnDestroy"); }
+    void Look(const std::string& when) {
+        g_calls.push_back(when + (GetComponent<Seeker>() == this ? " self" : " -") +
+                          (GetComponent<Probe>() ? " probe" : " -"));
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsStayFindableThroughTheirObjectsTeardownWhateverTheirOrder) {
+    for (bool probeFirst : {true, false}) {
+        for (bool immediate : {true, false}) {
+            SCOPED_TRACE(std::string(probeFirst ? "probe first" : "seeker first") +
+                         (immediate ? ", DestroyImmediate" : ", Destroy"));
+            auto* o = SceneObject::Create("O");
+            if (probeFirst) o->AddComponent<Probe>()->m_label = "o";
+            o->AddComponent<Seeker>();
+            if (!probeFirst) o->AddComponent<Probe>()->m_label = "o";
+            world.Step();
+            Take();
+            immediate ? DestroyImmediate(o) : Destroy(o);
+            world.Step();
+            Calls seen;
+            for (const auto& c : Take())
+                if (c.starts_with("On")) seen.push_back(c);
+            EXPECT_EQ(seen, (Calls{"OnDisable self probe", "OnDestroy self probe"}));
+        }
+    }
+}
+
+TEST(DueTimes, ADelayOfWholeFramesFallsDueInThatFrame) {
+    struct Case {
+        float dt;
+        float delay;
+        int frame;
+    };
+    const Case cases[] = {{0.1f, 0.3f, 3}, {0.1f, 0.7f, 7}, {1.0f / 30.0f, 1.0f, 30}, {0.02f, 0.26f, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dt " + std::to_string(c.dt) + ", delay " + std::to_string(c.delay));
+        engine::testing::World world;
+        auto* o = SceneObject::Create("O");
+        auto* p = AddProbe(o, "o");
+        auto* doomed = SceneObject::Create("Doomed");
+        Ref<SceneObject> doomedRef(doomed);
+        std::int64_t invoked = 0, waited = 0, waitedReal = 0, destroyed = 0;
+        p->Invoke([&] { invoked = Clock::FrameCount(); }, c.delay);
+        auto wait = [](float seconds, std::int64_t& at) -> Routine {
+            co_await WaitSeconds{seconds};
+            at = Clock::FrameCount();
+        };
+        auto waitReal = [](float seconds, std::int64_t& at) -> Routine {
+            co_await WaitRealSeconds{seconds};
+            at = Clock::FrameCount();
+        };
+        p->StartRoutine(wait(c.delay, waited));
+        p->StartRoutine(waitReal(c.delay, waitedReal));
+        Destroy(doomed, c.delay);
+        for (int frame = 1; frame <= c.frame + 1 && !destroyed; ++frame) {
+            world.Step(c.dt);
+            if (!doomedRef) destroyed = Clock::FrameCount();
+        }
+        EXPECT_EQ(invoked, c.frame);
+        EXPECT_EQ(waited, c.frame);
+        EXPECT_EQ(waitedReal, c.frame);
+        EXPECT_EQ(destroyed, c.frame);
+    }
+}
+
+TEST_F(LifecycleTest, ObjectsMadeInTheOldScenesOnDestroyGoWithIt) {
+    auto* kept = SceneObject::Create("Kept");
+    AddProbe(kept, "kept");
+    DontDestroyOnLoad(kept);
+    auto* old = AddProbe(SceneObject::Create("Old"), "old");
+    old->m_onDestroy = [](Probe&) { AddProbe(SceneObject::Create("Orphan"), "orphan"); };
+    world.Step();
+    Take();
+
+    Runtime::ActivateScene([] { return std::vector<SceneObject*>{SceneObject::Create("Fresh")}; }, {});
+    EXPECT_EQ(Take(), (Calls{"old.OnDisable", "old.OnDestroy", "orphan.Awake", "orphan.OnEnable",
+                             "orphan.OnDisable", "orphan.OnDestroy"}));
+    EXPECT_EQ(SceneObject::Find("Orphan"), nullptr);
+    EXPECT_NE(SceneObject::Find("Fresh"), nullptr);
+    EXPECT_NE(SceneObject::Find("Kept"), nullptr);
+    EXPECT_EQ(Runtime::LiveObjectCount(), 2u);
 }

@@ -187,6 +187,25 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_TRUE(Log::Contains(Log::Level::Warning, "cannot be read"));
 }
 
+TEST_F(SettingsTest, LinksAreNeverFollowedOnAWrite) {
+    const fs::path victim = m_folder / "victim";
+    WriteBytes(victim, "untouched");
+    // A link in the file's place is refused, and a link left as the temporary file is removed, not
+    // written through.
+    for (const fs::path& link : {m_file, m_folder / "settings.dat.tmp"}) {
+        SCOPED_TRACE(link.filename().string());
+        fs::remove(m_file);
+        fs::create_symlink(victim, link);
+        Restart();
+        Settings::SetInt("coins", 5);
+        EXPECT_EQ(ReadBytes(victim), "untouched");
+        EXPECT_EQ(Settings::Save(), link != m_file);
+        EXPECT_EQ(fs::is_symlink(m_file), link == m_file);
+        fs::remove(m_folder / "settings.dat.tmp");
+    }
+    EXPECT_TRUE(Log::Contains(Log::Level::Warning, "is a symbolic link"));
+}
+
 TEST_F(SettingsTest, InvalidUtf8TextIsRefused) {
     Settings::SetString("name", "Ann");
     Settings::SetString("name", "\xC3(");

@@ -196,6 +196,22 @@ TEST_F(UiEventTest, TheDriverSaysWhyAClickCannotReachItsObject) {
     }
 }
 
+TEST_F(UiEventTest, AClickThatWhatItsPressOpenedTakesIsNoSuccess) {
+    SceneObject* card = Get("Menu/Card");
+    ui::EventListener::Get(*card)->onPress.Add([this](SceneObject*, bool down) {
+        if (down) Get("Popup")->SetActive(true);
+    });
+    EXPECT_FALSE(driver.Click(card));
+    EXPECT_NE(driver.Error().find("Popup took the release"), std::string::npos) << driver.Error();
+    const Heard log = Take();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Card.OnClick"), log.end());
+
+    // Once the popup is closed again, the same click goes through.
+    Get("Popup")->SetActive(false);
+    ui::EventListener::Get(*card)->onPress.Clear();
+    EXPECT_TRUE(driver.Click(card)) << driver.Error();
+}
+
 TEST_F(UiEventTest, AButtonDestroyedInsideItsOwnClickHandlerIsSafe) {
     for (bool atOnce : {false, true}) {
         SCOPED_TRACE(atOnce ? "DestroyImmediate" : "Destroy");

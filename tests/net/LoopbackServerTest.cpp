@@ -20,25 +20,11 @@ using Fault = LoopbackServer::Fault;
 using Role = LoopbackServer::Role;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr const char* kKey = "k3yForTests14!";
+using qeltest::Open;
+using qeltest::Seal;
+
+constexpr const char* kKey = qeltest::kTestKey;
 constexpr const char* kVersionKey = "VersionKey16chr!";
-
-Bytes Seal(const nlohmann::json& json, std::string_view key) {
-    const std::string text = json.dump();
-    if (key.empty()) return {text.begin(), text.end()};
-    return VornQel::Xxtea::Encrypt(VornQel::Xxtea::Bytes(text), key);
-}
-
-// The reply as the game's transport reads it: deciphered (when keyed), UTF-8, JSON.
-std::optional<nlohmann::json> Open(const Bytes& bytes, std::string_view key) {
-    auto plain = key.empty() ? std::optional(bytes) : VornQel::Xxtea::Decrypt(bytes, key);
-    if (!plain) return std::nullopt;
-    const std::string text(plain->begin(), plain->end());
-    if (!engine::IsValidUtf8(text)) return std::nullopt;
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
-}
 
 class LoopbackServerTest : public ::testing::Test {
 protected:
@@ -192,7 +178,8 @@ TEST_F(LoopbackServerTest, VersionFileIsBase64OfTheEncipheredXml) {
         host.SetFault(std::string(LoopbackServer::kVersionPath), c.fault);
         RequestId id = Exchange(Client().Get(host.VersionUrl() + "123456"));
         ASSERT_EQ(Client().Error(id), "");
-        const std::string text(Client().Body(id).begin(), Client().Body(id).end());
+        const std::vector<std::uint8_t> body = Client().Body(id);
+        const std::string text(body.begin(), body.end());
         const auto block = engine::Base64Decode(text);
         ASSERT_TRUE(block.has_value()) << text;
         const auto plain = VornQel::Xxtea::Decrypt(*block, kVersionKey);

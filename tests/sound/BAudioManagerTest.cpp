@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/App.h"
 #include "engine/services/Settings.h"
+#include "sound/IBAudioEvent.h"
 #include "sound/IBAudioRule.h"
 #include "sound/SoundTestSupport.h"
 
@@ -217,7 +218,7 @@ TEST_F(Manager, SwitchSettersActOnPlayingSourcesAndTheSettingsStore) {
 }
 
 TEST_F(Manager, OneManagerOnAPersistentObjectWithAListener) {
-    engine::SceneObject* own = &m_manager->GetObject();
+    engine::Ref<engine::SceneObject> own = &m_manager->GetObject();
     EXPECT_EQ(own->Name(), "BAudioManager");
     EXPECT_EQ(own->Scene(), engine::kPersistentScene);
     ASSERT_NE(m_manager->AudioListener(), nullptr);
@@ -229,7 +230,7 @@ TEST_F(Manager, OneManagerOnAPersistentObjectWithAListener) {
     // A newer manager removes the older one's object and keeps the registration.
     auto* newer = engine::SceneObject::Create("Other")->AddComponent<BAudioManager>();
     m_world.Step();
-    EXPECT_FALSE(own->IsAlive());
+    EXPECT_FALSE(own);
     EXPECT_EQ(BAudioManager::instance(), newer);
 }
 
@@ -240,4 +241,22 @@ TEST_F(Manager, OutsideARunningApplicationThereIsNoManagerAndTheOptionsStillWork
     EXPECT_EQ(BAudioManager::instance(), nullptr);
     DataCenter::Save().PlaySound(false);
     EXPECT_FALSE(DataCenter::Save().PlaySound());
+}
+
+TEST_F(Manager, SoundBackOnRetriggersLoopingEventsAndStopAllStopsEveryEvent) {
+    UseFixtures();
+    auto* hero = MakeController("Hero");
+    hero->PlayAudio("Random/Hum");
+    hero->PlayAudio("Parts/PartA");
+    m_manager->PlaySound(MakeSource("Bare"), MakeClip("bare", 5.0f), true);  // no event of its own
+    m_manager->isSoundOn(false);
+    EXPECT_TRUE(PlayingClips().empty());
+    engine::AudioMixer::ClearHistory();
+    m_manager->isSoundOn(true);
+    EXPECT_THAT(Started(), ElementsAre("Long"));  // only the looping event starts again
+
+    m_manager->StopAll();
+    EXPECT_TRUE(m_manager->PlayAudios().Empty());
+    EXPECT_FALSE(Loaded<VornQel::IBAudioEvent>(*hero, "Hum")->isPlaying());
+    EXPECT_TRUE(PlayingClips().empty());
 }

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/World.h"
 #include "fixtures/TestSupport.h"
+#include "sound/BAudioController.h"
 #include "sound/BAudioManager.h"
 
 namespace qeltest {
@@ -38,10 +39,32 @@ protected:
         source->Volume(volume);
         return source;
     }
+    // A controller on a new object; its events load from "SoundEvent/".
+    static VornQel::BAudioController* MakeController(const std::string& name) {
+        return engine::SceneObject::Create(name)->AddComponent<VornQel::BAudioController>();
+    }
+    // The loaded copy of an event under a controller ("Audio/" + short name), or nullptr.
+    template <class T>
+    static T* Loaded(const VornQel::BAudioController& controller, const std::string& shortName) {
+        engine::Transform* t = controller.GetTransform().Find("Audio/" + shortName);
+        return t ? t->GetObject().GetComponent<T>() : nullptr;
+    }
     // Clip names the mixer plays right now, in its order.
     static std::vector<std::string> PlayingClips() {
         std::vector<std::string> out;
         for (const auto& v : engine::AudioMixer::Playing()) out.push_back(v.clip->Name());
+        return out;
+    }
+    // Object names of the sources the mixer plays right now, in its order.
+    static std::vector<std::string> PlayingObjects() {
+        std::vector<std::string> out;
+        for (const auto& v : engine::AudioMixer::Playing()) out.push_back(v.source->GetObject().Name());
+        return out;
+    }
+    // Object names of the sources started since the last clear, in order.
+    static std::vector<std::string> StartedObjects() {
+        std::vector<std::string> out;
+        for (const auto& s : engine::AudioMixer::History()) out.push_back(s.object);
         return out;
     }
     // Clip names started since the last clear, in order.

@@ -169,7 +169,7 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
         account.accountData.uuid("player-1");
         ASSERT_TRUE(world.LoadScene("Level_1_01"));
         world.Step();
-        ASSERT_NE(GameBattle::m_instance, nullptr);
+        ASSERT_NE(GameBattle::Instance(), nullptr);
         engine::Clock::TimeScale(0.25f);
         GameBattle::s_enemyCount = 4;
         c.relogin ? UIUtil::OnSystemErrorNeedRelogin() : UIUtil::OnSystemNetError();

@@ -1,0 +1,211 @@
+#include "battle/CharacterBuilder.h"
+
+#include <functional>
+
+#include "characters/EnemyCharacters.h"
+#include "characters/PlayerCharacters.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/DataState.h"
+#include "data/PlayerData.h"
+#include "data/TeamData.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/core/Log.h"
+
+namespace VornQel {
+namespace {
+
+template <class T>
+std::unique_ptr<Player> MakeHero() {
+    return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<Enemy> MakeEnemy() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+std::unique_ptr<Player> CharacterBuilder::NewHero(Player::CharacterType type) {
+    using C = Player::CharacterType;
+    switch (type) {
+        case C::Mike:
+            return MakeHero<PlayerCharacterMike>();
+        case C::Chris:
+            return MakeHero<PlayerCharacterChris>();
+        case C::Lili:
+            return MakeHero<PlayerCharacterLili>();
+        case C::Vasily:
+            return MakeHero<PlayerCharacterVasily>();
+        case C::Claire:
+            return MakeHero<PlayerCharacterClaire>();
+        case C::FireDragon:
+            return MakeHero<PlayerCharacterFireDragon>();
+        case C::Zero:
+            return MakeHero<PlayerCharacterZero>();
+        case C::Arnoud:
+            return MakeHero<PlayerCharacterArnoud>();
+        case C::XJohnX:
+            return MakeHero<PlayerCharacterXJohnX>();
+        case C::Clint:
+            return MakeHero<PlayerCharacterClint>();
+        case C::Eva:
+            return MakeHero<PlayerCharacterEva>();
+        case C::Jason:
+            return MakeHero<PlayerCharacterJason>();
+        case C::Tanya:
+            return MakeHero<PlayerCharacterTanya>();
+        case C::Bourne:
+            return MakeHero<PlayerCharacterBourne>();
+        case C::Rock:
+            return MakeHero<PlayerCharacterRock>();
+        case C::Wesker:
+            return MakeHero<PlayerCharacterWesker>();
+        case C::Halbrecht:
+            return MakeHero<PlayerCharacterHalbrecht>();
+        case C::Shepard:
+            return MakeHero<PlayerCharacterShepard>();
+        default:
+            return std::make_unique<Player>();
+    }
+}
+
+std::unique_ptr<Enemy> CharacterBuilder::NewEnemy(Enemy::EnemyType type, bool& purple) {
+    using E = Enemy::EnemyType;
+    const int v = static_cast<int>(type);
+    purple = v >= static_cast<int>(E::ZombieNurse_Purple) && v <= static_cast<int>(E::ZombieBomb_Purple);
+    switch (type) {
+        case E::Zombie:
+        case E::Zombie_Purple:
+            return MakeEnemy<EnemyZombie>();
+        case E::ZombieBomb:
+        case E::ZombieBomb_Purple:
+            return MakeEnemy<EnemyZombieBomb>();
+        case E::ZombieNurse:
+        case E::ZombieNurse_Purple:
+            return MakeEnemy<EnemyZombieNurse>();
+        case E::Haoke:
+        case E::Haoke_Purple:
+            return MakeEnemy<EnemyHaoke>();
+        case E::Wrestler:
+            return MakeEnemy<EnemyWrestler>();
+        case E::FatCook:
+        case E::FatCook_Purple:
+            return MakeEnemy<EnemyFatCook>();
+        case E::PolicemanPistol:
+        case E::PolicemanShotgun:
+            return MakeEnemy<EnemyZombiePoliceman>();
+        case E::Pestilence:
+        case E::Pestilence_Purple:
+            return MakeEnemy<EnemyPestilence>();
+        case E::Cowboy:
+        case E::Cowboy_Purple:
+            return MakeEnemy<EnemyCowboy>();
+        case E::Hook:
+            return MakeEnemy<EnemyHook>();
+        case E::DeadLight:
+        case E::DeadLight_Purple:
+            return MakeEnemy<EnemyDeadLight>();
+        case E::Spore:
+        case E::Spore_Purple:
+            return MakeEnemy<EnemySpore>();
+        case E::GuterTrennung:
+            return MakeEnemy<EnemyGuterTrennung>();
+        case E::Butcher:
+        case E::Butcher_Purple:
+            return MakeEnemy<EnemyButcher>();
+        case E::Blaze:
+        case E::Blaze_Purple:
+            return MakeEnemy<EnemyBlaze>();
+        case E::PestilenceJar:
+        case E::PestilenceJar_Purple:
+            return MakeEnemy<EnemyPestilenceJar>();
+        case E::GoldenGoblin:
+            return MakeEnemy<EnemyGoldenGoblin>();
+        case E::Eva:
+            return MakeEnemy<EnemyEva>();
+        case E::Shepard:
+            return MakeEnemy<EnemyShepard>();
+        default:
+            return nullptr;
+    }
+}
+
+std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const TeamData& teamData,
+                                                                      const PlayerData& playerData,
+                                                                      const engine::Vector3& position,
+                                                                      const engine::Quaternion& rotation,
+                                                                      int layer) {
+    // 1.
+    auto record = DataCenter::Conf().GetHeroDataByIndex(playerData.heroIndex);
+    if (!record) {
+        engine::Log::Error("CreatePlayerByCharacterType: no hero record " +
+                           std::to_string(playerData.heroIndex));
+        return nullptr;
+    }
+    // 2.-3.
+    std::unique_ptr<Player> hero = NewHero(record->characterType);
+    hero->name = record->name;
+    hero->characterType = record->characterType;
+    // 4.-5.
+    hero->SetGameData(playerData);
+    hero->SetTeamAttributeData(teamData);
+    hero->Hp(hero->hpMax);
+    // 6.-7.
+    const std::string path = "Models/NewCharacters/" + record->modelFileName;
+    engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
+    if (!templ) {
+        engine::Log::Error("CreatePlayerByCharacterType: no model " + path);
+        return nullptr;
+    }
+    hero->Initialize(*templ, record->name, position, rotation, layer);
+    // 8.
+    hero->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
+    // 9. An arena battle starts with the skill cooling down.
+    if (DataCenter::State().isPVPMode()) hero->FillCDTime();
+    return hero;
+}
+
+std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const TeamData& teamData, int siteNum,
+                                                                      const engine::Vector3& position,
+                                                                      const engine::Quaternion& rotation,
+                                                                      int layer) {
+    if (siteNum < 0 || static_cast<std::size_t>(siteNum) >= teamData.teamSitesData.size() ||
+        !teamData.teamSitesData[static_cast<std::size_t>(siteNum)].playerData) {
+        engine::Log::Error("CreatePlayerByCharacterType: no hero on site " + std::to_string(siteNum));
+        return nullptr;
+    }
+    return CreatePlayerByCharacterType(teamData,
+                                       *teamData.teamSitesData[static_cast<std::size_t>(siteNum)].playerData,
+                                       position, rotation, layer);
+}
+
+std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, const engine::Vector3& position,
+                                                     const engine::Quaternion& rotation, int layer) {
+    // 1.-3.
+    auto record = DataCenter::Conf().GetEnemyDataByType(type);
+    bool purple = false;
+    std::unique_ptr<Enemy> enemy = NewEnemy(type, purple);
+    if (!enemy) return nullptr;
+    if (!record) {
+        engine::Log::Error("CreateEnemy: no enemy record for " + Enemy::Name(type));
+        return nullptr;
+    }
+    // 4. Read by the kind's initialisation.
+    enemy->enemyType = type;
+    enemy->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY;
+    enemy->enemyAnimTag = record->modelFileName;
+    // 5.-6.
+    const std::string path = "Models/Characters/Enemies/" + record->modelFileName + (purple ? "_Purple" : "");
+    engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
+    if (!templ) {
+        engine::Log::Error("CreateEnemy: no model " + path);
+        return nullptr;
+    }
+    enemy->Initialize(*templ, record->name, position, rotation, layer);
+    // 7. It waits in its pool.
+    if (engine::SceneObject* wrap = enemy->GetSceneObject()) wrap->SetActive(false);
+    return enemy;
+}
+
+}  // namespace VornQel

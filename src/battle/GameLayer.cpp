@@ -1,0 +1,29 @@
+#include "battle/GameLayer.h"
+
+#include "engine/physics/Physics.h"
+
+namespace VornQel {
+namespace {
+
+struct IgnoredPair {
+    int a;
+    int b;
+};
+
+// A side's own hit volumes and bullets pass through that side.
+constexpr IgnoredPair kIgnoredPairs[] = {
+    {GameLayer::AttackColliderPlayer, GameLayer::Player}, {GameLayer::AttackColliderPlayer, GameLayer::Ally},
+    {GameLayer::BulletCollidePlayer, GameLayer::Player},  {GameLayer::BulletCollidePlayer, GameLayer::Ally},
+    {GameLayer::BulletCollideAlly, GameLayer::Player},    {GameLayer::BulletCollideAlly, GameLayer::Ally},
+    {GameLayer::AttackColliderEnemy, GameLayer::Enemy},   {GameLayer::BulletCollideEnemy, GameLayer::Enemy},
+};
+
+}  // namespace
+
+void GameLayer::ApplyCollisionMatrix() {
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b) engine::Physics::IgnoreLayerCollision(a, b, false);
+    for (const IgnoredPair& p : kIgnoredPairs) engine::Physics::IgnoreLayerCollision(p.a, p.b, true);
+}
+
+}  // namespace VornQel

@@ -1,0 +1,26 @@
+#include "battle/QelBuilding.h"
+
+namespace VornQel {
+
+void QelBuilding::Initialize(engine::SceneObject* sceneObject) {
+    engine::SceneObject* target = sceneObject;
+    if (sceneObject)
+        if (engine::Transform* model = sceneObject->GetTransform().Find("Model"))
+            target = &model->GetObject();
+    QelActiveObject::Initialize(target);
+    isBuilding = true;
+}
+
+HitResultInfo QelBuilding::OnHit(std::shared_ptr<HitInfo> hit) {
+    if (!isBuilding) return QelActiveObject::OnHit(std::move(hit));
+    HitResultInfo result;
+    result.isHit = true;
+    return result;
+}
+
+void BuildingX1Tower::Initialize(engine::SceneObject* sceneObject) {
+    QelBuilding::Initialize(sceneObject);
+    clique = Clique::Computer;
+}
+
+}  // namespace VornQel

@@ -1,0 +1,69 @@
+#pragma once
+// The root of every battle object (hero, enemy, bullet, turret, effect...). A battle object is a plain
+// class that wraps one scene object; the battle ticks it, the engine never calls it. Visual parts hang
+// under the wrap object's child "Model", and a stub component on the wrap object leads back here.
+#include <string>
+
+#include "data/Defined.h"
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+class ICollider;
+class IFighter;
+
+class QelObject {
+public:
+    QelObject() = default;
+    QelObject(const QelObject&) = delete;
+    QelObject& operator=(const QelObject&) = delete;
+    virtual ~QelObject() = default;
+
+    // Creates the wrap object from a template: named `name` followed by the id, at `position` turned by
+    // `rotation`, on `layer`; then LoadResources.
+    virtual void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer);
+    // Wraps an existing scene object; name and layer are left as they are.
+    virtual void Initialize(engine::SceneObject* sceneObject);
+    virtual void LoadResources() {}
+    virtual void Update(float deltaTime) { (void)deltaTime; }
+    virtual ICollider* GetCollider() { return nullptr; }
+    virtual IFighter* GetFighter() { return nullptr; }
+    // false parks the object (wrap object inactive, everything kept, the pool hands it out again); true
+    // ends its scene side. The second true does nothing: a disposal may reach one object twice.
+    virtual void Destroy(bool destroy);
+
+    engine::SceneObject* GetSceneObject() const { return m_wrapObject.Get(); }
+    // Both answer the wrap transform; nullptr once the wrap object is gone.
+    engine::Transform* GetTransform() const;
+    engine::Transform* GetModelTransform() const { return GetTransform(); }
+    // The model object's transform (the wrap object's when it has no "Model").
+    engine::Transform* ModelTransform() const;
+    engine::SceneObject* ModelObject() const { return m_modelObject.Get(); }
+
+    // The wrap object's current layer (its children keep theirs).
+    int Layer() const;
+    void Layer(int layer);
+
+    // Turns to face the target only when the two heights differ by less than 0.2.
+    void LookAt(const engine::Transform& target);
+
+    static int IdCounter() { return s_idCounter; }
+
+    Defined::OBJECT_TYPE objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
+    std::string name;
+    int id = 0;
+    int m_gameLayer = 0;  // the creation layer, put back by a reset
+
+protected:
+    engine::Ref<engine::SceneObject> m_wrapObject;
+    engine::Ref<engine::SceneObject> m_modelObject;
+    bool m_destroyed = false;
+
+private:
+    void TakeModel();
+
+    static inline int s_idCounter = 0;  // never reset: ids only grow during a run
+};
+
+}  // namespace VornQel

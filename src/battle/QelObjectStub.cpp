@@ -1,0 +1,20 @@
+#include "battle/QelObjectStub.h"
+
+#include "battle/QelObject.h"
+
+namespace VornQel {
+
+void QelObjectStub::BindObject(engine::SceneObject* sceneObject, QelObject* obj) {
+    if (!sceneObject) return;
+    QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
+    if (!stub) stub = sceneObject->AddComponent<QelObjectStub>();
+    stub->m_object = obj;
+}
+
+QelObject* QelObjectStub::Bound(const engine::SceneObject* sceneObject) {
+    if (!sceneObject) return nullptr;
+    const QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
+    return stub ? stub->m_object : nullptr;
+}
+
+}  // namespace VornQel

@@ -1,0 +1,37 @@
+#pragma once
+// The component on every battle object's wrap object that leads back to the battle object, so that
+// physics queries, contacts and animation events find the object they touched.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+class QelObject;
+
+class QelObjectStub : public engine::Component {
+    ENGINE_COMPONENT(QelObjectStub)
+public:
+    // Binds the object to the scene object's stub, adding a stub when it has none.
+    static void BindObject(engine::SceneObject* sceneObject, QelObject* obj);
+
+    // The bound battle object as a T; nullptr when nothing is bound. A bound object of another class
+    // logs an error and also answers nullptr.
+    template <class T>
+    static T* GetObject(const engine::SceneObject* sceneObject) {
+        QelObject* bound = Bound(sceneObject);
+        if (!bound) return nullptr;
+        T* typed = dynamic_cast<T*>(bound);
+        if (!typed)
+            engine::Log::Error("QelObjectStub.GetObject: " + sceneObject->Name() + " holds another class");
+        return typed;
+    }
+
+    QelObject* m_object = nullptr;
+
+private:
+    static QelObject* Bound(const engine::SceneObject* sceneObject);
+};
+
+}  // namespace VornQel

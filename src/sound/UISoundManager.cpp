@@ -1,0 +1,29 @@
+#include "sound/UISoundManager.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+engine::Ref<UISoundManager> UISoundManager::mInstance;
+
+void UISoundManager::Describe(engine::TypeDescriber<UISoundManager>& d) {
+    d.Param("levelUpSound", &UISoundManager::levelUpSound);
+    d.Param("breakSound", &UISoundManager::breakSound);
+}
+
+UISoundManager* UISoundManager::Instance() {
+    if (!mInstance)
+        if (engine::SceneObject* go = engine::SceneObject::Find("UISound"))
+            mInstance = go->GetComponent<UISoundManager>();
+    return mInstance.Get();
+}
+
+void UISoundManager::PlayLevelUpSound() {
+    if (levelUpSound) levelUpSound->Play();
+}
+
+void UISoundManager::PlayBreakSound() {
+    if (breakSound) breakSound->Play();
+}
+
+}  // namespace VornQel

@@ -9,6 +9,7 @@
 #include "engine/ui/Root.h"
 #include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
+#include "ui/UIUtil.h"
 
 using namespace VornQel;
 using engine::ui::TestDriver;
@@ -308,4 +309,12 @@ TEST_F(DialogLayerTest, TheShopOpensWithTheCatalogueOrTellsWhyNot) {
     // A scene load closes it again.
     ASSERT_TRUE(world.LoadScene("UIMail"));
     EXPECT_FALSE(InDialog("Shop")->ActiveSelf());
+}
+
+TEST_F(DialogLayerTest, TheReviewPromptOpensTheLayersReviewDialog) {
+    EXPECT_FALSE(InDialog("Review")->ActiveSelf());
+    UIUtil::ShowReviewMessageBox();
+    EXPECT_TRUE(InDialog("Review")->ActiveSelf());
+    Dialog().reviewDialogScript->Hide();
+    EXPECT_FALSE(InDialog("Review")->ActiveSelf());
 }

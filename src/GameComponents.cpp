@@ -14,6 +14,7 @@
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
+#include "net/HttpRequestHandle.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/AudioManager.h"
 #include "sound/AudioTalkManager.h"
@@ -66,6 +67,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
+    // Server communication.
+    engine::ComponentRegistry::Of<HttpRequestHandle>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();

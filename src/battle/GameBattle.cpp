@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "sound/BAudioManager.h"
 
 namespace VornQel {
 
@@ -12,7 +13,10 @@ void GameBattle::OnBreakOff() {
     engine::Log::Warning("OnBreakOff ============== 2");
     s_enemyCount = 0;
     engine::Log::Warning("OnBreakOff ============== 3");
-    engine::AudioListener* listener = engine::AudioListener::Active();
+    // The sound library's listener; without the library, the scene's.
+    engine::AudioListener* listener = BAudioManager::checkInstance()
+                                          ? BAudioManager::instance()->AudioListener()
+                                          : engine::AudioListener::Active();
     engine::Log::Warning("OnBreakOff ============== 4");
     if (listener) {
         listener->GetTransform().SetParent(nullptr);
@@ -24,7 +28,6 @@ void GameBattle::OnBreakOff() {
     }
     engine::Log::Warning("OnBreakOff ============== 6");
 }
-
 
 void GameBattle::SetCameraQuake(Defined::CameraQuakeType quakeId) {
     if (!m_cameraLocked) {

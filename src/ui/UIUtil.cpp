@@ -75,7 +75,12 @@ std::string UIUtil::GetCombinationString(float r, float g, float b, float, const
                   static_cast<unsigned>(static_cast<int>(r * 255.0f)) & 0xffu,
                   static_cast<unsigned>(static_cast<int>(g * 255.0f)) & 0xffu,
                   static_cast<unsigned>(static_cast<int>(b * 255.0f)) & 0xffu);
-    return "[" + std::string(hex) + "]" + text + "[-]";
+    std::string tagged(1, '[');
+    tagged += hex;
+    tagged += ']';
+    tagged += text;
+    tagged += "[-]";
+    return tagged;
 }
 
 std::string UIUtil::GetCombinationString(Defined::RANK_TYPE rank, const std::string& text) {

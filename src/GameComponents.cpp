@@ -14,7 +14,14 @@
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
+#include "net/BrenikAdButton.h"
+#include "net/BrenikAds.h"
+#include "net/BrenikTextTip.h"
+#include "net/BrenikWebViewWrapper.h"
+#include "net/DravikLocalNotification.h"
 #include "net/HttpRequestHandle.h"
+#include "net/InitGlobalInfo.h"
+#include "net/MoravelEasy.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/AudioManager.h"
 #include "sound/AudioTalkManager.h"
@@ -69,6 +76,14 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    // Adverts, house adverts and reminders.
+    engine::ComponentRegistry::Of<InitGlobalInfo>();
+    engine::ComponentRegistry::Of<MoravelEasy>();
+    engine::ComponentRegistry::Of<DravikLocalNotification>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikAds>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikWebViewWrapper>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikAdButton>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikTextTip>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();

@@ -19,6 +19,8 @@
 #include "engine/services/Device.h"
 #include "engine/ui/DebugText.h"
 #include "engine/ui/Widget.h"
+#include "net/MoravelEasy.h"
+#include "net/MoravlPlugin.h"
 #include "ui/UIDialogManager.h"
 
 namespace VornQel {
@@ -131,7 +133,12 @@ void UIUtil::ShowMoravl(bool full) {
     bMoravlShow = true;
 }
 
-void UIUtil::HideMoravl() { bMoravlShow = false; }
+void UIUtil::HideMoravl() {
+    // The facade stops waiting too, so a configuration that arrives later shows nothing off the home screen.
+    MoravlPlugin::Hide();
+    if (MoravelEasy* facade = MoravelEasy::instance()) facade->Hide();
+    bMoravlShow = false;
+}
 
 void UIUtil::ShowReviewMessageBox() {
     if (UIDialogManager* dialog = UIDialogManager::Instance())

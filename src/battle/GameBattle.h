@@ -20,6 +20,7 @@ class NodeGroup;
 class Player;
 class QelActiveObject;
 class QelObject;
+class SquadController;
 
 class GameBattle : public engine::Component {
     ENGINE_COMPONENT(GameBattle)
@@ -47,6 +48,30 @@ public:
     void OnDestroy() override { Dispose(); }
 
     enum class CameraZoomState { Normal = 0, ZoomIn = 1, ZoomOut = 2 };
+    enum class State {
+        Ready = 0,
+        Game = 1,
+        Pause = 2,
+        Win = 3,
+        Failed = 4,
+        Retreat = 5,
+        DialogStart = 6,
+        DialogEnd = 7
+    };
+
+    // ---- Battle states and result ----
+    State GameState() const { return m_gameState; }
+    // Stores the state and runs its entry effects, also when it does not change (a repeated Win aside).
+    void GameState(State state);
+    bool IsPause() const { return m_bPause; }
+    // true keeps the time scale (when above 0) and stops time; false restores it.
+    void IsPause(bool pause);
+    void SetSquadMode(bool enable);
+    // Retry after the failed screen: the controlled hero back at the spawn point.
+    void Restart();
+    // The battle is lost for good.
+    void DoFaid();
+    SquadController* GetSquadController() const { return m_squadController; }
 
     // ---- Camera ----
     engine::SceneObject* GetCameraWrap() const { return mainCamera.Get(); }
@@ -69,7 +94,8 @@ public:
     void SetCameraMove(const engine::Vector3& targetPos, float speed, QelObject* lookAt, bool forceSwith);
 
     static inline bool s_bInputLocked =
-        false;  // the user's input (sticks, HUD buttons, hero picks) is ignored
+        false;                               // the user's input (sticks, HUD buttons, hero picks) is ignored
+    static inline float s_timeScale = 1.0f;  // the time scale a pause restores
 
     // ---- Registry: adding, removing, side changes ----
     void AddObjToPlayerList(QelActiveObject* obj);
@@ -177,6 +203,28 @@ public:
     float m_camera_move_timer = 0.0f;
     static inline int s_debugCameraMode = 2;  // look-ahead: 2 off, 0 and 1 on
 
+    State m_gameState = State::Ready;
+    bool m_bPause = false;
+    bool bGetBattleResultData = false;  // the result for the win panel is ready
+    int getMoneyInBattle = 0;
+    int getCrystalInBattle = 0;
+    int KillEnemiesCount = 0;
+    float changeModeLimitTime = 0.0f;  // real time of the last mode switch
+    SquadController* m_squadController = nullptr;
+    // The cached HUD widgets; a missing one is skipped.
+    engine::Ref<engine::SceneObject> m_UIScreenPause;
+    engine::Ref<engine::SceneObject> m_UIScreenResurgence;
+    engine::Ref<engine::SceneObject> m_UIScreenWin;
+    engine::Ref<engine::SceneObject> m_UIScreenFailed;
+    engine::Ref<engine::SceneObject> m_UISkill;
+    engine::Ref<engine::SceneObject> m_UIButtonPause;
+    engine::Ref<engine::SceneObject> m_UIDialog;
+    engine::Ref<engine::SceneObject> m_UIDialogButtonNext;
+    engine::Ref<engine::SceneObject> m_UIScreenReady;
+    engine::Ref<engine::SceneObject> m_UIChangeMode;
+    engine::Ref<engine::SceneObject> m_UIGamePanel;
+    engine::Ref<engine::SceneObject> m_UISkillManager;
+
     // The registry lists: plain pointers, the battle owns its objects until it is disposed.
     Player* m_player = nullptr;
     std::vector<Player*> m_teammateList;
@@ -196,6 +244,9 @@ public:
     NodeGroup* m_nearestNodeGroup = nullptr;
 
 private:
+    // The win itself (stars, screens, result request).
+    void OnWin(State previous);
+
     static inline engine::Ref<GameBattle> m_instance;
 };
 

@@ -67,6 +67,15 @@ public:
     virtual void SetGameData(const PlayerData& playerData) { (void)playerData; }
     virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
 
+    // Back at the level's spawn point, full hp, standing.
+    virtual void Restart();
+
+    // The hero's part of a switch between squad mode and manual control.
+    virtual void SetSquadMode(bool enable) { m_bSquadMode = enable; }
+    virtual void SetHalo(bool show) { m_bHalo = show; }
+    bool m_bSquadMode = false;
+    bool m_bHalo = false;
+
     // Marks the hero as the one the user controls (or not); the hands-over of states comes with the hero.
     virtual void CurrentController(bool controlled) { m_bCurrentController = controlled; }
 

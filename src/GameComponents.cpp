@@ -7,6 +7,8 @@
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
+#include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/EffectNumManager.h"
@@ -96,6 +98,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EffectNumManager>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
+    engine::ComponentRegistry::Of<BattleUIEvent>();
+    engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();

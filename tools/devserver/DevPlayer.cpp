@@ -1,6 +1,7 @@
-#include "DevPlayer.h"
+#include "devserver/DevPlayer.h"
 
 #include <chrono>
+#include <pugixml.hpp>
 
 namespace qeldev {
 
@@ -24,8 +25,16 @@ std::int64_t Now() {
 
 }  // namespace
 
-DevPlayer::DevPlayer(std::vector<std::pair<std::string, std::string>> tables, int heroIndex)
-    : m_tables(std::move(tables)), m_heroIndex(heroIndex) {}
+DevPlayer::DevPlayer(std::vector<std::pair<std::string, std::string>> tables)
+    : m_tables(std::move(tables)), m_heroIndex(1) {
+    for (const auto& [name, content] : m_tables) {
+        if (name != "heroesConfig") continue;
+        pugi::xml_document doc;
+        if (doc.load_string(content.c_str()))
+            if (const pugi::xml_node hero = doc.first_element_by_path("Heroes/Hero"))
+                m_heroIndex = hero.attribute("index").as_int(1);
+    }
+}
 
 void DevPlayer::Serve(qeltest::LoopbackServer& game, qeltest::LoopbackServer& chat,
                       qeltest::LoopbackServer& account) {

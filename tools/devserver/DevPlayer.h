@@ -14,8 +14,9 @@ namespace qeldev {
 
 class DevPlayer {
 public:
-    // The tables the version exchange hands out, each at version "1".
-    DevPlayer(std::vector<std::pair<std::string, std::string>> tables, int heroIndex);
+    // The tables the version exchange hands out, each at version "1". The profile's hero is the first of
+    // the served hero table.
+    explicit DevPlayer(std::vector<std::pair<std::string, std::string>> tables);
 
     void Serve(qeltest::LoopbackServer& game, qeltest::LoopbackServer& chat,
                qeltest::LoopbackServer& account);

@@ -11,12 +11,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "DevPlayer.h"
+#include "devserver/DevPlayer.h"
 #include "engine/services/Config.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/ServerTableSet.h"
@@ -63,14 +62,6 @@ std::optional<int> ResourceHostPort(std::string& error) {
         return std::nullopt;
     }
     return std::stoi(port);
-}
-
-// The index of the first hero of the served hero table.
-int FirstHeroIndex(const std::string& heroesXml) {
-    pugi::xml_document doc;
-    if (!doc.load_string(heroesXml.c_str())) return 1;
-    const pugi::xml_node hero = doc.first_element_by_path("Heroes/Hero");
-    return hero ? hero.attribute("index").as_int(1) : 1;
 }
 
 std::string ServerInfo(const LoopbackServer& game, const LoopbackServer& chat,
@@ -124,7 +115,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 2;
     }
-    const int heroIndex = FirstHeroIndex(tables[1].second);
 
     // 4. The servers; a resource host port that is taken is the one error a second run meets.
     std::unique_ptr<LoopbackServer> game, chat, account, resources;
@@ -137,7 +127,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s (is another development server running?)\n", e.what());
         return 1;
     }
-    qeldev::DevPlayer player(std::move(tables), heroIndex);
+    qeldev::DevPlayer player(std::move(tables));
     player.Serve(*game, *chat, *account);
 
     const std::string servers = ServerInfo(*game, *chat, *account);

@@ -1,4 +1,4 @@
-#include "AutoClicker.h"
+#include "qel/AutoClicker.h"
 
 #include <fstream>
 

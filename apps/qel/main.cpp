@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "AutoClicker.h"
+#include "qel/AutoClicker.h"
 #include "GameComponents.h"
 #include "battle/GameLayer.h"
 #include "engine/assets/SceneLoader.h"

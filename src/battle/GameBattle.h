@@ -79,6 +79,9 @@ public:
         return raw;
     }
     bool IsInBattle() const { return s_enemyCount > 0; }
+    // Developer operation: every living object of the side that clique fights dies.
+    void KillAllEnemy(QelActiveObject::Clique clique);
+    void LoadBuilding() {}
 
     // ---- Battle states and result ----
     State GameState() const { return m_gameState; }
@@ -226,6 +229,8 @@ public:
 
     State m_gameState = State::Ready;
     bool m_bFadeIn = true;
+    bool bGameStateToWin = false;  // the developer's delayed win
+    float m_gameStateToWinTimer = 0.0f;
     float m_skillCommonalityTotalCDTime = 1.0f;
     float m_skillCommonalityCDTime = 0.0f;
     engine::Ref<engine::SceneObject> m_targetSpawnTransform;
@@ -270,6 +275,7 @@ public:
 
 private:
     void FindWidgets();
+    void CreateOpponents();
     std::vector<std::unique_ptr<QelObject>> m_ownedObjects;
 
     // The win itself (stars, screens, result request).

@@ -19,6 +19,7 @@
 #include "data/LevelDropData.h"
 #include "data/PlayerData.h"
 #include "data/TeamData.h"
+#include "data/UserData.h"
 #include "data/Util.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/audio/AudioListener.h"
@@ -145,6 +146,8 @@ void GameBattle::Initialze() {
     s_bInputLocked = false;
     s_timeScale = 1.0f;
     s_debugCameraMode = 2;
+    bGameStateToWin = false;
+    m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
     KillEnemiesCount = 0;
     // 3. The handicap of the squad's combat power against the level's recommendation.
@@ -285,7 +288,10 @@ void GameBattle::CreatePlayerData() {
         slowest = std::min(slowest, hero->MoveSpeed());
         k += 1;
     }
-    if (arena) return;
+    if (arena) {
+        CreateOpponents();
+        return;
+    }
     // The squad moves at the speed of its slowest hero.
     if (m_squadController) m_squadController->m_originalSpeed = slowest;
     for (QelActiveObject* obj : m_cliquePlayerList)
@@ -293,6 +299,50 @@ void GameBattle::CreatePlayerData() {
             hero->baseAttribute.moveSpeed = slowest;
             hero->MoveSpeed(slowest);
         }
+}
+
+void GameBattle::CreateOpponents() {
+    auto target = DataCenter::User().PVP_SelectTarget();
+    if (!target || !target->team) {
+        engine::Log::Error("GameBattle: the arena has no opponent team");
+        return;
+    }
+    engine::SceneObject* point = m_targetSpawnTransform.Get();
+    const engine::Vector3 at = point ? point->GetTransform().Position() : engine::Vector3{};
+    const engine::Quaternion rotation =
+        point ? point->GetTransform().Rotation() : engine::Quaternion::Identity();
+    engine::Vector3 face = point ? point->GetTransform().Forward() : engine::Vector3::Forward();
+    if (Util::s_pvp_atutoPlay && point) face = point->GetTransform().Right();
+    const engine::Vector3 back{-face.x, -face.y, -face.z};
+    TeamData& team = *target->team;
+    for (std::size_t site = 0; site < team.teamSitesData.size(); ++site) {
+        const auto& data = team.teamSitesData[site].playerData;
+        if (!data) continue;
+        const auto& offsets = Defined::TEAMMATE_POSTION_OFFSET_PVP;
+        const engine::Vector3 p{at.x + static_cast<float>(offsets[site][0]), at.y,
+                                at.z + static_cast<float>(offsets[site][1])};
+        Player* opponent = Own(CharacterBuilder::CreatePlayerByCharacterType(team, static_cast<int>(site), p,
+                                                                             rotation, GameLayer::Enemy));
+        if (!opponent) continue;
+        opponent->playerData = data;
+        opponent->heroIndex = data->heroIndex;
+        opponent->FaceDirection(back);
+        if (engine::Transform* t = opponent->GetTransform()) t->Forward(back);
+        if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
+            opponent->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
+            opponent->UseWeapon(0);
+        }
+        AddObjToComputerList(opponent);
+    }
+}
+
+void GameBattle::KillAllEnemy(QelActiveObject::Clique clique) {
+    std::vector<QelActiveObject*>* list = clique == QelActiveObject::Clique::Player ? &m_cliqueComputerList
+                                          : clique == QelActiveObject::Clique::Computer ? &m_cliquePlayerList
+                                                                                        : nullptr;
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if (QelActiveObject* obj = (*list)[i]; obj && obj->Alive()) obj->OnDeath();
 }
 
 void GameBattle::Update() {
@@ -303,6 +353,14 @@ void GameBattle::Update() {
     }
     // 2.
     if (m_bPause) return;
+    // 3. The developer's delayed win.
+    if (bGameStateToWin) {
+        m_gameStateToWinTimer += engine::Clock::DeltaTime();
+        if (m_gameStateToWinTimer >= 3.0f) {
+            bGameStateToWin = false;
+            GameState(State::Win);
+        }
+    }
     // 4.
     if (m_gameState == State::Game) UpdateScene(engine::Clock::DeltaTime());
 }

@@ -5,9 +5,12 @@
 #include "battle/SquadController.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/DataState.h"
 #include "data/PlayerData.h"
 #include "data/TeamData.h"
+#include "data/UserData.h"
 #include "data/Util.h"
+#include "engine/core/Log.h"
 #include "fixtures/BattleFixture.h"
 
 using namespace VornQel;
@@ -80,4 +83,30 @@ TEST_F(GameBattleScene, TheHandicapFollowsTheSquadsCombatAgainstTheRecommendatio
         battle->Initialze();
         EXPECT_FLOAT_EQ(battle->combatAffectPercentDamage, c.handicap) << c.share;
     }
+}
+
+TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
+    auto opponents = std::make_shared<PVP_Target>();
+    opponents->team = std::make_shared<TeamData>();
+    for (int site = 0; site < 2; ++site) {
+        auto hero = std::make_shared<PlayerData>();
+        hero->heroIndex = 1;
+        opponents->team->teamSitesData[static_cast<std::size_t>(site)].playerData = hero;
+    }
+    DataCenter::User().PVP_SelectTarget(opponents);
+    LoadBattleScene(1, true);
+    EXPECT_EQ(battle->GetComputerObjCount(), 2);
+    EXPECT_EQ(battle->GetComputerObjByIndex(0)->Layer(), 11);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);  // opponents are nobody's teammates
+    EXPECT_TRUE(battle->m_UIScreenWin);                          // the arena's own win screen
+    DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(GameBattleScene, TheBreakOffWritesItsSixLines) {
+    LoadBattleScene(1);
+    battle->OnBreakOff();
+    for (int step = 1; step <= 6; ++step)
+        EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning,
+                                          "OnBreakOff ============== " + std::to_string(step)));
+    EXPECT_EQ(GameBattle::s_enemyCount, 0);
 }

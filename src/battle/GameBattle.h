@@ -238,7 +238,9 @@ public:
     bool bGetBattleResultData = false;  // the result for the win panel is ready
     int getMoneyInBattle = 0;
     int getCrystalInBattle = 0;
-    int KillEnemiesCount = 0;
+    // The kill count, held masked in memory.
+    int KillEnemiesCount() const;
+    void KillEnemiesCount(int count);
     float changeModeLimitTime = 0.0f;  // real time of the last mode switch
     SquadController* m_squadController = nullptr;
     // The cached HUD widgets; a missing one is skipped.
@@ -275,6 +277,7 @@ public:
 
 private:
     void FindWidgets();
+    std::int32_t m_killEnemieCount = 0;
     void CreateOpponents();
     std::vector<std::unique_ptr<QelObject>> m_ownedObjects;
 

@@ -149,7 +149,7 @@ void GameBattle::Initialze() {
     bGameStateToWin = false;
     m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
-    KillEnemiesCount = 0;
+    KillEnemiesCount(0);
     // 3. The handicap of the squad's combat power against the level's recommendation.
     combatAffectPercentDamage = 0.0f;
     if (const auto& drop = save.selectLevelDropData()) {
@@ -335,6 +335,10 @@ void GameBattle::CreateOpponents() {
         AddObjToComputerList(opponent);
     }
 }
+
+int GameBattle::KillEnemiesCount() const { return Util::DecryptInt(m_killEnemieCount); }
+
+void GameBattle::KillEnemiesCount(int count) { m_killEnemieCount = Util::EncryptInt(count); }
 
 void GameBattle::KillAllEnemy(QelActiveObject::Clique clique) {
     std::vector<QelActiveObject*>* list = clique == QelActiveObject::Clique::Player ? &m_cliqueComputerList

@@ -64,7 +64,8 @@ public:
     // A copy per call: one attack's changes stay with that attack.
     std::shared_ptr<HitInfo> GetHitInfo() override;
     // The hero's stats from its roster record, then the team's talents and evolutions.
-    virtual void SetGameData(const PlayerData& playerData) { (void)playerData; }
+    // So far only the hit points: the other stats come with the hero's combat stats.
+    virtual void SetGameData(const PlayerData& playerData);
     virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
 
     // Back at the level's spawn point, full hp, standing.

@@ -42,6 +42,8 @@ public:
     void SetCameraQuake(Defined::CameraQuakeType quakeId);
     // Locks the camera in its zoom and moves the zoom offset to the target over the time.
     void SetCameraZoomIn(float time, float targetOffes, float timeScale, float timeToOut);
+    // Queued for a side change after the object pass.
+    void AddObjToBetrayList(QelActiveObject* obj) { m_betrayList.push_back(obj); }
 
     static inline bool s_bInputLocked =
         false;  // the user's input (sticks, HUD buttons, hero picks) is ignored
@@ -57,6 +59,7 @@ public:
     float m_camera_zoomSpeed = 0.0f;
     float m_camera_zoomTimeScale = 0.0f;
     float m_camera_zoomTimeToOut = 0.0f;
+    std::vector<QelActiveObject*> m_betrayList;
 
 private:
     static inline engine::Ref<GameBattle> m_instance;

@@ -69,6 +69,7 @@ public:
 
     CharacterType characterType = CharacterType::Mike;
     bool m_bCurrentController = false;  // the hero the user controls
+    float m_def = 0.0f;                 // defence, changed by Defense buffs
     // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
     engine::Ref<AudioTalkManager> audioTalkManager;
 };

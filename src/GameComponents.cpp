@@ -7,6 +7,8 @@
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
+#include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManagerComponent.h"
@@ -21,6 +23,14 @@
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
 #include "home/UtilUIShopControl.h"
+#include "net/BrenikAdButton.h"
+#include "net/BrenikAds.h"
+#include "net/BrenikTextTip.h"
+#include "net/BrenikWebViewWrapper.h"
+#include "net/DravikLocalNotification.h"
+#include "net/HttpRequestHandle.h"
+#include "net/InitGlobalInfo.h"
+#include "net/MoravelEasy.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/AudioManager.h"
 #include "sound/AudioTalkManager.h"
@@ -73,6 +83,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
+    // Server communication.
+    engine::ComponentRegistry::Of<HttpRequestHandle>();
+    // Adverts, house adverts and reminders.
+    engine::ComponentRegistry::Of<InitGlobalInfo>();
+    engine::ComponentRegistry::Of<MoravelEasy>();
+    engine::ComponentRegistry::Of<DravikLocalNotification>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikAds>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikWebViewWrapper>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikAdButton>();
+    engine::ComponentRegistry::Of<Brenik::Plugin::BrenikTextTip>();
     engine::ComponentRegistry::Of<BAudioManager>();
     engine::ComponentRegistry::Of<BAudioController>();
     engine::ComponentRegistry::Of<AudioControllerEx>();
@@ -102,6 +122,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<::BuffManager>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
+    engine::ComponentRegistry::Of<BattleUIEvent>();
+    engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();

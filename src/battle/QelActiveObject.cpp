@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/Enemy.h"
 #include "battle/ExcuteAnimationEvent.h"
+#include "battle/GameBattle.h"
+#include "battle/GameLayer.h"
+#include "battle/Player.h"
 #include "combat/AIStateHurt.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "ui/ColorAnimationScript.h"
@@ -91,6 +97,18 @@ HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
     const int d = std::max(rolled + extra, 0);
     Hp(m_hp - d);
     result.damage = static_cast<float>(d);
+    // 3. The controlled hero (or any hero in squad mode) locks on; a boss or elite shows in the panel.
+    if (auto* hero = dynamic_cast<Player*>(hit->source);
+        hero && hero->Layer() == GameLayer::Player &&
+        (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
+        hero->lockedTarget = this;
+        if (auto* enemy = dynamic_cast<Enemy*>(this);
+            enemy && (enemy->isBoss || enemy->eliteType != Enemy::EnemyEliteType::None))
+            if (GameBattle* battle = GameBattle::Instance()) {
+                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) panel->SetActive(true);
+                battle->UIVisableTarget = this;
+            }
+    }
     // 4.
     result.isHit = true;
     result.target = this;

@@ -13,6 +13,7 @@
 #include "data/UserData.h"
 #include "engine/core/OrderedMap.h"
 #include "home/UtilUIArenaTeamDetailInfo.h"
+#include "home/UtilUIShopOfferItemData.h"
 
 namespace VornQel {
 
@@ -96,6 +97,8 @@ public:
     // until the chat panel has shown one.
     static inline std::int64_t gLastChatMsgTime = 999999999999999999LL;
     static inline float gSendMsgPerSeconds = 5.0f;
+    // The offers of the last catalogue reply, which the dialog layer hands to the shop dialog.
+    static inline std::vector<UtilUIShopOfferItemData> gLSOfferItemsData;
     static inline int gCouseHeroId = 1;
     static inline std::vector<NewUnlockData::E_NewUnlockType> gLsNewUnlockedInfo;
     static inline int gProbeNewAchievementCount = 0;

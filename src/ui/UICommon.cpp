@@ -9,7 +9,9 @@ namespace VornQel {
 std::string UICommon::StringFormat(const std::string& format, std::span<const std::string> values) {
     std::string text = format;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        std::string placeholder(1, '{');
+        placeholder += std::to_string(i);
+        placeholder += '}';
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
              at = text.find(placeholder, at + values[i].size()))
             text.replace(at, placeholder.size(), values[i]);

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Root.h"
+#include "net/HttpRequestHandle.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -207,7 +208,30 @@ void UIDialogManager::ShowHttpFeedBackMsg(int code, const std::string& inputText
 // ---- Shop dialog and top bar ----
 
 void UIDialogManager::ShowShopDialogUI(UtilUIShopControl::ShopFinished finished) {
+    if (UIEffectManager* effects = UIEffectManager::Instance())
+        effects->ShowEffect(UIEffectManager::EffectType::E_Loading, kShopBusyId);
+    ShowBlock(kShopBusyId);
     shopFinishEvent = std::move(finished);
+    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        handle->SendRequest(HttpRequestHandle::RequestType::Store_GetOfferList,
+                            [this](int code) { OnShopOfferListFinished(code); });
+}
+
+void UIDialogManager::OnShopOfferListFinished(int code) {
+    // 1. Not busy any more.
+    if (UIEffectManager* effects = UIEffectManager::Instance())
+        effects->HideEffect(UIEffectManager::EffectType::E_Loading, kShopBusyId);
+    HideBlock(kShopBusyId);
+    // 2. A refusal or failure is told; the shop stays closed.
+    if (code != 0) {
+        ShowHttpFeedBackMsg(code);
+        return;
+    }
+    // 3. The offers of the reply, then the dialog.
+    if (UtilUIShopControl* shop = shopControlScript.Get()) {
+        shop->InitOfferShop(UIConstant::gLSOfferItemsData, shopFinishEvent);
+        shop->SetVisable(true);
+    }
 }
 
 void UIDialogManager::HandleOpenShopBtnClickEvent() {

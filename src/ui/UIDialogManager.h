@@ -70,7 +70,12 @@ public:
                              const std::string& rightLabel, bool rightIconVisible);
 
     // ---- Shop dialog and top bar ----
+    static constexpr int kShopBusyId = 7;
+    // Busy under id 7 while the catalogue (request type 31) loads; its completion fills and shows the
+    // shop dialog.
     void ShowShopDialogUI(UtilUIShopControl::ShopFinished finished);
+    // The catalogue's completion.
+    void OnShopOfferListFinished(int code);
     void HandleOpenShopBtnClickEvent();
     void HideShopDialogUI();
     void HandleShopFinishedEvent(int code);

@@ -19,6 +19,8 @@
 #include "engine/services/Device.h"
 #include "engine/ui/DebugText.h"
 #include "engine/ui/Widget.h"
+#include "net/MoravelEasy.h"
+#include "net/MoravlPlugin.h"
 #include "ui/UIDialogManager.h"
 
 namespace VornQel {
@@ -75,7 +77,12 @@ std::string UIUtil::GetCombinationString(float r, float g, float b, float, const
                   static_cast<unsigned>(static_cast<int>(r * 255.0f)) & 0xffu,
                   static_cast<unsigned>(static_cast<int>(g * 255.0f)) & 0xffu,
                   static_cast<unsigned>(static_cast<int>(b * 255.0f)) & 0xffu);
-    return "[" + std::string(hex) + "]" + text + "[-]";
+    std::string tagged(1, '[');
+    tagged += hex;
+    tagged += ']';
+    tagged += text;
+    tagged += "[-]";
+    return tagged;
 }
 
 std::string UIUtil::GetCombinationString(Defined::RANK_TYPE rank, const std::string& text) {
@@ -126,7 +133,12 @@ void UIUtil::ShowMoravl(bool full) {
     bMoravlShow = true;
 }
 
-void UIUtil::HideMoravl() { bMoravlShow = false; }
+void UIUtil::HideMoravl() {
+    // The facade stops waiting too, so a configuration that arrives later shows nothing off the home screen.
+    MoravlPlugin::Hide();
+    if (MoravelEasy* facade = MoravelEasy::instance()) facade->Hide();
+    bMoravlShow = false;
+}
 
 void UIUtil::ShowReviewMessageBox() {
     if (UIDialogManager* dialog = UIDialogManager::Instance())

@@ -222,16 +222,21 @@ TEST_F(Buffs, ACharmIsUndoneCompletely) {
     elegy->elegyTarget = hero.get();
     auto charm = Make(Kind::Confuse, 250.0f);
     charm->creater = elegy.get();
+    hero->clique = QelActiveObject::Clique::Player;
+    battle->AddObjToPlayerList(hero.get());
     hero->GetBuffManager()->AddBuff(charm, -1);
     EXPECT_EQ(hero->Hp(), 250);
     qeltest::ExpectNear(hero->GetTransform()->LocalScale(), {1.5f, 1.5f, 1.5f});
-    EXPECT_EQ(battle->m_betrayList.size(), 1u);
+    battle->UpdateBattleObjects(0.1f);
+    EXPECT_EQ(hero->clique, QelActiveObject::Clique::Computer);
 
     hero->GetBuffManager()->RemoveBuff(Kind::Confuse);
     EXPECT_EQ(hero->Hp(), 80);
     qeltest::ExpectNear(hero->GetTransform()->LocalScale(), {1.0f, 1.0f, 1.0f});
-    EXPECT_EQ(battle->m_betrayList.size(), 2u);  // and back
+    battle->UpdateBattleObjects(0.1f);
+    EXPECT_EQ(hero->clique, QelActiveObject::Clique::Player);  // and back
     EXPECT_EQ(elegy->elegyTarget, nullptr);
+    engine::DestroyImmediate(&battle->GetObject());  // the battle ends before its units
 }
 
 TEST_F(Buffs, HealsAndInvulnerabilityOnRewardBuffs) {

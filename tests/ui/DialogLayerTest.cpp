@@ -7,8 +7,9 @@
 #include "data/UIConstant.h"
 #include "engine/ui/DebugText.h"
 #include "engine/ui/Root.h"
+#include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
-#include "ui/UiTestSupport.h"
+#include "ui/UIUtil.h"
 
 using namespace VornQel;
 using engine::ui::TestDriver;
@@ -265,4 +266,55 @@ TEST_F(DialogLayerTest, TheTopBarShowsAmountsInTheNumberPattern) {
     EXPECT_EQ(text("Honor"), "1, 234");
     EXPECT_EQ(text("Gold"), "1,234, 567");
     EXPECT_EQ(text("Crystal"), " 12");
+}
+
+namespace {
+UtilUIShopOfferItemData MakeOffer(std::string name) {
+    UtilUIShopOfferItemData offer;
+    offer.name = std::move(name);
+    return offer;
+}
+}  // namespace
+
+TEST_F(DialogLayerTest, TheShopOpensWithTheCatalogueOrTellsWhyNot) {
+    std::vector<int> finished;
+    Dialog().ShowShopDialogUI([&](int code) { finished.push_back(code); });
+    EXPECT_EQ(Dialog().blockIds, std::vector<int>{7});
+    EXPECT_TRUE(Effects().ids.Contains(7));
+
+    // A refusal: not busy any more, the message, and the shop stays closed.
+    Dialog().OnShopOfferListFinished(1005);
+    EXPECT_TRUE(Dialog().blockIds.empty());
+    EXPECT_FALSE(Effects().ids.Contains(7));
+    world.Step();
+    EXPECT_EQ(Toast(), "Not enough points.");
+    EXPECT_FALSE(InDialog("Shop")->ActiveSelf());
+
+    // Code 1000 says so and opens the shop: busy again under 7.
+    Dialog().ShowHttpFeedBackMsg(1000);
+    world.Step();
+    EXPECT_EQ(Toast(), "Not enough bCrystals.");
+    EXPECT_EQ(Dialog().blockIds, std::vector<int>{7});
+    Dialog().HideBlock(7);
+
+    // The offers of the reply fill the dialog, whose completion is the caller's.
+    UIConstant::gLSOfferItemsData = {MakeOffer("Pile of gold")};
+    Dialog().ShowShopDialogUI([&](int code) { finished.push_back(code); });
+    Dialog().OnShopOfferListFinished(0);
+    EXPECT_TRUE(InDialog("Shop")->ActiveSelf());
+    ASSERT_EQ(Dialog().shopControlScript->Offers().size(), 1u);
+    EXPECT_EQ(Dialog().shopControlScript->Offers()[0].name, "Pile of gold");
+    Dialog().shopFinishEvent(0);
+    EXPECT_EQ(finished, std::vector<int>{0});
+    // A scene load closes it again.
+    ASSERT_TRUE(world.LoadScene("UIMail"));
+    EXPECT_FALSE(InDialog("Shop")->ActiveSelf());
+}
+
+TEST_F(DialogLayerTest, TheReviewPromptOpensTheLayersReviewDialog) {
+    EXPECT_FALSE(InDialog("Review")->ActiveSelf());
+    UIUtil::ShowReviewMessageBox();
+    EXPECT_TRUE(InDialog("Review")->ActiveSelf());
+    Dialog().reviewDialogScript->Hide();
+    EXPECT_FALSE(InDialog("Review")->ActiveSelf());
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DebugText.h"
-#include "ui/UiTestSupport.h"
+#include "fixtures/UiWorld.h"
 
 using namespace VornQel;
 using Type = UIEffectManager::EffectType;

@@ -5,15 +5,17 @@
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/UIConstant.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/services/Movie.h"
 #include "engine/ui/Texture.h"
 #include "fixtures/TestSupport.h"
+#include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
+#include "sound/BAudioManager.h"
 #include "ui/SceneLoadingManager.h"
 #include "ui/UIUtil.h"
-#include "ui/UiTestSupport.h"
 
 using namespace VornQel;
 using Stack = std::vector<std::string>;
@@ -187,6 +189,20 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
         EXPECT_EQ(dialogs, 1);
     }
     UtilUIAccountManager::mInstance = nullptr;
+}
+
+TEST_F(SceneFlowTest, BreakingOffABattleDetachesTheSoundLibrarysListener) {
+    ASSERT_TRUE(world.LoadScene("Level_1_01"));
+    world.Step();
+    engine::AudioListener* ears = BAudioManager::instance()->AudioListener();
+    ASSERT_NE(ears, nullptr);
+    ears->GetTransform().SetParent(&world.Find("Battle")->GetTransform());
+    ears->GetTransform().LocalPosition(engine::Vector3(3, 1, 0));
+    ears->GetTransform().LocalScale(engine::Vector3(2, 2, 2));
+    GameBattle::Instance()->OnBreakOff();
+    EXPECT_EQ(ears->GetObject().Parent(), nullptr);
+    qeltest::ExpectNear(ears->GetTransform().LocalPosition(), engine::Vector3::Zero());
+    qeltest::ExpectNear(ears->GetTransform().LocalScale(), engine::Vector3::One());
 }
 
 TEST(ShippedScenes, TheFirstSceneMakesEachPersistentUIObjectOnce) {

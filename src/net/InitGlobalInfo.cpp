@@ -1,0 +1,10 @@
+#include "net/InitGlobalInfo.h"
+
+#include "engine/services/Config.h"
+#include "net/MoravlPlugin.h"
+
+namespace VornQel {
+
+void InitGlobalInfo::Start() { MoravlPlugin::Initialize(engine::Config::GetOr("AdvertAppId", "")); }
+
+}  // namespace VornQel

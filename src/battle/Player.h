@@ -85,6 +85,7 @@ public:
     int heroIndex = 0;
     int m_squadSite = 0;                // its slot in the squad formation
     bool m_bCurrentController = false;  // the hero the user controls
+    float m_def = 0.0f;                 // defence, changed by Defense buffs
     // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
     engine::Ref<AudioTalkManager> audioTalkManager;
 };

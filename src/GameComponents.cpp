@@ -7,9 +7,16 @@
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
+#include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/EffectAudioBehaviour.h"
+#include "combat/EffectCompanions.h"
+#include "combat/EffectControl.h"
+#include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
+#include "combat/EffectPlayCombie.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -106,8 +113,24 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<ExcuteAnimationEvent>();
     engine::ComponentRegistry::Of<AnimCallBack>();
     engine::ComponentRegistry::Of<EffectNumManager>();
+    // Visual effects.
+    engine::ComponentRegistry::Of<EffectNumber>();
+    engine::ComponentRegistry::Of<EffectControl>();
+    engine::ComponentRegistry::Of<EffectParticleContinuous>();
+    engine::ComponentRegistry::Of<EffectPlayedByAnimation>();
+    engine::ComponentRegistry::Of<EffectPlayedByAnimator>();
+    engine::ComponentRegistry::Of<EffectPlayCombie>();
+    engine::ComponentRegistry::Of<EffectAudioBehaviour>();
+    engine::ComponentRegistry::Of<EffectAnimationEmit>();
+    engine::ComponentRegistry::Of<EffectAnimationEmitPool>();
+    engine::ComponentRegistry::Of<EffectParticleEmit>();
+    engine::ComponentRegistry::Of<EffectParticleEmitPool>();
+    engine::ComponentRegistry::Of<Crazy_UVAnimation>();
+    engine::ComponentRegistry::Of<AutoLookAtCamera>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
+    engine::ComponentRegistry::Of<BattleUIEvent>();
+    engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();

@@ -20,6 +20,7 @@
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
+#include "qel/AutoClicker.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ void OnSignal(int) { engine::App::Quit(); }
 
 void PrintHelp() {
     std::puts(
-        "usage: qel [--frames N] [--help]\n"
-        "  --frames N  run N frames, then quit (a bounded headless run)\n"
-        "  --help      show this text\n"
+        "usage: qel [--frames N] [--autoclick FILE] [--help]\n"
+        "  --frames N        run N frames, then quit (a bounded headless run)\n"
+        "  --autoclick FILE  click the objects whose paths FILE lists (one a line) whenever they are shown\n"
+        "  --help            show this text\n"
         "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.\n"
         "The resources are its AssetsFolder, else assets/ beside the executable, in its install tree\n"
         "(share/qel/assets), in the source tree it was built from, or in the current folder.");
@@ -77,6 +79,7 @@ std::string LocateAssets(const std::string& configPath, std::string& error) {
 
 int main(int argc, char** argv) {
     long frameLimit = -1;
+    std::string clickFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintHelp();
@@ -91,11 +94,20 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (std::strcmp(argv[i], "--autoclick") == 0 && i + 1 < argc) {
+            clickFile = argv[++i];
+            continue;
+        }
         std::fprintf(stderr, "qel: unknown option %s (see --help)\n", argv[i]);
         return 2;
     }
 
     std::string error;
+    qelapp::AutoClicker clicker;
+    if (!clickFile.empty() && !clicker.Load(clickFile, error)) {
+        std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
+        return 2;
+    }
     std::string path = engine::Config::DefaultPath();
     if (!engine::Config::Load(path, error)) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
@@ -129,6 +141,7 @@ int main(int argc, char** argv) {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         engine::Runtime::Step(dt);
+        if (!clicker.Empty()) clicker.Tick();
         // Headless: hold the target frame rate instead of spinning.
         auto frameTime = std::chrono::duration<double>(1.0 / engine::App::TargetFrameRate());
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameTime));

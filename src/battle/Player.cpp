@@ -23,6 +23,17 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
     m_skillTotalCDTime = 20.0f;
 }
 
+void Player::Restart() {
+    Reset();
+    ResumeNav();
+    if (engine::Transform* spawn = GetSpawnTransform())
+        if (engine::Transform* t = GetTransform()) {
+            t->Position(spawn->Position());
+            t->Rotation(spawn->Rotation());
+        }
+    if (std::shared_ptr<AIState> idle = GetAIState("Idle")) SwitchFSM(idle);
+}
+
 std::shared_ptr<HitInfo> Player::GetHitInfo() {
     std::shared_ptr<HitInfo> own = Character::GetHitInfo();
     return own ? std::make_shared<HitInfo>(*own) : nullptr;

@@ -67,7 +67,22 @@ public:
     virtual void SetGameData(const PlayerData& playerData) { (void)playerData; }
     virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
 
+    // Back at the level's spawn point, full hp, standing.
+    virtual void Restart();
+
+    // The hero's part of a switch between squad mode and manual control.
+    virtual void SetSquadMode(bool enable) { m_bSquadMode = enable; }
+    virtual void SetHalo(bool show) { m_bHalo = show; }
+    bool m_bSquadMode = false;
+    bool m_bHalo = false;
+
+    // Marks the hero as the one the user controls (or not); the hands-over of states comes with the hero.
+    virtual void CurrentController(bool controlled) { m_bCurrentController = controlled; }
+
     CharacterType characterType = CharacterType::Mike;
+    std::shared_ptr<PlayerData> playerData;  // its roster record (team site, levels)
+    int heroIndex = 0;
+    int m_squadSite = 0;                // its slot in the squad formation
     bool m_bCurrentController = false;  // the hero the user controls
     // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
     engine::Ref<AudioTalkManager> audioTalkManager;

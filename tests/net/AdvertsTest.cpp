@@ -23,6 +23,7 @@
 #include "fixtures/TestSupport.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
+#include "net/BrenikAdButton.h"
 #include "net/BrenikAds.h"
 #include "net/BrenikTextTip.h"
 #include "net/MoravelEasy.h"
@@ -184,7 +185,7 @@ TEST_F(AdvertsTest, HidingTheOverlayStopsALateConfigurationFromShowing) {
 }
 
 TEST_F(AdvertsTest, TestDeviceIdsGoIntoEveryRequestOnceConfigured) {
-    host.SetAdvertConfig(R"({"adsType": 1, "admobTestDeviceIds": "device-a,device-b"})");
+    host.SetAdvertConfig(R"({"adsType": 1, "admobTestDeviceIds": "device-a, device-b,"})");
     MoravelEasy& facade = StartFacade();
     ASSERT_TRUE(ConfigArrived());
     facade.Show();
@@ -257,6 +258,48 @@ TEST_F(AdvertsTest, RewardedAdvertsOffGrantTheRewardWithoutOne) {
     facade.ShowRewardedAd([&answers](bool earned) { answers.push_back(earned); });
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(Adverts::Shows().empty());
+}
+
+TEST_F(AdvertsTest, ThePromotionButtonShowsOnlyWithItsLinksAndOpensTheBuildsStore) {
+    host.SetFile("/links.json",
+                 R"({"apple": "https://apple.example/qel", "google": "https://google.example/qel",)"
+                 R"( "taptap": "https://taptap.example/qel"})");
+    host.SetFile("/broken.json", "not json");
+    struct Case {
+        const char* file;
+        const char* keyword;  // the package id ends with "beta"
+        bool shown;
+        const char* opens;
+        const char* error = "";
+    };
+    const Case cases[] = {
+        {"/links.json", "", true, "https://google.example/qel"},
+        {"/links.json", "beta", true, "https://taptap.example/qel"},
+        {"/links.json", "gamma", true, "https://google.example/qel"},
+        {"/broken.json", "", false, nullptr, "BrenikAdButton: the link configuration is no JSON object"},
+        {"/missing.json", "", false, nullptr, "BrenikAdButton: HTTP 404"},
+    };
+    int scene = 0;
+    for (const Case& c : cases) {
+        opened.clear();
+        const std::string url = "http://" + host.HostAndPort() + c.file;
+        ASSERT_TRUE(world.LoadSceneDocument(
+            "Promo" + std::to_string(scene++),
+            std::string(R"(<Scene><Object name="Promo"><BrenikAdButton confUrl=")") + url +
+                R"(" taptapKeyword=")" + c.keyword +
+                R"(" uiButton="@Promo/Button"/><Object name="Button"><Button/></Object></Object></Scene>)"));
+        auto* promo = world.Find("Promo")->GetComponent<Brenik::Plugin::BrenikAdButton>();
+        engine::SceneObject& button = promo->uiButton->GetObject();
+        // Shown once the links came; a failure is logged and leaves it hidden.
+        ASSERT_TRUE(StepUntil([&] {
+            return c.shown ? button.ActiveSelf() : engine::Log::Contains(engine::Log::Level::Error, c.error);
+        })) << c.file;
+        world.Step();
+        EXPECT_EQ(button.ActiveSelf(), c.shown) << c.file;
+        if (!c.shown) continue;
+        promo->uiButton->onClick.Invoke();
+        EXPECT_EQ(opened, std::vector<std::string>{c.opens}) << c.keyword;
+    }
 }
 
 TEST_F(AdvertsTest, ReviewButtonsOpenTheStoreOrJustClose) {

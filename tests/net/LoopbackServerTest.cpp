@@ -227,3 +227,29 @@ TEST_F(LoopbackServerTest, RawBlockCipherMatchesTheGamesXxtea) {
 }
 
 }  // namespace
+
+TEST(LoopbackServer, AFixedPortThatIsTakenIsAClearError) {
+    LoopbackServer first(LoopbackServer::Role::ResourceHost);
+    // The same port again, as a second development server would ask for it.
+    try {
+        LoopbackServer second(LoopbackServer::Role::ResourceHost, "", first.Port());
+        FAIL() << "a second server bound a port that is taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("127.0.0.1:" + std::to_string(first.Port()) + ": the port is taken"),
+            std::string::npos)
+            << e.what();
+    }
+    // A free fixed port is served.
+    int freePort = 0;
+    {
+        LoopbackServer probe(LoopbackServer::Role::ResourceHost);
+        freePort = probe.Port();
+    }
+    LoopbackServer fixed(LoopbackServer::Role::ResourceHost, "", freePort);
+    fixed.SetFile("/hello", "hi");
+    const auto id =
+        engine::net::HttpClient::Instance().Get("http://127.0.0.1:" + std::to_string(freePort) + "/hello");
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+    EXPECT_EQ(engine::net::HttpClient::Instance().Error(id), "");
+}

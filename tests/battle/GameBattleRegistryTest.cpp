@@ -1,0 +1,216 @@
+// The battle's object registry: lists and counts, the object pass with its queued changes, the target
+// queries, the switch of the controlled hero and the hero pick by touch.
+#include <gtest/gtest.h>
+
+#include "battle/Player.h"
+#include "battle_ui/BUIInput.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "fixtures/BattleFixture.h"
+
+using namespace VornQel;
+using Clique = QelActiveObject::Clique;
+
+namespace {
+
+// An object that writes its updates into a journal and may act during the pass.
+class Ticker : public Enemy {
+public:
+    void Update(float) override {
+        journal->push_back(tag);
+        if (onUpdate) onUpdate();
+    }
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    std::function<void()> onUpdate;
+};
+
+class Registry : public qeltest::BattleFixture {
+protected:
+    void SetUp() override { StartBattle(); }
+    Player* Hero(engine::Vector3 at = {}) {
+        Player* p = MakeUnit<Player>(Clique::Player, 100, "Models/Characters/Enemies/Zombie", at);
+        p->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
+        return p;
+    }
+    Enemy* Foe(engine::Vector3 at) {
+        Enemy* e = MakeUnit(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", at);
+        battle->AddObjToComputerList(e);
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST_F(Registry, ThePassUpdatesWhatIsAppendedAndMovesSidesAfterwards) {
+    std::vector<std::string> journal;
+    auto ticker = [&](Clique side, const std::string& tag) {
+        Ticker* t = MakeUnit<Ticker>(side);
+        t->journal = &journal;
+        t->tag = tag;
+        return t;
+    };
+    Ticker* hero = ticker(Clique::Player, "hero");
+    Ticker* zombie = ticker(Clique::Computer, "zombie");
+    Ticker* late = ticker(Clique::Computer, "late");
+    battle->AddObjToPlayerList(hero);
+    battle->AddObjToComputerList(zombie);
+    // The hero turns during the pass, the zombie summons another enemy.
+    hero->onUpdate = [&] { battle->AddObjToBetrayList(hero); };
+    zombie->onUpdate = [&] {
+        battle->AddObjToComputerList(late);
+        zombie->onUpdate = nullptr;
+    };
+
+    battle->UpdateBattleObjects(0.1f);
+    battle->DeleteObjectsFromList();
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"hero", "zombie", "late"}));
+    EXPECT_EQ(hero->clique, Clique::Computer);
+    EXPECT_EQ(battle->GetPlayerObjCount(), 0);
+    EXPECT_EQ(battle->GetComputerObjCount(), 3);
+    EXPECT_EQ(battle->GetComputerObjByIndex(2), hero);
+
+    // Removing what the list does not hold leaves the count.
+    battle->RemoveObjFromPlayerList(zombie);
+    EXPECT_EQ(battle->GetPlayerObjCount(), 0);
+    EXPECT_EQ(battle->GetPlayerByIndex(0), nullptr);
+}
+
+TEST_F(Registry, NearestTargetsSkipTheDeadAndKeepTheEarlierOfEqualDistances) {
+    Player* hero = Hero();
+    battle->AddObjToPlayerList(hero);
+    Enemy* dead = Foe({0, 0, 1});
+    dead->Hp(0);
+    Enemy* hidden = Foe({0, 0, 1.5f});
+    hidden->Visible(false);
+    Enemy* first = Foe({3, 0, 0});
+    Foe({-3, 0, 0});
+    float d = -1.0f;
+    EXPECT_EQ(battle->GetNearestObjFromComputerList({}, d), first);
+    EXPECT_FLOAT_EQ(d, 9.0f);
+    EXPECT_EQ(battle->GetNearestObjFromTargetList(hero), first);
+
+    // An enemy whose locked target is now on its own side looks again; the distance query keeps it.
+    Enemy* traitor = Foe({0, 0, 5});
+    first->lockedTarget = traitor;
+    engine::Random::Script({99});
+    EXPECT_EQ(battle->GetNearestObjFromTargetList(first), nullptr);  // no controlled hero yet
+    first->lockedTarget = traitor;
+    float d2 = 0.0f;
+    EXPECT_EQ(battle->GetNearestObjFromTargetListWithDistance(first, d2), traitor);
+    EXPECT_FLOAT_EQ(d2, 3.0f * 3.0f + 5.0f * 5.0f);
+
+    EXPECT_TRUE(battle->GetTargetList(Clique::Neutral).empty());
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target list error!! : 1"));
+}
+
+TEST_F(Registry, TheEnemiesNearestHeroAndRandomTargets) {
+    DataCenter::Save().squadMode = true;  // no camera flights
+    Player* leader = Hero({0, 0, 10});
+    Player* mate0 = Hero({0, 0, 1});
+    Player* mate1 = Hero({0, 0, 4});
+    for (Player* p : {leader, mate0, mate1}) battle->AddObjToPlayerList(p);
+    battle->ChangeCurrentContorlPlayer(leader);
+    battle->AddToTeammateList(mate0);
+    battle->AddToTeammateList(mate1);
+    battle->AddToTeammateList(mate1);
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::Log::Level::Warning, "AddToTeammateList ---- Already Contains"));
+
+    EXPECT_EQ(battle->GetNearestObjFromPlayerList({}, false), mate0);
+    EXPECT_EQ(battle->GetNearestObjFromPlayerList({}, true), leader);
+    mate0->Hp(0);
+    EXPECT_EQ(battle->GetNearestObjFromPlayerList({}, false), mate1);
+    mate1->Visible(false);
+    EXPECT_EQ(battle->GetNearestObjFromPlayerList({}, false), leader);  // no teammate left to go for
+
+    EXPECT_EQ(battle->GetPlayer(-1), leader);
+    EXPECT_EQ(battle->GetPlayer(0), mate0);
+    EXPECT_EQ(battle->GetPlayer(-2), nullptr);
+    EXPECT_EQ(battle->GetPlayer(2), nullptr);
+
+    // Computer side, noControl: the drawn hero is under control, so the next one (wrapping to 0).
+    Enemy* zombie = Foe({});
+    battle->AddObjToPlayerDeadList(mate0);  // alive list: leader, mate1
+    engine::Random::Script({1});
+    battle->m_cliquePlayerAliveList = {mate1, leader};
+    EXPECT_EQ(battle->GetRandomObjFromTargetList(zombie, true), mate1);
+    // Player side: only living, visible enemies are drawn.
+    Enemy* dead = Foe({});
+    dead->Hp(0);
+    engine::Random::Script({0});
+    EXPECT_EQ(battle->GetRandomObjFromTargetList(leader, false), zombie);
+}
+
+TEST_F(Registry, AControlSwitchFliesTheCameraOverTheView) {
+    DataCenter::Save().squadMode = false;
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+    battle->mainCamera = camera;
+    Player* a = Hero();
+    Player* b = Hero({5, 0, 0});
+    battle->AddObjToPlayerList(a);
+    battle->AddObjToPlayerList(b);
+    battle->ChangeCurrentContorlPlayer(a);
+    battle->AddToTeammateList(b);
+    struct Case {
+        Defined::CameraView view;
+        float offset;
+    };
+    for (Case c : {Case{Defined::CameraView::Far, -8.5f}, Case{Defined::CameraView::Default, -5.5f},
+                   Case{Defined::CameraView::Close, -4.0f}}) {
+        battle->SetCameraView(c.view);
+        battle->m_cameraLocked = false;
+        Player* other = battle->GetPlayer() == a ? b : a;
+        battle->ChangeCurrentContorlPlayer(other);
+        EXPECT_EQ(battle->GetPlayer(), other);
+        EXPECT_TRUE(other->m_bCurrentController);
+        EXPECT_EQ(battle->GetTeammateList().size(), 1u);
+        EXPECT_FLOAT_EQ(battle->m_camera_zoomTargetOffes, c.offset);
+        EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeToOut, 0.45882353f);
+        EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::MoveAndZoom);
+    }
+    // The current hero, a dead hero or none change nothing.
+    Player* current = battle->GetPlayer();
+    Player* other = current == a ? b : a;
+    other->Hp(0);
+    for (Player* p : {current, other, static_cast<Player*>(nullptr)}) battle->ChangeCurrentContorlPlayer(p);
+    EXPECT_EQ(battle->GetPlayer(), current);
+}
+
+TEST_F(Registry, ATapPicksTheNearerOfOverlappingActiveHeroes) {
+    engine::SceneObject* cam = engine::SceneObject::Create("Model");
+    cam->GetTransform().Position({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    battle->mainCameraModel = cam;
+    Player* near = Hero({0, 0, 0});
+    Player* farther = Hero({0, 0, 3});
+    const engine::Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+    auto tap = [&](BUIInput::InputType type) {
+        BUIInput input;
+        input.inputType = type;
+        input.position = {screen.x, screen.y};
+        return battle->GetCurrentSelectPlayer({input});
+    };
+    EXPECT_EQ(tap(BUIInput::InputType::Began), near);
+    EXPECT_EQ(tap(BUIInput::InputType::Moved), nullptr);
+    near->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(tap(BUIInput::InputType::Began), farther);
+    farther->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(tap(BUIInput::InputType::Began), nullptr);
+}
+
+TEST_F(Registry, DisposeEndsEveryObjectOnceAndLeavesNoBattle) {
+    DataCenter::Save().squadMode = true;
+    Player* hero = Hero();
+    battle->AddObjToPlayerList(hero);
+    battle->ChangeCurrentContorlPlayer(hero);
+    Enemy* zombie = Foe({});
+    battle->Dispose();
+    EXPECT_EQ(hero->GetSceneObject(), nullptr);
+    EXPECT_EQ(zombie->GetSceneObject(), nullptr);
+    EXPECT_EQ(battle->GetPlayer(), nullptr);
+    EXPECT_EQ(GameBattle::Instance(), nullptr);
+}

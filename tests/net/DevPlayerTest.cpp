@@ -1,0 +1,203 @@
+// The development server's player answers what the client's messages read: every member they require,
+// of the kind they read it as.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "devserver/DevPlayer.h"
+#include "engine/net/HttpClient.h"
+#include "engine/testing/World.h"
+#include "fixtures/LoopbackServer.h"
+#include "fixtures/NetHelpers.h"
+#include "fixtures/ServerTableSet.h"
+#include "net/BrenikAds.h"
+#include "net/CheckUpdateScript.h"
+
+namespace {
+
+using nlohmann::json;
+using qeltest::LoopbackServer;
+
+class DevPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        tables = qeltest::ReadServerTableSet(QEL_FIXTURE_DIR, error);
+        ASSERT_FALSE(tables.empty()) << error;
+        player = std::make_unique<qeldev::DevPlayer>(tables);
+        player->Serve(game, chat, account);
+    }
+
+    // Posts the body as the client's transport does and opens the reply; null when it did not open.
+    json Ask(const LoopbackServer& server, const std::string& action, const json& body) {
+        auto& http = engine::net::HttpClient::Instance();
+        const auto id = http.Post(server.ActionUrl(action), qeltest::Seal(body, qeltest::kTestKey));
+        EXPECT_TRUE(qeltest::PollUntilDone({id}));
+        EXPECT_EQ(http.Error(id), "") << action;
+        const auto reply = qeltest::Open(http.Body(id), qeltest::kTestKey);
+        http.Release(id);
+        return reply ? *reply : json();
+    }
+
+    enum class Kind { Int, String, Text, TextInt, Array, Object };
+    // Every member at its pointer, of its kind (text: a string or a number; text-as-int: its decimal).
+    static void ExpectMembers(const json& reply, const std::vector<std::pair<std::string, Kind>>& members) {
+        ASSERT_TRUE(reply.is_object());
+        EXPECT_EQ(reply.value("code", ""), "0");
+        for (const auto& [path, kind] : members) {
+            const json::json_pointer pointer(path);
+            ASSERT_TRUE(reply.contains(pointer)) << path;
+            const json& v = reply[pointer];
+            switch (kind) {
+                case Kind::Int:
+                    EXPECT_TRUE(v.is_number_integer()) << path;
+                    break;
+                case Kind::String:
+                    EXPECT_TRUE(v.is_string()) << path;
+                    break;
+                case Kind::Text:
+                    EXPECT_TRUE(v.is_string() || v.is_number()) << path;
+                    break;
+                case Kind::TextInt:
+                    EXPECT_TRUE(v.is_number_integer() ||
+                                (v.is_string() && !v.get<std::string>().empty() &&
+                                 v.get<std::string>().find_first_not_of("-0123456789") == std::string::npos))
+                        << path;
+                    break;
+                case Kind::Array:
+                    EXPECT_TRUE(v.is_array()) << path;
+                    break;
+                case Kind::Object:
+                    EXPECT_TRUE(v.is_object()) << path;
+                    break;
+            }
+        }
+    }
+
+    LoopbackServer game{LoopbackServer::Role::GameServer, qeltest::kTestKey};
+    LoopbackServer chat{LoopbackServer::Role::ChatServer, qeltest::kTestKey};
+    LoopbackServer account{LoopbackServer::Role::AccountServer, qeltest::kTestKey};
+    std::vector<std::pair<std::string, std::string>> tables;
+    std::unique_ptr<qeldev::DevPlayer> player;
+};
+
+TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
+    const json request = {{"versions", json::array({{{"name", "enemiesConfig"}, {"version", "1"}},
+                                                    {{"name", "heroesConfig"}, {"version", "0"}}})}};
+    const json reply = Ask(game, "userHandler.loadConfigs", request);
+    ExpectMembers(reply, {{"/result", Kind::Array}});
+    ASSERT_EQ(reply["result"].size(), tables.size() - 1);
+    for (const json& entry : reply["result"]) {
+        EXPECT_NE(entry.value("name", ""), "enemiesConfig");
+        EXPECT_EQ(entry.value("version", ""), "1");
+        EXPECT_FALSE(entry.value("content", "").empty());
+    }
+    // A device holding every table at the server's version gets none.
+    json all = json::array();
+    for (const auto& table : tables) all.push_back({{"name", table.first}, {"version", "1"}});
+    EXPECT_TRUE(Ask(game, "userHandler.loadConfigs", {{"versions", all}})["result"].empty());
+}
+
+TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
+    const json reply =
+        Ask(game, "userHandler.loadProfile", {{"userId", "dev-1"}, {"registerBa", 0}, {"loginCode", "0"}});
+    std::vector<std::pair<std::string, Kind>> members = {
+        {"/loginCode", Kind::Text},        {"/userName", Kind::String},
+        {"/lesson", Kind::TextInt},        {"/money", Kind::Int},
+        {"/crystal", Kind::Int},           {"/honor", Kind::Int},
+        {"/moneyExchangeRate", Kind::Int}, {"/honorExchangeRate", Kind::Int},
+        {"/teamLevel", Kind::Int},         {"/teamMaxLevel", Kind::Int},
+        {"/teamExp", Kind::Int},           {"/teamMaxExp", Kind::Int},
+        {"/teamSites", Kind::Array},       {"/heroes", Kind::Array},
+        {"/stuffs", Kind::Array},          {"/geniusList", Kind::Array},
+        {"/evolutionList", Kind::Array},
+    };
+    for (int site = 0; site < 5; ++site)
+        for (const char* name : {"state", "unlockTeamLevel", "unlockCrystal", "unlockMoney"})
+            members.push_back({"/teamSites/" + std::to_string(site) + "/" + name, Kind::Int});
+    for (const char* name :
+         {"heroIndex", "weaponLevel", "weaponMaxLevel", "weaponStar", "skillLevel", "skillMaxLevel",
+          "skillStar", "siteNum", "state", "unlockNeedTeamLevel", "unlockCost"})
+        members.push_back({std::string("/heroes/0/") + name, Kind::Int});
+    members.push_back({"/heroes/0/unlockCostType", Kind::Text});
+    members.push_back({"/heroes/0/power", Kind::TextInt});
+    for (const char* use : {"helmetUseInfo", "armorUseInfo", "ornamentUseInfo"})
+        for (const char* name : {"currEquipIndex", "currEquipLevel"})
+            members.push_back({std::string("/heroes/0/") + use + "/" + name, Kind::Int});
+    ExpectMembers(reply, members);
+    EXPECT_EQ(reply["teamSites"].size(), 5u);
+    ASSERT_EQ(reply["heroes"].size(), 1u);
+    // Not "newbie": the first run is a returning player's and ends at the home screen.
+    EXPECT_NE(reply["userName"], "newbie");
+
+    engine::testing::World world;
+    VornQel::CheckUpdateScript::LoadConfigData(VornQel::DataConf::ConfigType::Hero, tables[1].second);
+    EXPECT_NE(VornQel::DataCenter::Conf().GetHeroDataByIndex(reply["heroes"][0]["heroIndex"].get<int>()),
+              nullptr);
+}
+
+TEST_F(DevPlayerTest, SessionRepliesCarryWhatTheirMessagesRead) {
+    ExpectMembers(Ask(game, "userHandler.getServerTime", json::object()), {{"/serverTime", Kind::Int}});
+    ExpectMembers(Ask(game, "userHandler.createUser", {{"userId", "dev-1"}}), {{"/loginCode", Kind::Text}});
+    ExpectMembers(Ask(game, "userHandler.login", {{"userId", "dev-1"}}), {});
+    ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", "dev-1"}, {"loginCode", "0"}}),
+                  {{"/newAchievement", Kind::TextInt}, {"/unreadMsgs", Kind::TextInt}});
+    const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", "dev-1"}, {"loginCode", "0"}});
+    ExpectMembers(world, {{"/worldNodeIndex", Kind::Int},
+                          {"/worldNodes/0/modeProgress", Kind::Int},
+                          {"/worldNodes/0/normalProgress", Kind::Int},
+                          {"/worldNodes/0/hardProgress", Kind::Int},
+                          {"/worldNodes/0/hellProgress", Kind::Int},
+                          {"/worldNodes/0/normalStars", Kind::Array},
+                          {"/worldNodes/0/hardStars", Kind::Array},
+                          {"/worldNodes/0/hellStars", Kind::Array}});
+    EXPECT_EQ(world["worldNodes"].size(), 1u);
+}
+
+TEST_F(DevPlayerTest, ADeviceKeepsItsAccountAndTheChatRoomKeepsItsLines) {
+    const json first = Ask(account, "baHandler.deviceLogin", {{"deviceId", "abc"}});
+    ExpectMembers(first, {{"/tid", Kind::Text}, {"/email", Kind::Text}, {"/password", Kind::Text}});
+    EXPECT_EQ(Ask(account, "baHandler.deviceLogin", {{"deviceId", "abc"}})["tid"], first["tid"]);
+    EXPECT_NE(Ask(account, "baHandler.deviceLogin", {{"deviceId", "xyz"}})["tid"], first["tid"]);
+
+    Ask(chat, "messageHandler.chat",
+        {{"userId", "dev-abc"}, {"local", "english"}, {"message", "hello"}, {"loginCode", "0"}});
+    const json list = Ask(chat, "messageHandler.listChats",
+                          {{"userId", "dev-abc"}, {"local", "english"}, {"loginCode", "0"}});
+    ExpectMembers(list, {{"/messages/0/userId", Kind::Text},
+                         {"/messages/0/userName", Kind::Text},
+                         {"/messages/0/userInfo", Kind::Text},
+                         {"/messages/0/message", Kind::Text},
+                         {"/messages/0/time", Kind::Int}});
+    EXPECT_EQ(list["messages"][0]["message"], "hello");
+}
+
+TEST_F(DevPlayerTest, TheVersionFileNamesTheThreeServersForThisClientsVersion) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(qeldev::DevPlayer::VersionFile(game, chat, account).c_str()));
+    EXPECT_STREQ(doc.select_node("//AppVersion").node().attribute("Value").value(), "1.11");
+    for (const char* entry : {"//Server/ServerInfo", "//TestServer/ServerInfo"}) {
+        const pugi::xml_node info = doc.select_node(entry).node();
+        ASSERT_TRUE(info) << entry;
+        EXPECT_STREQ(info.attribute("DomainName").value(), "127.0.0.1");
+        EXPECT_STREQ(info.attribute("ReserveIP").value(), "127.0.0.1");
+        EXPECT_EQ(info.attribute("Port").value(), std::to_string(game.Port()));
+        EXPECT_EQ(info.attribute("AccountDomainNameAndPort").value(), account.HostAndPort());
+        EXPECT_EQ(info.attribute("ChatDomainNameAndPort").value(), chat.HostAndPort());
+    }
+    EXPECT_FALSE(
+        std::string(doc.select_node("//OtherInformation/NoticeInfo").node().attribute("Content").value())
+            .empty());
+
+    const auto adverts = Brenik::Plugin::BrenikAds::Configure::Parse(qeldev::DevPlayer::AdvertConfig());
+    ASSERT_TRUE(adverts);
+    EXPECT_EQ(adverts->adsType, 1);
+    EXPECT_TRUE(adverts->admobTestDeviceIds.empty());
+}
+
+}  // namespace

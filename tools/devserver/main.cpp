@@ -1,0 +1,141 @@
+// The development server: the game, chat and account servers and the resource host of the client's
+// configuration, on 127.0.0.1 only, with a minimal player kept in memory. It stops on Ctrl-C, on
+// SIGTERM, and once the process that started it is gone.
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "devserver/DevPlayer.h"
+#include "engine/services/Config.h"
+#include "fixtures/LoopbackServer.h"
+#include "fixtures/ServerTableSet.h"
+
+namespace {
+
+using qeltest::LoopbackServer;
+
+std::atomic<bool> s_stop{false};
+
+void OnSignal(int) { s_stop = true; }
+
+void PrintHelp() {
+    std::puts(
+        "usage: qel_devserver [--config FILE] [--help]\n"
+        "  --config FILE  the client's configuration file (default: $QEL_CONFIG, else\n"
+        "                 $XDG_CONFIG_HOME/qel/qel.ini); its keys and the resource host's port are used\n"
+        "Serves the version file, the advert configuration and the ten tables on the resource host, and a\n"
+        "game, chat and account server on ports the system chooses, all on 127.0.0.1. Prints a line\n"
+        "starting \"devserver: ready\" once it answers.");
+}
+
+// The resource host's port: ResourceHost must name 127.0.0.1 (or localhost) and a port.
+std::optional<int> ResourceHostPort(std::string& error) {
+    std::string host = engine::Config::GetOr("ResourceHost", "");
+    if (const auto scheme = host.find("://"); scheme != std::string::npos) {
+        if (host.substr(0, scheme) != "http") {
+            error = "ResourceHost must be an http address";
+            return std::nullopt;
+        }
+        host = host.substr(scheme + 3);
+    }
+    host = host.substr(0, host.find('/'));
+    const auto colon = host.rfind(':');
+    const std::string name = host.substr(0, colon);
+    if (name != "127.0.0.1" && name != "localhost") {
+        error = "ResourceHost must name 127.0.0.1: the development server listens there only";
+        return std::nullopt;
+    }
+    const std::string port = colon == std::string::npos ? "" : host.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(port) < 1 || std::stoi(port) > 65535) {
+        error = "ResourceHost names no port (write it as 127.0.0.1:PORT)";
+        return std::nullopt;
+    }
+    return std::stoi(port);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string configPath = engine::Config::DefaultPath();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintHelp();
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
+            configPath = argv[++i];
+            continue;
+        }
+        std::fprintf(stderr, "devserver: unknown option %s (see --help)\n", argv[i]);
+        return 2;
+    }
+
+    // 1. Stop with the parent: the kernel signals us when it dies; the loop below also watches it.
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // 2. The client's configuration: the keys and the resource host's port.
+    std::string error;
+    if (!engine::Config::Load(configPath, error)) {
+        std::fprintf(stderr, "devserver: cannot read the configuration %s: %s\n", configPath.c_str(),
+                     error.c_str());
+        return 2;
+    }
+    const std::optional<int> port = ResourceHostPort(error);
+    if (!port) {
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string transportKey = engine::Config::GetOr("TransportKey", "");
+    const std::string versionKey = engine::Config::GetOr("VersionFileKey", "");
+
+    // 3. The ten tables.
+    auto tables = qeltest::ReadServerTableSet(QEL_FIXTURE_DIR, error);
+    if (tables.empty()) {
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return 2;
+    }
+
+    // 4. The servers; a resource host port that is taken is the one error a second run meets.
+    std::unique_ptr<LoopbackServer> game, chat, account, resources;
+    try {
+        resources = std::make_unique<LoopbackServer>(LoopbackServer::Role::ResourceHost, "", *port);
+        game = std::make_unique<LoopbackServer>(LoopbackServer::Role::GameServer, transportKey);
+        chat = std::make_unique<LoopbackServer>(LoopbackServer::Role::ChatServer, transportKey);
+        account = std::make_unique<LoopbackServer>(LoopbackServer::Role::AccountServer, transportKey);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "devserver: %s (is another development server running?)\n", e.what());
+        return 1;
+    }
+    qeldev::DevPlayer player(std::move(tables));
+    player.Serve(*game, *chat, *account);
+
+    resources->SetVersionFile(qeldev::DevPlayer::VersionFile(*game, *chat, *account), versionKey);
+    resources->SetAdvertConfig(qeldev::DevPlayer::AdvertConfig());
+    for (const char* page : {"/store", "/forum", "/support", "/promotion"})
+        resources->SetFile(page, std::string("Development server page ") + page + "\n");
+
+    std::printf("devserver: ready: resource host 127.0.0.1:%d, game %d, chat %d, account %d\n", *port,
+                game->Port(), chat->Port(), account->Port());
+    std::fflush(stdout);
+
+    // 5. Serve until asked to stop or orphaned.
+    while (!s_stop && ::getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::printf(
+        "devserver: stopped after %zu requests\n",
+        resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount());
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/HttpClient.h"
+#include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
@@ -95,11 +96,13 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::CreateUser, "CreateUser", G, "userHandler.createUser", &Make<ProtocolCreateUser>},
         {RT::HeartBeat, "HeartBeat", G, "userHandler.heartbeat", &Make<ProtocolHeartBeat>},
         {RT::BattleRevive, "BattleRevive", G, "userHandler.reviveHeroes", nullptr},
-        {RT::Account_DeviceLogin, "Account_DeviceLogin", A, "baHandler.deviceLogin", nullptr},
-        {RT::Account_Register, "Account_Register", A, "baHandler.register", nullptr},
-        {RT::Account_UserLogin, "Account_UserLogin", A, "baHandler.userLogin", nullptr},
+        {RT::Account_DeviceLogin, "Account_DeviceLogin", A, "baHandler.deviceLogin",
+         &Make<ProtocolAccountDeviceLogin>},
+        {RT::Account_Register, "Account_Register", A, "baHandler.register", &Make<ProtocolAccountRegister>},
+        {RT::Account_UserLogin, "Account_UserLogin", A, "baHandler.userLogin",
+         &Make<ProtocolAccountUserLogin>},
         {RT::Account_remindEmailPassword, "Account_remindEmailPassword", A, "baHandler.remindEmailPassword",
-         nullptr},
+         &Make<ProtocolAccountRemindEmailPassword>},
     };
     return s_registry;
 }

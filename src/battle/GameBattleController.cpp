@@ -221,6 +221,9 @@ void GameBattle::Initialze() {
     // 11.
     CreatePlayerData();
     if (m_squadController) m_squadController->UpdatePointsPosition();
+    // 12. The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
+    Player::s_allySeat = AllySeat();
+    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
     // 13. Control flags.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)

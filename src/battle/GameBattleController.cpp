@@ -175,6 +175,12 @@ void GameBattle::Initialze() {
     } else {
         auto level = DataCenter::Conf().GetCurrentGameLevelData();
         state.isEncounterLevel(level && level->battleMode == Defined::BattleMode::Encounter);
+        // An encounter is fought as an arena battle against the level's built-in team.
+        if (auto* encounter = dynamic_cast<const DataConf::GameLevelEncounterModeData*>(level.get());
+            encounter && state.isEncounterLevel()) {
+            DataCenter::Conf().LoadEncounterEnemyTeam(encounter->enenyTeamID);
+            state.isPVPMode(true);
+        }
     }
     // 6.
     SpecialAttribute::Init();

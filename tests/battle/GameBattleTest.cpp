@@ -104,6 +104,17 @@ TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
     DataCenter::State().isPVPMode(false);
 }
 
+TEST_F(GameBattleScene, AnEncounterIsFoughtAsAnArenaBattleAgainstTheLevelsTeam) {
+    DataCenter::User().PVP_SelectTarget(nullptr);
+    LoadBattleScene(1, false, 2);
+    EXPECT_TRUE(DataCenter::State().isEncounterLevel());
+    EXPECT_TRUE(DataCenter::State().isPVPMode());
+    ASSERT_TRUE(DataCenter::User().PVP_SelectTarget());
+    EXPECT_GE(battle->GetComputerObjCount(), 1);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);
+    DataCenter::State().isPVPMode(false);
+}
+
 TEST_F(GameBattleScene, TheBreakOffWritesItsSixLines) {
     LoadBattleScene(1);
     battle->OnBreakOff();

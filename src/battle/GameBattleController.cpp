@@ -214,6 +214,8 @@ void GameBattle::Initialze() {
             if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
         }
     }
+    if (!Util::LoadEquipIconMaterial("armor001"))
+        engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
     SetCameraView(save.CameraView());
     // 10. The squad leader.
     engine::Transform* spawn = Character::GetSpawnTransform();

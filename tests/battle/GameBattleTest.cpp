@@ -36,6 +36,9 @@ protected:
 TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     LoadBattleScene(3);
     EXPECT_EQ(battle->GameState(), State::Ready);
+    // The ground, the spawn point, the squad leader and the material the set-up loads are all there.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GameBattle:"));
+    EXPECT_NE(engine::SceneObject::Find("Ground"), nullptr);
     for (const auto* w : {&battle->m_UIScreenPause, &battle->m_UIScreenWin, &battle->m_UIScreenFailed,
                           &battle->m_UIButtonPause, &battle->m_UIDialog, &battle->m_UIScreenReady,
                           &battle->m_UIGamePanel, &battle->m_UITargetPanel})

@@ -281,13 +281,21 @@ void GameBattle::CreatePlayerData() {
         if (!hero) continue;
         hero->playerData = data;
         hero->heroIndex = data->heroIndex;
-        hero->FaceDirection(forward);
-        if (!arena) hero->m_squadSite = k;
+        if (arena) {
+            // The arena squad faces the opponents (sideways with the auto-play switch).
+            const engine::Vector3 face = Util::s_pvp_atutoPlay && spawn ? spawn->Right() : forward;
+            hero->FaceDirection(face);
+            if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
+        } else {
+            hero->FaceDirection(forward);
+            hero->m_squadSite = k;
+        }
         if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
             hero->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
             hero->UseWeapon(0);
             hero->UpdateAnimationSpeed();
         }
+        if (arena && site != 0) hero->AnimationPlay(hero->GetAnimationNameByWeapon("Idle", 1), true, false);
         AddObjToPlayerList(hero);
         if (site == 0) {
             ChangeCurrentContorlPlayer(hero);

@@ -175,6 +175,12 @@ void GameBattle::Initialze() {
     } else {
         auto level = DataCenter::Conf().GetCurrentGameLevelData();
         state.isEncounterLevel(level && level->battleMode == Defined::BattleMode::Encounter);
+        // An encounter is fought as an arena battle against the level's built-in team.
+        if (auto* encounter = dynamic_cast<const DataConf::GameLevelEncounterModeData*>(level.get());
+            encounter && state.isEncounterLevel()) {
+            DataCenter::Conf().LoadEncounterEnemyTeam(encounter->enenyTeamID);
+            state.isPVPMode(true);
+        }
     }
     // 6.
     SpecialAttribute::Init();
@@ -208,6 +214,8 @@ void GameBattle::Initialze() {
             if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
         }
     }
+    if (!Util::LoadEquipIconMaterial("armor001"))
+        engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
     SetCameraView(save.CameraView());
     // 10. The squad leader.
     engine::Transform* spawn = Character::GetSpawnTransform();
@@ -221,6 +229,9 @@ void GameBattle::Initialze() {
     // 11.
     CreatePlayerData();
     if (m_squadController) m_squadController->UpdatePointsPosition();
+    // 12. The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
+    Player::s_allySeat = AllySeat();
+    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
     // 13. Control flags.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)
@@ -270,13 +281,21 @@ void GameBattle::CreatePlayerData() {
         if (!hero) continue;
         hero->playerData = data;
         hero->heroIndex = data->heroIndex;
-        hero->FaceDirection(forward);
-        if (!arena) hero->m_squadSite = k;
+        if (arena) {
+            // The arena squad faces the opponents (sideways with the auto-play switch).
+            const engine::Vector3 face = Util::s_pvp_atutoPlay && spawn ? spawn->Right() : forward;
+            hero->FaceDirection(face);
+            if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
+        } else {
+            hero->FaceDirection(forward);
+            hero->m_squadSite = k;
+        }
         if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
             hero->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
             hero->UseWeapon(0);
             hero->UpdateAnimationSpeed();
         }
+        if (arena && site != 0) hero->AnimationPlay(hero->GetAnimationNameByWeapon("Idle", 1), true, false);
         AddObjToPlayerList(hero);
         if (site == 0) {
             ChangeCurrentContorlPlayer(hero);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/AllySeat.h"
 #include "battle/Character.h"
 
 namespace VornQel {
@@ -79,6 +80,8 @@ public:
 
     // Marks the hero as the one the user controls (or not); the hands-over of states comes with the hero.
     virtual void CurrentController(bool controlled) { m_bCurrentController = controlled; }
+
+    static inline AllySeat s_allySeat;  // the seats around the controlled hero
 
     CharacterType characterType = CharacterType::Mike;
     std::shared_ptr<PlayerData> playerData;  // its roster record (team site, levels)

@@ -28,6 +28,7 @@ protected:
         ASSERT_NE(battle->GetPlayer(), nullptr);
         EXPECT_TRUE(battle->GetPlayer()->m_bCurrentController);
         EXPECT_EQ(battle->CameraFocus(), battle->GetPlayer());
+        EXPECT_EQ(Player::s_allySeat.SeatCount(), 1);
     }
 };
 }  // namespace
@@ -35,6 +36,9 @@ protected:
 TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     LoadBattleScene(3);
     EXPECT_EQ(battle->GameState(), State::Ready);
+    // The ground, the spawn point, the squad leader and the material the set-up loads are all there.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GameBattle:"));
+    EXPECT_NE(engine::SceneObject::Find("Ground"), nullptr);
     for (const auto* w : {&battle->m_UIScreenPause, &battle->m_UIScreenWin, &battle->m_UIScreenFailed,
                           &battle->m_UIButtonPause, &battle->m_UIDialog, &battle->m_UIScreenReady,
                           &battle->m_UIGamePanel, &battle->m_UITargetPanel})
@@ -44,6 +48,7 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     EXPECT_EQ(battle->GetPlayer()->playerData->siteNum, 0);
     EXPECT_EQ(battle->GetTeammateList().size(), 2u);
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 3u);
+    EXPECT_EQ(Player::s_allySeat.SeatCount(), 3);
     EXPECT_TRUE(Util::s_squadMode);
     EXPECT_EQ(battle->CameraFocus(), battle->GetSquadController());
     EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::AdjustWideAngle);
@@ -99,6 +104,17 @@ TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
     EXPECT_EQ(battle->GetComputerObjByIndex(0)->Layer(), 11);
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);  // opponents are nobody's teammates
     EXPECT_TRUE(battle->m_UIScreenWin);                          // the arena's own win screen
+    DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(GameBattleScene, AnEncounterIsFoughtAsAnArenaBattleAgainstTheLevelsTeam) {
+    DataCenter::User().PVP_SelectTarget(nullptr);
+    LoadBattleScene(1, false, 2);
+    EXPECT_TRUE(DataCenter::State().isEncounterLevel());
+    EXPECT_TRUE(DataCenter::State().isPVPMode());
+    ASSERT_TRUE(DataCenter::User().PVP_SelectTarget());
+    EXPECT_GE(battle->GetComputerObjCount(), 1);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);
     DataCenter::State().isPVPMode(false);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/Settings.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Root.h"
 #include "net/UtilUIAccountManager.h"
 #include "net/UtilUIAccountPanels.h"
 
@@ -444,4 +445,27 @@ TEST_F(AccountTest, NoPasswordReachesTheLogTheSettingsFileOrTheSaveFile) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     }
     EXPECT_EQ(engine::Credentials::Load(UtilAccountData::kPasswordKey), "regPw777");
+}
+
+TEST_F(AccountTest, ARaisedPanelSlidesBackOnceNoFieldIsSelected) {
+    Manager()->Begin();
+    world.Step();
+    engine::SceneObject* login = Obj("Login");
+    auto& tween = *login->GetComponent<engine::ui::TweenPosition>();
+    const int height = login->GetComponentInParent<engine::ui::Root>()->ActiveHeight();
+    EXPECT_FLOAT_EQ(tween.m_to.y, (height - 600) * 0.5f);
+    // Raised while a field is selected: it stays up.
+    ASSERT_TRUE(driver.Click(Obj("Login/Email"))) << driver.Error();
+    login->GetTransform().LocalPosition(tween.m_to);
+    world.Step(0.1f, 3);
+    EXPECT_FLOAT_EQ(login->GetTransform().LocalPosition().y, tween.m_to.y);
+    // Nothing selected any more: back to the start of the slide.
+    engine::ui::Input::SelectedInput()->Selected(false);
+    world.Step(0.1f, 6);
+    EXPECT_FLOAT_EQ(login->GetTransform().LocalPosition().y, tween.m_from.y);
+    // Showing the panel again puts it at the start too.
+    login->GetTransform().LocalPosition(tween.m_to);
+    tween.Sample(1.0f, false);
+    Manager()->ShowScene(UtilUIAccountManager::UIScene::E_LOGIN);
+    EXPECT_FLOAT_EQ(login->GetTransform().LocalPosition().y, tween.m_from.y);
 }

@@ -11,6 +11,8 @@
 #include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/BuffManagerComponent.h"
+#include "combat/BuffTrigger.h"
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
@@ -127,6 +129,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EffectParticleEmitPool>();
     engine::ComponentRegistry::Of<Crazy_UVAnimation>();
     engine::ComponentRegistry::Of<AutoLookAtCamera>();
+    // Buffs.
+    engine::ComponentRegistry::Of<BuffTrigger>();
+    engine::ComponentRegistry::Of<::BuffManager>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

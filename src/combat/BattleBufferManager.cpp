@@ -404,10 +404,13 @@ void BattleBufferManager::CreateGenericSpecialEffects(Attr type) {
                                  std::to_string(static_cast<int>(entry.type)));
             continue;
         }
+        // Named after the file itself: a folder's slash in a name would break path lookups below the root.
+        const std::string& file = effectRecord->fileName;
+        const std::string name = file.substr(file.rfind('/') == std::string::npos ? 0 : file.rfind('/') + 1);
         Pool pool(count);
         for (int i = 0; i < count; ++i) {
-            QelHalfStaticObject* effect = MakeEffect("Effects/" + effectRecord->fileName,
-                                                     effectRecord->fileName, s_specialEffectObjectRoot.Get());
+            QelHalfStaticObject* effect =
+                MakeEffect("Effects/" + file, name, s_specialEffectObjectRoot.Get());
             if (!effect) break;
             engine::SceneObject* obj = effect->GetSceneObject();
             if (!obj->GetComponent<EffectPlayCombie>()) obj->AddComponent<EffectPlayCombie>()->StopEmit();

@@ -176,6 +176,7 @@ TEST_F(Pools, AnAttributeOnThreeEntriesBuildsThreeTimesWithinTheCap) {
     ASSERT_NE(aura, nullptr);
     EXPECT_NE(aura->GetSceneObject()->GetComponent<EffectPlayCombie>(), nullptr);
     EXPECT_EQ(aura->GetTransform()->Parent()->GetObject().Name(), "SpecialEffects");
+    EXPECT_EQ(aura->GetSceneObject()->Name(), "Aura");
     EXPECT_EQ(pools->GetSpecialEffectByType(AE::Monsters_04), nullptr);
 }
 

@@ -32,6 +32,8 @@
 #include "net/HttpRequestHandle.h"
 #include "net/InitGlobalInfo.h"
 #include "net/MoravelEasy.h"
+#include "net/UtilUIAccountManager.h"
+#include "net/UtilUIAccountPanels.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/AudioManager.h"
 #include "sound/AudioTalkManager.h"
@@ -87,6 +89,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    // The account service and its panels.
+    engine::ComponentRegistry::Of<UtilAccountData>();
+    engine::ComponentRegistry::Of<UtilUIAccountDataState>();
+    engine::ComponentRegistry::Of<UtilUIAccountManager>();
+    engine::ComponentRegistry::Of<UtilUIAccountDialogInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUILoginInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIRegisterInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIRetriveInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIAccountInfomationInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUILogoutInfo>();
     // Adverts, house adverts and reminders.
     engine::ComponentRegistry::Of<InitGlobalInfo>();
     engine::ComponentRegistry::Of<MoravelEasy>();

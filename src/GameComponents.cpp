@@ -19,6 +19,7 @@
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
+#include "combat/Gold.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -70,6 +71,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPoint>();
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
+    engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
@@ -132,6 +134,8 @@ void RegisterGameComponents() {
     // Buffs.
     engine::ComponentRegistry::Of<BuffTrigger>();
     engine::ComponentRegistry::Of<::BuffManager>();
+    // Pools.
+    engine::ComponentRegistry::Of<Gold>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

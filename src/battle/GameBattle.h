@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/EnemySpawnPoint.h"
 #include "battle/QelActiveObject.h"
 #include "data/Defined.h"
 #include "engine/anim/Animator.h"
@@ -38,6 +39,8 @@ public:
     static GameBattle* Instance() { return m_instance.Get(); }
     // Live enemies of the running battle.
     static inline int s_enemyCount = 0;
+    // Enemies waiting for a spawn node to bring them in, first in first out.
+    static inline std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> s_enemyWaitToVisibleList;
 
     // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
     // listener detached from the battle's objects so that it survives their destruction.
@@ -209,6 +212,7 @@ public:
     int getMoneyInBattle = 0;
     int getCrystalInBattle = 0;
     int KillEnemiesCount = 0;
+    bool bGameStateToWin = false;      // debug only: a boss's clones are all dead
     float changeModeLimitTime = 0.0f;  // real time of the last mode switch
     SquadController* m_squadController = nullptr;
     // The cached HUD widgets; a missing one is skipped.

@@ -1,6 +1,30 @@
 #include "combat/BattleBufferManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace VornQel {
+namespace {
+
+bool Free(const QelObject* obj) {
+    const engine::SceneObject* o = obj ? obj->GetSceneObject() : nullptr;
+    return o && !o->ActiveSelf();
+}
+
+template <class T>
+T* FirstFree(const std::vector<T*>& list) {
+    for (T* obj : list)
+        if (Free(obj)) return obj;
+    return nullptr;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* obj) {
+    if (obj && std::find(list.begin(), list.end(), obj) == list.end()) list.push_back(obj);
+}
+
+}  // namespace
 
 BattleBufferManager* BattleBufferManager::Instance() {
     if (!s_instance) engine::SceneObject::Create("BattleBufferManager")->AddComponent<BattleBufferManager>();
@@ -18,6 +42,47 @@ engine::SceneObject* BattleBufferManager::GenerateEffectFromBuffer(Defined::EFFE
                                                                    engine::Transform*, bool) {
     if (type == Defined::EFFECT_TYPE::NONE) return nullptr;
     return nullptr;
+}
+
+QelObject* BattleBufferManager::GetObjectFromBuffer(PreLoadObjectBufferType type) {
+    auto it = m_objectBuffers.find(type);
+    return it == m_objectBuffers.end() ? nullptr : FirstFree(it->second);
+}
+
+QelObject* BattleBufferManager::GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type) {
+    auto it = m_specialEffectBuffers.find(type);
+    return it == m_specialEffectBuffers.end() ? nullptr : FirstFree(it->second);
+}
+
+Enemy* BattleBufferManager::GetEnemyFromBuffer(Enemy::EnemyType type) {
+    auto it = m_enemyBuffers.find(type);
+    if (it == m_enemyBuffers.end() || it->second.empty()) {
+        engine::Log::Error("GetEnemyFromBuffer: no pool for " + Enemy::Name(type));
+        return nullptr;
+    }
+    const std::vector<Enemy*>& list = it->second;
+    std::size_t& next = m_enemyNext[type];
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        const std::size_t i = (next + n) % list.size();
+        if (Free(list[i])) {
+            next = i + 1;
+            return list[i];
+        }
+    }
+    return nullptr;
+}
+
+void BattleBufferManager::AddObjectToBuffer(PreLoadObjectBufferType type, QelObject* obj) {
+    AddOnce(m_objectBuffers[type], obj);
+}
+
+void BattleBufferManager::AddSpecialEffectToBuffer(SpecialAttribute::SpecialAttributeEffectType type,
+                                                   QelObject* obj) {
+    AddOnce(m_specialEffectBuffers[type], obj);
+}
+
+void BattleBufferManager::AddEnemyToBuffer(Enemy* enemy) {
+    if (enemy) AddOnce(m_enemyBuffers[enemy->enemyType], enemy);
 }
 
 }  // namespace VornQel

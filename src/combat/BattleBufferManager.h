@@ -1,7 +1,13 @@
 #pragma once
-// The battle's pool manager. So far it holds the roots that battle code parents its objects under and
-// the effect and object lookups the characters make; the pools themselves come with the pool manager.
+// The battle's pool manager. So far it holds the roots that battle code parents its objects under, the
+// effect and object lookups the characters make, and plain lists of the objects, attribute effects and
+// enemies handed to it; filling the pools from the scene comes with the pool manager.
+#include <map>
+#include <vector>
+
+#include "battle/Enemy.h"
 #include "battle/QelObject.h"
+#include "combat/SpecialAttribute.h"
 #include "data/Defined.h"
 #include "engine/core/SceneObject.h"
 
@@ -32,11 +38,19 @@ public:
         (void)type;
         return nullptr;
     }
-    // The next inactive object of a preloaded pool, or nullptr.
-    QelObject* GetObjectFromBuffer(PreLoadObjectBufferType type) {
-        (void)type;
-        return nullptr;
-    }
+    // The next inactive object of a preloaded pool, or nullptr; it stays inactive until the caller
+    // activates it.
+    QelObject* GetObjectFromBuffer(PreLoadObjectBufferType type);
+    // The next inactive object of an attribute pool, or nullptr.
+    QelObject* GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type);
+    // The next inactive enemy of the type, searching on from the one after the last handed out and
+    // wrapping; nullptr when all are active. A type without a pool is an error.
+    Enemy* GetEnemyFromBuffer(Enemy::EnemyType type);
+
+    // Pool members, kept by the caller; an object already held is not added twice.
+    void AddObjectToBuffer(PreLoadObjectBufferType type, QelObject* obj);
+    void AddSpecialEffectToBuffer(SpecialAttribute::SpecialAttributeEffectType type, QelObject* obj);
+    void AddEnemyToBuffer(Enemy* enemy);
     // A pooled effect started at the position (or bound to the object); nullptr when none is free.
     engine::SceneObject* GenerateEffectFromBuffer(Defined::EFFECT_TYPE type, const engine::Vector3& position,
                                                   float time, engine::Transform* bindObject, bool playAudio);
@@ -45,6 +59,11 @@ public:
     static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;  // detached effects
 
 private:
+    std::map<PreLoadObjectBufferType, std::vector<QelObject*>> m_objectBuffers;
+    std::map<SpecialAttribute::SpecialAttributeEffectType, std::vector<QelObject*>> m_specialEffectBuffers;
+    std::map<Enemy::EnemyType, std::vector<Enemy*>> m_enemyBuffers;
+    std::map<Enemy::EnemyType, std::size_t> m_enemyNext;  // where the next enemy search starts
+
     static inline engine::Ref<BattleBufferManager> s_instance;
 };
 

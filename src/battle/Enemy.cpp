@@ -507,7 +507,7 @@ void Enemy::OnDeath() {
     m_deathHandled = true;
     // 1.
     GameBattle* battle = GameBattle::Instance();
-    if (battle) battle->KillEnemiesCount += 1;
+    if (battle) battle->KillEnemiesCount(battle->KillEnemiesCount() + 1);
     // 2.
     if (HasNavigation()) {
         StopNav(true);

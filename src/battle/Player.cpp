@@ -1,6 +1,7 @@
 #include "battle/Player.h"
 
 #include "data/EnumName.h"
+#include "data/PlayerData.h"
 #include "sound/AudioTalkManager.h"
 
 namespace VornQel {
@@ -21,6 +22,11 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
                         const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
     Character::Initialize(templ, objectName, position, rotation, layer);
     m_skillTotalCDTime = 20.0f;
+}
+
+void Player::SetGameData(const PlayerData& playerData) {
+    hpMax = playerData.Hp();
+    baseAttribute.hpMax = hpMax;
 }
 
 void Player::Restart() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/AllySeat.h"
 #include "battle/Character.h"
 
 namespace VornQel {
@@ -64,7 +65,8 @@ public:
     // A copy per call: one attack's changes stay with that attack.
     std::shared_ptr<HitInfo> GetHitInfo() override;
     // The hero's stats from its roster record, then the team's talents and evolutions.
-    virtual void SetGameData(const PlayerData& playerData) { (void)playerData; }
+    // So far only the hit points: the other stats come with the hero's combat stats.
+    virtual void SetGameData(const PlayerData& playerData);
     virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
 
     // Back at the level's spawn point, full hp, standing.
@@ -79,11 +81,14 @@ public:
     // Marks the hero as the one the user controls (or not); the hands-over of states comes with the hero.
     virtual void CurrentController(bool controlled) { m_bCurrentController = controlled; }
 
+    static inline AllySeat s_allySeat;  // the seats around the controlled hero
+
     CharacterType characterType = CharacterType::Mike;
     std::shared_ptr<PlayerData> playerData;  // its roster record (team site, levels)
     int heroIndex = 0;
     int m_squadSite = 0;                // its slot in the squad formation
     bool m_bCurrentController = false;  // the hero the user controls
+    float m_def = 0.0f;                 // defence, changed by Defense buffs
     // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
     engine::Ref<AudioTalkManager> audioTalkManager;
 };

@@ -1,5 +1,7 @@
 #include "combat/BattleBufferManager.h"
 
+#include "combat/EffectControl.h"
+#include "engine/assets/AssetDocument.h"
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -83,6 +85,29 @@ void BattleBufferManager::AddSpecialEffectToBuffer(SpecialAttribute::SpecialAttr
 
 void BattleBufferManager::AddEnemyToBuffer(Enemy* enemy) {
     if (enemy) AddOnce(m_enemyBuffers[enemy->enemyType], enemy);
+}
+
+void BattleBufferManager::ShowMiasma(bool on) {
+    if (!m_miasmaUI) {
+        if (!on) return;
+        engine::SceneObject* templ = engine::AssetDocument::LoadTemplate("Game/MiasmaUI");
+        if (!templ) {
+            engine::Log::Warning("Game/MiasmaUI is missing");
+            return;
+        }
+        m_miasmaUI = engine::Instantiate(*templ);
+        engine::Transform& t = m_miasmaUI->GetTransform();
+        auto effectAt = [&t](const char* path) -> EffectControl* {
+            engine::Transform* child = t.Find(path);
+            return child ? child->GetObject().GetComponentInChildren<EffectControl>(true) : nullptr;
+        };
+        m_miasmaCoverOn = effectAt("Camera/CoverOn");
+        m_miasmaCoverEnd = effectAt("Camera/CoverEnd");
+    }
+    EffectControl* shown = on ? m_miasmaCoverOn.Get() : m_miasmaCoverEnd.Get();
+    EffectControl* hidden = on ? m_miasmaCoverEnd.Get() : m_miasmaCoverOn.Get();
+    if (hidden) hidden->StopEmit();
+    if (shown) shown->StartEmit(true);
 }
 
 }  // namespace VornQel

@@ -67,6 +67,7 @@ public:
     virtual void Dispose();
 
     WeaponType type;
+    int level = 1;
     WeaponAttribute attribute;
     bool rapidFiring = false;  // a burst is running
     engine::Ref<engine::SceneObject> m_sceneObject;

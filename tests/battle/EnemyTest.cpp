@@ -317,13 +317,13 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     GameBattle::s_enemyCount = 1;
     e->Hp(0);  // damage over time
     e->Update(0.1f);
-    EXPECT_EQ(battle->KillEnemiesCount, 1);
+    EXPECT_EQ(battle->KillEnemiesCount(), 1);
     EXPECT_EQ(e->GetCurrentAIState()->name, "Death");
     EXPECT_EQ(coins.Dropped().size(), 1u);
     const int money = battle->getMoneyInBattle;
     e->OnDeath();
     e->Update(0.1f);
-    EXPECT_EQ(battle->KillEnemiesCount, 1);
+    EXPECT_EQ(battle->KillEnemiesCount(), 1);
     EXPECT_EQ(battle->getMoneyInBattle, money);
     EXPECT_EQ(coins.Dropped().size(), 1u);
     // 3 s in the death state end the enemy: it is parked and leaves the count.
@@ -334,5 +334,5 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     Spawn(*e);
     e->Hp(0);
     e->Update(0.1f);
-    EXPECT_EQ(battle->KillEnemiesCount, 2);
+    EXPECT_EQ(battle->KillEnemiesCount(), 2);
 }

@@ -182,7 +182,7 @@ std::string ProtocolBattleResultData::GetRequest() {
     body["addMoney"] = battle ? battle->getMoneyInBattle : 0;
     body["addCrystal"] = battle ? battle->getCrystalInBattle : 0;
     body["battleMode"] = DataCenter::Save().squadMode ? "squad" : "normal";
-    body["kills"] = battle ? battle->KillEnemiesCount : 0;
+    body["kills"] = battle ? battle->KillEnemiesCount() : 0;
     if (battle) battle->bGetBattleResultData = false;
     return body.dump();
 }

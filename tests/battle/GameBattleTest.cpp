@@ -28,7 +28,7 @@ protected:
         ASSERT_NE(battle->GetPlayer(), nullptr);
         EXPECT_TRUE(battle->GetPlayer()->m_bCurrentController);
         EXPECT_EQ(battle->CameraFocus(), battle->GetPlayer());
-        EXPECT_EQ(Player::s_allySeat.SeatCount(), 1);
+        EXPECT_EQ(Player::s_allySeat.seatCount, 1);
     }
 };
 }  // namespace
@@ -48,7 +48,7 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     EXPECT_EQ(battle->GetPlayer()->playerData->siteNum, 0);
     EXPECT_EQ(battle->GetTeammateList().size(), 2u);
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 3u);
-    EXPECT_EQ(Player::s_allySeat.SeatCount(), 3);
+    EXPECT_EQ(Player::s_allySeat.seatCount, 3);
     EXPECT_TRUE(Util::s_squadMode);
     EXPECT_EQ(battle->CameraFocus(), battle->GetSquadController());
     EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::AdjustWideAngle);

@@ -174,11 +174,13 @@ TEST_F(WorldTest, TheBattleResultRequestCarriesTheBattlesAmountsOrZerosWithoutAB
     State().battleStars(2);
     Save().squadMode = false;
     handle->SendRequest(RT::BattleResult);
+    // The second send must not overtake the first on the wire.
+    ASSERT_TRUE(StepUntil([&] { return game->RequestsFor(kBattleResult).size() == 1; }));
     GameBattle* battle = StartBattle();
     ASSERT_NE(battle, nullptr);
     battle->getMoneyInBattle = 340;
     battle->getCrystalInBattle = 6;
-    battle->KillEnemiesCount = 31;
+    battle->KillEnemiesCount(31);
     battle->bGetBattleResultData = true;
     Save().squadMode = true;
     handle->SendRequest(RT::BattleResult);

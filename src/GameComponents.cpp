@@ -4,6 +4,7 @@
 #include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
 #include "battle/JointPoint.h"
+#include "battle/NodeGroup.h"
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
@@ -73,6 +74,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
+    engine::ComponentRegistry::Of<NodeGroup>();
+    engine::ComponentRegistry::Of<Gold>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

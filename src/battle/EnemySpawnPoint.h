@@ -4,6 +4,7 @@
 // itself comes with the battle.
 #include <vector>
 
+#include "battle/Enemy.h"
 #include "battle/SpawnEnemyWave.h"
 #include "engine/core/SceneObject.h"
 
@@ -12,6 +13,9 @@ namespace VornQel {
 class EnemySpawnPoint : public engine::Component {
     ENGINE_COMPONENT(EnemySpawnPoint)
 public:
+    // One of the point's enemies of that wave died; the kinds count it.
+    virtual void KillEnemy(int spawnWave) { (void)spawnWave; }
+
     // A radius whose meaning depends on the kind; -1: none.
     float triggerDistance = -1;
 
@@ -26,6 +30,16 @@ public:
 class EnemySpawnPointMain : public EnemySpawnPoint {
     ENGINE_COMPONENT(EnemySpawnPointMain)
 public:
+    // An enemy waiting for a spawn node to bring it in.
+    class EnemyWaitSpawnInfo {
+    public:
+        Enemy::EnemyType type = Enemy::EnemyType::Zombie;
+        Enemy::SpawnInfo spawnInfo;
+        Enemy::EnemyEliteType eliteType = Enemy::EnemyEliteType::None;
+        bool isBoss = false;
+        std::vector<SpecialAttribute::AttributeType> specialAttribute;
+    };
+
     std::vector<SpawnEnemyWave> spawnWaves;     // index = wave number
     float frequency = 0.5f;                     // seconds between spawn ticks
     int spawnOneTime = 1;                       // passes per spawn tick

@@ -29,6 +29,8 @@
 #include "net/BrenikAds.h"
 #include "net/BrenikTextTip.h"
 #include "net/BrenikWebViewWrapper.h"
+#include "net/CheckUpdateScript.h"
+#include "net/DownloadText.h"
 #include "net/DravikLocalNotification.h"
 #include "net/HttpRequestHandle.h"
 #include "net/InitGlobalInfo.h"
@@ -92,6 +94,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    engine::ComponentRegistry::Of<CheckUpdateScript>();
+    engine::ComponentRegistry::Of<DownloadText>();
     // The account service and its panels.
     engine::ComponentRegistry::Of<UtilAccountData>();
     engine::ComponentRegistry::Of<UtilUIAccountDataState>();

@@ -96,6 +96,8 @@ public:
     static inline bool s_bInputLocked =
         false;                               // the user's input (sticks, HUD buttons, hero picks) is ignored
     static inline float s_timeScale = 1.0f;  // the time scale a pause restores
+    // Teammates left far behind, waiting to be brought back next to the controlled hero.
+    static inline std::vector<QelActiveObject*> s_objectWaitToTeleport;
 
     // ---- Registry: adding, removing, side changes ----
     void AddObjToPlayerList(QelActiveObject* obj);
@@ -175,6 +177,9 @@ public:
     // The camera flies to the object and zooms in with a short slow motion (the control switch).
     void SetCameraMoveAndZoomIn(QelObject* target, float targetOffes, float timeScale, float timeToOut);
 
+    // The squad's shared skill cool-down: time left and its length.
+    float m_skillCommonalityCDTime = 0.0f;
+    float m_skillCommonalityTotalCDTime = 0.0f;
     float combatAffectPercentDamage = 0.0f;      // handicap fraction from the squad's combat power
     QelActiveObject* UIVisableTarget = nullptr;  // the enemy shown in the HUD target panel
     engine::Ref<engine::SceneObject> m_UITargetPanel;

@@ -37,6 +37,18 @@ public:
         (void)type;
         return nullptr;
     }
+    // Makes the effect pool of that kind ready (count -1: the effect record's own count).
+    void CreateEffectBufferByType(Defined::EFFECT_TYPE type, int count, int accumulate) {
+        (void)type;
+        (void)count;
+        (void)accumulate;
+    }
+    // An explosion that hits every target collider in the radius with the source's hit record.
+    void GenerateBomb(const engine::Vector3& position, float radius, QelObject* source) {
+        (void)position;
+        (void)radius;
+        (void)source;
+    }
     // A pooled effect started at the position (or bound to the object); nullptr when none is free.
     engine::SceneObject* GenerateEffectFromBuffer(Defined::EFFECT_TYPE type, const engine::Vector3& position,
                                                   float time, engine::Transform* bindObject, bool playAudio);

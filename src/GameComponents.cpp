@@ -11,6 +11,8 @@
 #include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/BuffManagerComponent.h"
+#include "combat/BuffTrigger.h"
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
@@ -29,6 +31,8 @@
 #include "net/HttpRequestHandle.h"
 #include "net/InitGlobalInfo.h"
 #include "net/MoravelEasy.h"
+#include "net/UtilUIAccountManager.h"
+#include "net/UtilUIAccountPanels.h"
 #include "net/UtilUIReviewDialog.h"
 #include "sound/AudioManager.h"
 #include "sound/AudioTalkManager.h"
@@ -83,6 +87,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    // The account service and its panels.
+    engine::ComponentRegistry::Of<UtilAccountData>();
+    engine::ComponentRegistry::Of<UtilUIAccountDataState>();
+    engine::ComponentRegistry::Of<UtilUIAccountManager>();
+    engine::ComponentRegistry::Of<UtilUIAccountDialogInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUILoginInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIRegisterInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIRetriveInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUIAccountInfomationInfo>();
+    engine::ComponentRegistry::Of<UtilUIAccountUILogoutInfo>();
     // Adverts, house adverts and reminders.
     engine::ComponentRegistry::Of<InitGlobalInfo>();
     engine::ComponentRegistry::Of<MoravelEasy>();
@@ -115,6 +129,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EffectParticleEmitPool>();
     engine::ComponentRegistry::Of<Crazy_UVAnimation>();
     engine::ComponentRegistry::Of<AutoLookAtCamera>();
+    // Buffs.
+    engine::ComponentRegistry::Of<BuffTrigger>();
+    engine::ComponentRegistry::Of<::BuffManager>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "qel/AutoClicker.h"
 #include "GameComponents.h"
 #include "battle/GameLayer.h"
 #include "engine/assets/SceneLoader.h"
@@ -21,6 +20,7 @@
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
+#include "qel/AutoClicker.h"
 
 namespace {
 

@@ -63,6 +63,9 @@ void Input::Describe(TypeDescriber<Input>& d) {
              {"Integer", Validation::Integer},
              {"Alphanumeric", Validation::Alphanumeric},
              {"Username", Validation::Username}});
+    d.Param(
+        "keyboardType", &Input::m_keyboardType,
+        {{"Default", KeyboardType::Default}, {"ASCII", KeyboardType::ASCII}, {"Email", KeyboardType::Email}});
     DescribeBindings(d, "onSubmit", &Input::m_onSubmit);
     DescribeBindings(d, "onChange", &Input::m_onChange);
     d.Message("OnSelect", &Input::OnSelect);

@@ -25,11 +25,19 @@ public:
         Alphanumeric = 2,  // A-Z, a-z, 0-9
         Username = 3,      // lower-cased letters, digits and _ - . @
     };
+    // The on-screen keyboard a device would open for the field. Kept as data: the headless build opens
+    // none, and typing is not restricted by it (the validation does that).
+    enum class KeyboardType {
+        Default = 0,
+        ASCII = 1,  // plain ASCII characters, for passwords
+        Email = 2,  // letters, digits, "@" and "." at hand
+    };
 
     Ref<Label> m_label;  // the one on this object, else the first below it, when not set
     std::string m_defaultText;
     int m_characterLimit = 0;  // characters (not bytes); 0: no limit
     Validation m_validation = Validation::None;
+    KeyboardType m_keyboardType = KeyboardType::Default;
     Event<> onSubmit;
     Event<> onChange;
     Bindings m_onSubmit;

@@ -10,6 +10,7 @@
 #include "battle/MathEx.h"
 #include "battle/Player.h"
 #include "battle/QelHalfStaticObject.h"
+#include "battle_ui/BattleUIEvent.h"
 #include "combat/AIStateDeath.h"
 #include "combat/AIStateFrozen.h"
 #include "combat/AIStateRepel.h"
@@ -305,7 +306,10 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
             (hero->m_bCurrentController || DataCenter::Save().squadMode) && self &&
             self->eliteType != Enemy::EnemyEliteType::None)
             if (GameBattle* battle = GameBattle::Instance()) {
-                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) panel->SetActive(true);
+                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) {
+                    panel->SetActive(true);
+                    if (auto* event = panel->GetComponent<BattleUIEvent>()) event->SetTarget(this);
+                }
                 battle->UIVisableTarget = this;
             }
     }

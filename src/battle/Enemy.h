@@ -60,6 +60,7 @@ public:
     std::string enemyAnimTag;  // the key of the kind's animation records
     EnemyEliteType eliteType = EnemyEliteType::None;
     bool isBoss = false;
+    Character* elegyTarget = nullptr;  // the character an Elegy elite has charmed
 };
 
 }  // namespace VornQel

@@ -4,6 +4,7 @@
 // hero is controlled) with the target queries every battle class asks, and holds what the damage
 // pipeline reads and writes (the handicap, the HUD target, the camera).
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "battle/QelActiveObject.h"
@@ -58,6 +59,29 @@ public:
         DialogStart = 6,
         DialogEnd = 7
     };
+
+    // ---- Set-up and the frame ----
+    // Builds the battle: counters, ground, spawn point, camera, squad leader, heroes, squad mode, the
+    // HUD widgets, the music; then the first state.
+    void Start() override;
+    // The frame step: the first frame's fade, pause, and the in-game frame while the state is Game.
+    void Update() override;
+    void Initialze();
+    void CreatePlayerData();
+    void UpdateScene(float deltaTime);
+    // Makes the hero tapped this frame the controlled hero.
+    void UpdateInput();
+    // Keeps a battle object until the battle is disposed.
+    template <class T>
+    T* Own(std::unique_ptr<T> obj) {
+        T* raw = obj.get();
+        if (obj) m_ownedObjects.push_back(std::move(obj));
+        return raw;
+    }
+    bool IsInBattle() const { return s_enemyCount > 0; }
+    // Developer operation: every living object of the side that clique fights dies.
+    void KillAllEnemy(QelActiveObject::Clique clique);
+    void LoadBuilding() {}
 
     // ---- Battle states and result ----
     State GameState() const { return m_gameState; }
@@ -177,9 +201,6 @@ public:
     // The camera flies to the object and zooms in with a short slow motion (the control switch).
     void SetCameraMoveAndZoomIn(QelObject* target, float targetOffes, float timeScale, float timeToOut);
 
-    // The squad's shared skill cool-down: time left and its length.
-    float m_skillCommonalityCDTime = 0.0f;
-    float m_skillCommonalityTotalCDTime = 0.0f;
     float combatAffectPercentDamage = 0.0f;      // handicap fraction from the squad's combat power
     QelActiveObject* UIVisableTarget = nullptr;  // the enemy shown in the HUD target panel
     engine::Ref<engine::SceneObject> m_UITargetPanel;
@@ -209,11 +230,19 @@ public:
     static inline int s_debugCameraMode = 2;  // look-ahead: 2 off, 0 and 1 on
 
     State m_gameState = State::Ready;
+    bool m_bFadeIn = true;
+    bool bGameStateToWin = false;  // the developer's delayed win
+    float m_gameStateToWinTimer = 0.0f;
+    float m_skillCommonalityTotalCDTime = 1.0f;
+    float m_skillCommonalityCDTime = 0.0f;
+    engine::Ref<engine::SceneObject> m_targetSpawnTransform;
     bool m_bPause = false;
     bool bGetBattleResultData = false;  // the result for the win panel is ready
     int getMoneyInBattle = 0;
     int getCrystalInBattle = 0;
-    int KillEnemiesCount = 0;
+    // The kill count, held masked in memory.
+    int KillEnemiesCount() const;
+    void KillEnemiesCount(int count);
     float changeModeLimitTime = 0.0f;  // real time of the last mode switch
     SquadController* m_squadController = nullptr;
     // The cached HUD widgets; a missing one is skipped.
@@ -249,6 +278,11 @@ public:
     NodeGroup* m_nearestNodeGroup = nullptr;
 
 private:
+    void FindWidgets();
+    std::int32_t m_killEnemieCount = 0;
+    void CreateOpponents();
+    std::vector<std::unique_ptr<QelObject>> m_ownedObjects;
+
     // The win itself (stars, screens, result request).
     void OnWin(State previous);
 

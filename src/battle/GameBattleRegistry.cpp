@@ -9,6 +9,7 @@
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
 #include "battle_ui/BUIInput.h"
+#include "battle_ui/UIControlManager.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/PlayerData.h"
@@ -150,6 +151,7 @@ void GameBattle::DeleteObjectsFromList() {
 }
 
 void GameBattle::Dispose() {
+    UIControlManager::Instance()->Clear();
     // The controlled hero is on the player list too: every object is ended once.
     std::vector<QelObject*> done;
     auto end = [&](QelObject* obj) {

@@ -8,6 +8,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
+#include "battle_ui/BattleUIEvent.h"
 #include "combat/AIStateHurt.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
@@ -105,7 +106,10 @@ HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
         if (auto* enemy = dynamic_cast<Enemy*>(this);
             enemy && (enemy->isBoss || enemy->eliteType != Enemy::EnemyEliteType::None))
             if (GameBattle* battle = GameBattle::Instance()) {
-                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) panel->SetActive(true);
+                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) {
+                    panel->SetActive(true);
+                    if (auto* event = panel->GetComponent<BattleUIEvent>()) event->SetTarget(this);
+                }
                 battle->UIVisableTarget = this;
             }
     }

@@ -7,6 +7,7 @@
 
 namespace VornQel {
 
+class EffectControl;
 class QelHalfStaticObject;
 
 class BattleBufferManager : public engine::Component {
@@ -52,6 +53,14 @@ public:
     // A pooled effect started at the position (or bound to the object); nullptr when none is free.
     engine::SceneObject* GenerateEffectFromBuffer(Defined::EFFECT_TYPE type, const engine::Vector3& position,
                                                   float time, engine::Transform* bindObject, bool playAudio);
+
+    // The full-screen miasma overlay, made from "Game/MiasmaUI" on first use: on shows "CoverOn" and
+    // hides "CoverEnd"; off (only once it exists) the other way round.
+    void ShowMiasma(bool on);
+
+    engine::Ref<engine::SceneObject> m_miasmaUI;
+    engine::Ref<EffectControl> m_miasmaCoverOn;
+    engine::Ref<EffectControl> m_miasmaCoverEnd;
 
     static inline engine::Ref<engine::SceneObject> s_objectRoot;        // pooled battle objects
     static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;  // detached effects

@@ -1,6 +1,11 @@
 #pragma once
-// One timed change of a character's values. A hit carries a list of these and hands the same objects to
-// every target it reaches. So far only the record itself exists; the buff manager applies it.
+// One timed change of a character's values or state. A hit carries a list of these and hands the same
+// objects to every target it reaches; each holder keeps a copy of its own (see BuffManager::AddBuff).
+#include <vector>
+
+#include "data/Defined.h"
+#include "engine/core/SceneObject.h"
+
 namespace VornQel {
 
 class Character;
@@ -32,6 +37,7 @@ public:
         HpMaxPercent = 21,
         AddHp = 22,
     };
+    // General: the value is an amount; Percentage: a fraction of a base (-0.3 is minus 30 %).
     enum class CalcType { General = 0, Percentage = 1 };
 
     Buff(AffectType type, float value, float interal, float time)
@@ -44,15 +50,29 @@ public:
           m_interal(interal),
           m_extraValue(extraValue) {}
 
+    // What the buff contributes on a base: int(value + extra) or int(value x base + extra), truncated
+    // toward zero; another calc type contributes nothing.
+    int Amount(float base) const;
+    // The chance to take hold, in percent. A hero's team talent that softens debuffs lowers it for the
+    // debuffs a hero receives.
+    int Probability() const;
+    bool IsDebuff() const;
+
     AffectType affectType;
     CalcType m_calcType = CalcType::General;
     float m_value = 0.0f;
     float m_time = 0.0f;     // seconds; -1 until removed
-    float m_interal = 0.0f;  // tick interval of the periodic kinds
+    float m_interal = 0.0f;  // tick interval of the periodic kinds; 0 or less ticks every frame
     float m_extraValue = 0.0f;
-    float m_timer = 0.0f;  // seconds since (re)start
+    float m_timer = 0.0f;         // seconds since (re)start
+    float m_interalTimer = 0.0f;  // seconds since the last tick
+    float preValue = 0.0f;        // what this buff changed, kept to undo it exactly
+    Character* belong = nullptr;
     Character* creater = nullptr;
-    int m_probability = 100;  // percent
+    std::vector<engine::Ref<engine::SceneObject>> effectCallBack;  // effects started for it
+    int m_probability = 100;                                       // percent
+    Defined::EFFECT_TYPE effect = Defined::EFFECT_TYPE::NONE;
+    engine::Ref<engine::SceneObject> effect_bindTransform;
 };
 
 }  // namespace VornQel

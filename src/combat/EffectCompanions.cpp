@@ -1,9 +1,7 @@
 #include "combat/EffectCompanions.h"
 
 #include "battle/GameBattle.h"
-#include "combat/EffectNumManager.h"
 #include "engine/anim/Animation.h"
-#include "engine/render/Camera.h"
 
 namespace VornQel {
 namespace {
@@ -45,8 +43,9 @@ void Crazy_UVAnimation::SetTimeFactor(float factor) {
 }
 
 void AutoLookAtCamera::Update() {
-    if (!GameBattle::Instance()) return;
-    if (engine::Camera* camera = BattleCamera()) GetTransform().LookAt(camera->GetTransform());
+    GameBattle* battle = GameBattle::Instance();
+    engine::SceneObject* camera = battle ? battle->mainCamera.Get() : nullptr;
+    if (camera) GetTransform().LookAt(camera->GetTransform());
 }
 
 }  // namespace VornQel

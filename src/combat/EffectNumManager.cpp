@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/GameBattle.h"
 #include "data/Util.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,10 @@ constexpr TemplateSpec kTemplates[] = {
 
 }  // namespace
 
-engine::Camera* BattleCamera() { return engine::Camera::Main(); }
+engine::Camera* BattleCamera() {
+    GameBattle* battle = GameBattle::Instance();
+    return battle ? battle->GetCamera() : nullptr;
+}
 
 // ---- EffectNumber ----
 

@@ -90,6 +90,7 @@ public:
     virtual void Dispose();
 
     WeaponType type;
+    int level = 1;
     WeaponAttribute attribute;
     bool rapidFiring = false;  // a burst is running
     int bulletCount = 0;

@@ -369,6 +369,9 @@ public:
     std::shared_ptr<const SpecialEffectData> GetSpecialEffectDataByIndex(int position) const;
     // The purple kinds answer the record of their base kind.
     std::shared_ptr<const EnemyData> GetEnemyDataByType(Enemy::EnemyType type) const;
+    // Replaces the coin and crystal drop of the enemy table entry of that kind with a changed copy (so a
+    // record already handed out stays as it was); false when the table has no such entry.
+    bool SetEnemyDropMoneyAndCrystal(Enemy::EnemyType type, int money, int crystal);
     std::shared_ptr<const HeroData> GetHeroDataByIndex(int index) const;
     // The first hero in table order of that kind.
     std::shared_ptr<const HeroData> GetHeroDataByCharacterType(Player::CharacterType type) const;

@@ -155,6 +155,17 @@ std::shared_ptr<const DataConf::EnemyData> DataConf::GetEnemyDataByType(Enemy::E
     return nullptr;
 }
 
+bool DataConf::SetEnemyDropMoneyAndCrystal(Enemy::EnemyType type, int money, int crystal) {
+    const Enemy::EnemyType kind = TableKind(type);
+    const auto* found = m_enemyData.Find(kind);
+    if (!found || !*found) return false;
+    auto changed = std::make_shared<EnemyData>(**found);
+    changed->dropData.money = money;
+    changed->dropData.crystal = crystal;
+    m_enemyData.Set(kind, std::move(changed));
+    return true;
+}
+
 void DataConf::LoadHeroData(std::string_view text) {
     pugi::xml_document doc;
     Parse(doc, text, "hero table");

@@ -56,8 +56,8 @@ DataSave::DataSave() {
 }
 
 std::string DataSave::uuid() const {
-    const UtilUIAccountManager* account = UtilUIAccountManager::mInstance;
-    return account ? account->accountData.m_uuid : std::string();
+    const UtilAccountData* record = UtilUIAccountManager::Record();
+    return record ? record->m_uuid : std::string();
 }
 
 void DataSave::PlayMusic(bool on) {

@@ -11,9 +11,9 @@ void DataState::ResetData(bool bCleanUUID) {
     DataState& state = DataCenter::State();
     DataSave& save = DataCenter::Save();
     // Without an account service there is no stored account to forget.
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance) {
-        if (bCleanUUID) account->accountData.uuid("");
-        account->accountData.password("");
+    if (UtilAccountData* record = UtilUIAccountManager::Record()) {
+        if (bCleanUUID) record->uuid("");
+        record->password("");
     }
     UIUtil::bStageMapChangedUI = true;
     state.lastSceneType(Defined::SceneType::Menu);

@@ -41,6 +41,7 @@ public:
     static inline bool s_cheatGodMode = false;
     static inline float s_cheatAddDamage = 1.0f;
 
+    static inline engine::Color s_color_posion{0.0f, 1.0f, 0.0f, 1.0f};
     static inline engine::Color s_color_curse{0.3f, 0.3f, 0.3f, 1.0f};
     static inline engine::Color s_color_bleeding{1.0f, 0.0f, 0.0f, 1.0f};
 

@@ -55,7 +55,11 @@ AdvertRequest AndroidAdvertBridge::CreateAdRequest() {
         const std::string& ids = config->admobTestDeviceIds;
         for (std::size_t start = 0; start <= ids.size();) {
             const std::size_t comma = std::min(ids.find(',', start), ids.size());
-            request.AddTestDevice(ids.substr(start, comma - start));
+            std::string id = ids.substr(start, comma - start);
+            // "a, b" and a trailing comma name the same devices as "a,b".
+            id.erase(0, id.find_first_not_of(' '));
+            id.erase(id.find_last_not_of(' ') + 1);
+            if (!id.empty()) request.AddTestDevice(std::move(id));
             start = comma + 1;
         }
     } else {

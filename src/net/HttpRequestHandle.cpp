@@ -10,7 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/HttpClient.h"
+#include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
+#include "net/ProtocolWorld.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
 
@@ -50,9 +52,11 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Get_PlayerData, "Get_PlayerData", G, "userHandler.loadProfile", &Make<ProtocolPlayerData>},
         {RT::CreatePlayerData, "CreatePlayerData", G, "userHandler.createUserName",
          &Make<ProtocolCreatePlayerData>},
-        {RT::Get_WorldNodeList, "Get_WorldNodeList", G, "userHandler.loadWorldNodes", nullptr},
-        {RT::Get_LevelReward, "Get_LevelReward", G, "userHandler.getWorldAreaReward", nullptr},
-        {RT::BattleResult, "BattleResult", G, "userHandler.battleWorldArea", nullptr},
+        {RT::Get_WorldNodeList, "Get_WorldNodeList", G, "userHandler.loadWorldNodes",
+         &Make<ProtocolGetWorldNodesData>},
+        {RT::Get_LevelReward, "Get_LevelReward", G, "userHandler.getWorldAreaReward",
+         &Make<ProtocolGetLevelRewardData>},
+        {RT::BattleResult, "BattleResult", G, "userHandler.battleWorldArea", &Make<ProtocolBattleResultData>},
         {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList", nullptr},
         {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos", nullptr},
         {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius", nullptr},
@@ -94,12 +98,14 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Lesson, "Lesson", G, "userHandler.lesson", &Make<ProtocolLesson>},
         {RT::CreateUser, "CreateUser", G, "userHandler.createUser", &Make<ProtocolCreateUser>},
         {RT::HeartBeat, "HeartBeat", G, "userHandler.heartbeat", &Make<ProtocolHeartBeat>},
-        {RT::BattleRevive, "BattleRevive", G, "userHandler.reviveHeroes", nullptr},
-        {RT::Account_DeviceLogin, "Account_DeviceLogin", A, "baHandler.deviceLogin", nullptr},
-        {RT::Account_Register, "Account_Register", A, "baHandler.register", nullptr},
-        {RT::Account_UserLogin, "Account_UserLogin", A, "baHandler.userLogin", nullptr},
+        {RT::BattleRevive, "BattleRevive", G, "userHandler.reviveHeroes", &Make<ProtocolBattleRevive>},
+        {RT::Account_DeviceLogin, "Account_DeviceLogin", A, "baHandler.deviceLogin",
+         &Make<ProtocolAccountDeviceLogin>},
+        {RT::Account_Register, "Account_Register", A, "baHandler.register", &Make<ProtocolAccountRegister>},
+        {RT::Account_UserLogin, "Account_UserLogin", A, "baHandler.userLogin",
+         &Make<ProtocolAccountUserLogin>},
         {RT::Account_remindEmailPassword, "Account_remindEmailPassword", A, "baHandler.remindEmailPassword",
-         nullptr},
+         &Make<ProtocolAccountRemindEmailPassword>},
     };
     return s_registry;
 }

@@ -24,8 +24,8 @@ using nlohmann::json;
 namespace {
 
 int RegisterBa() {
-    const UtilUIAccountManager* account = UtilUIAccountManager::mInstance;
-    return account && !account->accountData.email().empty() ? 1 : 0;
+    const UtilAccountData* record = UtilUIAccountManager::Record();
+    return record && !record->email().empty() ? 1 : 0;
 }
 
 json UserAndLoginCode() {

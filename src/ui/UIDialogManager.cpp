@@ -302,7 +302,7 @@ void UIDialogManager::OnSceneLoaded(const std::string& name, int buildIndex) {
     // 3. Nor an overlay.
     if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ClearEffects();
     // 4. Nor an account panel.
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance) account->HideAll();
+    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get()) account->HideAll();
     // 5. Popup A goes on the entry and boot scenes only.
     if (name.starts_with("UIEntry") || name.starts_with("UICheckUpdate")) HidePopupA();
     // 6. Off and on again in UI scenes after the first.

@@ -129,7 +129,7 @@ std::string UIUtil::GetProtocolLaguageCode() {
 
 void UIUtil::ShowMoravl(bool full) {
     bMoravlShow_full = full;
-    // The advert facade joins with the adverts; until then only the flags record the request.
+    if (MoravelEasy* facade = MoravelEasy::instance()) facade->Show();
     bMoravlShow = true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Player.h"
+#include "battle_ui/BattleUIEvent.h"
 #include "combat/AIStateDeath.h"
 #include "combat/AIStateFrozen.h"
 #include "combat/AIStateRepel.h"
@@ -261,4 +262,27 @@ TEST_F(DamagePipeline, IgnoredHitsAreReportedAndChangeNothing) {
     EXPECT_EQ(immune->Hp(), 100);
     EXPECT_EQ(attacker->reports, 2);
     EXPECT_EQ(Numbers().back().type, EffectNumber::EffectNumType::Ignore);
+}
+
+TEST_F(DamagePipeline, TheControlledHerosHitOnAnEliteShowsItInTheTargetPanel) {
+    Player* hero = MakeUnit<Player>(Clique::Player, 100);
+    hero->m_bCurrentController = true;
+    engine::SceneObject* panel = engine::SceneObject::Create("Panel_Target");
+    auto* event = panel->AddComponent<BattleUIEvent>();
+    panel->SetActive(false);
+    battle->m_UITargetPanel = panel;
+    struct Case {
+        Enemy::EnemyEliteType rank;
+        bool shown;
+    };
+    for (Case c : {Case{Enemy::EnemyEliteType::None, false}, Case{Enemy::EnemyEliteType::Rank2, true}}) {
+        Enemy* target = MakeUnit(Clique::Computer, 100);
+        target->eliteType = c.rank;
+        engine::Random::Script({0, 99, 10, 0});
+        target->OnHit(MakeHit(hero, 10.0f));
+        EXPECT_EQ(hero->lockedTarget, target);
+        EXPECT_EQ(battle->UIVisableTarget == target, c.shown);
+        EXPECT_EQ(event->m_target == target, c.shown);
+        EXPECT_EQ(panel->ActiveSelf(), c.shown);
+    }
 }

@@ -400,6 +400,8 @@ TEST_F(PlayerTest, WeakShortsightednessAndDumdumUseTheirFirstProbability) {
         Player* hero = Hero();
         hero->SetTeamAttributeData(Team({}, {{c.kind, 3}}));
         Enemy* target = MakeUnit(Clique::Computer, 1000);
+        target->AddWeapon(0, std::make_unique<Weapon>());  // a shoot range to shorten
+        target->UseWeapon(0);
         HitResultInfo dealt;
         dealt.isHit = true;
         dealt.damage = 40.0f;

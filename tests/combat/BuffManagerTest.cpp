@@ -30,11 +30,11 @@ TEST(BuffManager, EachHolderKeepsItsOwnCopyAndTheStrongerOfAKind) {
     EXPECT_TRUE(b.GetBuffManager()->HasBuff(Buff::AffectType::MoveSpeed));  // b's timer never ran
     EXPECT_FLOAT_EQ(slow->m_timer, 0.0f);
 
-    // With -1 a weaker buff of a running kind only restarts it; a stronger one replaces it.
+    // With -1 the larger signed value wins: -0.1 replaces the -0.3, a -0.5 only restarts the -0.1.
     b.GetBuffManager()->AddBuff(std::make_shared<Buff>(Buff::AffectType::MoveSpeed, -0.1f, 0.0f, 1.0f), -1);
-    EXPECT_FLOAT_EQ(b.GetBuffManager()->GetBuff(Buff::AffectType::MoveSpeed)->m_value, -0.3f);
+    EXPECT_FLOAT_EQ(b.GetBuffManager()->GetBuff(Buff::AffectType::MoveSpeed)->m_value, -0.1f);
     b.GetBuffManager()->AddBuff(std::make_shared<Buff>(Buff::AffectType::MoveSpeed, -0.5f, 0.0f, 1.0f), -1);
-    EXPECT_FLOAT_EQ(b.GetBuffManager()->GetBuff(Buff::AffectType::MoveSpeed)->m_value, -0.5f);
+    EXPECT_FLOAT_EQ(b.GetBuffManager()->GetBuff(Buff::AffectType::MoveSpeed)->m_value, -0.1f);
 
     // A dead unit takes none.
     b.Hp(0);

@@ -8,6 +8,8 @@
 #include "data/DataTestSupport.h"
 #include "data/UIConstant.h"
 #include "data/UserData.h"
+#include "engine/testing/World.h"
+#include "fixtures/AccountService.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/UIUtil.h"
 
@@ -44,22 +46,19 @@ class ResetDataTest : public qeltest::DataFolderTest {
 protected:
     void SetUp() override {
         qeltest::DataFolderTest::SetUp();
-        UtilUIAccountManager::mInstance = &m_account;
-    }
-    void TearDown() override {
-        UtilUIAccountManager::mInstance = nullptr;
-        qeltest::DataFolderTest::TearDown();
+        m_record = qeltest::MakeAccountService()->accountData.Get();
     }
 
-    UtilUIAccountManager m_account;
+    engine::testing::World m_world;
+    UtilAccountData* m_record = nullptr;
 };
 
 }  // namespace
 
 TEST_F(ResetDataTest, ForgetsThePasswordAndOnRequestTheAccountId) {
     for (bool clean : {false, true}) {
-        m_account.accountData.uuid("account-7");
-        m_account.accountData.password("hunter2");
+        m_record->uuid("account-7");
+        m_record->password("hunter2");
         DataSave& save = DataCenter::Save();
         DataState& state = DataCenter::State();
         save.m_logincode = "session";
@@ -80,10 +79,10 @@ TEST_F(ResetDataTest, ForgetsThePasswordAndOnRequestTheAccountId) {
 
         state.ResetData(clean);
 
-        EXPECT_EQ(m_account.accountData.uuid(), clean ? "" : "account-7");
+        EXPECT_EQ(m_record->uuid(), clean ? "" : "account-7");
         EXPECT_EQ(save.uuid(), clean ? "" : "account-7");
         EXPECT_EQ(save.m_logincode, clean ? "0" : "session");
-        EXPECT_EQ(m_account.accountData.password(), "");
+        EXPECT_EQ(m_record->password(), "");
         EXPECT_FALSE(engine::Credentials::Load(UtilAccountData::kPasswordKey));
         EXPECT_EQ(engine::Settings::GetString(UtilAccountData::kAccountIdKey), clean ? "" : "account-7");
 

@@ -94,6 +94,28 @@ TEST_F(UiInputTest, EachValidationLetsInItsOwnCharacters) {
     }
 }
 
+TEST_F(UiInputTest, TheKeyboardTypeIsDataThatCopiesWithTheFieldAndLetsEveryCharacterIn) {
+    auto& field = *Get("Name")->GetComponent<ui::Input>();
+    EXPECT_EQ(field.m_keyboardType, ui::Input::KeyboardType::Default);
+    ASSERT_TRUE(world.LoadSceneDocument("Mail", R"(<Scene><Object name="UIRoot">
+        <Root scalingStyle="FixedSize" manualHeight="640"/>
+        <Object name="Camera">
+          <Camera orthographic="true" orthographicSize="1" nearClipPlane="-10" farClipPlane="10"/><EventCamera/>
+        </Object>
+        <Object name="Mail"><Sprite width="300" height="60"/><HitArea/><Input keyboardType="Email"/>
+          <Object name="Text"><Label width="280" height="40"/></Object></Object>
+        </Object></Scene>)"));
+    world.Step();
+    SceneObject* mail = &world.Find("UIRoot")->GetTransform().Find("Mail")->GetObject();
+    EXPECT_EQ(mail->GetComponent<ui::Input>()->m_keyboardType, ui::Input::KeyboardType::Email);
+    SceneObject* copy = Instantiate(*mail, world.Find("UIRoot"));
+    EXPECT_EQ(copy->GetComponent<ui::Input>()->m_keyboardType, ui::Input::KeyboardType::Email);
+    copy->GetTransform().LocalPosition(Vector3(0, -200, 0));
+    // The keyboard restricts nothing: the validation alone decides.
+    ASSERT_TRUE(driver.TypeInto(mail, "Ann Lee <a@b.io>")) << driver.Error();
+    EXPECT_EQ(mail->GetComponent<ui::Input>()->Value(), "Ann Lee <a@b.io>");
+}
+
 TEST_F(UiInputTest, ATextListDropsItsOldestLinesAndScrollsBack) {
     SceneObject* log = Get("Log");
     auto& list = *log->GetComponent<ui::TextList>();

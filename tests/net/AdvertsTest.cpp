@@ -185,7 +185,7 @@ TEST_F(AdvertsTest, HidingTheOverlayStopsALateConfigurationFromShowing) {
 }
 
 TEST_F(AdvertsTest, TestDeviceIdsGoIntoEveryRequestOnceConfigured) {
-    host.SetAdvertConfig(R"({"adsType": 1, "admobTestDeviceIds": "device-a,device-b"})");
+    host.SetAdvertConfig(R"({"adsType": 1, "admobTestDeviceIds": "device-a, device-b,"})");
     MoravelEasy& facade = StartFacade();
     ASSERT_TRUE(ConfigArrived());
     facade.Show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 #include "fixtures/ServerTableSet.h"
+#include "net/BrenikAds.h"
 #include "net/CheckUpdateScript.h"
 
 namespace {
@@ -173,6 +175,29 @@ TEST_F(DevPlayerTest, ADeviceKeepsItsAccountAndTheChatRoomKeepsItsLines) {
                          {"/messages/0/message", Kind::Text},
                          {"/messages/0/time", Kind::Int}});
     EXPECT_EQ(list["messages"][0]["message"], "hello");
+}
+
+TEST_F(DevPlayerTest, TheVersionFileNamesTheThreeServersForThisClientsVersion) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(qeldev::DevPlayer::VersionFile(game, chat, account).c_str()));
+    EXPECT_STREQ(doc.select_node("//AppVersion").node().attribute("Value").value(), "1.11");
+    for (const char* entry : {"//Server/ServerInfo", "//TestServer/ServerInfo"}) {
+        const pugi::xml_node info = doc.select_node(entry).node();
+        ASSERT_TRUE(info) << entry;
+        EXPECT_STREQ(info.attribute("DomainName").value(), "127.0.0.1");
+        EXPECT_STREQ(info.attribute("ReserveIP").value(), "127.0.0.1");
+        EXPECT_EQ(info.attribute("Port").value(), std::to_string(game.Port()));
+        EXPECT_EQ(info.attribute("AccountDomainNameAndPort").value(), account.HostAndPort());
+        EXPECT_EQ(info.attribute("ChatDomainNameAndPort").value(), chat.HostAndPort());
+    }
+    EXPECT_FALSE(
+        std::string(doc.select_node("//OtherInformation/NoticeInfo").node().attribute("Content").value())
+            .empty());
+
+    const auto adverts = Brenik::Plugin::BrenikAds::Configure::Parse(qeldev::DevPlayer::AdvertConfig());
+    ASSERT_TRUE(adverts);
+    EXPECT_EQ(adverts->adsType, 1);
+    EXPECT_TRUE(adverts->admobTestDeviceIds.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/UIConstant.h"
 #include "data/Xxtea.h"
 #include "engine/core/Clock.h"
+#include "fixtures/AccountService.h"
 #include "net/ProtocolSession.h"
 #include "net/UtilUIAccountManager.h"
 
@@ -249,9 +250,7 @@ TEST_F(DispatcherFlowTest, PlayTimeCountsOnlyInTheForegroundOfALoadedGame) {
 }
 
 TEST_F(DispatcherFlowTest, TheLogNeverShowsTheLoginCodeOrThePassword) {
-    UtilUIAccountManager accountService;
-    UtilUIAccountManager::mInstance = &accountService;
-    accountService.accountData.password("Hunter2Secret");
+    qeltest::MakeAccountService()->accountData->password("Hunter2Secret");
     game->On(kProfile, [](const json&) { return json{{"code", "noUser"}}; });
     game->On("userHandler.createUser", [](const json&) {
         return json{{"code", "0"}, {"loginCode", "LC-98765"}};
@@ -266,7 +265,6 @@ TEST_F(DispatcherFlowTest, TheLogNeverShowsTheLoginCodeOrThePassword) {
         EXPECT_EQ(line.text.find("LC-98765"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("Hunter2Secret"), std::string::npos) << line.text;
     }
-    UtilUIAccountManager::mInstance = nullptr;
 }
 
 TEST_F(DispatcherFlowTest, ASendFromACallbackGoesOutWithTheNextFrame) {

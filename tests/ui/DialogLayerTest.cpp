@@ -7,6 +7,7 @@
 #include "data/UIConstant.h"
 #include "engine/ui/DebugText.h"
 #include "engine/ui/Root.h"
+#include "fixtures/AccountService.h"
 #include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/UIUtil.h"
@@ -112,10 +113,9 @@ TEST_F(DialogLayerTest, TheOKOfATransportFailureRestartsWithOrWithoutTheAccountI
         int code;
         const char* uuidAfter;
     } cases[] = {{-6, "player-1"}, {1057, "player-1"}, {-4, ""}, {-1, ""}};
-    UtilUIAccountManager account;
-    UtilUIAccountManager::mInstance = &account;
+    UtilAccountData& record = *qeltest::MakeAccountService()->accountData;
     for (const auto& c : cases) {
-        account.accountData.uuid("player-1");
+        record.uuid("player-1");
         ASSERT_TRUE(world.LoadScene("UIMail"));
         world.Step();
         Dialog().ShowHttpFeedBackMsg(c.code);
@@ -123,10 +123,9 @@ TEST_F(DialogLayerTest, TheOKOfATransportFailureRestartsWithOrWithoutTheAccountI
         ASSERT_TRUE(driver.Click(InDialog("PopupA/OK"))) << driver.Error();
         world.Step();
         EXPECT_EQ(Scene(), "UICheckUpdate") << c.code;
-        EXPECT_EQ(account.accountData.uuid(), c.uuidAfter) << c.code;
+        EXPECT_EQ(record.uuid(), c.uuidAfter) << c.code;
         EXPECT_FALSE(Shown("PopupA/Message"));
     }
-    UtilUIAccountManager::mInstance = nullptr;
 }
 
 TEST_F(DialogLayerTest, PopupBCostsAndButtonsReachTheCaller) {

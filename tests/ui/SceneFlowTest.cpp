@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/Movie.h"
 #include "engine/ui/Texture.h"
+#include "fixtures/AccountService.h"
 #include "fixtures/TestSupport.h"
 #include "fixtures/UiWorld.h"
 #include "net/UtilUIAccountManager.h"
@@ -165,10 +166,9 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
         bool relogin;
         const char* uuidAfter;
     } cases[] = {{false, "player-1"}, {true, ""}};
-    UtilUIAccountManager account;
-    UtilUIAccountManager::mInstance = &account;
+    UtilAccountData& record = *qeltest::MakeAccountService()->accountData;
     for (const auto& c : cases) {
-        account.accountData.uuid("player-1");
+        record.uuid("player-1");
         ASSERT_TRUE(world.LoadScene("Level_1_01"));
         world.Step();
         ASSERT_NE(GameBattle::Instance(), nullptr);
@@ -180,7 +180,7 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
         EXPECT_EQ(Scene(), "Level_1_01");  // the boot scene loads at the end of the frame
         world.Step();
         EXPECT_EQ(Scene(), "UICheckUpdate");
-        EXPECT_EQ(account.accountData.uuid(), c.uuidAfter);
+        EXPECT_EQ(record.uuid(), c.uuidAfter);
         EXPECT_TRUE(engine::Log::Contains("OnBreakOff ============== 6"));
         // The boot scene made no second copy of the persistent objects.
         int dialogs = 0;
@@ -188,7 +188,6 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
             dialogs += o->Name() == "UI Dialog";
         EXPECT_EQ(dialogs, 1);
     }
-    UtilUIAccountManager::mInstance = nullptr;
 }
 
 TEST_F(SceneFlowTest, BreakingOffABattleDetachesTheSoundLibrarysListener) {

@@ -64,6 +64,21 @@ void DevPlayer::Serve(qeltest::LoopbackServer& game, qeltest::LoopbackServer& ch
     account.On("baHandler.deviceLogin", [this](const json& r) { return DeviceLogin(r); });
 }
 
+std::string DevPlayer::VersionFile(const qeltest::LoopbackServer& game, const qeltest::LoopbackServer& chat,
+                                   const qeltest::LoopbackServer& account) {
+    const std::string servers = "<ServerInfo DomainName=\"127.0.0.1\" AccountDomainNameAndPort=\"" +
+                                account.HostAndPort() + "\" ChatDomainNameAndPort=\"" + chat.HostAndPort() +
+                                "\" ReserveIP=\"127.0.0.1\" Port=\"" + std::to_string(game.Port()) + "\"/>";
+    return "<Version>\n  <AppVersion Value=\"1.11\"/>\n  <Server>" + servers + "</Server>\n  <TestServer>" +
+           servers +
+           "</TestServer>\n  <OtherInformation><NoticeInfo Content=\"Welcome to the development server.\"/>"
+           "</OtherInformation>\n</Version>\n";
+}
+
+std::string DevPlayer::AdvertConfig() {
+    return R"({"adsType": 1, "useRewardChinaAndroid": 0, "useRewardGlobalAndroid": 0, "admobTestDeviceIds": ""})";
+}
+
 json DevPlayer::LoadConfigs(const json& request) const {
     // Every table whose version on the device differs from the server's comes back whole.
     json result = json::array();

@@ -23,6 +23,13 @@ public:
 
     static constexpr const char* kTableVersion = "1";
 
+    // The version file's XML: this client's version 1.11, the three servers as both the live and the
+    // test entry, and a notice.
+    static std::string VersionFile(const qeltest::LoopbackServer& game, const qeltest::LoopbackServer& chat,
+                                   const qeltest::LoopbackServer& account);
+    // The house-advert configuration: network adverts, rewarded adverts off, no test devices.
+    static std::string AdvertConfig();
+
 private:
     nlohmann::json LoadConfigs(const nlohmann::json& request) const;
     nlohmann::json Profile(const nlohmann::json& request);

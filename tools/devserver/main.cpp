@@ -64,13 +64,6 @@ std::optional<int> ResourceHostPort(std::string& error) {
     return std::stoi(port);
 }
 
-std::string ServerInfo(const LoopbackServer& game, const LoopbackServer& chat,
-                       const LoopbackServer& account) {
-    return "<ServerInfo DomainName=\"127.0.0.1\" AccountDomainNameAndPort=\"" + account.HostAndPort() +
-           "\" ChatDomainNameAndPort=\"" + chat.HostAndPort() + "\" ReserveIP=\"127.0.0.1\" Port=\"" +
-           std::to_string(game.Port()) + "\"/>";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,14 +123,8 @@ int main(int argc, char** argv) {
     qeldev::DevPlayer player(std::move(tables));
     player.Serve(*game, *chat, *account);
 
-    const std::string servers = ServerInfo(*game, *chat, *account);
-    resources->SetVersionFile("<Version><AppVersion Value=\"1.11\"/><Server>" + servers +
-                                  "</Server><TestServer>" + servers +
-                                  "</TestServer><OtherInformation><NoticeInfo Content=\"Welcome to the "
-                                  "development server.\"/></OtherInformation></Version>",
-                              versionKey);
-    resources->SetAdvertConfig(R"({"adsType": 1, "useRewardChinaAndroid": 0, "useRewardGlobalAndroid": 0,)"
-                               R"( "admobTestDeviceIds": ""})");
+    resources->SetVersionFile(qeldev::DevPlayer::VersionFile(*game, *chat, *account), versionKey);
+    resources->SetAdvertConfig(qeldev::DevPlayer::AdvertConfig());
     for (const char* page : {"/store", "/forum", "/support", "/promotion"})
         resources->SetFile(page, std::string("Development server page ") + page + "\n");
 

@@ -1,0 +1,425 @@
+// The battle controller's set-up and its frame: the start sequence, the build of the squad from the
+// player model and the level record, the handicap, and the in-game frame in its fixed order.
+#include <algorithm>
+
+#include "battle/CharacterBuilder.h"
+#include "battle/GameBattle.h"
+#include "battle/GameLayer.h"
+#include "battle/Player.h"
+#include "battle/SquadController.h"
+#include "battle_ui/BUIInput.h"
+#include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/UIControlManager.h"
+#include "combat/SpecialAttribute.h"
+#include "combat/WeaponBuilder.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/LevelDropData.h"
+#include "data/PlayerData.h"
+#include "data/TeamData.h"
+#include "data/UserData.h"
+#include "data/Util.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "sound/BAudioManager.h"
+#include "sound/BackgroundMusicManager.h"
+#include "ui/FadeInfoScript.h"
+#include "ui/UIUtil.h"
+
+namespace VornQel {
+namespace {
+
+using Id = BattleUIEvent::UIControlID;
+
+void Show(const engine::Ref<engine::SceneObject>& widget, bool show) {
+    if (engine::SceneObject* w = widget.Get()) w->SetActive(show);
+}
+
+engine::SceneObject* Widget(Id id) { return UIControlManager::Instance()->GetControl(static_cast<int>(id)); }
+
+// The frame's began touches as the touch layer hands them on.
+std::vector<BUIInput> TouchSnapshot() {
+    std::vector<BUIInput> inputs;
+    for (const engine::Touch& t : engine::Input::Touches()) {
+        BUIInput input;
+        input.fingerId = t.fingerId;
+        input.position = t.position;
+        if (t.phase == engine::TouchPhase::Began) {
+            input.inputType = BUIInput::InputType::Began;
+        } else if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
+            input.inputType = BUIInput::InputType::Ended;
+        } else {
+            input.inputType = BUIInput::InputType::Moved;
+        }
+        inputs.push_back(input);
+    }
+    return inputs;
+}
+
+}  // namespace
+
+void GameBattle::Start() {
+    DataSave& save = DataCenter::Save();
+    DataState& state = DataCenter::State();
+    // 1.-3.
+    UIUtil::HideMoravl();
+    state.battleReviveTimes(1);
+    if (save.bNewUser && !Util::s_debug) save.CreateTeamForTutorial();
+    // 4.
+    Initialze();
+    // 5.
+    if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
+    // 6.
+    FindWidgets();
+    // 7. Music.
+    if (BackgroundMusicManager* music = BackgroundMusicManager::Instance()) {
+        auto level = DataCenter::Conf().GetCurrentGameLevelData();
+        if (level && level->battleMode == Defined::BattleMode::Boss) {
+            music->PlayBackgroundMusic(BackgroundMusicManager::MusicType::BGM_BOSS);
+        } else if (level) {
+            music->PlayBackgroundMusic(level->sBGM);
+        }
+    }
+    // 8.
+    save.m_iNewAreaLevelUnlocked = -1;
+    save.m_iNewWorldLevelUnlocked = -1;
+    save.m_iNewLevelModeUnlocked = -1;
+    state.lastSceneType(Defined::SceneType::Battle);
+    // 9.-10. The first state.
+    if (save.BattleTutorialFinished) {
+        if (!save.tutorialChangeMode) Show(m_UIChangeMode, false);
+        auto level = DataCenter::Conf().GetCurrentGameLevelData();
+        const bool firstPlay =
+            save.GetLevelStars(state.selectWorldNode(), state.selectLevelMode(), state.selectAreaNode()) == 0;
+        if (firstPlay && level && level->dialogStart && !level->dialogStart->empty()) {
+            GameState(State::DialogStart);
+        } else {
+            GameState(State::Ready);
+        }
+    } else {
+        Show(m_UIChangeMode, false);
+        GameState(State::Ready);
+    }
+}
+
+void GameBattle::FindWidgets() {
+    const bool arena = DataCenter::State().isPVPMode();
+    m_UIScreenPause = Widget(Id::Panel_GamePause);
+    m_UIScreenResurgence = Widget(Id::Panel_Resurgence);
+    if (arena) {
+        m_UIScreenWin = Widget(Id::PVP_PanelGameWin);
+        m_UIScreenFailed = Widget(Id::PVP_PanelGameFailed);
+        if (engine::SceneObject* gui = engine::SceneObject::Find("GUI_PVP"))
+            if (FadeInfoScript* fade = FadeInfoScript::Instance())
+                fade->GetTransform().Position(gui->GetTransform().Position());
+    } else {
+        if (engine::SceneObject* gui = engine::SceneObject::Find("GUI")) {
+            gui->GetTransform().Position({});
+            if (FadeInfoScript* fade = FadeInfoScript::Instance())
+                fade->GetTransform().Position(gui->GetTransform().Position());
+        }
+        m_UIScreenWin = Widget(Id::Panel_GameWin);
+        m_UIScreenFailed = Widget(Id::Panel_GameFailed);
+        m_UISkill = Widget(Id::BT_Skill);
+        m_UITargetPanel = Widget(Id::Panel_Target);
+        m_UIButtonPause = Widget(Id::BT_Pause);
+        m_UIDialog = Widget(Id::Dialog);
+        m_UIDialogButtonNext = Widget(Id::DialogButtonNext);
+        m_UIScreenReady = Widget(Id::Panel_GameReady);
+        if (engine::SceneObject* dialog = m_UIDialog.Get()) dialog->SetActive(false);
+        m_UIChangeMode = Widget(Id::BT_SwitchToRPG);
+    }
+    m_UISkillManager = Widget(Id::SkillManager);
+    m_UIGamePanel = Widget(Id::Panel_GameUI);
+}
+
+void GameBattle::Initialze() {
+    DataSave& save = DataCenter::Save();
+    DataState& state = DataCenter::State();
+    // 1.-2. The battle-wide counters.
+    s_enemyCount = 0;
+    s_bInputLocked = false;
+    s_timeScale = 1.0f;
+    s_debugCameraMode = 2;
+    bGameStateToWin = false;
+    m_gameStateToWinTimer = 0.0f;
+    getMoneyInBattle = getCrystalInBattle = 0;
+    KillEnemiesCount(0);
+    // 3. The handicap of the squad's combat power against the level's recommendation.
+    combatAffectPercentDamage = 0.0f;
+    if (const auto& drop = save.selectLevelDropData()) {
+        const float c = static_cast<float>(save.GetTeamData().GetTeamCombat());
+        const float r = static_cast<float>(drop->recommendCombat);
+        if (c < 0.5f * r) {
+            combatAffectPercentDamage = 0.75f;
+        } else if (c < 0.75f * r) {
+            combatAffectPercentDamage = 0.5f;
+        } else if (c < r) {
+            combatAffectPercentDamage = 0.25f;
+        }
+    }
+    // 4. Two or more heroes start in squad mode; a lone hero in manual control, with the stored choice
+    // left as the player made it.
+    int heroes = 0;
+    for (const TeamSiteData& site : save.GetTeamData().teamSitesData)
+        if (site.playerData) heroes += 1;
+    const bool squad = heroes > 1;
+    // 5.
+    if (state.isPVPMode()) {
+        state.isEncounterLevel(false);
+    } else {
+        auto level = DataCenter::Conf().GetCurrentGameLevelData();
+        state.isEncounterLevel(level && level->battleMode == Defined::BattleMode::Encounter);
+        // An encounter is fought as an arena battle against the level's built-in team.
+        if (auto* encounter = dynamic_cast<const DataConf::GameLevelEncounterModeData*>(level.get());
+            encounter && state.isEncounterLevel()) {
+            DataCenter::Conf().LoadEncounterEnemyTeam(encounter->enenyTeamID);
+            state.isPVPMode(true);
+        }
+    }
+    // 6.
+    SpecialAttribute::Init();
+    // 7.
+    if (engine::SceneObject* ground = engine::AssetDocument::LoadTemplate("Models/Scenes/Ground")) {
+        engine::Instantiate(*ground, {}, engine::Quaternion::Identity())->Name("Ground");
+    } else {
+        engine::Log::Error("GameBattle: no ground template Models/Scenes/Ground");
+    }
+    // 8. The spawn point.
+    if (engine::SceneObject* spawn = engine::SceneObject::FindWithTag("PlayerSpawnPoint")) {
+        engine::Vector3 p = spawn->GetTransform().Position();
+        spawn->GetTransform().Position({p.x, 0.195f, p.z});
+        Character::s_spawnTransform = spawn;
+        if (state.isPVPMode())
+            if ((m_targetSpawnTransform = engine::SceneObject::Find("TargetSpawnPoint")))
+                m_targetSpawnTransform->SetActive(false);
+        spawn->SetActive(false);
+    } else {
+        engine::Log::Error("GameBattle: no object tagged PlayerSpawnPoint");
+    }
+    // 9. The camera.
+    if (engine::SceneObject* camera = engine::SceneObject::Find("Main Camera")) {
+        mainCamera = camera;
+        if (engine::Transform* model = camera->GetTransform().Find("Model")) {
+            mainCameraModel = &model->GetObject();
+            if (auto* quake = model->GetObject().GetComponent<engine::Animator>()) {
+                m_cameraQuakeControl = quake;
+                quake->Enabled(false);
+            }
+            if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
+        }
+    }
+    if (!Util::LoadEquipIconMaterial("armor001"))
+        engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
+    SetCameraView(save.CameraView());
+    // 10. The squad leader.
+    engine::Transform* spawn = Character::GetSpawnTransform();
+    const engine::Vector3 spawnAt = spawn ? spawn->Position() : engine::Vector3{};
+    if (engine::SceneObject* leaderTemplate = engine::AssetDocument::LoadTemplate("Game/SquadController")) {
+        auto leader = std::make_unique<SquadController>();
+        leader->Initialize(*leaderTemplate, "SquadController", spawnAt, engine::Quaternion::Identity(), 0);
+        leader->clique = QelActiveObject::Clique::Player;
+        m_squadController = Own(std::move(leader));
+    }
+    // 11.
+    CreatePlayerData();
+    if (m_squadController) m_squadController->UpdatePointsPosition();
+    // 12. The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
+    Player::s_allySeat = AllySeat();
+    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
+    // 13. Control flags.
+    bool first = true;
+    for (QelActiveObject* obj : m_cliquePlayerList)
+        if (auto* hero = dynamic_cast<Player*>(obj)) {
+            hero->CurrentController(!squad && first);
+            first = false;
+        }
+    // 14. The camera's focus and place.
+    CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
+    if (engine::SceneObject* camera = mainCamera.Get()) {
+        if (state.isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
+            const engine::Vector3 p = m_player->GetTransform()->Position();
+            camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
+        } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {
+            const engine::Vector3 f = m_cameraFocusOn->GetTransform()->Position();
+            camera->GetTransform().Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
+        }
+    }
+    // 15. The lone hero's manual control does not overwrite the stored choice.
+    const bool stored = save.squadMode;
+    save.squadMode = squad;
+    SetSquadMode(squad);
+    if (heroes <= 1) save.squadMode = stored;
+    m_cameraLocked = false;
+    m_cameraState = CameraState::AdjustWideAngle;
+    s_bInputLocked = false;
+}
+
+void GameBattle::CreatePlayerData() {
+    DataSave& save = DataCenter::Save();
+    const bool arena = DataCenter::State().isPVPMode();
+    TeamData& team = save.GetTeamData();
+    engine::Transform* spawn = Character::GetSpawnTransform();
+    const engine::Vector3 spawnAt = spawn ? spawn->Position() : engine::Vector3{};
+    const engine::Quaternion rotation = spawn ? spawn->Rotation() : engine::Quaternion::Identity();
+    const engine::Vector3 forward = spawn ? spawn->Forward() : engine::Vector3::Forward();
+    float slowest = 9999.0f;
+    int k = 0;
+    for (std::size_t site = 0; site < team.teamSitesData.size(); ++site) {
+        const auto& data = team.teamSitesData[site].playerData;
+        if (!data) continue;
+        const auto& offsets = arena ? Defined::TEAMMATE_POSTION_OFFSET_PVP : Defined::TEAMMATE_POSTION_OFFSET;
+        const engine::Vector3 at{spawnAt.x + static_cast<float>(offsets[site][0]), spawnAt.y,
+                                 spawnAt.z + static_cast<float>(offsets[site][1])};
+        Player* hero = Own(CharacterBuilder::CreatePlayerByCharacterType(team, static_cast<int>(site), at,
+                                                                         rotation, GameLayer::Player));
+        if (!hero) continue;
+        hero->playerData = data;
+        hero->heroIndex = data->heroIndex;
+        if (arena) {
+            // The arena squad faces the opponents (sideways with the auto-play switch).
+            const engine::Vector3 face = Util::s_pvp_atutoPlay && spawn ? spawn->Right() : forward;
+            hero->FaceDirection(face);
+            if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
+        } else {
+            hero->FaceDirection(forward);
+            hero->m_squadSite = k;
+        }
+        if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
+            hero->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
+            hero->UseWeapon(0);
+            hero->UpdateAnimationSpeed();
+        }
+        if (arena && site != 0) hero->AnimationPlay(hero->GetAnimationNameByWeapon("Idle", 1), true, false);
+        AddObjToPlayerList(hero);
+        if (site == 0) {
+            ChangeCurrentContorlPlayer(hero);
+        } else {
+            AddToTeammateList(hero);
+        }
+        m_teammateOriginalList.push_back(hero);
+        hero->SetHalo(true);
+        slowest = std::min(slowest, hero->MoveSpeed());
+        k += 1;
+    }
+    if (arena) {
+        CreateOpponents();
+        return;
+    }
+    // The squad moves at the speed of its slowest hero.
+    if (m_squadController) m_squadController->m_originalSpeed = slowest;
+    for (QelActiveObject* obj : m_cliquePlayerList)
+        if (auto* hero = dynamic_cast<Player*>(obj)) {
+            hero->baseAttribute.moveSpeed = slowest;
+            hero->MoveSpeed(slowest);
+        }
+}
+
+void GameBattle::CreateOpponents() {
+    auto target = DataCenter::User().PVP_SelectTarget();
+    if (!target || !target->team) {
+        engine::Log::Error("GameBattle: the arena has no opponent team");
+        return;
+    }
+    engine::SceneObject* point = m_targetSpawnTransform.Get();
+    const engine::Vector3 at = point ? point->GetTransform().Position() : engine::Vector3{};
+    const engine::Quaternion rotation =
+        point ? point->GetTransform().Rotation() : engine::Quaternion::Identity();
+    engine::Vector3 face = point ? point->GetTransform().Forward() : engine::Vector3::Forward();
+    if (Util::s_pvp_atutoPlay && point) face = point->GetTransform().Right();
+    const engine::Vector3 back{-face.x, -face.y, -face.z};
+    TeamData& team = *target->team;
+    for (std::size_t site = 0; site < team.teamSitesData.size(); ++site) {
+        const auto& data = team.teamSitesData[site].playerData;
+        if (!data) continue;
+        const auto& offsets = Defined::TEAMMATE_POSTION_OFFSET_PVP;
+        const engine::Vector3 p{at.x + static_cast<float>(offsets[site][0]), at.y,
+                                at.z + static_cast<float>(offsets[site][1])};
+        Player* opponent = Own(CharacterBuilder::CreatePlayerByCharacterType(team, static_cast<int>(site), p,
+                                                                             rotation, GameLayer::Enemy));
+        if (!opponent) continue;
+        opponent->playerData = data;
+        opponent->heroIndex = data->heroIndex;
+        opponent->FaceDirection(back);
+        if (engine::Transform* t = opponent->GetTransform()) t->Forward(back);
+        if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
+            opponent->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
+            opponent->UseWeapon(0);
+        }
+        AddObjToComputerList(opponent);
+    }
+}
+
+int GameBattle::KillEnemiesCount() const { return Util::DecryptInt(m_killEnemieCount); }
+
+void GameBattle::KillEnemiesCount(int count) { m_killEnemieCount = Util::EncryptInt(count); }
+
+void GameBattle::KillAllEnemy(QelActiveObject::Clique clique) {
+    std::vector<QelActiveObject*>* list = clique == QelActiveObject::Clique::Player ? &m_cliqueComputerList
+                                          : clique == QelActiveObject::Clique::Computer ? &m_cliquePlayerList
+                                                                                        : nullptr;
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        if (QelActiveObject* obj = (*list)[i]; obj && obj->Alive()) obj->OnDeath();
+}
+
+void GameBattle::Update() {
+    // 1.
+    if (m_bFadeIn) {
+        m_bFadeIn = false;
+        if (FadeInfoScript* fade = FadeInfoScript::Instance()) fade->FadeIn(1.0f);
+    }
+    // 2.
+    if (m_bPause) return;
+    // 3. The developer's delayed win.
+    if (bGameStateToWin) {
+        m_gameStateToWinTimer += engine::Clock::DeltaTime();
+        if (m_gameStateToWinTimer >= 3.0f) {
+            bGameStateToWin = false;
+            GameState(State::Win);
+        }
+    }
+    // 4.
+    if (m_gameState == State::Game) UpdateScene(engine::Clock::DeltaTime());
+}
+
+void GameBattle::UpdateScene(float deltaTime) {
+    if (m_gameState != State::Game) return;
+    DataSave& save = DataCenter::Save();
+    // 1.
+    if (!Util::s_pvp_atutoPlay) UpdateCamera();
+    // 2.
+    if (save.squadMode && m_squadController) m_squadController->Update(deltaTime);
+    // 3. The listener stays at the focus.
+    if (BAudioManager::checkInstance())
+        if (engine::AudioListener* listener = BAudioManager::instance()->AudioListener()) {
+            engine::Transform& t = listener->GetTransform();
+            t.LocalPosition({});
+            t.LocalRotation(engine::Quaternion::Identity());
+            t.LocalScale({1.0f, 1.0f, 1.0f});
+        }
+    // 4.-5.
+    UpdateBattleObjects(deltaTime);
+    DeleteObjectsFromList();
+    // 6. The node groups come with the level objects.
+    // 7.
+    UpdateInput();
+    // 8.
+    if (m_skillCommonalityCDTime > 0.0f)
+        m_skillCommonalityCDTime = std::max(0.0f, m_skillCommonalityCDTime - deltaTime);
+    // 9. The tutorial's change-hero lesson comes with the battle tutorial.
+}
+
+void GameBattle::UpdateInput() {
+    if (!DataCenter::Save().m_bCanChangeTeamMember || s_bInputLocked || BattleUIEvent::s_anyButtonDown ||
+        BUIHandleManager::s_anyUIButtonDown)
+        return;
+    if (Player* picked = GetCurrentSelectPlayer(TouchSnapshot())) ChangeCurrentContorlPlayer(picked);
+}
+
+}  // namespace VornQel

@@ -1,0 +1,266 @@
+#include "net/ProtocolWorld.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "battle/Enemy.h"
+#include "battle/GameBattle.h"
+#include "data/BagData.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/GameProgressData.h"
+#include "data/LevelDropData.h"
+#include "data/ServerRecords.h"
+#include "data/TeamData.h"
+#include "data/UIConstant.h"
+#include "engine/core/Log.h"
+#include "ui/UIDialogManager.h"
+
+namespace VornQel {
+
+using nlohmann::json;
+
+namespace {
+
+// The selected level of the selected world node, as every battle request names it.
+json SelectedLevel() {
+    const DataSave& save = DataCenter::Save();
+    const DataState& state = DataCenter::State();
+    return json{{"userId", save.uuid()},
+                {"worldIndex", state.selectWorldNode()},
+                {"areaIndex", state.selectAreaNode()},
+                {"areaMode", static_cast<int>(state.selectLevelMode())},
+                {"loginCode", save.loginCode()}};
+}
+
+std::vector<std::uint16_t> ReadStars(const json& entry, std::string_view key) {
+    std::vector<std::uint16_t> stars;
+    for (const json& star : Protocol::ReadArray(entry, key)) {
+        if (!star.is_number_integer())
+            throw ProtocolError("member " + std::string(key) + " holds a non-integer");
+        stars.push_back(static_cast<std::uint16_t>(star.get<std::int64_t>()));
+    }
+    return stars;
+}
+
+// "worldNodeIndex" (required, not kept) and "worldNodes", which replace the player's world progress.
+void ReadWorldNodes(const json& reply) {
+    Protocol::ReadInt(reply, "worldNodeIndex");
+    const json& nodes = Protocol::ReadArray(reply, "worldNodes");
+    std::vector<std::shared_ptr<GameProgressData>> list;
+    for (const json& entry : nodes) {
+        auto progress = std::make_shared<GameProgressData>();
+        progress->modeProgress = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "modeProgress"));
+        progress->levelProgress[0] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "normalProgress"));
+        progress->levelProgress[1] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hardProgress"));
+        progress->levelProgress[2] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hellProgress"));
+        progress->levelStars.Set(Defined::LevelMode::Normal, ReadStars(entry, "normalStars"));
+        progress->levelStars.Set(Defined::LevelMode::Hard, ReadStars(entry, "hardStars"));
+        progress->levelStars.Set(Defined::LevelMode::Hell, ReadStars(entry, "hellStars"));
+        list.push_back(std::move(progress));
+    }
+    DataCenter::Save().SetWorldNodeProgress(std::move(list));
+}
+
+// A decimal number that must be finite: a kill time of infinity would keep a reward box open forever.
+float ReadFiniteNumber(const json& reply, std::string_view key) {
+    const std::string text = Protocol::ReadText(reply, key);
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        throw ProtocolError("member " + std::string(key) + " is not a finite number");
+    return value;
+}
+
+std::uint16_t ReadUInt16Text(const json& reply, std::string_view key) {
+    const std::string text = Protocol::ReadText(reply, key);
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value > 0xFFFFu)
+        throw ProtocolError("member " + std::string(key) + " is not a count of 16 bits");
+    return static_cast<std::uint16_t>(value);
+}
+
+LevelDropData& DropRecord() {
+    DataSave& save = DataCenter::Save();
+    if (!save.selectLevelDropData()) save.selectLevelDropData(std::make_shared<LevelDropData>());
+    return *save.selectLevelDropData();
+}
+
+void ReadCurrencies(const json& reply) {
+    DataSave& save = DataCenter::Save();
+    save.Money(Protocol::ReadTextAsInt(reply, "money"));
+    save.Crystal(Protocol::ReadTextAsInt(reply, "crystal"));
+    save.Honor(Protocol::ReadTextAsInt(reply, "honor"));
+}
+
+}  // namespace
+
+// ---- World progress ----
+
+std::string ProtocolGetWorldNodesData::GetRequest() {
+    const DataSave& save = DataCenter::Save();
+    return json{{"userId", save.uuid()}, {"loginCode", save.loginCode()}}.dump();
+}
+
+int ProtocolGetWorldNodesData::GetResponse(const std::string& text) {
+    try {
+        const json reply = Parse(text);
+        if (int code = GetCode(reply); code != 0) return code;
+        ReadWorldNodes(reply);
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// ---- Level reward preview ----
+
+std::string ProtocolGetLevelRewardData::GetRequest() { return SelectedLevel().dump(); }
+
+int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
+    try {
+        const json reply = Parse(text);
+        if (int code = GetCode(reply); code != 0) return code;
+        // 1. The drop record lives on from the last preview; its items accumulate while it does.
+        LevelDropData& drop = DropRecord();
+        // 2. The monster level of the selected level record.
+        const int monsterLevel = ReadInt(reply, "monsterlevel");
+        if (const auto& level = DataCenter::Conf().GetCurrentGameLevelData())
+            level->level = monsterLevel;
+        else
+            engine::Log::Warning("ProtocolGetLevelRewardData: no level is selected for the monster level");
+        // 3. Rewards.
+        drop.money = ReadInt(reply, "money");
+        drop.exp = ReadInt(reply, "exp");
+        drop.honor = ReadInt(reply, "honor");
+        drop.extraHonor = ReadInt(reply, "extraHonor");
+        drop.extraMoney = ReadInt(reply, "extraMoney");
+        drop.extraCrystal = ReadInt(reply, "extraCrystal");
+        drop.recommendCombat = ReadInt(reply, "battlepoints");
+        for (const json& entry : ReadArray(reply, "stuffs")) {
+            auto stuff = std::make_shared<StuffData>();
+            stuff->index = ReadInt(entry, "stuffIndex");
+            stuff->count = ReadInt(entry, "stuffCount");
+            drop.stuffs.push_back(std::move(stuff));
+        }
+        drop.fKillInTimeShowRewardBox = ReadFiniteNumber(reply, "killTime");
+        // 4. The golden goblin: the drop record and the enemy table's entry get the same amounts.
+        drop.bDropGoldenMonster = ReadTextAsInt(reply, "dropGoldenMonster") != 0;
+        drop.iDropMoneyByKillGoldenMonster = ReadTextAsInt(reply, "dropMoney");
+        drop.iDropCrystalByKillGoldenMonster = ReadTextAsInt(reply, "dropCrystal");
+        if (!DataCenter::Conf().SetEnemyDropMoneyAndCrystal(Enemy::EnemyType::GoldenGoblin,
+                                                            drop.iDropMoneyByKillGoldenMonster,
+                                                            drop.iDropCrystalByKillGoldenMonster))
+            engine::Log::Warning("ProtocolGetLevelRewardData: the enemy table has no GoldenGoblin");
+        // 5. Revives.
+        DataState& state = DataCenter::State();
+        state.nextReviveCrystal = 0;
+        state.allReviveTimes = ReadTextAsInt(reply, "allReviveTimes");
+        return 0;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ProtocolGetLevelRewardData: ") + e.what());
+        return -1;
+    }
+}
+
+// ---- Battle result ----
+
+std::string ProtocolBattleResultData::GetRequest() {
+    const DataState& state = DataCenter::State();
+    GameBattle* battle = GameBattle::Instance();
+    json body = SelectedLevel();
+    body["battleResult"] = static_cast<int>(state.battleResult());
+    body["stars"] = state.battleStars();
+    // Without a battle controller there is nothing earned to report.
+    body["addMoney"] = battle ? battle->getMoneyInBattle : 0;
+    body["addCrystal"] = battle ? battle->getCrystalInBattle : 0;
+    body["battleMode"] = DataCenter::Save().squadMode ? "squad" : "normal";
+    body["kills"] = battle ? battle->KillEnemiesCount() : 0;
+    if (battle) battle->bGetBattleResultData = false;
+    return body.dump();
+}
+
+int ProtocolBattleResultData::GetResponse(const std::string& text) {
+    try {
+        const json reply = Parse(text);
+        // 1. No screen waits for this reply: a refusal is shown now.
+        if (int code = GetCode(reply); code != 0) {
+            if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
+            return code;
+        }
+        DataSave& save = DataCenter::Save();
+        const DataState& state = DataCenter::State();
+        // 2. The stars of the played level.
+        const std::uint16_t stars = ReadUInt16Text(reply, "stars");
+        const int world = state.selectWorldNode();
+        if (world < 0 || world >= static_cast<int>(save.m_gameProgress.size()) || !save.m_gameProgress[world])
+            throw ProtocolError("the played world " + std::to_string(world) + " is not in the progress");
+        std::vector<std::uint16_t>* row =
+            save.m_gameProgress[world]->levelStars.Find(state.selectLevelMode());
+        const int position = state.selectAreaNode();
+        if (!row || position < 0 || position >= static_cast<int>(row->size()))
+            throw ProtocolError("the played level " + std::to_string(position) + " has no star entry");
+        (*row)[position] = stars;
+        // 3. Team and currencies.
+        TeamData& team = save.GetTeamData();
+        team.teamExp = ReadTextAsInt(reply, "exp");
+        team.teamLevel = ReadTextAsInt(reply, "teamLevel");
+        team.teamMaxExp = ReadInt(reply, "teamMaxExp");
+        ReadCurrencies(reply);
+        // 4. Rewards for the end panel.
+        LevelDropData& drop = DropRecord();
+        drop.exp = ReadTextAsInt(reply, "rewardExp");
+        drop.money = ReadTextAsInt(reply, "rewardMoney");
+        drop.crystal = ReadTextAsInt(reply, "rewardCrystal");
+        drop.honor = ReadTextAsInt(reply, "rewardHonor");
+        // 5. New unlocks, each kind once.
+        const json& unlocks = ReadArray(reply, "unlockInfos");
+        for (std::size_t i = 0; i < unlocks.size(); ++i) {
+            if (!unlocks[i].is_string()) throw ProtocolError("unlockInfos holds a non-text");
+            const std::string name = unlocks[i].get<std::string>();
+            engine::Log::Info(std::to_string(i) + " , " + name);
+            const NewUnlockData::E_NewUnlockType type = NewUnlockData::GetTypeByString(name);
+            auto& shown = UIConstant::gLsNewUnlockedInfo;
+            if (std::find(shown.begin(), shown.end(), type) == shown.end()) shown.push_back(type);
+        }
+        if (GameBattle* battle = GameBattle::Instance()) battle->bGetBattleResultData = true;
+        // 6. The whole world progress again.
+        ReadWorldNodes(reply);
+        return 0;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ProtocolBattleResultData: ") + e.what());
+        return -1;
+    }
+}
+
+// ---- Revive ----
+
+std::string ProtocolBattleRevive::GetRequest() {
+    const std::string request =
+        json{{"userId", DataCenter::Save().uuid()}, {"reviveTimes", DataCenter::State().battleReviveTimes()}}
+            .dump();
+    engine::Log::Info("--------ProtocolBattleRevive jsonText : " + request);
+    return request;
+}
+
+int ProtocolBattleRevive::GetResponse(const std::string& text) {
+    try {
+        const json reply = Parse(text);
+        if (int code = GetCode(reply); code != 0) return code;
+        ReadCurrencies(reply);
+        DataCenter::State().nextReviveCrystal = ReadTextAsInt(reply, "nextReviveCrystal");
+        return 0;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ProtocolBattleRevive: ") + e.what());
+        return -1;
+    }
+}
+
+}  // namespace VornQel

@@ -1,0 +1,128 @@
+// The battle controller in its scene: the start sequence, the squad it builds and the handicap.
+#include <gtest/gtest.h>
+
+#include "battle/Player.h"
+#include "battle/SquadController.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/PlayerData.h"
+#include "data/TeamData.h"
+#include "data/UserData.h"
+#include "data/Util.h"
+#include "engine/core/Log.h"
+#include "fixtures/BattleFixture.h"
+
+using namespace VornQel;
+using State = GameBattle::State;
+
+namespace {
+class GameBattleScene : public qeltest::BattleFixture {
+protected:
+    // A lone hero, with the stored squad choice as given.
+    void ExpectManualControlKeeping(bool stored) {
+        DataCenter::Save().squadMode = stored;
+        LoadBattleScene(1);
+        EXPECT_FALSE(Util::s_squadMode);
+        EXPECT_EQ(DataCenter::Save().squadMode, stored);
+        ASSERT_NE(battle->GetPlayer(), nullptr);
+        EXPECT_TRUE(battle->GetPlayer()->m_bCurrentController);
+        EXPECT_EQ(battle->CameraFocus(), battle->GetPlayer());
+        EXPECT_EQ(Player::s_allySeat.seatCount, 1);
+    }
+};
+}  // namespace
+
+TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
+    LoadBattleScene(3);
+    EXPECT_EQ(battle->GameState(), State::Ready);
+    // The ground, the spawn point, the squad leader and the material the set-up loads are all there.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GameBattle:"));
+    EXPECT_NE(engine::SceneObject::Find("Ground"), nullptr);
+    for (const auto* w : {&battle->m_UIScreenPause, &battle->m_UIScreenWin, &battle->m_UIScreenFailed,
+                          &battle->m_UIButtonPause, &battle->m_UIDialog, &battle->m_UIScreenReady,
+                          &battle->m_UIGamePanel, &battle->m_UITargetPanel})
+        EXPECT_TRUE(*w);
+    EXPECT_TRUE(battle->m_UIScreenReady->ActiveSelf());
+    ASSERT_NE(battle->GetPlayer(), nullptr);
+    EXPECT_EQ(battle->GetPlayer()->playerData->siteNum, 0);
+    EXPECT_EQ(battle->GetTeammateList().size(), 2u);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 3u);
+    EXPECT_EQ(Player::s_allySeat.seatCount, 3);
+    EXPECT_TRUE(Util::s_squadMode);
+    EXPECT_EQ(battle->CameraFocus(), battle->GetSquadController());
+    EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::AdjustWideAngle);
+    EXPECT_FALSE(GameBattle::s_bInputLocked);
+
+    StepToGame();
+    EXPECT_TRUE(battle->m_UIGamePanel->ActiveSelf());
+    world.Step(0.05f, 3);  // the in-game frame runs
+    EXPECT_EQ(battle->GameState(), State::Game);
+}
+
+TEST_F(GameBattleScene, ALoneHeroStartsInManualControlWithTheStoredSquadChoiceOn) {
+    ExpectManualControlKeeping(true);
+}
+
+TEST_F(GameBattleScene, ALoneHeroStartsInManualControlWithTheStoredSquadChoiceOff) {
+    ExpectManualControlKeeping(false);
+}
+
+TEST_F(GameBattleScene, AFirstPlayWithAStartDialogueOpensIt) {
+    LoadBattleScene(2, false, 0);
+    EXPECT_EQ(battle->GameState(), State::DialogStart);
+    EXPECT_TRUE(battle->m_UIDialog->ActiveSelf());
+    EXPECT_FALSE(battle->m_UIScreenReady->ActiveSelf());
+}
+
+TEST_F(GameBattleScene, TheHandicapFollowsTheSquadsCombatAgainstTheRecommendation) {
+    struct Case {
+        float share;
+        float handicap;
+    };
+    recommendCombat = 1000;
+    LoadBattleScene(1);
+    std::shared_ptr<PlayerData> hero = battle->GetPlayer()->playerData;
+    for (Case c : {Case{0.49f, 0.75f}, Case{0.5f, 0.5f}, Case{0.75f, 0.25f}, Case{1.0f, 0.0f}}) {
+        hero->combat = static_cast<int>(c.share * 1000.0f);
+        battle->Initialze();
+        EXPECT_FLOAT_EQ(battle->combatAffectPercentDamage, c.handicap) << c.share;
+    }
+}
+
+TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
+    auto opponents = std::make_shared<PVP_Target>();
+    opponents->team = std::make_shared<TeamData>();
+    for (int site = 0; site < 2; ++site) {
+        auto hero = std::make_shared<PlayerData>();
+        hero->heroIndex = 1;
+        opponents->team->teamSitesData[static_cast<std::size_t>(site)].playerData = hero;
+    }
+    DataCenter::User().PVP_SelectTarget(opponents);
+    LoadBattleScene(1, true);
+    EXPECT_EQ(battle->GetComputerObjCount(), 2);
+    EXPECT_EQ(battle->GetComputerObjByIndex(0)->Layer(), 11);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);  // opponents are nobody's teammates
+    EXPECT_TRUE(battle->m_UIScreenWin);                          // the arena's own win screen
+    DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(GameBattleScene, AnEncounterIsFoughtAsAnArenaBattleAgainstTheLevelsTeam) {
+    DataCenter::User().PVP_SelectTarget(nullptr);
+    LoadBattleScene(1, false, 2);
+    EXPECT_TRUE(DataCenter::State().isEncounterLevel());
+    EXPECT_TRUE(DataCenter::State().isPVPMode());
+    ASSERT_TRUE(DataCenter::User().PVP_SelectTarget());
+    EXPECT_GE(battle->GetComputerObjCount(), 1);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);
+    DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(GameBattleScene, TheBreakOffWritesItsSixLines) {
+    LoadBattleScene(1);
+    battle->OnBreakOff();
+    for (int step = 1; step <= 6; ++step)
+        EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning,
+                                          "OnBreakOff ============== " + std::to_string(step)));
+    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+}

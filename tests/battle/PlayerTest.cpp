@@ -420,6 +420,33 @@ TEST_F(PlayerTest, WeakShortsightednessAndDumdumUseTheirFirstProbability) {
     }
 }
 
+TEST_F(PlayerTest, ExecutionerRollsPerMilleAndStealthInWholePercent) {
+    // Executioner at level 1: 5 against a draw of 0..999, no factor of ten.
+    for (const auto& [draw, charges] : {std::pair{4.0, 3}, std::pair{5.0, 0}}) {
+        Player* hero = Hero();
+        hero->SetTeamAttributeData(Team({{Talent::Executioner, 1}}));
+        HitResultInfo dealt;
+        dealt.isHit = true;
+        engine::Random::Script({draw});
+        hero->HitResult(dealt);
+        EXPECT_EQ(hero->m_nextAttackCritTimes, charges) << draw;
+        if (charges > 0) EXPECT_FLOAT_EQ(hero->GetHitInfo()->critRate, 100.0f);
+        EXPECT_EQ(hero->m_nextAttackCritTimes, charges > 0 ? charges - 1 : 0);
+    }
+    // Stealth at level 1: 10 against a draw of 0..99; the buffs land on the attacker.
+    for (const auto& [draw, slowed] : {std::pair{9.0, true}, std::pair{10.0, false}}) {
+        Player* hero = Hero();
+        hero->SetTeamAttributeData(Team({}, {{Evolve::Stealth, 1}}));
+        attacker = nullptr;
+        std::shared_ptr<HitInfo> hit = Attack(10);
+        engine::Random::Script({99, 0, 99, 0, draw});  // stab, hit, crit, damage, stealth
+        hero->OnHit(hit);
+        auto* buffs = static_cast<BuffManager*>(attacker->GetBuffManager());
+        EXPECT_EQ(buffs->HasBuff(Buff::AffectType::AtkPrequency), slowed) << draw;
+        engine::Random::ClearScript();
+    }
+}
+
 TEST_F(PlayerTest, AnArenaOpponentHasNoTalentsButKeepsItsEvolutions) {
     Player* opponent = Hero(1000, Clique::Computer);
     opponent->SetTeamAttributeData(Team({{Talent::Resolve, 1}}, {{Evolve::Thorns, 1}}));

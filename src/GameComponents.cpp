@@ -4,6 +4,7 @@
 #include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
 #include "battle/JointPoint.h"
+#include "battle/NodeGroup.h"
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TimerDestroy.h"
@@ -19,6 +20,7 @@
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
+#include "combat/Gold.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -27,6 +29,8 @@
 #include "net/BrenikAds.h"
 #include "net/BrenikTextTip.h"
 #include "net/BrenikWebViewWrapper.h"
+#include "net/CheckUpdateScript.h"
+#include "net/DownloadText.h"
 #include "net/DravikLocalNotification.h"
 #include "net/HttpRequestHandle.h"
 #include "net/InitGlobalInfo.h"
@@ -70,7 +74,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPoint>();
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
+    engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
+    engine::ComponentRegistry::Of<NodeGroup>();
+    engine::ComponentRegistry::Of<Gold>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();
@@ -87,6 +94,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    engine::ComponentRegistry::Of<CheckUpdateScript>();
+    engine::ComponentRegistry::Of<DownloadText>();
     // The account service and its panels.
     engine::ComponentRegistry::Of<UtilAccountData>();
     engine::ComponentRegistry::Of<UtilUIAccountDataState>();
@@ -132,6 +141,8 @@ void RegisterGameComponents() {
     // Buffs.
     engine::ComponentRegistry::Of<BuffTrigger>();
     engine::ComponentRegistry::Of<::BuffManager>();
+    // Pools.
+    engine::ComponentRegistry::Of<Gold>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

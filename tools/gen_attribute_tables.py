@@ -12,13 +12,13 @@ OUT = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "data"
 
 # index, name, parameters in reading order, effect (type, bufferCount) pairs
 SPECIAL_ATTRIBUTES = [
-    (1, "Reinforcement", [("damage", "0.3")], [(0, 1)]),
+    (1, "Reinforcement", [("damage", "0.3")], [(0, 1), (23, 2)]),
     (2, "Mania", [("proCrit", "20"), ("critDamage", "0.5")], [(1, 1)]),
     (3, "Rapid", [("attFrequency", "1.5"), ("addMoveSpeedPercent", "0.2")], [(2, 1)]),
-    (4, "Dodge", [("proDodge", "25")], [(3, 1)]),
+    (4, "Dodge", [("proDodge", "25")], [(3, 1), (26, 2)]),
     (5, "Decay", [("reduceHpPercent", "0.02"), ("frequency", "1")], [(4, 1)]),
     (6, "Harden", [("reduceDamage", "0.3")], [(5, 1)]),
-    (7, "Rifrigerate", [("reduceSpeed", "0.4"), ("probability", "100"), ("frozenTime", "2")], [(6, 1)]),
+    (7, "Rifrigerate", [("reduceSpeed", "0.4"), ("probability", "100"), ("frozenTime", "2")], [(6, 1), (24, 1)]),
     (8, "Electric", [("probability", "30"), ("reduceDamage", "0.1")], [(7, 2)]),
     (9, "Variation", [("damage", "0.5"), ("attFrequency", "1.2"), ("addMoveSpeedPercent", "0.3")], []),
     (10, "Hellfire", [("frequency", "6")], [(28, 1)]),

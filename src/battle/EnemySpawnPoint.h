@@ -4,6 +4,7 @@
 // itself comes with the battle.
 #include <vector>
 
+#include "battle/Enemy.h"
 #include "battle/SpawnEnemyWave.h"
 #include "engine/core/SceneObject.h"
 
@@ -12,6 +13,9 @@ namespace VornQel {
 class EnemySpawnPoint : public engine::Component {
     ENGINE_COMPONENT(EnemySpawnPoint)
 public:
+    // One of the point's enemies of that wave died; the kinds count it.
+    virtual void KillEnemy(int spawnWave) { (void)spawnWave; }
+
     // A radius whose meaning depends on the kind; -1: none.
     float triggerDistance = -1;
 
@@ -26,6 +30,16 @@ public:
 class EnemySpawnPointMain : public EnemySpawnPoint {
     ENGINE_COMPONENT(EnemySpawnPointMain)
 public:
+    // An enemy waiting for a spawn node to bring it in.
+    class EnemyWaitSpawnInfo {
+    public:
+        Enemy::EnemyType type = Enemy::EnemyType::Zombie;
+        Enemy::SpawnInfo spawnInfo;
+        Enemy::EnemyEliteType eliteType = Enemy::EnemyEliteType::None;
+        bool isBoss = false;
+        std::vector<SpecialAttribute::AttributeType> specialAttribute;
+    };
+
     std::vector<SpawnEnemyWave> spawnWaves;     // index = wave number
     float frequency = 0.5f;                     // seconds between spawn ticks
     int spawnOneTime = 1;                       // passes per spawn tick
@@ -44,6 +58,53 @@ public:
 // Where a wave's enemies appear, scattered up to triggerDistance in x and in z.
 class EnemySpawnWavePoint : public EnemySpawnPoint {
     ENGINE_COMPONENT(EnemySpawnWavePoint)
+};
+
+// An event point: spawns its count of one kind when a level trigger tells it to.
+class EnemySpawnPointEvent : public EnemySpawnPoint {
+    ENGINE_COMPONENT(EnemySpawnPointEvent)
+public:
+    Enemy::EnemyType type = Enemy::EnemyType::Zombie;
+    int count = 0;
+
+    static void Describe(engine::TypeDescriber<EnemySpawnPointEvent>& d) {
+        using E = Enemy::EnemyType;
+        EnemySpawnPoint::Describe(d);
+        d.Param("type", &EnemySpawnPointEvent::type,
+                {{"Zombie", E::Zombie},
+                 {"ZombieBomb", E::ZombieBomb},
+                 {"ZombieNurse", E::ZombieNurse},
+                 {"Haoke", E::Haoke},
+                 {"Wrestler", E::Wrestler},
+                 {"FatCook", E::FatCook},
+                 {"PolicemanPistol", E::PolicemanPistol},
+                 {"PolicemanShotgun", E::PolicemanShotgun},
+                 {"Pestilence", E::Pestilence},
+                 {"Cowboy", E::Cowboy},
+                 {"Hook", E::Hook},
+                 {"DeadLight", E::DeadLight},
+                 {"Spore", E::Spore},
+                 {"GuterTrennung", E::GuterTrennung},
+                 {"Butcher", E::Butcher},
+                 {"Blaze", E::Blaze},
+                 {"PestilenceJar", E::PestilenceJar},
+                 {"ZombieNurse_Purple", E::ZombieNurse_Purple},
+                 {"Haoke_Purple", E::Haoke_Purple},
+                 {"FatCook_Purple", E::FatCook_Purple},
+                 {"Pestilence_Purple", E::Pestilence_Purple},
+                 {"Cowboy_Purple", E::Cowboy_Purple},
+                 {"DeadLight_Purple", E::DeadLight_Purple},
+                 {"Spore_Purple", E::Spore_Purple},
+                 {"Butcher_Purple", E::Butcher_Purple},
+                 {"Blaze_Purple", E::Blaze_Purple},
+                 {"PestilenceJar_Purple", E::PestilenceJar_Purple},
+                 {"Zombie_Purple", E::Zombie_Purple},
+                 {"ZombieBomb_Purple", E::ZombieBomb_Purple},
+                 {"GoldenGoblin", E::GoldenGoblin},
+                 {"Eva", E::Eva},
+                 {"Shepard", E::Shepard}});
+        d.Param("count", &EnemySpawnPointEvent::count);
+    }
 };
 
 }  // namespace VornQel

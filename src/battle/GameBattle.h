@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/EnemySpawnPoint.h"
 #include "battle/QelActiveObject.h"
 #include "data/Defined.h"
 #include "engine/anim/Animator.h"
@@ -39,6 +40,8 @@ public:
     static GameBattle* Instance() { return m_instance.Get(); }
     // Live enemies of the running battle.
     static inline int s_enemyCount = 0;
+    // Enemies waiting for a spawn node to bring them in, first in first out.
+    static inline std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> s_enemyWaitToVisibleList;
 
     // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
     // listener detached from the battle's objects so that it survives their destruction.

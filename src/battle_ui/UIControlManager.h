@@ -2,6 +2,7 @@
 // The battle HUD's widgets by control id: the first registration of an id wins, and the battle clears
 // the registry when it ends.
 #include <map>
+#include <vector>
 
 #include "battle_ui/BattleUIEvent.h"
 #include "engine/core/Log.h"
@@ -28,10 +29,30 @@ public:
         }
         return it->second.Get();
     }
-    void Clear() { m_controls.clear(); }
+    // Also lets go of the enemy hp bars.
+    void Clear() {
+        m_controls.clear();
+        m_enemyHpBars.clear();
+        m_hpBarPoolMade = false;
+    }
+
+    // The next free (inactive) over-head enemy hp bar; nullptr when none is free or the pool was never
+    // made. The bar carries a slider whose value is the fill.
+    engine::SceneObject* GetEnemyHpBarFromBuffer() const {
+        for (const auto& bar : m_enemyHpBars)
+            if (bar && !bar->ActiveSelf()) return bar.Get();
+        return nullptr;
+    }
+    // A bar joins the pool (the HUD makes them when it starts).
+    void AddEnemyHpBarToBuffer(engine::SceneObject* bar) {
+        m_hpBarPoolMade = true;
+        if (bar) m_enemyHpBars.emplace_back(bar);
+    }
 
 private:
     std::map<int, engine::Ref<engine::SceneObject>> m_controls;
+    std::vector<engine::Ref<engine::SceneObject>> m_enemyHpBars;
+    bool m_hpBarPoolMade = false;
 };
 
 // The touch layer's own button-down flag.

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "fixtures/BattleFixture.h"
+#include "fixtures/TestSupport.h"
 #include "sound/AudioTalkManager.h"
 
 using namespace VornQel;
@@ -492,6 +493,21 @@ TEST_F(PlayerTest, LeftStickRampsAndAReleaseStopsButKeepsTheKeyOutsideArenas) {
     DataCenter::State().isPVPMode(true);
     hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
     EXPECT_FALSE(hero->MoveKeyDown());
+}
+
+TEST_F(PlayerTest, KeyboardAxesMoveRawWithoutTheRamp) {
+    Player* hero = Hero();
+    world.Key(engine::KeyCode::D, true);
+    world.Step();
+    hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
+    hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(hero->m_move);
+    qeltest::ExpectNear(hero->MoveDirection(), {1, 0, 0});
+    EXPECT_FLOAT_EQ(hero->m_left_lparam, 0.0f);
+    world.Key(engine::KeyCode::D, false);
+    world.Step();
+    hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_FALSE(hero->m_move);
 }
 
 TEST_F(PlayerTest, OnTheIPhoneALeftAngleOfZeroIsARelease) {

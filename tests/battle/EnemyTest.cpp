@@ -315,6 +315,7 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     Enemy* e = MakeEnemy(Type::FatCook);
     Spawn(*e);
     GameBattle::s_enemyCount = 1;
+    battle->KillEnemiesCount(0);
     e->Hp(0);  // damage over time
     e->Update(0.1f);
     EXPECT_EQ(battle->KillEnemiesCount(), 1);

@@ -29,6 +29,8 @@
 #include "net/BrenikAds.h"
 #include "net/BrenikTextTip.h"
 #include "net/BrenikWebViewWrapper.h"
+#include "net/CheckUpdateScript.h"
+#include "net/DownloadText.h"
 #include "net/DravikLocalNotification.h"
 #include "net/HttpRequestHandle.h"
 #include "net/InitGlobalInfo.h"
@@ -72,6 +74,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPoint>();
     engine::ComponentRegistry::Of<EnemySpawnPointMain>();
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
+    engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
     engine::ComponentRegistry::Of<NodeGroup>();
     engine::ComponentRegistry::Of<Gold>();
@@ -91,6 +94,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();
     // Server communication.
     engine::ComponentRegistry::Of<HttpRequestHandle>();
+    engine::ComponentRegistry::Of<CheckUpdateScript>();
+    engine::ComponentRegistry::Of<DownloadText>();
     // The account service and its panels.
     engine::ComponentRegistry::Of<UtilAccountData>();
     engine::ComponentRegistry::Of<UtilUIAccountDataState>();
@@ -136,6 +141,8 @@ void RegisterGameComponents() {
     // Buffs.
     engine::ComponentRegistry::Of<BuffTrigger>();
     engine::ComponentRegistry::Of<::BuffManager>();
+    // Pools.
+    engine::ComponentRegistry::Of<Gold>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

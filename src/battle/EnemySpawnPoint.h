@@ -60,4 +60,51 @@ class EnemySpawnWavePoint : public EnemySpawnPoint {
     ENGINE_COMPONENT(EnemySpawnWavePoint)
 };
 
+// An event point: spawns its count of one kind when a level trigger tells it to.
+class EnemySpawnPointEvent : public EnemySpawnPoint {
+    ENGINE_COMPONENT(EnemySpawnPointEvent)
+public:
+    Enemy::EnemyType type = Enemy::EnemyType::Zombie;
+    int count = 0;
+
+    static void Describe(engine::TypeDescriber<EnemySpawnPointEvent>& d) {
+        using E = Enemy::EnemyType;
+        EnemySpawnPoint::Describe(d);
+        d.Param("type", &EnemySpawnPointEvent::type,
+                {{"Zombie", E::Zombie},
+                 {"ZombieBomb", E::ZombieBomb},
+                 {"ZombieNurse", E::ZombieNurse},
+                 {"Haoke", E::Haoke},
+                 {"Wrestler", E::Wrestler},
+                 {"FatCook", E::FatCook},
+                 {"PolicemanPistol", E::PolicemanPistol},
+                 {"PolicemanShotgun", E::PolicemanShotgun},
+                 {"Pestilence", E::Pestilence},
+                 {"Cowboy", E::Cowboy},
+                 {"Hook", E::Hook},
+                 {"DeadLight", E::DeadLight},
+                 {"Spore", E::Spore},
+                 {"GuterTrennung", E::GuterTrennung},
+                 {"Butcher", E::Butcher},
+                 {"Blaze", E::Blaze},
+                 {"PestilenceJar", E::PestilenceJar},
+                 {"ZombieNurse_Purple", E::ZombieNurse_Purple},
+                 {"Haoke_Purple", E::Haoke_Purple},
+                 {"FatCook_Purple", E::FatCook_Purple},
+                 {"Pestilence_Purple", E::Pestilence_Purple},
+                 {"Cowboy_Purple", E::Cowboy_Purple},
+                 {"DeadLight_Purple", E::DeadLight_Purple},
+                 {"Spore_Purple", E::Spore_Purple},
+                 {"Butcher_Purple", E::Butcher_Purple},
+                 {"Blaze_Purple", E::Blaze_Purple},
+                 {"PestilenceJar_Purple", E::PestilenceJar_Purple},
+                 {"Zombie_Purple", E::Zombie_Purple},
+                 {"ZombieBomb_Purple", E::ZombieBomb_Purple},
+                 {"GoldenGoblin", E::GoldenGoblin},
+                 {"Eva", E::Eva},
+                 {"Shepard", E::Shepard}});
+        d.Param("count", &EnemySpawnPointEvent::count);
+    }
+};
+
 }  // namespace VornQel

@@ -1,12 +1,19 @@
 #pragma once
-// The battle's pool manager. So far it holds the roots that battle code parents its objects under, the
-// effect and object lookups the characters make, and plain lists of the objects, attribute effects and
-// enemies handed to it; filling the pools from the scene comes with the pool manager.
+// The battle scene's pool manager. Everything a battle shows or spawns is instantiated in advance,
+// parked inactive under a few named scene roots and handed out by kind: enemies, pooled effects, what
+// the elite attributes need, coins and crystals. Taking an object is the pool's circular search; it
+// goes back by being deactivated. Nothing is freed while the battle runs: the manager owns the battle
+// objects it made and they die with it. It also keeps the showcase lists that the hero preview uses
+// when no battle runs.
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/Enemy.h"
 #include "battle/QelObject.h"
+#include "battle/QelObjectBuffer.h"
 #include "combat/SpecialAttribute.h"
 #include "data/Defined.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +21,7 @@
 namespace VornQel {
 
 class EffectControl;
+class QelActiveObject;
 class QelHalfStaticObject;
 
 class BattleBufferManager : public engine::Component {
@@ -29,32 +37,54 @@ public:
         Crystal = 6,
     };
 
-    // The scene's manager; a new empty one when asked for before the scene's own exists.
+    ~BattleBufferManager() override;
+
+    // The live instance; when there is none, a bare manager that has run no initialisation.
     static BattleBufferManager* Instance();
+    // Whether the scene's manager has woken and initialised.
+    static bool HasInstance() { return static_cast<bool>(m_instance); }
 
-    void Awake() override;
+    // ---- Building the pools ----
+    void Init();
+    void CreateEnemyBuffer();
+    // Up to count enemies of the kind, within the cap of 30 per kind.
+    void CreateEnemyBufferByType(Enemy::EnemyType type, int count);
+    void CreateSpecialAttributeEffectBufferByType(SpecialAttribute::AttributeType type);
+    // count -1: the record's bufferNum; accumulate other than -1: nothing when the pool already holds
+    // more than accumulate.
+    void CreateEffectBufferByType(Defined::EFFECT_TYPE type, int count, int accumulate);
+    void CreateGoldBuffer();
+    void CreateCrystalBuffer();
+    // Registers a pool built elsewhere, or appends its objects (the caller keeps owning them).
+    void AddObjectToPreloadBuffer(PreLoadObjectBufferType bufferType, const QelObjectBuffer& buffer);
 
-    // A free pooled effect of that type, or nullptr (no pool, or every one in use).
-    QelHalfStaticObject* GetEffectFromBuffer(Defined::EFFECT_TYPE type) {
-        (void)type;
-        return nullptr;
-    }
-    // The next inactive object of a preloaded pool, or nullptr; it stays inactive until the caller
-    // activates it.
-    QelObject* GetObjectFromBuffer(PreLoadObjectBufferType type);
-    // The next inactive object of an attribute pool, or nullptr.
-    QelObject* GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type);
-    // The next inactive enemy of the type, searching on from the one after the last handed out and
-    // wrapping; nullptr when all are active. A type without a pool is an error.
+    // ---- Taking: nullptr when the kind has no pool or every object is in use ----
     Enemy* GetEnemyFromBuffer(Enemy::EnemyType type);
-
-    // Pool members, kept by the caller; an object already held is not added twice.
-    void AddObjectToBuffer(PreLoadObjectBufferType type, QelObject* obj);
-    void AddSpecialEffectToBuffer(SpecialAttribute::SpecialAttributeEffectType type, QelObject* obj);
-    void AddEnemyToBuffer(Enemy* enemy);
-    // A pooled effect started at the position (or bound to the object); nullptr when none is free.
+    QelHalfStaticObject* GetEffectFromBuffer(Defined::EFFECT_TYPE type);
+    QelHalfStaticObject* GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type);
+    QelObject* GetObjectFromBuffer(PreLoadObjectBufferType type);
+    // Takes, places (bound at local zero, or at the position), times and starts a pooled effect. time -1
+    // runs until stopped, above 0 for that long, otherwise for the time it was last armed with.
     engine::SceneObject* GenerateEffectFromBuffer(Defined::EFFECT_TYPE type, const engine::Vector3& position,
                                                   float time, engine::Transform* bindObject, bool playAudio);
+    // A blast with the source's current hit on every object of the other side within the radius.
+    void GenerateBomb(const engine::Vector3& position, float radius, QelActiveObject* source);
+
+    // Pool sizes, for the code that sizes its own requests; -1 when the kind has no pool.
+    int EffectBufferSize(Defined::EFFECT_TYPE type) const;
+    int EnemyBufferSize(Enemy::EnemyType type) const;
+    int SpecialEffectBufferSize(SpecialAttribute::SpecialAttributeEffectType type) const;
+    int ObjectBufferSize(PreLoadObjectBufferType type) const;
+    bool HasEnemyBuffer() const { return m_enemyBuffer.has_value(); }
+    bool HasSpecialEffectBuffer() const { return m_specialEffectBuffer.has_value(); }
+
+    // ---- Showcase lists of the hero preview ----
+    void AddObjToInteractObjectListForUIExhibition(QelObject* obj);
+    void AddToInteractObjectNeedDeleteListForUIExhibition(QelObject* obj);
+    void RemoveObjFromActiveObjectListForUIExhibition(QelObject* obj);
+    void RemoveAllObjFromActiveObjectListForUIExhibition();
+    void UpdateInteractObjListForUIExhibition(float deltaTime);
+    const std::vector<QelObject*>& ExhibitionObjects() const { return m_interactObjectListForUIExhibition; }
 
     // The full-screen miasma overlay, made from "Game/MiasmaUI" on first use: on shows "CoverOn" and
     // hides "CoverEnd"; off (only once it exists) the other way round.
@@ -64,16 +94,42 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverOn;
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
-    static inline engine::Ref<engine::SceneObject> s_objectRoot;        // pooled battle objects
-    static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;  // detached effects
+    // The scene roots battle code parents its objects under; the next battle's manager replaces them.
+    static inline engine::Ref<engine::SceneObject> s_enemySceneObjectRoot;
+    static inline engine::Ref<engine::SceneObject> s_activeObjectRoot;
+    static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;
+    static inline engine::Ref<engine::SceneObject> s_bulletObjectRoot;
+    static inline engine::Ref<engine::SceneObject> s_objectRoot;
+    static inline engine::Ref<engine::SceneObject> s_specialEffectObjectRoot;
+
+protected:
+    void Awake() override;
 
 private:
-    std::map<PreLoadObjectBufferType, std::vector<QelObject*>> m_objectBuffers;
-    std::map<SpecialAttribute::SpecialAttributeEffectType, std::vector<QelObject*>> m_specialEffectBuffers;
-    std::map<Enemy::EnemyType, std::vector<Enemy*>> m_enemyBuffers;
-    std::map<Enemy::EnemyType, std::size_t> m_enemyNext;  // where the next enemy search starts
+    using Pool = QelObjectBuffer;
 
-    static inline engine::Ref<BattleBufferManager> s_instance;
+    // A copy of a template named by table text, only through the resources (which refuse paths that
+    // leave the resource root); nullptr with a warning when refused or missing.
+    static engine::SceneObject* InstantiateFromTable(const std::string& path, engine::SceneObject* parent);
+    template <class Key>
+    static void AppendOrRegister(std::map<Key, Pool>& pools, Key key, const Pool& pool, int cap);
+    QelHalfStaticObject* MakeEffect(const std::string& path, const std::string& name,
+                                    engine::SceneObject* parent);
+    void CreatePickUpBuffer(Defined::EFFECT_TYPE effect, const char* holder, const char* model,
+                            const char* name, PreLoadObjectBufferType kind);
+    void CreateGenericSpecialEffects(SpecialAttribute::AttributeType type);
+    void CreateFirstEffectObjectsLater(SpecialAttribute::AttributeType type, const char* what);
+
+    std::map<Defined::EFFECT_TYPE, Pool> m_effectBuffer;
+    std::optional<std::map<Enemy::EnemyType, Pool>> m_enemyBuffer;
+    std::optional<std::map<SpecialAttribute::SpecialAttributeEffectType, Pool>> m_specialEffectBuffer;
+    std::map<PreLoadObjectBufferType, Pool> m_objectBuffer;
+    std::vector<QelObject*> m_interactObjectListForUIExhibition;
+    std::vector<QelObject*> m_interactObjectNeedDeleteListForUIExhibition;
+    std::vector<std::unique_ptr<QelObject>> m_owned;  // every battle object made here
+
+    static inline engine::Ref<BattleBufferManager> m_instance;
+    static inline bool s_makingBare = false;
 };
 
 }  // namespace VornQel

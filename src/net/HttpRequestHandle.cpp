@@ -33,9 +33,9 @@ constexpr const char* A = HttpRequestHandle::kAccountServer;
 
 }  // namespace
 
-// Every request type, in one place. The message classes of the world, account, team, talent, arena,
-// mail, chat, store and test requests plug in here as they join the game; until then their rows carry no
-// class and a send of them is refused.
+// Every request type, in one place. The message classes of the team, talent, arena, mail, chat, store and
+// test requests plug in here as they join the game; until then their rows carry no class and a send of
+// them is refused.
 const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry() {
     static const std::vector<Registration> s_registry = {
         {RT::GET_SERVERCONFIGS, "GET_SERVERCONFIGS", G, "userHandler.loadConfigs",

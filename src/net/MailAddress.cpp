@@ -35,31 +35,31 @@ std::size_t CodePointCount(std::string_view text) {
 
 std::optional<MailAddress> MailAddress::Parse(std::string_view text, std::string& error) {
     MailAddress parsed;
-    std::string_view spec = Trim(text);
+    std::string_view addr = Trim(text);
     // 1. "Display Name <user@host>": the part in angle brackets is the address.
-    if (const std::size_t open = spec.find('<'); open != std::string_view::npos) {
-        if (spec.back() != '>' || spec.find('>') != spec.size() - 1) {
+    if (const std::size_t open = addr.find('<'); open != std::string_view::npos) {
+        if (addr.back() != '>' || addr.find('>') != addr.size() - 1) {
             error = "the address in angle brackets is not closed at the end";
             return std::nullopt;
         }
-        std::string_view display = Trim(spec.substr(0, open));
+        std::string_view display = Trim(addr.substr(0, open));
         if (display.size() >= 2 && display.front() == '"' && display.back() == '"')
             display = display.substr(1, display.size() - 2);
         parsed.displayName = std::string(display);
-        spec = Trim(spec.substr(open + 1, spec.size() - open - 2));
+        addr = Trim(addr.substr(open + 1, addr.size() - open - 2));
     }
     // 2. user@host, split at the only "@".
-    const std::size_t at = spec.find('@');
+    const std::size_t at = addr.find('@');
     if (at == std::string_view::npos) {
         error = "the text has no @";
         return std::nullopt;
     }
-    if (spec.find('@', at + 1) != std::string_view::npos) {
+    if (addr.find('@', at + 1) != std::string_view::npos) {
         error = "the text has more than one @";
         return std::nullopt;
     }
-    const std::string_view user = spec.substr(0, at);
-    std::string_view host = spec.substr(at + 1);
+    const std::string_view user = addr.substr(0, at);
+    std::string_view host = addr.substr(at + 1);
     if (user.empty() || host.empty()) {
         error = "the user or the host part is empty";
         return std::nullopt;

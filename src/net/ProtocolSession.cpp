@@ -133,7 +133,7 @@ int ProtocolGetServerConfigs::GetResponse(const std::string& text) {
         const json reply = Parse(text);
         if (int code = GetCode(reply); code != 0) return code;
         const json& result = ReadArray(reply, "result");
-        CheckUpdateScript* boot = CheckUpdateScript::s_instance;
+        CheckUpdateScript* boot = CheckUpdateScript::s_instance.Get();
         if (!result.empty() && boot) {
             boot->Phase(CheckUpdateScript::CheckPhase::DownLoading);
             boot->SetSliderBarSteps(static_cast<int>(result.size()));

@@ -28,8 +28,7 @@ TEST_F(ConfigCache, CachedTablesLoadAndFailedOnesAreAskedForAgain) {
     save.configVersion->Set("enemiesConfig", "4");
     ASSERT_TRUE(save.SaveServerConfigData());
 
-    CheckUpdateScript boot;
-    boot.ReadLocalConfigs();
+    CheckUpdateScript::ReadLocalConfigs();
     EXPECT_TRUE(DataCenter::Conf().GetWeaponDataByType(Weapon::WeaponType::ShotGun_01));
     EXPECT_EQ(save.configVersion->At("weaponsConfig"), "12");
     EXPECT_EQ(save.configVersion->At("enemiesConfig"), "0");  // no cache file
@@ -41,7 +40,7 @@ TEST_F(ConfigCache, CachedTablesLoadAndFailedOnesAreAskedForAgain) {
         std::ofstream(PathOf("C/C3.dat"), std::ios::binary | std::ios::trunc) << stored;
         save.configVersion->Set("weaponsConfig", "12");
         Log::ClearCaptured();
-        boot.ReadLocalConfigs();
+        CheckUpdateScript::ReadLocalConfigs();
         EXPECT_EQ(save.configVersion->At("weaponsConfig"), "0");
         EXPECT_TRUE(Log::Contains("Read file erro!! C/C3.dat"));
         ASSERT_TRUE(save.SaveServerConfigData());

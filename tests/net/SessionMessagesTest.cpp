@@ -149,7 +149,10 @@ TEST_F(SessionTest, SmallRepliesWriteTheirValues) {
 }
 
 TEST_F(SessionTest, TheVersionExchangeListsOnlyServerTables) {
-    CheckUpdateScript boot;
+    // A boot controller that stays asleep: only the reply changes it.
+    engine::SceneObject* bootObject = engine::SceneObject::Create("Boot");
+    bootObject->SetActive(false);
+    CheckUpdateScript& boot = *bootObject->AddComponent<CheckUpdateScript>();
     CheckUpdateScript::s_instance = &boot;
     Save().configVersion.emplace();
     Save().configVersion->Set("heroesConfig", "4");
@@ -168,5 +171,5 @@ TEST_F(SessionTest, TheVersionExchangeListsOnlyServerTables) {
     EXPECT_EQ(Save().configVersion->At("heroesConfig"), "5");
     EXPECT_FALSE(Save().configVersion->Contains("../../evil"));
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "../../evil"));
-    CheckUpdateScript::s_instance = nullptr;
+    CheckUpdateScript::s_instance.Reset();
 }

@@ -174,7 +174,6 @@ TEST_F(WorldTest, TheBattleResultRequestCarriesTheBattlesAmountsOrZerosWithoutAB
     State().battleStars(2);
     Save().squadMode = false;
     handle->SendRequest(RT::BattleResult);
-    // The second send must not overtake the first on the wire.
     ASSERT_TRUE(StepUntil([&] { return game->RequestsFor(kBattleResult).size() == 1; }));
     GameBattle* battle = StartBattle();
     ASSERT_NE(battle, nullptr);

@@ -5,9 +5,11 @@
 
 #include "battle/GameLayer.h"
 #include "battle/QelHalfStaticObject.h"
+#include "battle/QelObjectBuffer.h"
 #include "characters/EnemyHealthBomb.h"
 #include "combat/AIStateFrozen.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/BuffTrigger.h"
 #include "combat/Bullet.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/Spore.h"
@@ -42,12 +44,17 @@ public:
             m_objects.push_back(std::move(obj));
         }
     }
+    QelObjectBuffer Buffer() const {
+        QelObjectBuffer buffer(static_cast<int>(m_objects.size()));
+        for (const auto& o : m_objects) buffer.AddObj(o.get());
+        return buffer;
+    }
     Pooled& In(FX kind) {
-        for (auto& o : m_objects) BattleBufferManager::Instance()->AddSpecialEffectToBuffer(kind, o.get());
+        BattleBufferManager::Instance()->AddObjectToSpecialEffectBuffer(kind, Buffer());
         return *this;
     }
     Pooled& In(BattleBufferManager::PreLoadObjectBufferType pool) {
-        for (auto& o : m_objects) BattleBufferManager::Instance()->AddObjectToBuffer(pool, o.get());
+        BattleBufferManager::Instance()->AddObjectToPreloadBuffer(pool, Buffer());
         return *this;
     }
     int Active() const {
@@ -361,6 +368,11 @@ TEST_F(EnemyElite, ARifrigerateBurstFreezesHeroesNearOtherEnemiesDeathsOnly) {
     Spawn(*elite, false, Rank::Rank1, {AT::Rifrigerate});
     Enemy* plain = MakeEnemy(Type::FatCook);
     Spawn(*plain);
+    engine::Transform* area = elite->GetTransform()->Find("BuffTriggerRifrigerate");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->GetObject().Layer(), GameLayer::BuffTrigger);
+    ASSERT_NE(area->GetObject().GetComponent<BuffTrigger>(), nullptr);
+    EXPECT_EQ(area->GetObject().GetComponent<BuffTrigger>()->affectType, Buff::AffectType::MoveSpeed);
     Tick({elite, plain});
     elite->OnDeath();
     EXPECT_NE(hero->GetCurrentAIState()->name, "Frozen") << "the carrier's own death";
@@ -385,7 +397,8 @@ TEST_F(EnemyElite, ADeadSpawnBombEliteLeavesAHealthBombAtOneDeathInTen) {
         plain->OnDeath();
         EXPECT_EQ(bombs.Active(), draw == 9.0 ? 1 : 0) << "draw " << draw;
     }
-    EXPECT_FLOAT_EQ(bombs.At(0)->hitInfo->damage->right, 40.0f) << "twice the dying enemy's hit";
-    EXPECT_EQ(battle->m_interactObjectList.back(), bombs.At(0));
+    EnemyHealthBomb* bomb = bombs.At(0)->GetSceneObject()->ActiveSelf() ? bombs.At(0) : bombs.At(1);
+    EXPECT_FLOAT_EQ(bomb->hitInfo->damage->right, 40.0f) << "twice the dying enemy's hit";
+    EXPECT_EQ(battle->m_interactObjectList.back(), bomb);
     battle->Dispose();
 }

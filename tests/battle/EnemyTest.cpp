@@ -2,8 +2,10 @@
 // pipeline (repel cut, hurt times, hp bar, HUD target) and the once-per-life death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/QelObjectBuffer.h"
 #include "battle/QelStaticObject.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/AIStateHurt.h"
@@ -44,15 +46,17 @@ std::shared_ptr<HitInfo> MakeHit(QelActiveObject* source, float damage, float re
 class Coins {
 public:
     Coins(BattleBufferManager::PreLoadObjectBufferType pool, int count) {
+        QelObjectBuffer buffer(count);
         for (int i = 0; i < count; ++i) {
             auto coin = std::make_unique<QelStaticObject>();
             engine::SceneObject* o = engine::SceneObject::Create("Coin");
             o->AddComponent<Gold>();
             coin->Initialize(o);
             o->SetActive(false);
-            BattleBufferManager::Instance()->AddObjectToBuffer(pool, coin.get());
+            buffer.AddObj(coin.get());
             m_coins.push_back(std::move(coin));
         }
+        BattleBufferManager::Instance()->AddObjectToPreloadBuffer(pool, buffer);
     }
     // Every piece back in the pool.
     void Collect() {
@@ -163,7 +167,10 @@ TEST_F(EnemyBase, DropsFollowTheRollsCountsAnglesValuesAndScales) {
         engine::Random::Script(c.rolls);
         e->OnDeath();
         DataCenter::Save().BattleTutorialFinished = true;
-        const std::vector<Gold*> dropped = coins.Dropped();
+        // The pool hands pieces out in its own turn: the push's height tells the piece's number.
+        std::vector<Gold*> dropped = coins.Dropped();
+        std::sort(dropped.begin(), dropped.end(),
+                  [](Gold* a, Gold* b) { return a->m_force.y < b->m_force.y; });
         ASSERT_EQ(static_cast<int>(dropped.size()), c.pieces);
         EXPECT_EQ(battle->getMoneyInBattle - moneyBefore, c.pieces * c.money);
         for (std::size_t i = 0; i < dropped.size(); ++i) {

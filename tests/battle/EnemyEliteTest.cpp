@@ -13,6 +13,7 @@
 #include "combat/Bullet.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/Spore.h"
+#include "combat/Tornado.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
@@ -401,4 +402,78 @@ TEST_F(EnemyElite, ADeadSpawnBombEliteLeavesAHealthBombAtOneDeathInTen) {
     EXPECT_FLOAT_EQ(bomb->hitInfo->damage->right, 40.0f) << "twice the dying enemy's hit";
     EXPECT_EQ(battle->m_interactObjectList.back(), bomb);
     battle->Dispose();
+}
+
+TEST_F(EnemyElite, TornadoesAndLifeLinkPartnersWithoutACurrentRoomStandAtTheCarrier) {
+    Pooled<Tornado> tornadoes(3);
+    tornadoes.In(FX::Tornado);
+    BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Wrestler, 1);
+    BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Haoke, 1);
+    GameBattle::s_enemyCount = 1;
+    Enemy* e = MakeEnemy(Type::FatCook, {2.0f, 0.0f, -3.0f});
+    Spawn(*e, false, Rank::Rank1, {AT::Tornado, AT::LifeLink});
+    // Three tornadoes circling the carrier, hurting, on the item layer.
+    EXPECT_EQ(tornadoes.Active(), 3);
+    EXPECT_EQ(e->links[Defined::ObjectLinkType::Summon].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Tornado* t = tornadoes.At(i);
+        EXPECT_EQ(t->m_aroundObj, e);
+        EXPECT_LE(t->m_damage, -20.0f);
+        EXPECT_GE(t->m_damage, -30.0f);
+        EXPECT_EQ(t->Layer(), GameLayer::ActiveItem);
+        EXPECT_FLOAT_EQ(t->GetSceneObject()->GetTransform().Position().z, -3.0f);
+    }
+    // The two partners share the carrier's life.
+    const auto& shared = e->links[Defined::ObjectLinkType::ShareLife];
+    ASSERT_EQ(shared.size(), 2u);
+    auto* wrestler = dynamic_cast<Enemy*>(shared[0]);
+    auto* haoke = dynamic_cast<Enemy*>(shared[1]);
+    ASSERT_TRUE(wrestler && haoke);
+    EXPECT_EQ(wrestler->enemyType, Type::Wrestler);
+    EXPECT_EQ(haoke->enemyType, Type::Haoke);
+    EXPECT_EQ(GameBattle::s_enemyCount, 3);
+    EXPECT_EQ(battle->GetComputerList().size(), 2u);
+    for (Enemy* partner : {wrestler, haoke}) {
+        EXPECT_EQ(partner->hpMax, e->hpMax);
+        EXPECT_EQ(partner->eliteType, Rank::Rank1);
+        EXPECT_FLOAT_EQ(partner->GetTransform()->Position().x, 2.0f);
+    }
+    EXPECT_EQ(haoke->links[Defined::ObjectLinkType::ShareLife].size(), 2u) << "the carrier and the wrestler";
+    Enemy* attacker = MakeUnit(Clique::Player, 100);
+    auto hit = std::make_shared<HitInfo>();
+    hit->source = attacker;
+    hit->damage = MakeSection(100.0f, 100.0f);
+    e->isEndure = true;
+    engine::Random::Script({0, 99, 0});
+    e->OnHit(hit);
+    EXPECT_LT(e->Hp(), e->hpMax);
+    EXPECT_EQ(wrestler->Hp(), e->Hp());
+    EXPECT_EQ(haoke->Hp(), e->Hp());
+    // The carrier's death puts its tornadoes away.
+    e->OnDeath();
+    EXPECT_EQ(tornadoes.Active(), 0);
+    battle->Dispose();
+}
+
+TEST_F(EnemyElite, TerritoryAndRangeWeakenScaleThisHitOnThisEnemyOnly) {
+    struct Case {
+        AT attribute;
+        float distance, damage;
+    };
+    Enemy* attacker = MakeUnit(Clique::Player, 100, "Models/Characters/Enemies/Zombie", {0.0f, 0.0f, 4.0f});
+    for (const Case& c : {Case{AT::Territory, 4.0f, 10.0f}, Case{AT::RangeWeaken, 4.0f, 200.0f}}) {
+        Enemy* e = MakeEnemy(Type::FatCook);
+        Spawn(*e, false, Rank::Rank1, {c.attribute});
+        e->isEndure = true;
+        auto hit = std::make_shared<HitInfo>();
+        hit->source = attacker;
+        hit->damage = MakeSection(100.0f, 100.0f);
+        const auto passed = hit->damage;
+        const int before = e->Hp();
+        engine::Random::Script({0, 99, 0});
+        e->OnHit(hit);
+        EXPECT_EQ(before - e->Hp(), static_cast<int>(c.damage)) << SpecialAttribute::Name(c.attribute);
+        EXPECT_EQ(hit->damage, passed);
+        EXPECT_FLOAT_EQ(hit->damage->left, 100.0f);
+    }
 }

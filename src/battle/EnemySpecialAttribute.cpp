@@ -14,6 +14,7 @@
 #include "characters/EnemyHealthBomb.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/Buff.h"
+#include "combat/BuffTrigger.h"
 #include "combat/Bullet.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/Spore.h"
@@ -25,10 +26,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "ui/UIUtil.h"
-#if __has_include("combat/BuffTrigger.h")
-#include "combat/BuffTrigger.h"
-#define QEL_HAS_BUFF_TRIGGER 1
-#endif
 
 namespace VornQel {
 namespace {
@@ -281,18 +278,10 @@ void Enemy::AddBuffTrigger(const char* childName, float distance, Buff::AffectTy
     if (!child) child = engine::SceneObject::Create(childName, wrap);
     child->Layer(GameLayer::BuffTrigger);
     child->GetTransform().LocalPosition({});
-#ifdef QEL_HAS_BUFF_TRIGGER
     auto* trigger = child->GetComponent<BuffTrigger>();
     if (!trigger) trigger = child->AddComponent<BuffTrigger>();
     trigger->TriggerDistance(distance);
     trigger->SetTrigger(affect, value, interval, -1.0f, calc);
-#else
-    (void)distance;
-    (void)affect;
-    (void)value;
-    (void)interval;
-    (void)calc;
-#endif
 }
 
 void Enemy::SetUpTornadoes() {

@@ -311,6 +311,12 @@ void BattleBufferManager::AddObjectToPreloadBuffer(PreLoadObjectBufferType buffe
     AppendOrRegister(m_objectBuffer, bufferType, buffer, -1);
 }
 
+void BattleBufferManager::AddObjectToSpecialEffectBuffer(SpecialAttribute::SpecialAttributeEffectType type,
+                                                         const QelObjectBuffer& buffer) {
+    if (!m_specialEffectBuffer) m_specialEffectBuffer.emplace();
+    AppendOrRegister(*m_specialEffectBuffer, type, buffer, -1);
+}
+
 // ---- Elite-attribute pools ----
 
 void BattleBufferManager::CreateFirstEffectObjectsLater(Attr type, const char* what) {

@@ -57,6 +57,9 @@ public:
     void CreateCrystalBuffer();
     // Registers a pool built elsewhere, or appends its objects (the caller keeps owning them).
     void AddObjectToPreloadBuffer(PreLoadObjectBufferType bufferType, const QelObjectBuffer& buffer);
+    // The same for an elite-attribute pool (spores, tornadoes and health bombs are built by their owners).
+    void AddObjectToSpecialEffectBuffer(SpecialAttribute::SpecialAttributeEffectType type,
+                                        const QelObjectBuffer& buffer);
 
     // ---- Taking: nullptr when the kind has no pool or every object is in use ----
     Enemy* GetEnemyFromBuffer(Enemy::EnemyType type);

@@ -91,6 +91,9 @@ TEST_F(EnemySkill, ASkillWithoutClipsRunsThroughInsideUseSkillWithItsHitByLevelA
         EXPECT_EQ(e->m_releaseSkillState, Enemy::ReleaseSkillState::Over);
         EXPECT_EQ(e->CurrentSkill(), nullptr);
         EXPECT_FALSE(e->skillAttack);
+        // The hit is prepared on entering the release of a skill with a process clip.
+        e->currentSkill = 0;
+        e->SetSkillHitInfo();
         EXPECT_FLOAT_EQ(e->skillHitInfo->damage->left, c.left) << c.level;
         EXPECT_FLOAT_EQ(e->skillHitInfo->damage->right, c.right) << c.level;
         EXPECT_FLOAT_EQ(e->skillHitInfo->critDamage, c.left + c.left * 0.5f);

@@ -2,6 +2,7 @@
 // pipeline (repel cut, hurt times, hp bar, HUD target) and the once-per-life death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/QelObjectBuffer.h"
@@ -166,7 +167,10 @@ TEST_F(EnemyBase, DropsFollowTheRollsCountsAnglesValuesAndScales) {
         engine::Random::Script(c.rolls);
         e->OnDeath();
         DataCenter::Save().BattleTutorialFinished = true;
-        const std::vector<Gold*> dropped = coins.Dropped();
+        // The pool hands pieces out in its own turn: the push's height tells the piece's number.
+        std::vector<Gold*> dropped = coins.Dropped();
+        std::sort(dropped.begin(), dropped.end(),
+                  [](Gold* a, Gold* b) { return a->m_force.y < b->m_force.y; });
         ASSERT_EQ(static_cast<int>(dropped.size()), c.pieces);
         EXPECT_EQ(battle->getMoneyInBattle - moneyBefore, c.pieces * c.money);
         for (std::size_t i = 0; i < dropped.size(); ++i) {
@@ -318,6 +322,7 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     Enemy* e = MakeEnemy(Type::FatCook);
     Spawn(*e);
     GameBattle::s_enemyCount = 1;
+    battle->KillEnemiesCount(0);
     e->Hp(0);  // damage over time
     e->Update(0.1f);
     EXPECT_EQ(battle->KillEnemiesCount(), 1);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/QelObjectBuffer.h"
 #include "battle/QelStaticObject.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/AIStateHurt.h"
@@ -44,15 +45,17 @@ std::shared_ptr<HitInfo> MakeHit(QelActiveObject* source, float damage, float re
 class Coins {
 public:
     Coins(BattleBufferManager::PreLoadObjectBufferType pool, int count) {
+        QelObjectBuffer buffer(count);
         for (int i = 0; i < count; ++i) {
             auto coin = std::make_unique<QelStaticObject>();
             engine::SceneObject* o = engine::SceneObject::Create("Coin");
             o->AddComponent<Gold>();
             coin->Initialize(o);
             o->SetActive(false);
-            BattleBufferManager::Instance()->AddObjectToBuffer(pool, coin.get());
+            buffer.AddObj(coin.get());
             m_coins.push_back(std::move(coin));
         }
+        BattleBufferManager::Instance()->AddObjectToPreloadBuffer(pool, buffer);
     }
     // Every piece back in the pool.
     void Collect() {

@@ -47,7 +47,8 @@ public:
     // listener detached from the battle's objects so that it survives their destruction.
     void OnBreakOff();
 
-    void Awake() override { m_instance = this; }
+    // Registers the running battle; with the developer switch the save file is read here.
+    void Awake() override;
     // The battle ends with its component.
     void OnDestroy() override { Dispose(); }
 

@@ -749,7 +749,8 @@ HitResultInfo Player::OnHit(std::shared_ptr<HitInfo> hit) {
             const float f = 1.0f + TSA::LevelValue(res->attackPercent, TalentLevel(Talent::Resolve)) * k;
             if (hitInfo) {
                 hitInfo->damage = MakeSection(baseAttribute.damage.left * f, baseAttribute.damage.right * f);
-                hitInfo->critDamage = baseAttribute.critDamage * f;
+                // critDamage is the set-up value (Mania included), replaced only by EndBattle.
+                hitInfo->critDamage = critDamage * f;
             }
             if (stab) ShowEffect(Effect::heores_Aimed_Shot, m_effectPoint.Get());
         }

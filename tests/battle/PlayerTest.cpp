@@ -76,6 +76,7 @@ protected:
         hero->hitInfo->damage = MakeSection(100.0f, 100.0f);
         hero->baseAttribute.damage = NumberSection<float>(100.0f, 100.0f);
         hero->baseAttribute.critDamage = 200.0f;
+        hero->critDamage = 200.0f;
         return hero;
     }
 
@@ -180,7 +181,7 @@ TEST_F(PlayerTest, AKindWithoutSkillRecordHasItsSkillOff) {
 
 // ---- Update, weapons and skills ----
 
-TEST_F(PlayerTest, RefusedSkillPlaysNoLineAndRestartsNothing) {
+TEST_F(PlayerTest, ARefusedSkillPlaysNoLineAndRestartsNothingAnAllowedOneRestartsBoth) {
     Player* hero = Hero();
     hero->AddAIState("Skill", std::make_shared<AIState>(hero, "Skill", AIState::Controller::Player));
     for (bool stuck : {false, true}) {
@@ -191,6 +192,17 @@ TEST_F(PlayerTest, RefusedSkillPlaysNoLineAndRestartsNothing) {
         EXPECT_FALSE(hero->audioTalkManager->SkillPending());
         EXPECT_EQ(hero->GetCurrentAIState()->name, "Idle");
     }
+    hero->m_bStuck = false;
+    hero->m_skillCDTime = 0.0f;
+    battle->m_skillCommonalityTotalCDTime = 3.0f;
+    hero->UseSkill(0);  // allowed: both cool-downs restart, the hero is safe while it casts
+    EXPECT_FLOAT_EQ(hero->m_skillCDTime, 20.0f);
+    EXPECT_FLOAT_EQ(battle->m_skillCommonalityCDTime, 3.0f);
+    EXPECT_EQ(hero->GetCurrentAIState()->name, "Skill");
+    EXPECT_TRUE(hero->skillAttack);
+    EXPECT_FLOAT_EQ(hero->m_godTime, 999999.0f);
+    hero->SkillEnd();
+    EXPECT_FLOAT_EQ(hero->m_godTime, 0.0f);
 }
 
 TEST_F(PlayerTest, AFindTargetSkillCastsAtOnceWhenControlledOrInSquadMode) {
@@ -308,8 +320,9 @@ TEST_F(PlayerTest, DefenceAndResilienceUnlessTheHitStabs) {
         Player* hero = Hero();
         hero->m_def = c.def;
         hero->m_proResilience = 30;
+        std::shared_ptr<HitInfo> hit = Attack(c.damage, 50, 40.0f);  // made first: a new unit may draw
         engine::Random::Script({c.stabRoll, 0, 20, 0});
-        const HitResultInfo result = hero->OnHit(Attack(c.damage, 50, 40.0f));
+        const HitResultInfo result = hero->OnHit(hit);
         EXPECT_FLOAT_EQ(result.damage, c.expected) << c.stabRoll;
         EXPECT_EQ(hero->Hp(), 1000 - static_cast<int>(c.expected));
     }
@@ -334,8 +347,9 @@ TEST_F(PlayerTest, TheShieldTakesWhatItCan) {
 TEST_F(PlayerTest, ANewMagneticShieldSparesItsOwnHit) {
     Player* hero = Hero();
     hero->SetTeamAttributeData(Team({}, {{Evolve::MagneticField, 1}}));  // 1 %, half the max hp
+    std::shared_ptr<HitInfo> hit = Attack(100);
     engine::Random::Script({0, 0, 99, 0, 0});  // stab, hit, crit, damage, shield roll
-    const HitResultInfo result = hero->OnHit(Attack(100));
+    const HitResultInfo result = hero->OnHit(hit);
     EXPECT_FLOAT_EQ(result.damage, 100.0f);
     EXPECT_EQ(hero->m_shieldHp, 500);
 }
@@ -347,8 +361,9 @@ TEST_F(PlayerTest, LinkedLivesSharesOverTheWholeCliqueAndAShareThatEmptiesKillsO
     for (QelActiveObject* o : std::initializer_list<QelActiveObject*>{hero, full, weak})
         battle->AddObjToPlayerList(o);
     hero->SetTeamAttributeData(Team({{Talent::LinkedLives, 1}}));  // 5 %
+    std::shared_ptr<HitInfo> hit = Attack(90);
     engine::Random::Script({99, 0, 99, 0, 0});
-    const HitResultInfo result = hero->OnHit(Attack(90));
+    const HitResultInfo result = hero->OnHit(hit);
     EXPECT_FLOAT_EQ(result.damage, 30.0f);
     EXPECT_EQ(hero->Hp(), 970);
     EXPECT_EQ(full->Hp(), 970);

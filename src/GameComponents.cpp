@@ -1,14 +1,16 @@
 #include "GameComponents.h"
 
+#include "battle/EnemySpawnManager.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
 #include "battle/JointPoint.h"
-#include "battle/NodeGroup.h"
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
+#include "battle/RandomRewardManager.h"
 #include "battle/TimerDestroy.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/BattleBufferManager.h"
@@ -76,7 +78,12 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnWavePoint>();
     engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
-    engine::ComponentRegistry::Of<NodeGroup>();
+    engine::ComponentRegistry::Of<EnemySpawnPointByTime>();
+    engine::ComponentRegistry::Of<EnemySpawnPointGeneral>();
+    engine::ComponentRegistry::Of<NodeGroupScript>();
+    engine::ComponentRegistry::Of<EnemySpawnManager>();
+    engine::ComponentRegistry::Of<RandomRewardManager>();
+    engine::ComponentRegistry::Of<MinimapPane>();
     engine::ComponentRegistry::Of<Gold>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();

@@ -88,8 +88,7 @@ bool Enemy::HasSpecialAttribute(AttributeType type) const {
 engine::Vector3 Enemy::PositionInCurrentRoom(const char* what) const {
     GameBattle* battle = GameBattle::Instance();
     NodeGroup* room = battle ? battle->m_nearestNodeGroup : nullptr;
-    if (room)
-        if (std::optional<engine::Vector3> p = room->GetRandomSpawnPointPosition()) return *p;
+    if (room) return room->GetRandomSpawnPointPosition();
     engine::Log::Warning(std::string("No current room for the ") + what + " of " + name +
                          ": placed at the carrier");
     engine::Transform* t = GetTransform();

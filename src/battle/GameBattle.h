@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/NodeGroup.h"
 #include "battle/QelActiveObject.h"
 #include "data/Defined.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 
 namespace VornQel {
@@ -42,6 +44,13 @@ public:
     static inline int s_enemyCount = 0;
     // Enemies waiting for a spawn node to bring them in, first in first out.
     static inline std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> s_enemyWaitToVisibleList;
+    // 0, or 30 while a main point is in process: the spawn nodes release below it.
+    static inline int s_enemyLimitCount = 0;
+    // Story step reached: a main point triggers once it is at least the point's own.
+    static inline int s_storyPoint = 0;
+    // Main points triggered and not yet finished.
+    static inline int s_envetProcessingCount = 0;
+    bool bMainPointInProcess = false;
 
     // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
     // listener detached from the battle's objects so that it survives their destruction.
@@ -179,6 +188,12 @@ public:
     Player* GetPlayerBySquadSite(int siteNum) const;
     Player* GetBetrayPlayerBySquadSite(int siteNum) const;
     NodeGroup* GetNearestNodeGroup() const { return m_nearestNodeGroup; }
+    // A level trigger opens or closes the room of that id; unknown ids are ignored.
+    void SetNodeGroupEnable(std::int64_t groupID, bool enable);
+    // The rooms of the scene from its objects tagged "NodeGroup", each with the spawn nodes of its markers.
+    void CreateNodeGroup();
+    // The enabled rooms within 35 units of the controlled hero run; the nearest is the current room.
+    void UpdateNodeGroup();
 
     // ---- Target queries (squared distances) ----
     // The side that clique fights; another clique logs an error and answers an empty list.
@@ -280,6 +295,8 @@ public:
     int m_iCliquePlayerObjCount = 0;
     int m_iCliqueComputerObjCount = 0;
     NodeGroup* m_nearestNodeGroup = nullptr;
+    std::map<std::int64_t, std::unique_ptr<NodeGroup>> m_nodeGroupMap;  // by the room object's identity
+    engine::Rect m_worldRect;
 
 private:
     void FindWidgets();

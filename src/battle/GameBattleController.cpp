@@ -153,6 +153,11 @@ void GameBattle::Initialze() {
     DataState& state = DataCenter::State();
     // 1.-2. The battle-wide counters.
     s_enemyCount = 0;
+    s_enemyLimitCount = 0;
+    s_storyPoint = 0;
+    s_envetProcessingCount = 0;
+    s_enemyWaitToVisibleList.clear();
+    s_objectWaitToTeleport.clear();
     s_bInputLocked = false;
     s_timeScale = 1.0f;
     s_debugCameraMode = 2;
@@ -268,6 +273,20 @@ void GameBattle::Initialze() {
     m_cameraLocked = false;
     m_cameraState = CameraState::AdjustWideAngle;
     s_bInputLocked = false;
+    // 16.
+    m_nodeGroupMap.clear();
+    m_nearestNodeGroup = nullptr;
+    CreateNodeGroup();
+    // 17. The developer's enemies by time.
+    if (save.m_bRefreshEnemyByTime)
+        if (engine::SceneObject* general = engine::SceneObject::Find("EnemySpawnPointGeneral")) {
+            auto* timed = general->GetComponent<EnemySpawnPointByTime>();
+            if (!timed) timed = general->AddComponent<EnemySpawnPointByTime>();
+            timed->triggerDistance = 2.5f;
+            timed->type = save.m_ifreshEnemyByTime_EnemyType;
+            timed->frequency = save.m_ffreshEnemyByTime_TimeRate;
+            timed->spawnOneTime = static_cast<int>(save.m_ffreshEnemyByTime_EnemyCount);
+        }
 }
 
 void GameBattle::CreatePlayerData() {
@@ -416,7 +435,8 @@ void GameBattle::UpdateScene(float deltaTime) {
     // 4.-5.
     UpdateBattleObjects(deltaTime);
     DeleteObjectsFromList();
-    // 6. The node groups come with the level objects.
+    // 6.
+    if (!DataCenter::State().isPVPMode()) UpdateNodeGroup();
     // 7.
     UpdateInput();
     // 8.

@@ -1,6 +1,6 @@
 #pragma once
-// One wave of a main spawn point: what it spawns and where. Built by the scene or by the spawn-information
-// file; the wave's run-time counters come with the spawning.
+// One wave of a main spawn point: what it spawns and where, and how many of its enemies have come and
+// died. Built by the scene or by the spawn-information file.
 #include <utility>
 #include <vector>
 
@@ -10,6 +10,7 @@
 
 namespace VornQel {
 
+class EnemySpawnPointMain;
 class EnemySpawnWavePoint;
 
 class SpawnEnemyWave {
@@ -34,6 +35,21 @@ public:
     // Above 0: seconds after the point's trigger at which the wave starts; else wave 0 starts at the
     // trigger and later waves wait for the wave before them.
     float waitSpawnTime = 0;
+
+    int m_spawnCountTotal = 0;
+    std::vector<int> m_hasSpawnCountEachType;  // parallel to m_spawnInfos
+    int m_hasSpawnCount = 0;
+    int m_kills = 0;
+    int m_spawnType = 0;  // entry drawn last
+    int waveNum = 0;
+
+    // Fixes the total, zeroes the counters and draws every Random attribute.
+    void Init(int num);
+    // Spawns one enemy of a drawn entry, at the marker or into the spawn nodes' queue.
+    void SpawnEnemy(EnemySpawnPointMain& point);
+    void Kill() { m_kills += 1; }
+    bool WaveEnd() const { return m_kills == m_spawnCountTotal; }
+    int WaveNum() const { return waveNum; }
 };
 
 }  // namespace VornQel

@@ -429,6 +429,15 @@ void BattleBufferManager::CreateGenericSpecialEffects(Attr type) {
 
 // ---- Taking ----
 
+bool BattleBufferManager::HasFreeEnemy(Enemy::EnemyType type) const {
+    if (!HasEnemyPool(type)) return false;
+    for (QelObject* obj : m_enemyBuffer->at(type).GetBuffer()) {
+        engine::SceneObject* wrap = obj ? obj->GetSceneObject() : nullptr;
+        if (obj && (!wrap || !wrap->ActiveSelf())) return true;
+    }
+    return false;
+}
+
 Enemy* BattleBufferManager::GetEnemyFromBuffer(Enemy::EnemyType type) {
     if (!m_enemyBuffer || !m_enemyBuffer->count(type)) {
         engine::Log::Warning("BattleBufferManager: no enemy pool for " + Enemy::Name(type));

@@ -62,6 +62,9 @@ public:
                                         const QelObjectBuffer& buffer);
 
     // ---- Taking: nullptr when the kind has no pool or every object is in use ----
+    bool HasEnemyPool(Enemy::EnemyType type) const { return m_enemyBuffer && m_enemyBuffer->count(type); }
+    // Whether an enemy of the kind is free (inactive) now; nothing is taken.
+    bool HasFreeEnemy(Enemy::EnemyType type) const;
     Enemy* GetEnemyFromBuffer(Enemy::EnemyType type);
     QelHalfStaticObject* GetEffectFromBuffer(Defined::EFFECT_TYPE type);
     QelHalfStaticObject* GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type);

@@ -1,0 +1,38 @@
+#pragma once
+// The level's room bookkeeper: the kill-in-time window of each room for the reward chest, the drop-box
+// count-down the HUD reads, and the golden goblin of the levels that drop one.
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+class EnemySpawnPointMain;
+
+class EnemySpawnManager : public engine::Component {
+    ENGINE_COMPONENT(EnemySpawnManager)
+public:
+    // The scene's manager, or nullptr: every caller copes without one.
+    static EnemySpawnManager* Instance() { return s_instance.Get(); }
+
+    int iMaxRound = 0;  // main points with a door: one room each
+    int enterRoundTimes = 0;
+    float startThisRoundTime = -1.0f;  // battle clock at which the running room's window opened
+    bool bAlreadySpawn = false;        // the golden goblin came
+    bool m_dropBoxTipsShown = false;   // the HUD's drop-box count-down is up
+
+    void StartChain(EnemySpawnPointMain& point);
+    void EnterChainTrigger(EnemySpawnPointMain& point, float delay);
+    void EndChain(EnemySpawnPointMain& point);
+    void WaitShowDropBoxTips() { m_dropBoxTipsShown = true; }
+    void CheckDropRewardBox();
+    // Seconds left of the running room's window, on the scaled battle clock.
+    float CountDownAboutDropRewardBox() const;
+
+    void Awake() override { s_instance = this; }
+    void Update() override;
+
+private:
+    float m_showTipsAt = -1.0f;  // battle clock of the pending WaitShowDropBoxTips
+    static inline engine::Ref<EnemySpawnManager> s_instance;
+};
+
+}  // namespace VornQel

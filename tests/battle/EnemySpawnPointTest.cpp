@@ -1,0 +1,317 @@
+// Enemy spawning: the main point's trigger, waves and finish; event points; rooms and their spawn nodes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/EnemySpawnManager.h"
+#include "battle/EnemySpawnPoint.h"
+#include "battle/NodeGroup.h"
+#include "battle/Player.h"
+#include "battle_ui/MinimapPane.h"
+#include "combat/BattleBufferManager.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/DataSave.h"
+#include "data/LevelDropData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "fixtures/BattleFixture.h"
+#include "fixtures/TestSupport.h"
+
+using namespace VornQel;
+using State = GameBattle::State;
+using Clique = QelActiveObject::Clique;
+using Type = Enemy::EnemyType;
+
+namespace {
+
+class Spawning : public qeltest::BattleFixture {
+protected:
+    void SetUp() override {
+        StartBattle();
+        DataCenter::Conf().LoadSelectGameLevelData(qeltest::ReadFixture("battle/Levels.xml"));
+        DataCenter::Conf().SetCurrentGameLevel(Defined::LevelMode::Normal, 1);
+        DataCenter::Save().selectLevelDropData(std::make_shared<LevelDropData>());
+        GameBattle::s_storyPoint = 0;
+        GameBattle::s_envetProcessingCount = 0;
+        GameBattle::s_enemyLimitCount = 0;
+        GameBattle::s_objectWaitToTeleport.clear();
+        hero = MakeUnit<Player>(Clique::Player, 100);
+        hero->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
+        battle->AddObjToPlayerList(hero);
+        DataCenter::Save().squadMode = true;
+        battle->ChangeCurrentContorlPlayer(hero);
+        BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Zombie, 12);
+    }
+
+    // A main point under the chain with the waves given as (count, marker?, waitSpawnTime).
+    struct WaveSpec {
+        int count;
+        bool marker;
+        float wait = 0.0f;
+        Type type = Type::Zombie;
+    };
+    EnemySpawnPointMain* MainPoint(std::vector<WaveSpec> waves, float triggerDistance = -1.0f,
+                                   engine::Vector3 at = {}) {
+        engine::SceneObject* o = engine::SceneObject::Create("Main");
+        o->GetTransform().Position(at);
+        auto* point = o->AddComponent<EnemySpawnPointMain>();
+        point->triggerDistance = triggerDistance;
+        point->frequency = 0.05f;  // a tick every frame of 0.1 s
+        for (const WaveSpec& w : waves) {
+            SpawnEnemyWave wave({SpawnEnemyWave::SpawnInfo{w.type, w.count}});
+            wave.waitSpawnTime = w.wait;
+            if (w.marker) {
+                engine::SceneObject* m = engine::SceneObject::Create("Marker");
+                m->GetTransform().Position({5, 0, 5});
+                wave.spawnPosition = m->AddComponent<EnemySpawnWavePoint>();
+                wave.spawnPosition->triggerDistance = 0.0f;
+            }
+            point->spawnWaves.push_back(std::move(wave));
+        }
+        return point;
+    }
+    void Frame(int frames = 1) { world.Step(0.1f, frames); }
+
+    Player* hero = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Spawning, AMainPointRunsItsChainOfWavesAndItsFinishWinsTheBattle) {
+    engine::Ref<EnemySpawnPointMain> point = MainPoint({{2, true}, {1, false}});
+    Frame();  // not in the fight yet: no trigger
+    EXPECT_FALSE(point->isTriggered());
+    battle->GameState(State::Game);
+    Frame();  // the first Game frame triggers and ticks: wave 0 at its marker
+    EXPECT_TRUE(point->isTriggered());
+    EXPECT_EQ(GameBattle::s_envetProcessingCount, 1);
+    EXPECT_EQ(GameBattle::s_enemyLimitCount, 30);
+    EXPECT_TRUE(battle->bMainPointInProcess);
+    EXPECT_EQ(GameBattle::s_enemyCount, 1);
+    EXPECT_EQ(battle->GetComputerObjCount(), 1);
+    Frame();
+    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+    // Kills between ticks retire the wave at the next tick, which serves wave 1 in the same pass.
+    point->KillEnemy(0);
+    point->KillEnemy(0);
+    EXPECT_EQ(point->m_currentSpawnWaves, std::vector<int>{0});
+    Frame();
+    EXPECT_EQ(point->m_currentSpawnWaves, std::vector<int>{1});
+    ASSERT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);  // no marker: it waits for a spawn node
+    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList[0].spawnInfo.spawnPoint, point.Get());
+    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList[0].spawnInfo.spawnWave, 1);
+    point->KillEnemy(1);
+    Frame();
+    EXPECT_FALSE(point);  // finished and gone
+    EXPECT_EQ(GameBattle::s_storyPoint, 1);
+    EXPECT_EQ(GameBattle::s_enemyLimitCount, 0);
+    EXPECT_FALSE(battle->bMainPointInProcess);
+    EXPECT_EQ(battle->GameState(), State::Win);
+}
+
+TEST_F(Spawning, ThirtyLiveEnemiesAndALaterStoryStepHoldAPoint) {
+    EnemySpawnPointMain* early = MainPoint({{1, true}});
+    EnemySpawnPointMain* later = MainPoint({{1, true}});
+    later->storyPoint = 1;
+    battle->GameState(State::Game);
+    GameBattle::s_enemyCount = 30;
+    Frame(3);
+    EXPECT_FALSE(early->isTriggered());
+    GameBattle::s_enemyCount = 29;
+    Frame();
+    EXPECT_TRUE(early->isTriggered());
+    const float total = early->m_totalTime;
+    GameBattle::s_enemyCount = 30;
+    Frame(3);
+    EXPECT_FLOAT_EQ(early->m_totalTime, total);  // frozen timers
+    EXPECT_FALSE(later->isTriggered());
+}
+
+TEST_F(Spawning, APointTriggersWithinItsDistance) {
+    struct Case {
+        float heroAt;
+        bool triggers;
+    };
+    for (Case c : {Case{3.0f, true}, Case{3.01f, false}}) {
+        EnemySpawnPointMain* point = MainPoint({{1, true}}, 3.0f, {0, 0, 0});
+        hero->GetTransform()->Position({0, 0, c.heroAt});
+        battle->GameState(State::Game);
+        Frame();
+        EXPECT_EQ(point->isTriggered(), c.triggers) << c.heroAt;
+        engine::Destroy(&point->GetObject());
+        Frame();
+    }
+}
+
+TEST_F(Spawning, ATimedWaveComesByTimeOrThroughTheChainAndIsRetiredOnce) {
+    EnemySpawnPointMain* point = MainPoint({{1, true}, {1, true, 0.55f}});
+    battle->GameState(State::Game);
+    Frame();
+    EXPECT_EQ(point->m_timeToSpawnWaves, std::vector<int>{1});
+    point->KillEnemy(0);
+    Frame();  // wave 1 comes through the chain before its time
+    EXPECT_EQ(point->m_currentSpawnWaves, std::vector<int>{1});
+    point->KillEnemy(1);
+    Frame(2);  // ended, but its time is still to come: the point waits
+    EXPECT_TRUE(point->m_currentSpawnWaves.empty());
+    EXPECT_FALSE(point->isFinished());
+    Frame(3);  // its time: added once more, retired at once without spawning
+    EXPECT_TRUE(point->isFinished());
+    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+}
+
+TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
+    battle->GameState(State::Game);
+    // No waves: finished at the first tick.
+    engine::Ref<EnemySpawnPointMain> empty = MainPoint({});
+    Frame();
+    EXPECT_FALSE(empty);
+    EXPECT_EQ(GameBattle::s_storyPoint, 1);
+    EXPECT_EQ(battle->GameState(), State::Win);  // it was the level's only point
+    battle->GameState(State::Game);
+    // A kind without a pool leaves its wave, which then ends on the kills of the rest.
+    EnemySpawnPointMain* point = MainPoint({{1, true}});
+    point->storyPoint = 1;
+    point->spawnWaves[0].m_spawnInfos.push_back(SpawnEnemyWave::SpawnInfo{Type::Butcher, 3});
+    engine::Random::Script({1});  // the Butcher entry first
+    Frame();
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "no enemy pool for"));
+    EXPECT_EQ(point->spawnWaves[0].m_spawnCountTotal, 1);
+    Frame();
+    point->KillEnemy(0);
+    Frame();
+    EXPECT_TRUE(point->isFinished());
+}
+
+TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
+    auto* minimapRoot = engine::SceneObject::Create("EnemySpawnPoint");
+    auto* chain = engine::SceneObject::Create("SpawnPointChain", minimapRoot);
+    EnemySpawnPointMain* a = MainPoint({{1, true}});
+    EnemySpawnPointMain* b = MainPoint({{1, true}});
+    a->GetTransform().SetParent(&chain->GetTransform(), true);
+    b->GetTransform().SetParent(&chain->GetTransform(), true);
+    engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
+    battle->GameState(State::Game);
+    Frame();
+    EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 2);
+    a->KillEnemy(0);
+    Frame();  // a finishes while b runs: its own mark goes, the story waits for b
+    EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 1);
+    EXPECT_EQ(GameBattle::s_storyPoint, 0);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    b->KillEnemy(0);
+    Frame();
+    EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 0);
+    EXPECT_EQ(GameBattle::s_storyPoint, 1);
+    EXPECT_EQ(battle->GameState(), State::Win);
+}
+
+TEST_F(Spawning, AnEventPointSpawnsItsCountByTicksAroundItself) {
+    engine::SceneObject* o = engine::SceneObject::Create("Event");
+    o->GetTransform().Position({10, 0, 10});
+    auto* point = o->AddComponent<EnemySpawnPointEvent>();
+    point->count = 10;
+    point->spawnOneTime = 3;
+    point->frequency = 0.05f;
+    Frame(2);
+    EXPECT_EQ(GameBattle::s_enemyCount, 0);  // off until "Enter"
+    o->SendMessage("ExecuteEvent", std::string("Enter"));
+    Frame(6);
+    EXPECT_EQ(point->m_hasSpawned, 12);  // the count is tested before a tick only
+    for (QelActiveObject* e : battle->GetComputerList()) {
+        const engine::Vector3 p = e->GetTransform()->Position();
+        EXPECT_TRUE(p.x == 9.0f || p.x == 10.0f) << p.x;
+        EXPECT_TRUE(p.z == 9.0f || p.z == 10.0f) << p.z;
+    }
+    o->SendMessage("ExecuteEvent", std::string("Exit"));
+    o->SendMessage("ExecuteEvent", std::string("Enter"));  // exhausted: re-armed
+    EXPECT_EQ(point->m_hasSpawned, 0);
+}
+
+TEST_F(Spawning, RoomsAreBuiltFromTheirTaggedAreasAndMarkers) {
+    auto room = [](const char* name, engine::Vector3 at, int markers, bool open) {
+        engine::SceneObject* r = engine::SceneObject::Create(name);
+        engine::SceneObject* area = engine::SceneObject::Create("Area", r);
+        area->Tag("NodeGroup");
+        area->GetTransform().Position(at);
+        area->AddComponent<engine::Renderer>();
+        engine::SceneObject* nodes = engine::SceneObject::Create("SpawnPointInNodeGroup", r);
+        for (int i = 0; i < markers; ++i) {
+            engine::SceneObject* m = engine::SceneObject::Create("Marker", nodes);
+            m->GetTransform().Position({at.x, 0, at.z + 12.0f + static_cast<float>(i)});
+            m->AddComponent<EnemySpawnPointGeneral>();
+            if (i == 1) m->SetActive(false);  // inactive markers count too
+        }
+        nodes->SetActive(open);
+        return r;
+    };
+    engine::SceneObject* open = room("Open", {0, 0, 0}, 2, true);
+    engine::SceneObject* closed = room("Closed", {0, 0, 34.9f}, 1, false);
+    // A second tagged area under the same room.
+    engine::SceneObject* twin = engine::SceneObject::Create("Area", open);
+    twin->Tag("NodeGroup");
+    battle->CreateNodeGroup();
+    EXPECT_TRUE(engine::Log::Contains(
+        engine::Log::Level::Warning,
+        "WARNING!! --- The group ID is not assigned. ID : " + std::to_string(open->InstanceId())));
+    ASSERT_EQ(battle->m_nodeGroupMap.size(), 2u);
+    NodeGroup& first = *battle->m_nodeGroupMap.at(open->InstanceId());
+    EXPECT_EQ(first.GetSpawnPointNodeList().size(), 2u);
+    EXPECT_TRUE(first.Enable());
+    EXPECT_FALSE(battle->m_nodeGroupMap.at(closed->InstanceId())->Enable());
+    world.Step(0.1f, 1);
+    EXPECT_EQ(open->GetTransform().Find("SpawnPointInNodeGroup"), nullptr);  // the markers are gone
+
+    // The nearest enabled room within 35 units is the current room.
+    battle->SetNodeGroupEnable(closed->InstanceId(), true);
+    hero->GetTransform()->Position({0, 0, 34.9f});
+    battle->UpdateNodeGroup();
+    EXPECT_EQ(battle->GetNearestNodeGroup(), battle->m_nodeGroupMap.at(closed->InstanceId()).get());
+    hero->GetTransform()->Position({0, 0, -35.0f});
+    battle->m_nearestNodeGroup = nullptr;
+    battle->UpdateNodeGroup();
+    EXPECT_EQ(battle->GetNearestNodeGroup(), nullptr);
+}
+
+TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
+    struct Case {
+        float distance;
+        bool releases;
+        bool teleports;
+    };
+    for (Case c : {Case{4.9f, false, false}, Case{5.0f, false, true}, Case{10.0f, false, true},
+                   Case{10.1f, false, false}, Case{11.9f, false, false}, Case{12.0f, true, false},
+                   Case{25.0f, true, false}, Case{25.1f, false, false}}) {
+        GameBattle::s_enemyWaitToVisibleList.clear();
+        EnemySpawnPointMain::EnemyWaitSpawnInfo record;
+        record.type = Type::Zombie;
+        GameBattle::s_enemyWaitToVisibleList.push_back(record);
+        Enemy* straggler = MakeUnit(Clique::Player);
+        GameBattle::s_objectWaitToTeleport = {straggler};
+        GameBattle::s_enemyLimitCount = 30;
+        const int before = GameBattle::s_enemyCount;
+        EnemySpawnNode node({0, 0, c.distance});
+        hero->GetTransform()->Position({});
+        node.Update(0.6f);
+        node.Update(0.6f);
+        EXPECT_EQ(GameBattle::s_enemyCount - before, c.releases ? 1 : 0) << c.distance;
+        EXPECT_EQ(GameBattle::s_objectWaitToTeleport.empty(), c.teleports) << c.distance;
+        if (c.teleports) EXPECT_FLOAT_EQ(straggler->GetTransform()->Position().z, c.distance);
+    }
+    // Outside a main point's run the limit is 0: nothing is released.
+    GameBattle::s_enemyLimitCount = 0;
+    EnemySpawnNode node({0, 0, 20});
+    node.Update(2.0f);
+    node.Update(2.0f);
+    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);
+}
+
+TEST_F(Spawning, ARoomWithoutNodesAnswersItsOwnPosition) {
+    NodeGroup room({3, 0, 4}, engine::Bounds());
+    const engine::Vector3 p = room.GetRandomSpawnPointPosition();
+    EXPECT_FLOAT_EQ(p.x, 3.0f);
+    EXPECT_FLOAT_EQ(p.z, 4.0f);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "11111111111"));
+}

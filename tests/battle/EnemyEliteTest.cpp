@@ -125,7 +125,9 @@ TEST_F(EnemyElite, RanksSetLooksSizeHitPointsAndHitsAndEveryRankEndsAsRank1) {
         ASSERT_EQ(e->m_materials.size(), 1u);
         const engine::Material& m = *e->m_materials[0];
         EXPECT_EQ(m.m_shader, c.atmoGreen < 0 ? "Brenik/Character/COL" : "Brenik/Model/ModelEdge");
-        if (c.atmoGreen >= 0) EXPECT_FLOAT_EQ(m.GetColor("_AtmoColor").g, c.atmoGreen);
+        if (c.atmoGreen >= 0) {
+            EXPECT_FLOAT_EQ(m.GetColor("_AtmoColor").g, c.atmoGreen);
+        }
     }
 }
 

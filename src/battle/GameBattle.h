@@ -47,7 +47,8 @@ public:
     // listener detached from the battle's objects so that it survives their destruction.
     void OnBreakOff();
 
-    void Awake() override { m_instance = this; }
+    // Registers the running battle; with the developer switch the save file is read here.
+    void Awake() override;
     // The battle ends with its component.
     void OnDestroy() override { Dispose(); }
 
@@ -123,6 +124,8 @@ public:
     static inline bool s_bInputLocked =
         false;                               // the user's input (sticks, HUD buttons, hero picks) is ignored
     static inline float s_timeScale = 1.0f;  // the time scale a pause restores
+    // Teammates left far behind, waiting to be brought back next to the controlled hero.
+    static inline std::vector<QelActiveObject*> s_objectWaitToTeleport;
 
     // ---- Registry: adding, removing, side changes ----
     void AddObjToPlayerList(QelActiveObject* obj);

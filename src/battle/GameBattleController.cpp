@@ -63,6 +63,11 @@ std::vector<BUIInput> TouchSnapshot() {
 
 }  // namespace
 
+void GameBattle::Awake() {
+    m_instance = this;
+    if (Util::s_debug) DataCenter::Save().LoadGameData();
+}
+
 void GameBattle::Start() {
     DataSave& save = DataCenter::Save();
     DataState& state = DataCenter::State();
@@ -90,6 +95,11 @@ void GameBattle::Start() {
     save.m_iNewWorldLevelUnlocked = -1;
     save.m_iNewLevelModeUnlocked = -1;
     state.lastSceneType(Defined::SceneType::Battle);
+    // The developer plays without the tutorial.
+    if (Util::s_debug) {
+        save.BattleTutorialFinished = true;
+        GameState(State::Ready);
+    }
     // 9.-10. The first state.
     if (save.BattleTutorialFinished) {
         if (!save.tutorialChangeMode) Show(m_UIChangeMode, false);

@@ -1,16 +1,23 @@
 #pragma once
-// The hero of the battle: the base of every hero kind. So far it carries the hero kinds, which the hero
-// and skill tables key on, and what the damage pipeline and the character builder use; the hero's own
-// set-up, update and talents come with the hero.
+// The hero of the battle: the base of every hero kind. It turns its roster record and its team's talents
+// and evolutions into combat values, registers the hero states, runs the per-frame update (skill checks,
+// reloads, teleports of stragglers, smooth turning), activates its weapon, uses its skill, takes hits
+// through its own side of the damage pipeline, turns the two sticks into moving and firing, and hands
+// control between the controlled hero, the teammates and squad mode.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/AllySeat.h"
 #include "battle/Character.h"
+#include "combat/TeamSpecialAttribute.h"
+#include "data/Defined.h"
 
 namespace VornQel {
 
 class AudioTalkManager;
+class HeroSkillInfo;
 class PlayerData;
 class TeamData;
 
@@ -53,44 +60,183 @@ public:
         Zombie_Shepard = 101,
     };
 
+    using TalentType = TeamSpecialAttribute::TeamAttributeType;
+    using EvolveType = TeamSpecialAttribute::TeamAttributeEvolveType;
+
+    static inline float ALLY_TOFOLLOW_DIS = 3.5f;
+    static constexpr float ALLY_TOFOLLOW_INBATTLE_DIS = 10.0f;
+    // The seat ring around the controlled hero that the companion states draw from.
+    static inline AllySeat s_allySeat;
+
     Player();
     ~Player() override;
 
     // The member name; a number that is no member gives its digits.
     static std::string Name(CharacterType type);
 
+    // ---- Set-up ----
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Character::Initialize;
-    // A copy per call: one attack's changes stay with that attack.
+    // The hero's stats from its roster record and worn equipment.
+    virtual void SetGameData(const PlayerData& data);
+    // The team's talents (set-up effects) and evolutions.
+    virtual void SetTeamAttributeData(const TeamData& data);
+    // Talents work only on the player's side; evolutions on both.
+    bool HasTalent(TalentType kind) const;
+    bool HasEvolve(EvolveType kind) const;
+    int TalentLevel(TalentType kind) const;
+    int EvolveLevel(EvolveType kind) const;
+    // The hero's own copy of its skill record at its skill level and star; a kind without a record is
+    // logged and has its skill off.
+    void TakeSkillInfo();
+    bool SkillOff() const { return m_bSkillOff; }
+
+    // ---- Update ----
+    void Update(float deltaTime) override;
+    void UpdateChangeToAutoControl();
+    virtual void UpdateSkillOnAIControl();
+    float MoveSpeed() const override { return Character::MoveSpeed(); }
+    // Squad site 0 in squad mode also sets the leader's speed.
+    void MoveSpeed(float speed) override;
+    void UpdateAnimationSpeed() override;
+    void InitMoveAnimations() override;
+    void SetAnimationsMixing() override;
+    void AddAnimationEvents() {}
+    void SetAnimationsAttribute() {}
+
+    // ---- Weapons and skills ----
+    // Fire frequency, clip and reload time come from the weapon's base values, so a second call for the
+    // same weapon changes nothing.
+    void UseWeapon(int index) override;
+    void WeaponsReset();
+    virtual std::string getWeaponName() const;
+    virtual Weapon::WeaponType getWeaponType() const;
+    void UseSkill(int skillId) override;
+    virtual void UseSkillNeedFindTarget(int skillId);
+    void SkillStart() override;
+    void SkillEnd() override;
+    bool CheckSkillConditions() override { return !m_bSkillOff && Character::CheckSkillConditions(); }
+
+    // ---- Hits ----
     std::shared_ptr<HitInfo> GetHitInfo() override;
-    // The hero's stats from its roster record, then the team's talents and evolutions.
-    // So far only the hit points: the other stats come with the hero's combat stats.
-    virtual void SetGameData(const PlayerData& playerData);
-    virtual void SetTeamAttributeData(const TeamData& teamData) { (void)teamData; }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
+    HitResultInfo GetHitDamage(const HitInfo& hit) override;
+    void HitResult(const HitResultInfo& result) override;
+    void OnHurt(bool switchHurtState) override;
+    void OnDeath() override;
 
-    // Back at the level's spawn point, full hp, standing.
+    // ---- Side changes, revival, restart ----
+    void Betray(Clique toClique) override;
+    void Reset() override;
+    // Back at the level's spawn point, weapons reset, standing.
     virtual void Restart();
+    engine::Transform* GetMoveTransform() override { return GetSpawnTransform(); }
+    IPathFinding* GetPathFinding() override { return this; }
 
-    // The hero's part of a switch between squad mode and manual control.
-    virtual void SetSquadMode(bool enable) { m_bSquadMode = enable; }
-    virtual void SetHalo(bool show) { m_bHalo = show; }
-    bool m_bSquadMode = false;
-    bool m_bHalo = false;
+    // ---- Input and facing ----
+    // The sticks as magnitude (0..1) and angle (radians from the x axis); the right magnitude is unused.
+    void UpdateInput(float leftMagnitude, float leftAngle, float rightMagnitude, float rightAngle);
+    bool MoveKeyDown() const { return m_moveKeyDown; }
+    void MoveKeyDown(bool value);
+    bool FireKeyDown() const { return m_fireKeyDown; }
+    void FireKeyDown(bool value);
+    bool AutoControl() const { return m_bAutoControl; }
+    void AutoControl(bool value) { m_bAutoControl = value; }
+    bool HalfAutoControl() const { return m_bHalfAutoControl; }
+    void HalfAutoControl(bool value) { m_bHalfAutoControl = value; }
+    bool FaceToMoveDirection() const { return m_bFaceToMoveDirection; }
+    void FaceToMoveDirection(bool value) { m_bFaceToMoveDirection = value; }
+    engine::Vector3 FaceDirection() const override { return Character::FaceDirection(); }
+    void FaceDirection(const engine::Vector3& direction) override;
+    void SetFaceDirectionImmediately(const engine::Vector3& direction) override;
+    void SetMove(bool move, const engine::Vector3& moveDirection) override;
+    using Character::SetMove;
+    void SetFire(bool fire, const engine::Vector3& fireDirection) override;
+    void Move(const engine::Vector3& direction);
 
-    // Marks the hero as the one the user controls (or not); the hands-over of states comes with the hero.
-    virtual void CurrentController(bool controlled) { m_bCurrentController = controlled; }
+    // ---- Control roles ----
+    bool CurrentController() const { return m_bCurrentController; }
+    // Hands control to (or away from) the hero, with the default state of its new role.
+    virtual void CurrentController(bool value);
+    bool isAlly() const { return !m_bCurrentController; }
+    virtual void SetHalo(bool enable);
+    virtual void SetSquadMode(bool enable);
+    int SquadSite() const { return m_squadSite; }
+    void SquadSite(int value);
 
-    static inline AllySeat s_allySeat;  // the seats around the controlled hero
-
+    PlayerType playerType = PlayerType::Soldier;
     CharacterType characterType = CharacterType::Mike;
-    std::shared_ptr<PlayerData> playerData;  // its roster record (team site, levels)
-    int heroIndex = 0;
-    int m_squadSite = 0;                // its slot in the squad formation
     bool m_bCurrentController = false;  // the hero the user controls
-    float m_def = 0.0f;                 // defence, changed by Defense buffs
+    int seatId = -1;
+    bool m_fireKeyDown = false;
+    bool m_moveKeyDown = false;
+    bool m_bAutoControl = false;
+    bool m_bHalfAutoControl = false;
+    std::string name;
+    int heroIndex = 0;
+    Defined::RANK_TYPE rank{};
+    std::string iconName;
+    std::shared_ptr<PlayerData> playerData;  // its roster record (team site, levels)
+    std::shared_ptr<TeamData> teamData;
+    std::shared_ptr<HeroSkillInfo> skillInfo;  // the hero's own copy
+    bool m_bChangeToControl = false;
+    float m_fChangeToControlTimer = 0.0f;
+    bool m_bFaceToMoveDirection = true;
+    engine::Ref<engine::SceneObject> m_moveCopy;
+    engine::Ref<engine::SceneObject> haloSceneObjectAlly;
+    engine::Ref<engine::SceneObject> haloSceneObjectLeader;
+    int m_squadSite = 0;  // its slot in the squad formation
+    int m_orginalSquadSite = 0;
+    bool m_skillNeedFindTarget = false;
+    bool m_bPlayerLockAttackDirection = false;
+    QelActiveObject* m_objAutoShootAreaTarget = nullptr;
+
+    // Combat values.
+    float m_def = 0.0f;
+    std::uint16_t m_proStab = 0;
+    float m_atkFrequencyPercent = 0.0f;
+    float m_atkRange = 0.0f;
+    std::uint16_t m_proResilience = 0;
+    float m_clipPercent = 0.0f;
+    float m_clipCDTime = 0.0f;
+    float m_critDamagePercent = 0.0f;
+    float UIHurtFlashTimer = 0.0f;
+    std::vector<TalentType> m_teamAttributeTalentList;
+    std::vector<EvolveType> m_teamAttributeEvolveList;
+    int m_nextAttackCritTimes = 0;
+    int m_shieldHp = 0;
+    engine::Ref<engine::SceneObject> m_shieldHpEffectCallBack;
+    bool m_finalBattleEnable = false;
+    float originalMoveSpeed = 0.0f;
+    int betrayHpMark = 0;
+    bool willResurgence = false;
+
     // The voice-line component on the wrap object's child "AudioTalk", set by the hero's set-up.
     engine::Ref<AudioTalkManager> audioTalkManager;
+    float m_playerRotateAngle = 0.0f;
+    float m_playerRotateAngleMark = 0.0f;
+    float m_left_lparam = 0.0f;
+    float m_left_last_lparam = 0.0f;
+    float m_right_last_lparam = 0.0f;
+    float m_right_lparam_lasttime = -1.0f;
+    float m_checkSkillConditionTimer = 0.0f;
+    float m_checkSkillConditionInterval = 1.0f;
+
+private:
+    void RegisterStates();
+    void UpdateTeleport();
+    void UpdateSmoothTurning();
+    void RampLeftStick(float leftMagnitude);
+    void StopLeftStick();
+    void FaceCheck(const engine::Vector3& move);
+    void GuardAroundController();
+    void SwitchToDefault(const std::shared_ptr<AIState>& state);
+    void HideShield();
+    HitResultInfo DamageAfterShield(const HitInfo& hit, HitResultInfo result);
+    void ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result);
+
+    bool m_bSkillOff = false;
 };
 
 }  // namespace VornQel

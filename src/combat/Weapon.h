@@ -44,8 +44,21 @@ public:
         SharedSection<float> repelDis = MakeSection(0.0f, 0.0f);
         SharedSection<float> damage = MakeSection(0.0f, 0.0f);
         float attackRange = 0.0f;
+        float fireFrequency = 0.0f;
+        int clip = 0;
+        float reloadTime = 0.0f;
         int hitStrength = 1;
     };
+
+    // The fire frequency, clip and reload time before any holder's bonus, kept the first time a holder
+    // asks, so that bonuses are always worked out from them and never pile up.
+    class BaseValues {
+    public:
+        float fireFrequency = 0.0f;
+        int clip = 0;
+        float reloadTime = 0.0f;
+    };
+    static constexpr int kUnlimitedBullets = -999;
 
     explicit Weapon(WeaponType weaponType = WeaponType::ShotGun_01) : type(weaponType) {}
     Weapon(const Weapon&) = delete;
@@ -63,6 +76,16 @@ public:
     virtual void Unmount();
     virtual void StopFire() {}
     virtual void Update(bool fire) { (void)fire; }
+    // No bullet left; an unlimited count and an enemy's weapon never need one.
+    virtual bool NeedReload() const;
+    // The reload timer from 0, a full clip.
+    virtual void DoReload();
+    // Timers and the hit combo back to 0, a full clip.
+    virtual void Reset();
+    virtual void PlayAudioReload() {}
+    bool ReloadFinished() const { return m_reloadTimer >= attribute.reloadTime; }
+    // The values of the attribute record as they were before any bonus.
+    const BaseValues& GetBaseValues();
     // Destroys the model; the weapon no longer has an owner.
     virtual void Dispose();
 
@@ -70,10 +93,16 @@ public:
     int level = 1;
     WeaponAttribute attribute;
     bool rapidFiring = false;  // a burst is running
+    int bulletCount = 0;
+    float m_reloadTimer = 0.0f;
+    float m_fireTimer = 0.0f;
+    int m_iBulletCombo = 0;  // consecutive hits
     engine::Ref<engine::SceneObject> m_sceneObject;
 
 private:
     Character* m_owner = nullptr;
+    BaseValues m_base;
+    bool m_baseKept = false;
 };
 
 }  // namespace VornQel

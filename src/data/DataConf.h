@@ -29,6 +29,8 @@ class xml_node;
 
 namespace VornQel {
 
+class HeroSkillInfo;
+
 class DataConf {
 public:
     // The numbering of the server-delivered tables; the number also names the table's cache file.
@@ -228,8 +230,8 @@ public:
     // One possible content of a box.
     class BoxItemInfo {
     public:
-        std::string type;                // "money" or "stuff"
-        std::vector<int> index;          // candidates; opening picks one
+        std::string type;        // "money" or "stuff"
+        std::vector<int> index;  // candidates; opening picks one
         int count = 0;
         NumberSection<int> probability;  // applies when a draw of 0 to 99 lies within the bounds
     };
@@ -274,7 +276,8 @@ public:
     };
 
     // ---- Hero skills (HeroSkill.h) ----
-    class HeroSkillInfo;
+    // Declared outside the table class so that a battle hero can hold its own copy without this header.
+    using HeroSkillInfo = VornQel::HeroSkillInfo;
 
     // ---- In-battle reward boxes (RewardBox.h) and loading tips ----
     enum class RewardBoxType {

@@ -13,7 +13,7 @@ namespace VornQel {
 
 using namespace TableReader;
 
-void DataConf::HeroSkillInfo::SetSkillPhase(int level, int star) {
+void HeroSkillInfo::SetSkillPhase(int level, int star) {
     std::int64_t p = std::max<std::int64_t>(0, std::int64_t{star} - 1);
     const std::size_t count = PhaseCount();
     if (static_cast<std::uint64_t>(p) >= count) {
@@ -26,7 +26,7 @@ void DataConf::HeroSkillInfo::SetSkillPhase(int level, int star) {
     }
     phase = static_cast<int>(p);
     // 64-bit, then kept inside int: levels come from server replies.
-    const std::int64_t n = std::int64_t{level} - p * s_skillLevelPerPhase - 1;
+    const std::int64_t n = std::int64_t{level} - p * DataConf::s_skillLevelPerPhase - 1;
     phaseLevel = static_cast<int>(
         std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -2,6 +2,7 @@
 // The hero skill records: one class per skill with its fixed values and its upgrade phases. There is one
 // record per hero kind, shared by every caller: DataConf::GetHeroSkillInfo re-sets its phase on each call,
 // so a read follows the most recent call for that kind.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 
 namespace VornQel {
 
-class DataConf::HeroSkillInfo {
+class HeroSkillInfo {
 public:
     // The answer of a value the skill does not have.
     static constexpr int kNoValue = -9999;
 
     virtual ~HeroSkillInfo() = default;
+    // A copy of the record of this kind, so that a battle hero keeps the phase of its own level and star
+    // while the table's shared record moves on with later lookups.
+    virtual std::shared_ptr<HeroSkillInfo> Clone() const = 0;
 
     virtual std::optional<NumberSection<float>> GetATK() const { return std::nullopt; }
     virtual float GetBR() const { return kNoValue; }
@@ -112,6 +116,9 @@ public:
 
 class SkillMike : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillMike>(*this);
+    }
     NumberSection<float> repelDis;
     float stunTime = 0;
     float reduceSpeed = 0;
@@ -120,16 +127,32 @@ public:
 
 class SkillChris : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillChris>(*this);
+    }
     float dashDistance = 0;
     float dashTime = 0;
     NumberSection<float> repelDis;
 };
 
-class SkillFireDragon : public SkillChris {};
-class SkillRock : public SkillChris {};
+class SkillFireDragon : public SkillChris {
+public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillFireDragon>(*this);
+    }
+};
+class SkillRock : public SkillChris {
+public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillRock>(*this);
+    }
+};
 
 class SkillLili : public SkillWithPhases<SkillLiliUpgrade> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillLili>(*this);
+    }
     float GetBR() const override;  // the heal amount
     float GetDR() const override;  // the damage reduction
     float GetHealPercent() const;
@@ -140,6 +163,9 @@ public:
 
 class SkillVasily : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillVasily>(*this);
+    }
     int bulletType = 0;
     float speed = 0;
     float range = 0;
@@ -151,18 +177,27 @@ public:
 
 class SkillClaire : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillClaire>(*this);
+    }
     int missileCount = 0;
     float missileAngle = 0;
 };
 
 class SkillZero : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillZero>(*this);
+    }
     float summonTime = 0;
     float damageInterval = 0;
 };
 
 class SkillArnoud : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillArnoud>(*this);
+    }
     float damageRadius = 0;
     float speed = 0;
     float range = 0;
@@ -172,17 +207,26 @@ public:
 
 class SkillXJohnX : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillXJohnX>(*this);
+    }
     float range = 0;
     float laserInterval = 0;
 };
 
 class SkillClint : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillClint>(*this);
+    }
     float keepTime = 0;
 };
 
 class SkillEva : public SkillWithPhases<SkillEvaUpgrade> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillEva>(*this);
+    }
     float GetTargetHitRateDecrease() const override;
     float GetTargetMoveSpeedDecrease() const override;
     float GetTargetAtkDecrease() const override;
@@ -193,6 +237,9 @@ public:
 
 class SkillJason : public DamageSkill<SkillJasonUpgrade> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillJason>(*this);
+    }
     int GetMINECOUNT() const override;
 
     float setRadius = 0;
@@ -201,12 +248,18 @@ public:
 
 class SkillTanya : public DamageSkill<SkillTanyaUpgrade> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillTanya>(*this);
+    }
     float damageRadius = 0;
     NumberSection<float> repelDis;
 };
 
 class SkillBourne : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillBourne>(*this);
+    }
     float shootTime = 0;
     int damageCount = 0;
     float damageRadius = 0;
@@ -217,6 +270,9 @@ public:
 
 class SkillWesker : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillWesker>(*this);
+    }
     float damageRadius = 0;
     NumberSection<float> repelDis;
     float limitTime = 0;
@@ -226,11 +282,17 @@ public:
 
 class SkillHalbrecht : public DamageSkill<SkillHalbrechtUpgrade> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillHalbrecht>(*this);
+    }
     float frozeTime = 0;
 };
 
 class SkillShepard : public DamageSkill<> {
 public:
+    std::shared_ptr<DataConf::HeroSkillInfo> Clone() const override {
+        return std::make_shared<SkillShepard>(*this);
+    }
     float speed = 0;
     float radius = 0;
     float time = 0;

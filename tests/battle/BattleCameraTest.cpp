@@ -144,3 +144,23 @@ TEST_F(BattleCamera, TheFlyAndZoomSlowsTheBattleForItsHoldOfRealTime) {
     EXPECT_FALSE(GameBattle::s_bInputLocked);
     EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 1.0f);
 }
+
+TEST_F(BattleCamera, AFlyAndZoomArrivingAfterItsHoldSkipsTheSlowMotion) {
+    Frame();
+    // Far enough that the glide takes longer than the hold.
+    Enemy* hero = MakeUnit(Clique::Player, 100, "Models/Characters/Enemies/Zombie", {80, 0, 80});
+    const double requested = engine::Clock::RealtimeSinceStartup();
+    battle->SetCameraMoveAndZoomIn(hero, 4.5f - 10.0f, 0.1f, 0.45882353f);
+    double arrived = -1.0;
+    for (int i = 0; i < 400 && battle->m_cameraState != State::AdjustWideAngle; ++i) {
+        Frame(0.02f);
+        EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 1.0f) << "frame " << i;
+        if (arrived < 0.0 && battle->m_camera_zoomState == GameBattle::CameraZoomState::ZoomOut)
+            arrived = engine::Clock::RealtimeSinceStartup() - requested;
+    }
+    // The zoom-out began on the arrival frame, well after the hold, and the glide back ended it.
+    EXPECT_GT(arrived, 0.45882353);
+    EXPECT_EQ(battle->m_cameraState, State::AdjustWideAngle);
+    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(battle->m_cameraLocked);
+}

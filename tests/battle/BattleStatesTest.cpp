@@ -156,14 +156,18 @@ TEST_F(BattleStates, TheLossSendsItsResultAndTheRetryPutsTheHeroBack) {
 
 TEST_F(BattleStates, TheSquadModeSwitchesHeroesAndTheCameraFocus) {
     battle->mainCamera = engine::SceneObject::Create("Main Camera");
+    auto ringShown = [&] {
+        for (engine::SceneObject* ring : {hero->haloSceneObjectAlly.Get(), hero->haloSceneObjectLeader.Get()})
+            if (ring && ring->ActiveSelf()) return true;
+        return false;
+    };
     battle->SetSquadMode(false);
-    EXPECT_FALSE(hero->m_bSquadMode);
-    EXPECT_TRUE(hero->m_bHalo);
+    EXPECT_TRUE(ringShown());
     EXPECT_TRUE(DataCenter::Save().m_bCanChangeTeamMember);
     EXPECT_EQ(battle->CameraFocus(), hero);
     EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::Move);
     battle->SetSquadMode(true);
-    EXPECT_TRUE(hero->m_bSquadMode);
-    EXPECT_FALSE(hero->m_bHalo);
+    EXPECT_FALSE(ringShown());
+    EXPECT_FALSE(hero->m_bCurrentController);
     EXPECT_FALSE(DataCenter::Save().m_bCanChangeTeamMember);
 }

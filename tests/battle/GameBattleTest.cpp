@@ -60,6 +60,58 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     EXPECT_EQ(battle->GameState(), State::Game);
 }
 
+TEST_F(GameBattleScene, AFullSquadStartsOnItsSitesInSquadModeWithSiteZeroControlled) {
+    LoadBattleScene(5);
+    EXPECT_EQ(battle->GameState(), State::Ready);
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GameBattle:"));
+    ASSERT_NE(battle->GetPlayer(), nullptr);
+    EXPECT_EQ(battle->GetPlayer()->playerData->siteNum, 0);
+    const std::vector<Player*> teammates = battle->GetTeammateList();
+    ASSERT_EQ(teammates.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(teammates[static_cast<std::size_t>(i)]->playerData->siteNum, i + 1);
+    // Each hero stands at its site's offset from the spawn point and keeps its squad seat.
+    const std::vector<Player*>& squad = battle->GetAllTeammateOriginalList();
+    ASSERT_EQ(squad.size(), 5u);
+    for (std::size_t k = 0; k < squad.size(); ++k) {
+        const engine::Vector3 at = squad[k]->GetTransform()->Position();
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(Defined::TEAMMATE_POSTION_OFFSET[k][0])) << k;
+        EXPECT_FLOAT_EQ(at.z, static_cast<float>(Defined::TEAMMATE_POSTION_OFFSET[k][1])) << k;
+        EXPECT_EQ(squad[k]->m_squadSite, static_cast<int>(k));
+        EXPECT_FALSE(squad[k]->m_bCurrentController) << k;  // the squad leader is steered, not a hero
+    }
+    EXPECT_TRUE(DataCenter::Save().squadMode);
+    EXPECT_TRUE(Util::s_squadMode);
+    EXPECT_EQ(Player::s_allySeat.seatCount, 5);
+    // The leader's ring comes from the shipped template.
+    ASSERT_NE(battle->GetSquadController(), nullptr);
+    EXPECT_NE(battle->GetSquadController()->GetTransform()->Find("LeaderHaloSquad"), nullptr);
+
+    StepToGame();
+    EXPECT_EQ(DataCenter::State().battleStars(), 0);
+    world.Step(0.05f, 3);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    EXPECT_EQ(battle->GetPlayerObjCount(), 5);
+}
+
+TEST_F(GameBattleScene, TheDeveloperSwitchReadsTheSaveFileAndSkipsTheTutorial) {
+    newUser = true;
+    tutorialFinished = false;
+    Util::s_debug = true;
+    LoadBattleScene(2);
+    Util::s_debug = false;
+    // The save file was looked for at wake-up, and the developer's evolution given.
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Info, "ReadSave error, file not exist"));
+    const int* evolution = DataCenter::Save().GetTeamData().evolves.Find(
+        TeamSpecialAttribute::TeamAttributeEvolveType::MagneticField);
+    ASSERT_NE(evolution, nullptr);
+    EXPECT_EQ(*evolution, 1);
+    // No tutorial team: the empty sites stay empty, and the battle starts as a finished tutorial's.
+    EXPECT_FALSE(DataCenter::Save().GetTeamData().teamSitesData[2].playerData);
+    EXPECT_TRUE(DataCenter::Save().BattleTutorialFinished);
+    EXPECT_EQ(battle->GameState(), State::Ready);
+    EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 2u);
+}
+
 TEST_F(GameBattleScene, ALoneHeroStartsInManualControlWithTheStoredSquadChoiceOn) {
     ExpectManualControlKeeping(true);
 }

@@ -1,10 +1,12 @@
 // The squad leader's formation, steering and waiting, and the companions' seat ring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/AllySeat.h"
 #include "battle/GameLayer.h"
+#include "battle/Player.h"
 #include "battle/SquadController.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/core/Random.h"
@@ -165,4 +167,25 @@ TEST(AllySeatTest, SectionsByCountAndAFullRingFreesItself) {
     int s = -1;
     none.GetSeatAndPosition(s, false);
     EXPECT_EQ(s, 0);
+}
+
+TEST_F(SquadControllerTest, LooksAheadAsFarAsTheControlledHerosWeaponAndPicksTheNearestLiving) {
+    Living(1);
+    Player* controlled = MakeUnit<Player>(Clique::Player, 100, "Models/NewCharacters/Mike", {0, 0, -50});
+    auto weapon = std::make_unique<Weapon>();
+    weapon->attribute.attackRange = 10.0f;
+    controlled->AddWeapon(0, std::move(weapon));
+    controlled->UseWeapon(0);
+    battle->m_player = controlled;
+    Enemy* dead = MakeUnit(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", {0, 0, 9});
+    Enemy* far = MakeUnit(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", {0, 0, 8});
+    Enemy* near = MakeUnit(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", {0, 0, 5});
+    MakeUnit(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", {0, 0, 15});  // out of reach
+    dead->Hp(0);
+    leader.FaceDirection({0, 0, 1});
+    leader.Update(0.0f);
+    const std::vector<QelActiveObject*> ahead = leader.GetEnemyListInTargetArea();
+    EXPECT_EQ(ahead.size(), 3u);
+    EXPECT_EQ(std::count(ahead.begin(), ahead.end(), far), 1);
+    EXPECT_EQ(leader.GetNeareastEnemyInTargetArea(&leader), near);
 }

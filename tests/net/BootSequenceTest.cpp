@@ -36,6 +36,7 @@
 #include "net/HttpClient.h"
 #include "net/UtilUIAccountManager.h"
 #include "net/VersionValidationScript.h"
+#include "ui/SceneManager.h"
 #include "ui/UIUtil.h"
 
 using namespace VornQel;
@@ -299,7 +300,10 @@ TEST_F(BootTest, AFirstRunDownloadsTheTablesAndReachesHomeAndTheNextBootReadsThe
     // 3. Loading to the home scene, with the login report and the full-screen advert.
     ASSERT_TRUE(StepUntil([&] { return Scene() == "UIBase"; }));
     EXPECT_FALSE(game->RequestsFor("userHandler.loadWorldNodes").empty());
-    EXPECT_FALSE(game->RequestsFor("userHandler.login").empty());
+    // The login report went out every 0.5 s until the home scene replaced the boot scene; the switch
+    // was made once.
+    EXPECT_TRUE(StepUntil([&] { return game->RequestsFor("userHandler.login").size() >= 2; }));
+    EXPECT_EQ(SceneManager::Instance()->stackScenes, std::vector<std::string>{"UIBase"});
     EXPECT_TRUE(UIUtil::bMoravlShow);
     EXPECT_TRUE(UIUtil::bMoravlShow_full);
     EXPECT_TRUE(DataCenter::Save().BattleTutorialFinished);

@@ -479,3 +479,62 @@ TEST_F(EnemyElite, TerritoryAndRangeWeakenScaleThisHitOnThisEnemyOnly) {
         EXPECT_FLOAT_EQ(hit->damage->left, 100.0f);
     }
 }
+
+TEST_F(EnemyElite, TimedKindsActOnTheirRecordsFrequencies) {
+    struct Case {
+        AT attribute;
+        int seconds;  // the record's frequency
+    };
+    Pooled<Bullet> balls(8);
+    balls.In(BattleBufferManager::PreLoadObjectBufferType::EnemySpecAttrFireBall);
+    // Hellfire: eight fire balls 45 degrees apart every 6 s.
+    Enemy* hellfire = MakeEnemy(Type::FatCook);
+    Spawn(*hellfire, false, Rank::Rank1, {AT::Hellfire});
+    for (int i = 0; i < 29; ++i) Tick({hellfire});
+    EXPECT_EQ(balls.Active(), 0);
+    Tick({hellfire});
+    Tick({hellfire});
+    EXPECT_EQ(balls.Active(), 8);
+    EXPECT_FLOAT_EQ(balls.At(0)->hitInfo->damage->right, 50.0f * 0.3f);
+    // God: invulnerable for 3 s every 12 s.
+    Enemy* god = MakeEnemy(Type::FatCook);
+    Spawn(*god, false, Rank::Rank1, {AT::God});
+    for (int i = 0; i < 61 && god->m_godTime <= 0.0f; ++i) Tick({god});
+    EXPECT_GT(god->m_godTime, 2.5f);
+    // Summon: five zombies and three zombie bombs wait to appear every 15 s, whatever the record counts.
+    Enemy* summoner = MakeEnemy(Type::FatCook);
+    Spawn(*summoner, false, Rank::Rank1, {AT::Summon});
+    for (int i = 0; i < 76 && GameBattle::s_enemyWaitToVisibleList.empty(); ++i) Tick({summoner});
+    const auto& waiting = GameBattle::s_enemyWaitToVisibleList;
+    ASSERT_EQ(waiting.size(), 8u);
+    EXPECT_EQ(
+        std::count_if(waiting.begin(), waiting.end(), [](const auto& w) { return w.type == Type::Zombie; }),
+        5);
+    EXPECT_EQ(waiting.back().type, Type::ZombieBomb);
+    EXPECT_EQ(waiting.back().eliteType, Rank::None);
+    EXPECT_TRUE(waiting.back().specialAttribute.empty());
+}
+
+TEST_F(EnemyElite, SetUpKindsChangeTheirValuesAndDeathUndoesThem) {
+    Enemy* e = MakeEnemy(Type::FatCook);
+    Spawn(*e, false, Rank::Rank1, {AT::Harden, AT::Strengthen});
+    EXPECT_FLOAT_EQ(e->reduceDamage, 0.3f);
+    EXPECT_EQ(e->hpMax, 8000) << "Strengthen adds its share of the elite hit points";
+    EXPECT_EQ(e->Hp(), 8000);
+    e->OnDeath();
+    EXPECT_FLOAT_EQ(e->reduceDamage, 0.0f);
+    EXPECT_EQ(e->hpMax, 4000);
+    // Endure: a landed hit whose draw is at most the chance gives endurance for its duration.
+    Enemy* attacker = MakeUnit(Clique::Player, 100);
+    Enemy* endure = MakeEnemy(Type::FatCook);
+    Spawn(*endure, false, Rank::Rank1, {AT::Endure});
+    auto hit = std::make_shared<HitInfo>();
+    hit->source = attacker;
+    hit->damage = MakeSection(1.0f, 1.0f);
+    endure->m_bRage = true;  // no hurt clip: the pipeline draws the hit roll, crit roll and damage only
+    engine::Random::Script({0, 99, 0, 15});
+    endure->OnHit(hit);
+    EXPECT_TRUE(endure->isEndure);
+    for (int i = 0; i < 16; ++i) Tick({endure});
+    EXPECT_FALSE(endure->isEndure) << "over after 3 s";
+}

@@ -119,6 +119,9 @@ TEST_F(EnemyBase, LevelAndLevelModeScaleTheRowAndResetKeepsTheScaledSpeed) {
         EXPECT_NEAR(e->MoveSpeed(), c.speed, 1e-4) << "Reset restores the scaled speed";
         EXPECT_EQ(e->Hp(), c.hp);
         EXPECT_EQ(e->GetCurrentAIState()->name, "Chase");
+        // The two hurt variants play on the upper body, from the spine down.
+        for (const char* clip : {"Hurt01", "Hurt02"}) EXPECT_EQ(e->GetAnimationState(clip)->Layer(), 2);
+        EXPECT_EQ(e->GetAnimationState("Move")->Layer(), 0);
     }
 }
 

@@ -538,3 +538,26 @@ TEST_F(EnemyElite, SetUpKindsChangeTheirValuesAndDeathUndoesThem) {
     for (int i = 0; i < 16; ++i) Tick({endure});
     EXPECT_FALSE(endure->isEndure) << "over after 3 s";
 }
+
+TEST_F(EnemyElite, ManiaAndRapidAurasChangeCriticalsAttackPeriodAndSpeedWhileHeld) {
+    Enemy* mania = MakeEnemy(Type::FatCook);
+    Enemy* rapid = MakeEnemy(Type::FatCook);
+    Spawn(*mania, false, Rank::Rank1, {AT::Mania});
+    Spawn(*rapid, false, Rank::Rank1, {AT::Rapid});
+    Enemy* plain = MakeEnemy(Type::FatCook);
+    Spawn(*plain);
+    const float critRate = plain->hitInfo->critRate;
+    const float critDamage = plain->hitInfo->critDamage;
+    Tick({mania, rapid, plain});
+    EXPECT_FLOAT_EQ(plain->hitInfo->critRate, critRate + 20.0f);
+    EXPECT_FLOAT_EQ(plain->hitInfo->critDamage, critDamage + 0.5f * 0.5f);
+    EXPECT_NEAR(plain->AtkFrequency(), 2.0f - 2.0f * (1.0f - 1.0f / 1.5f), 1e-5);
+    EXPECT_NEAR(plain->MoveSpeed(), 4.0f + 4.0f * 0.2f, 1e-5);
+    mania->OnDeath();
+    rapid->OnDeath();
+    Tick({plain});
+    EXPECT_FLOAT_EQ(plain->hitInfo->critRate, critRate);
+    EXPECT_FLOAT_EQ(plain->hitInfo->critDamage, critDamage);
+    EXPECT_NEAR(plain->AtkFrequency(), 2.0f, 1e-5);
+    EXPECT_NEAR(plain->MoveSpeed(), 4.0f, 1e-5);
+}

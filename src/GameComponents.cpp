@@ -84,7 +84,6 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnManager>();
     engine::ComponentRegistry::Of<RandomRewardManager>();
     engine::ComponentRegistry::Of<MinimapPane>();
-    engine::ComponentRegistry::Of<Gold>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

@@ -9,6 +9,7 @@
 #include "battle/QelObjectStub.h"
 #include "battle/RandomRewardManager.h"
 #include "battle/TimerDestroy.h"
+#include "battle/TriggerEvent.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
@@ -84,6 +85,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnManager>();
     engine::ComponentRegistry::Of<RandomRewardManager>();
     engine::ComponentRegistry::Of<MinimapPane>();
+    engine::ComponentRegistry::Of<TriggerEvent>();
+    engine::ComponentRegistry::Of<SliderDoor>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

@@ -7,6 +7,7 @@
 #include "battle/EnemySpawnManager.h"
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
+#include "battle/TriggerEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "combat/BattleBufferManager.h"
 #include "engine/core/Clock.h"
@@ -180,9 +181,11 @@ void EnemySpawnPointMain::Finish() {
     m_finished = true;
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance()) manager->EndChain(*this);
     GameBattle::s_envetProcessingCount -= 1;
-    // Every point takes its own mark away, so that two points finishing in
+    // Every point takes its own mark away and opens its own door, so that two points finishing in
     // turn still leave the minimap empty and the battle can be won.
     MinimapPane::SetSpawnPointEnable(GetObject().InstanceId(), false);
+    if (engine::SceneObject* door = openDoor.Get())
+        if (auto* trigger = door->GetComponent<TriggerEvent>()) trigger->Enable(true);
     if (GameBattle::s_envetProcessingCount <= 0) {
         GameBattle::s_storyPoint += 1;
         GameBattle::s_envetProcessingCount = 0;

@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "battle/ChestInfo.h"
 #include "battle/EnemySpawnManager.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/ExcuteAnimationEvent.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<MinimapPane>();
     engine::ComponentRegistry::Of<TriggerEvent>();
     engine::ComponentRegistry::Of<SliderDoor>();
+    engine::ComponentRegistry::Of<ChestInfo>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

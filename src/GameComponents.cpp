@@ -11,6 +11,7 @@
 #include "battle/RandomRewardManager.h"
 #include "battle/TimerDestroy.h"
 #include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<TriggerEvent>();
     engine::ComponentRegistry::Of<SliderDoor>();
     engine::ComponentRegistry::Of<ChestInfo>();
+    engine::ComponentRegistry::Of<Tutorial>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

@@ -8,8 +8,11 @@
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
 #include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/MinimapPane.h"
 #include "combat/BattleBufferManager.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -132,6 +135,16 @@ void EnemySpawnPointMain::Trigger() {
     // 3.
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance())
         manager->EnterChainTrigger(*this, spawnWaves.empty() ? 0.0f : spawnWaves[0].waitSpawnTime);
+    // 4. The lessons a first fight starts.
+    using Phase = Tutorial::TutorialPhaseState;
+    Tutorial* tutorial = Tutorial::Instance();
+    const DataSave& save = DataCenter::Save();
+    if (save.BattleTutorialFinished) {
+        if (!save.tutorialChangeMode && tutorial->TutorialPahseChangeMode() == Phase::None)
+            tutorial->TutorialPahseChangeMode(Phase::InProgress);
+    } else if (tutorial->TutorialPahseFire() == Phase::None) {
+        tutorial->TutorialPahseFire(Phase::InProgress);
+    }
 }
 
 void EnemySpawnPointMain::KillEnemy(int spawnWave) {

@@ -16,6 +16,8 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManagerComponent.h"
 #include "combat/BuffTrigger.h"
+#include "combat/BulletDelayShoot.h"
+#include "combat/BulletTriggerScript.h"
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
@@ -23,6 +25,8 @@
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/Gold.h"
+#include "combat/HomingMoveToDestroy.h"
+#include "combat/LinearMove.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -154,6 +158,12 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
+    // Bullets.
+    engine::ComponentRegistry::Of<LinearMove>();
+    engine::ComponentRegistry::Of<LinearMoveToDestroy>();
+    engine::ComponentRegistry::Of<HomingMoveToDestroy>();
+    engine::ComponentRegistry::Of<BulletTriggerScript>();
+    engine::ComponentRegistry::Of<BulletDelayShoot>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();
     engine::ComponentRegistry::Of<BAudioEffectSequence>();

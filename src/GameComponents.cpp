@@ -11,15 +11,19 @@
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
+#include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManagerComponent.h"
 #include "combat/BuffTrigger.h"
+#include "combat/BulletBlackholeLogic.h"
+#include "combat/ChargeBolt.h"
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
+#include "combat/FireLine.h"
 #include "combat/Gold.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
@@ -148,6 +152,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
+    engine::ComponentRegistry::Of<AttackColliderSimple>();
+    engine::ComponentRegistry::Of<BulletTriigerChargeBolt>();
+    engine::ComponentRegistry::Of<BulletBlackholeLogic>();
+    engine::ComponentRegistry::Of<FireLine>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();
     engine::ComponentRegistry::Of<BAudioEffectSequence>();

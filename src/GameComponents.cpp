@@ -81,7 +81,6 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnPointEvent>();
     engine::ComponentRegistry::Of<GameBattle>();
     engine::ComponentRegistry::Of<NodeGroup>();
-    engine::ComponentRegistry::Of<Gold>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

@@ -30,7 +30,7 @@ const DataConf& Conf() { return DataCenter::Conf(); }
 QelObject* FromPool(AT type, std::size_t index) {
     auto record = Conf().GetSpecialAttributeData(type);
     if (!record || index >= record->effects.size()) return nullptr;
-    return BattleBufferManager::Instance()->GetSpecialEffectByType(record->effects[index].type);
+    return BattleBufferManager::Instance()->GetSpecialObjectByType(record->effects[index].type);
 }
 
 bool ChangesValues(AT type) {

@@ -54,7 +54,7 @@ int EffectCount(AT type, std::size_t index) {
 
 QelObject* FromAttributePool(AT type, std::size_t index) {
     auto kind = EffectKind(type, index);
-    return kind ? BattleBufferManager::Instance()->GetSpecialEffectByType(*kind) : nullptr;
+    return kind ? BattleBufferManager::Instance()->GetSpecialObjectByType(*kind) : nullptr;
 }
 
 void AttachAt(engine::SceneObject& obj, engine::SceneObject* point) {

@@ -18,6 +18,7 @@
 #include "combat/AIStateFollow.h"
 #include "combat/AIStateFrozen.h"
 #include "combat/AIStateHurt.h"
+#include "combat/AIStateIdle.h"
 #include "combat/AIStateLowerMove.h"
 #include "combat/AIStateMove.h"
 #include "combat/AIStateMoveShoot.h"
@@ -332,8 +333,7 @@ void Player::RegisterStates() {
     auto move = std::make_shared<AIStateMove>(this, "Move", C::Player);
     move->speed = MoveSpeed();
     add("Move", move);
-    // The enemy's idle state class is not in the tree yet; a plain state stands in under its name.
-    add("Idle", std::make_shared<AIState>(this, "Idle", C::Player));
+    add("Idle", std::make_shared<AIStateIdle>(this, "Idle", C::Player));
     add("Shoot", std::make_shared<AIStateShootWithWeapon>(this, "Shoot", C::Player));
     add("MoveShoot", std::make_shared<AIStateMoveShoot>(this, "MoveShoot", C::Player));
     add("Hurt", std::make_shared<AIStateHurt>(this, "Hurt", C::Player));

@@ -33,7 +33,6 @@ public:
     void Clear() {
         m_controls.clear();
         m_enemyHpBars.clear();
-        m_hpBarPoolMade = false;
     }
 
     // The next free (inactive) over-head enemy hp bar; nullptr when none is free or the pool was never
@@ -45,14 +44,12 @@ public:
     }
     // A bar joins the pool (the HUD makes them when it starts).
     void AddEnemyHpBarToBuffer(engine::SceneObject* bar) {
-        m_hpBarPoolMade = true;
         if (bar) m_enemyHpBars.emplace_back(bar);
     }
 
 private:
     std::map<int, engine::Ref<engine::SceneObject>> m_controls;
     std::vector<engine::Ref<engine::SceneObject>> m_enemyHpBars;
-    bool m_hpBarPoolMade = false;
 };
 
 // The touch layer's own button-down flag.

@@ -442,8 +442,13 @@ QelHalfStaticObject* BattleBufferManager::GetEffectFromBuffer(EffectType type) {
 }
 
 QelHalfStaticObject* BattleBufferManager::GetSpecialEffectByType(AttrEffect type) {
+    // An attribute pool may hold spores, tornadoes or bombs, which are no effects.
+    return dynamic_cast<QelHalfStaticObject*>(GetSpecialObjectByType(type));
+}
+
+QelObject* BattleBufferManager::GetSpecialObjectByType(AttrEffect type) {
     if (!m_specialEffectBuffer) return nullptr;
-    return static_cast<QelHalfStaticObject*>(TakeFrom(*m_specialEffectBuffer, type));
+    return TakeFrom(*m_specialEffectBuffer, type);
 }
 
 QelObject* BattleBufferManager::GetObjectFromBuffer(PreLoadObjectBufferType type) {

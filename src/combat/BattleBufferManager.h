@@ -65,6 +65,9 @@ public:
     Enemy* GetEnemyFromBuffer(Enemy::EnemyType type);
     QelHalfStaticObject* GetEffectFromBuffer(Defined::EFFECT_TYPE type);
     QelHalfStaticObject* GetSpecialEffectByType(SpecialAttribute::SpecialAttributeEffectType type);
+    // The next free object of an elite-attribute pool whatever its class (effects, spores, tornadoes,
+    // health bombs); the caller checks the class it needs.
+    QelObject* GetSpecialObjectByType(SpecialAttribute::SpecialAttributeEffectType type);
     QelObject* GetObjectFromBuffer(PreLoadObjectBufferType type);
     // Takes, places (bound at local zero, or at the position), times and starts a pooled effect. time -1
     // runs until stopped, above 0 for that long, otherwise for the time it was last armed with.

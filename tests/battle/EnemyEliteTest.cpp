@@ -125,7 +125,9 @@ TEST_F(EnemyElite, RanksSetLooksSizeHitPointsAndHitsAndEveryRankEndsAsRank1) {
         ASSERT_EQ(e->m_materials.size(), 1u);
         const engine::Material& m = *e->m_materials[0];
         EXPECT_EQ(m.m_shader, c.atmoGreen < 0 ? "Brenik/Character/COL" : "Brenik/Model/ModelEdge");
-        if (c.atmoGreen >= 0) EXPECT_FLOAT_EQ(m.GetColor("_AtmoColor").g, c.atmoGreen);
+        if (c.atmoGreen >= 0) {
+            EXPECT_FLOAT_EQ(m.GetColor("_AtmoColor").g, c.atmoGreen);
+        }
     }
 }
 
@@ -476,4 +478,86 @@ TEST_F(EnemyElite, TerritoryAndRangeWeakenScaleThisHitOnThisEnemyOnly) {
         EXPECT_EQ(hit->damage, passed);
         EXPECT_FLOAT_EQ(hit->damage->left, 100.0f);
     }
+}
+
+TEST_F(EnemyElite, TimedKindsActOnTheirRecordsFrequencies) {
+    struct Case {
+        AT attribute;
+        int seconds;  // the record's frequency
+    };
+    Pooled<Bullet> balls(8);
+    balls.In(BattleBufferManager::PreLoadObjectBufferType::EnemySpecAttrFireBall);
+    // Hellfire: eight fire balls 45 degrees apart every 6 s.
+    Enemy* hellfire = MakeEnemy(Type::FatCook);
+    Spawn(*hellfire, false, Rank::Rank1, {AT::Hellfire});
+    for (int i = 0; i < 29; ++i) Tick({hellfire});
+    EXPECT_EQ(balls.Active(), 0);
+    Tick({hellfire});
+    Tick({hellfire});
+    EXPECT_EQ(balls.Active(), 8);
+    EXPECT_FLOAT_EQ(balls.At(0)->hitInfo->damage->right, 50.0f * 0.3f);
+    // God: invulnerable for 3 s every 12 s.
+    Enemy* god = MakeEnemy(Type::FatCook);
+    Spawn(*god, false, Rank::Rank1, {AT::God});
+    for (int i = 0; i < 61 && god->m_godTime <= 0.0f; ++i) Tick({god});
+    EXPECT_GT(god->m_godTime, 2.5f);
+    // Summon: five zombies and three zombie bombs wait to appear every 15 s, whatever the record counts.
+    Enemy* summoner = MakeEnemy(Type::FatCook);
+    Spawn(*summoner, false, Rank::Rank1, {AT::Summon});
+    for (int i = 0; i < 76 && GameBattle::s_enemyWaitToVisibleList.empty(); ++i) Tick({summoner});
+    const auto& waiting = GameBattle::s_enemyWaitToVisibleList;
+    ASSERT_EQ(waiting.size(), 8u);
+    EXPECT_EQ(
+        std::count_if(waiting.begin(), waiting.end(), [](const auto& w) { return w.type == Type::Zombie; }),
+        5);
+    EXPECT_EQ(waiting.back().type, Type::ZombieBomb);
+    EXPECT_EQ(waiting.back().eliteType, Rank::None);
+    EXPECT_TRUE(waiting.back().specialAttribute.empty());
+}
+
+TEST_F(EnemyElite, SetUpKindsChangeTheirValuesAndDeathUndoesThem) {
+    Enemy* e = MakeEnemy(Type::FatCook);
+    Spawn(*e, false, Rank::Rank1, {AT::Harden, AT::Strengthen});
+    EXPECT_FLOAT_EQ(e->reduceDamage, 0.3f);
+    EXPECT_EQ(e->hpMax, 8000) << "Strengthen adds its share of the elite hit points";
+    EXPECT_EQ(e->Hp(), 8000);
+    e->OnDeath();
+    EXPECT_FLOAT_EQ(e->reduceDamage, 0.0f);
+    EXPECT_EQ(e->hpMax, 4000);
+    // Endure: a landed hit whose draw is at most the chance gives endurance for its duration.
+    Enemy* attacker = MakeUnit(Clique::Player, 100);
+    Enemy* endure = MakeEnemy(Type::FatCook);
+    Spawn(*endure, false, Rank::Rank1, {AT::Endure});
+    auto hit = std::make_shared<HitInfo>();
+    hit->source = attacker;
+    hit->damage = MakeSection(1.0f, 1.0f);
+    endure->m_bRage = true;  // no hurt clip: the pipeline draws the hit roll, crit roll and damage only
+    engine::Random::Script({0, 99, 0, 15});
+    endure->OnHit(hit);
+    EXPECT_TRUE(endure->isEndure);
+    for (int i = 0; i < 16; ++i) Tick({endure});
+    EXPECT_FALSE(endure->isEndure) << "over after 3 s";
+}
+
+TEST_F(EnemyElite, ManiaAndRapidAurasChangeCriticalsAttackPeriodAndSpeedWhileHeld) {
+    Enemy* mania = MakeEnemy(Type::FatCook);
+    Enemy* rapid = MakeEnemy(Type::FatCook);
+    Spawn(*mania, false, Rank::Rank1, {AT::Mania});
+    Spawn(*rapid, false, Rank::Rank1, {AT::Rapid});
+    Enemy* plain = MakeEnemy(Type::FatCook);
+    Spawn(*plain);
+    const float critRate = plain->hitInfo->critRate;
+    const float critDamage = plain->hitInfo->critDamage;
+    Tick({mania, rapid, plain});
+    EXPECT_FLOAT_EQ(plain->hitInfo->critRate, critRate + 20.0f);
+    EXPECT_FLOAT_EQ(plain->hitInfo->critDamage, critDamage + 0.5f * 0.5f);
+    EXPECT_NEAR(plain->AtkFrequency(), 2.0f - 2.0f * (1.0f - 1.0f / 1.5f), 1e-5);
+    EXPECT_NEAR(plain->MoveSpeed(), 4.0f + 4.0f * 0.2f, 1e-5);
+    mania->OnDeath();
+    rapid->OnDeath();
+    Tick({plain});
+    EXPECT_FLOAT_EQ(plain->hitInfo->critRate, critRate);
+    EXPECT_FLOAT_EQ(plain->hitInfo->critDamage, critDamage);
+    EXPECT_NEAR(plain->AtkFrequency(), 2.0f, 1e-5);
+    EXPECT_NEAR(plain->MoveSpeed(), 4.0f, 1e-5);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/Player.h"
 #include "battle/QelObjectBuffer.h"
 #include "battle/QelStaticObject.h"
 #include "battle_ui/UIControlManager.h"
@@ -119,6 +120,9 @@ TEST_F(EnemyBase, LevelAndLevelModeScaleTheRowAndResetKeepsTheScaledSpeed) {
         EXPECT_NEAR(e->MoveSpeed(), c.speed, 1e-4) << "Reset restores the scaled speed";
         EXPECT_EQ(e->Hp(), c.hp);
         EXPECT_EQ(e->GetCurrentAIState()->name, "Chase");
+        // The two hurt variants play on the upper body, from the spine down.
+        for (const char* clip : {"Hurt01", "Hurt02"}) EXPECT_EQ(e->GetAnimationState(clip)->Layer(), 2);
+        EXPECT_EQ(e->GetAnimationState("Move")->Layer(), 0);
     }
 }
 
@@ -343,4 +347,38 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     e->Hp(0);
     e->Update(0.1f);
     EXPECT_EQ(battle->KillEnemiesCount(), 2);
+}
+
+TEST_F(EnemyBase, MeleeChasesAFarTargetAndStrikesANearOneOnceItsPeriodHasPassed) {
+    Player* hero =
+        MakeUnit<Player>(Clique::Player, 100, "Models/Characters/Enemies/Zombie", {10.0f, 0.0f, 0.0f});
+    battle->m_player = hero;
+    Enemy* e = MakeEnemy(Type::FatCook);
+    Spawn(*e);
+    e->meleeRange = 2.0f;
+    auto melee = std::make_shared<AIState>(e, "Melee", AIState::Controller::System);
+    melee->SetCustomFunc([e](AIState::AIPhase phase) { e->OnMelee(phase); });
+    e->AddAIState("Melee", melee);
+    e->AddAIState("Shoot", std::make_shared<AIState>(e, "Shoot", AIState::Controller::System));
+    auto tick = [&] {
+        world.Step(0.1f);
+        e->Update(0.1f);
+    };
+    engine::Random::Script({99});  // the first blow is not held back
+    e->SwitchFSM(melee);
+    tick();
+    EXPECT_EQ(e->GetCurrentAIState()->name, "Chase") << "the target is out of reach";
+    hero->GetTransform()->Position({1.0f, 0.0f, 0.0f});
+    engine::Random::Script({99});
+    e->SwitchFSM(melee);
+    for (int i = 0; i < 12; ++i) tick();
+    EXPECT_EQ(e->GetCurrentAIState()->name, "Melee");
+    EXPECT_EQ(e->m_attackAnimName, "Attack");
+    for (int i = 0; i < 10; ++i) tick();  // the period of 2 s has passed: a blow
+    EXPECT_TRUE(e->AnimationPlaying("Attack"));
+    EXPECT_LT(e->m_attackTimer, 1.0f);
+    e->shootAble = true;
+    for (int i = 0; i < 25; ++i) tick();
+    EXPECT_EQ(e->GetCurrentAIState()->name, "Shoot")
+        << "a passed skill check turns the next due blow into the skill";
 }

@@ -7,6 +7,7 @@
 
 #include "battle/Enemy.h"
 #include "battle/GameLayer.h"
+#include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "combat/AttackCollider.h"
 #include "combat/AttackColliderSimple.h"
@@ -15,6 +16,8 @@
 #include "combat/BulletBlackholeLogic.h"
 #include "combat/ChargeBolt.h"
 #include "combat/FireLine.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/physics/Collider.h"
 #include "fixtures/BattleFixture.h"
@@ -106,6 +109,28 @@ TEST_F(AttackColliderTest, AHeroDashPushesATargetAheadAsideAndKeepsOneOffTheLine
         hero->GetSceneObject()->SetActive(false);
         foe->GetSceneObject()->SetActive(false);
     }
+}
+
+TEST_F(AttackColliderTest, AHitEffectRunsForItsRecordsPlayTimeAndEnds) {
+    // Every effect row "Sparks" for 0.5 s, one of each in the pool.
+    std::string table = "<Effects>";
+    for (int i = 0; i <= 57; ++i)
+        table += "<Effect index=\"" + std::to_string(i) +
+                 "\" fileName=\"Sparks\" animType=\"0\" playTime=\"0.5\" bufferNum=\"1\"/>";
+    DataCenter::Conf().LoadEffectData(table + "</Effects>");
+    world.RegisterResource("Effects/Sparks", ReadFixture("combat/Effects/Sparks.xml"));
+    auto* pools = engine::SceneObject::Create("Pools")->AddComponent<BattleBufferManager>();
+    pools->CreateEffectBufferByType(Defined::EFFECT_TYPE::EFFECT_HIT_1, 1, -1);
+    Enemy* hero = Hero();
+    hero->hitInfo->hitEffect = Defined::EFFECT_TYPE::EFFECT_HIT_1;
+    Foe({0.3f, 0, 0});
+    hero->SetAttackCollider(true, Kind::Normal, -1);
+    Step();
+    const auto timers = engine::SceneObject::FindObjectsOfType<QelObjectDestroy>();
+    ASSERT_EQ(timers.size(), 1u);  // the effect is out, with its timer running
+    engine::SceneObject* shown = &timers[0]->GetObject();
+    Step(20);
+    EXPECT_FALSE(shown->ActiveSelf());  // back in its pool
 }
 
 TEST_F(AttackColliderTest, AnEnemyDashShakesNothingAndItsPushGoesAlong) {

@@ -16,16 +16,24 @@
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/AttackCollider.h"
+#include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManagerComponent.h"
 #include "combat/BuffTrigger.h"
+#include "combat/BulletBlackholeLogic.h"
+#include "combat/BulletDelayShoot.h"
+#include "combat/BulletTriggerScript.h"
+#include "combat/ChargeBolt.h"
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
+#include "combat/FireLine.h"
 #include "combat/Gold.h"
+#include "combat/HomingMoveToDestroy.h"
+#include "combat/LinearMove.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -161,6 +169,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<AttackCollider>();
+    // Bullets.
+    engine::ComponentRegistry::Of<LinearMove>();
+    engine::ComponentRegistry::Of<LinearMoveToDestroy>();
+    engine::ComponentRegistry::Of<HomingMoveToDestroy>();
+    engine::ComponentRegistry::Of<BulletTriggerScript>();
+    engine::ComponentRegistry::Of<BulletDelayShoot>();
+    engine::ComponentRegistry::Of<AttackColliderSimple>();
+    engine::ComponentRegistry::Of<BulletTriigerChargeBolt>();
+    engine::ComponentRegistry::Of<BulletBlackholeLogic>();
+    engine::ComponentRegistry::Of<FireLine>();
     engine::ComponentRegistry::Of<ColorAnimationScript>();
     engine::ComponentRegistry::Of<BAudioEffectRandom>();
     engine::ComponentRegistry::Of<BAudioEffectSequence>();

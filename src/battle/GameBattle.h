@@ -3,6 +3,7 @@
 // It owns the registry of the battle's objects (who is ticked, on which side, which heroes live, which
 // hero is controlled) with the target queries every battle class asks, and holds what the damage
 // pipeline reads and writes (the handicap, the HUD target, the camera).
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -121,6 +122,7 @@ public:
     // The per-frame update by camera state.
     void UpdateCamera();
     bool ChangeCameraState(CameraState state, bool forceSwith);
+    CameraState GetCameraState() const { return m_cameraState; }
     // A shake of that type, unless the camera is locked in another state.
     void SetCameraQuake(Defined::CameraQuakeType quakeId);
     // Locks the camera in its zoom and moves the zoom offset to the target over the time; after a hold
@@ -140,6 +142,10 @@ public:
     void AddObjToPlayerList(QelActiveObject* obj);
     void AddObjToComputerList(QelActiveObject* obj);
     void AddObjToInteractObjectList(QelObject* obj) { m_interactObjectList.push_back(obj); }
+    bool InInteractObjectList(const QelObject* obj) const {
+        return std::find(m_interactObjectList.begin(), m_interactObjectList.end(), obj) !=
+               m_interactObjectList.end();
+    }
     // The count goes down only for an object that was on the list.
     void RemoveObjFromPlayerList(QelActiveObject* obj);
     void RemoveObjFromComputerList(QelActiveObject* obj);

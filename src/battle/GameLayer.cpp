@@ -24,6 +24,12 @@ void GameLayer::ApplyCollisionMatrix() {
     for (int a = 0; a < 32; ++a)
         for (int b = a; b < 32; ++b) engine::Physics::IgnoreLayerCollision(a, b, false);
     for (const IgnoredPair& p : kIgnoredPairs) engine::Physics::IgnoreLayerCollision(p.a, p.b, true);
+    // Tracers only show a shot that was already dealt: they stop at walls and black holes and meet
+    // nothing else, so they never hit twice.
+    for (int b = 0; b < 32; ++b) {
+        const bool meets = b == Door || b == Stage || b == StageEatPlayerBullet || b == Blackhole;
+        engine::Physics::IgnoreLayerCollision(BulletTrajectory, b, !meets);
+    }
 }
 
 }  // namespace VornQel

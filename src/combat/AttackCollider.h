@@ -1,7 +1,9 @@
 #pragma once
-// A character's melee hit volume, switched on by its owner for the moment of an attack. So far it holds
-// what the owner writes; the contact and hit handling come with the attack colliders themselves.
+// A character's melee hit volume, switched on by its owner for the moment of an attack. Every fighter
+// that enters it is hit once with the owner's current record; grabs catch instead of hitting, and a
+// hero's dash pushes a target straight ahead aside rather than along the dash.
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 namespace VornQel {
 
@@ -25,6 +27,11 @@ public:
                  {"Drill", AttackColliderType::Drill}});
         d.Param("index", &AttackCollider::index);
     }
+
+protected:
+    // Outside a battle (hero viewers) the volume stays off.
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace VornQel

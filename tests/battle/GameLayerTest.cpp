@@ -47,3 +47,13 @@ TEST(GameLayer, ASidesHitVolumesAndBulletsPassThroughThatSide) {
     for (const Case& c : cases)
         EXPECT_EQ(!engine::Physics::GetIgnoreLayerCollision(c.a, c.b), c.meet) << c.a << "/" << c.b;
 }
+
+TEST(GameLayer, TracersMeetOnlyWallsAndBlackHoles) {
+    engine::testing::World world;
+    GameLayer::ApplyCollisionMatrix();
+    for (int b = 0; b < 32; ++b) {
+        const bool meets = b == GameLayer::Door || b == GameLayer::Stage ||
+                           b == GameLayer::StageEatPlayerBullet || b == GameLayer::Blackhole;
+        EXPECT_EQ(!engine::Physics::GetIgnoreLayerCollision(GameLayer::BulletTrajectory, b), meets) << b;
+    }
+}

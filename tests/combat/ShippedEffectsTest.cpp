@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "battle/TimerDestroy.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/Gold.h"
@@ -44,5 +45,23 @@ TEST(ShippedEffects, EveryTableRowHasATemplate) {
         engine::Transform* child = miasma->GetTransform().Find(cover);
         ASSERT_NE(child, nullptr) << cover;
         EXPECT_NE(child->GetObject().GetComponent<EffectControl>(), nullptr) << cover;
+    }
+}
+
+TEST(ShippedEffects, EveryBulletKindHasATemplateAndColliderOrTimer) {
+    engine::testing::World world;
+    RegisterGameComponents();
+    DataConf& conf = DataCenter::Conf();
+    conf.LoadBulletData(*engine::Resources::LoadText("Configs/Bullet"));
+    for (int i = 0; i < 40; ++i) {
+        auto record = conf.GetBulletDataByIndex(i);
+        ASSERT_NE(record, nullptr) << i;
+        engine::SceneObject* templ =
+            engine::AssetDocument::LoadTemplate("Models/Bullets/" + record->fileNmae);
+        ASSERT_NE(templ, nullptr) << record->fileNmae;
+        // Colliding bullets carry a trigger sphere; beams end themselves.
+        auto* sphere = templ->GetComponent<engine::SphereCollider>();
+        EXPECT_TRUE((sphere && sphere->m_isTrigger) || templ->GetComponent<TimerDestroy>())
+            << record->fileNmae;
     }
 }

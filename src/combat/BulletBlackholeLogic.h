@@ -1,0 +1,43 @@
+#pragma once
+// The timed black hole a black-hole bullet carries: it flies until it meets a wall, hits everything of
+// the other side within its radius every damage interval (the first tick at once), and ends after its
+// life with its end effect.
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+
+namespace VornQel {
+
+class Bullet;
+
+class BulletBlackholeLogic : public engine::Component {
+    ENGINE_COMPONENT(BulletBlackholeLogic)
+public:
+    bool m_hitStage = false;
+    float m_life = 0.0f;
+    float m_dealDmgDelta = 1.0f;
+    Bullet* m_bullet = nullptr;
+    int clique = 0;
+    float radius = 3.0f;
+    float life = 6.0f;
+    float damageInterval = 0.5f;
+
+    static void Describe(engine::TypeDescriber<BulletBlackholeLogic>& d) {
+        d.Param("radius", &BulletBlackholeLogic::radius);
+        d.Param("life", &BulletBlackholeLogic::life);
+        d.Param("damageInterval", &BulletBlackholeLogic::damageInterval);
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void Tick();
+    // Where it met a wall: held there whatever its mover does.
+    bool m_stopped = false;
+    engine::Vector3 m_stopPoint;
+};
+
+}  // namespace VornQel

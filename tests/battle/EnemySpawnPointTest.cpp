@@ -146,7 +146,7 @@ TEST_F(Spawning, APointTriggersWithinItsDistance) {
 }
 
 TEST_F(Spawning, ATimedWaveComesByTimeOrThroughTheChainAndIsRetiredOnce) {
-    EnemySpawnPointMain* point = MainPoint({{1, true}, {1, true, 0.55f}});
+    engine::Ref<EnemySpawnPointMain> point = MainPoint({{1, true}, {1, true, 0.55f}});
     battle->GameState(State::Game);
     Frame();
     EXPECT_EQ(point->m_timeToSpawnWaves, std::vector<int>{1});
@@ -157,8 +157,8 @@ TEST_F(Spawning, ATimedWaveComesByTimeOrThroughTheChainAndIsRetiredOnce) {
     Frame(2);  // ended, but its time is still to come: the point waits
     EXPECT_TRUE(point->m_currentSpawnWaves.empty());
     EXPECT_FALSE(point->isFinished());
-    Frame(3);  // its time: added once more, retired at once without spawning
-    EXPECT_TRUE(point->isFinished());
+    Frame(3);             // its time: added once more, retired at once without spawning
+    EXPECT_FALSE(point);  // finished and gone
     EXPECT_EQ(GameBattle::s_enemyCount, 2);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     EXPECT_EQ(battle->GameState(), State::Win);  // it was the level's only point
     battle->GameState(State::Game);
     // A kind without a pool leaves its wave, which then ends on the kills of the rest.
-    EnemySpawnPointMain* point = MainPoint({{1, true}});
+    engine::Ref<EnemySpawnPointMain> point = MainPoint({{1, true}});
     point->storyPoint = 1;
     point->spawnWaves[0].m_spawnInfos.push_back(SpawnEnemyWave::SpawnInfo{Type::Butcher, 3});
     engine::Random::Script({1});  // the Butcher entry first
@@ -182,7 +182,7 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     Frame();
     point->KillEnemy(0);
     Frame();
-    EXPECT_TRUE(point->isFinished());
+    EXPECT_FALSE(point);  // finished and gone
 }
 
 TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {

@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "battle/ChestInfo.h"
 #include "battle/EnemySpawnManager.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/ExcuteAnimationEvent.h"
@@ -9,6 +10,8 @@
 #include "battle/QelObjectStub.h"
 #include "battle/RandomRewardManager.h"
 #include "battle/TimerDestroy.h"
+#include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
@@ -93,6 +96,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnManager>();
     engine::ComponentRegistry::Of<RandomRewardManager>();
     engine::ComponentRegistry::Of<MinimapPane>();
+    engine::ComponentRegistry::Of<TriggerEvent>();
+    engine::ComponentRegistry::Of<SliderDoor>();
+    engine::ComponentRegistry::Of<ChestInfo>();
+    engine::ComponentRegistry::Of<Tutorial>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();

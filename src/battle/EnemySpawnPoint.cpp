@@ -7,8 +7,12 @@
 #include "battle/EnemySpawnManager.h"
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
+#include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/MinimapPane.h"
 #include "combat/BattleBufferManager.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -131,6 +135,16 @@ void EnemySpawnPointMain::Trigger() {
     // 3.
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance())
         manager->EnterChainTrigger(*this, spawnWaves.empty() ? 0.0f : spawnWaves[0].waitSpawnTime);
+    // 4. The lessons a first fight starts.
+    using Phase = Tutorial::TutorialPhaseState;
+    Tutorial* tutorial = Tutorial::Instance();
+    const DataSave& save = DataCenter::Save();
+    if (save.BattleTutorialFinished) {
+        if (!save.tutorialChangeMode && tutorial->TutorialPahseChangeMode() == Phase::None)
+            tutorial->TutorialPahseChangeMode(Phase::InProgress);
+    } else if (tutorial->TutorialPahseFire() == Phase::None) {
+        tutorial->TutorialPahseFire(Phase::InProgress);
+    }
 }
 
 void EnemySpawnPointMain::KillEnemy(int spawnWave) {
@@ -180,9 +194,11 @@ void EnemySpawnPointMain::Finish() {
     m_finished = true;
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance()) manager->EndChain(*this);
     GameBattle::s_envetProcessingCount -= 1;
-    // Every point takes its own mark away, so that two points finishing in
+    // Every point takes its own mark away and opens its own door, so that two points finishing in
     // turn still leave the minimap empty and the battle can be won.
     MinimapPane::SetSpawnPointEnable(GetObject().InstanceId(), false);
+    if (engine::SceneObject* door = openDoor.Get())
+        if (auto* trigger = door->GetComponent<TriggerEvent>()) trigger->Enable(true);
     if (GameBattle::s_envetProcessingCount <= 0) {
         GameBattle::s_storyPoint += 1;
         GameBattle::s_envetProcessingCount = 0;

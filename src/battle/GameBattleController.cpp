@@ -7,6 +7,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/SquadController.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/BUIInput.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UIControlManager.h"
@@ -101,8 +102,13 @@ void GameBattle::Start() {
         GameState(State::Ready);
     }
     // 9.-10. The first state.
+    Tutorial* tutorial = Tutorial::Instance();
     if (save.BattleTutorialFinished) {
-        if (!save.tutorialChangeMode) Show(m_UIChangeMode, false);
+        if (save.tutorialChangeMode) {
+            if (tutorial->IsInScene()) tutorial->GetObject().SetActive(false);
+        } else {
+            Show(m_UIChangeMode, false);
+        }
         auto level = DataCenter::Conf().GetCurrentGameLevelData();
         const bool firstPlay =
             save.GetLevelStars(state.selectWorldNode(), state.selectLevelMode(), state.selectAreaNode()) == 0;
@@ -113,6 +119,7 @@ void GameBattle::Start() {
         }
     } else {
         Show(m_UIChangeMode, false);
+        tutorial->TutorialPahseMove(Tutorial::TutorialPhaseState::InProgress);
         GameState(State::Ready);
     }
 }
@@ -442,12 +449,17 @@ void GameBattle::UpdateScene(float deltaTime) {
     // 8.
     if (m_skillCommonalityCDTime > 0.0f)
         m_skillCommonalityCDTime = std::max(0.0f, m_skillCommonalityCDTime - deltaTime);
-    // 9. The tutorial's change-hero lesson comes with the battle tutorial.
+    // 9. The tutorial's change-hero lesson.
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!save.tutorialChangeMode && !save.squadMode && !s_bInputLocked &&
+        tutorial->TutorialPahseChangeMode() == Tutorial::TutorialPhaseState::Done &&
+        tutorial->TutorialPahseChangePlayer() == Tutorial::TutorialPhaseState::None && tutorial->NextStep())
+        tutorial->TutorialPahseChangePlayer(Tutorial::TutorialPhaseState::InProgress);
 }
 
 void GameBattle::UpdateInput() {
-    if (!DataCenter::Save().m_bCanChangeTeamMember || s_bInputLocked || BattleUIEvent::s_anyButtonDown ||
-        BUIHandleManager::s_anyUIButtonDown)
+    if (Tutorial::Instance()->TutorialInProgress() || !DataCenter::Save().m_bCanChangeTeamMember ||
+        s_bInputLocked || BattleUIEvent::s_anyButtonDown || BUIHandleManager::s_anyUIButtonDown)
         return;
     if (Player* picked = GetCurrentSelectPlayer(TouchSnapshot())) ChangeCurrentContorlPlayer(picked);
 }

@@ -1,0 +1,131 @@
+// Level triggers and sliding doors: counted entries, exits, deaths inside, arming and closing off.
+#include <gtest/gtest.h>
+
+#include "battle/EnemySpawnPoint.h"
+#include "battle/TriggerEvent.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/CharacterController.h"
+#include "fixtures/BattleFixture.h"
+
+using namespace VornQel;
+using Clique = QelActiveObject::Clique;
+using Phase = SliderDoor::Phase;
+
+namespace {
+
+class Triggers : public qeltest::BattleFixture {
+protected:
+    void SetUp() override { StartBattle(); }
+
+    TriggerEvent* Trigger(TriggerEvent::EventType type, std::vector<engine::SceneObject*> targets,
+                          int times = -1, bool armed = true) {
+        engine::SceneObject* o = engine::SceneObject::Create("Trigger");
+        auto* t = o->AddComponent<TriggerEvent>();
+        t->eventType = type;
+        t->triggerTimes = times;
+        t->enable = armed;
+        for (engine::SceneObject* target : targets) t->eventTarget.emplace_back(target);
+        return t;
+    }
+    SliderDoor* Door(engine::SceneObject* closed = nullptr) {
+        engine::SceneObject* o = engine::SceneObject::Create("Door");
+        auto* door = o->AddComponent<SliderDoor>();
+        door->closedObj = closed;
+        return door;
+    }
+    engine::Collider& Body(Character& unit) {
+        return *unit.GetSceneObject()->GetComponent<engine::CharacterController>();
+    }
+    Enemy* Hero() {
+        Enemy* hero = MakeUnit(Clique::Player);
+        hero->GetSceneObject()->Layer(9);
+        return hero;
+    }
+    void Seconds(float s) { world.Step(0.1f, static_cast<int>(s * 10.0f + 0.5f)); }
+};
+
+}  // namespace
+
+TEST_F(Triggers, ADoorTriggerOfOneEntryOpensOnceAndGoesWhenTheLastLeaves) {
+    SliderDoor* door = Door();
+    engine::Ref<TriggerEvent> trigger = Trigger(TriggerEvent::EventType::SliderDoor, {&door->GetObject()}, 1);
+    world.Step(0.1f, 1);
+    Enemy* a = Hero();
+    Enemy* b = Hero();
+    trigger->OnTriggerEnter(Body(*a));
+    trigger->OnTriggerEnter(Body(*b));
+    EXPECT_EQ(door->m_phase, Phase::Opening);
+    Seconds(0.4f);
+    EXPECT_EQ(door->m_phase, Phase::Opened);
+    trigger->OnTriggerExit(Body(*a));  // one still inside: no "Exit"
+    EXPECT_EQ(door->m_phase, Phase::Opened);
+    trigger->OnTriggerExit(Body(*b));
+    EXPECT_EQ(door->m_phase, Phase::ReadyClosing);
+    world.Step(0.1f, 1);
+    EXPECT_FALSE(trigger);  // its entries are used up
+    Seconds(3.0f);
+    EXPECT_EQ(door->m_phase, Phase::Closing);
+    Seconds(0.5f);
+    EXPECT_EQ(door->m_phase, Phase::Closed);
+    EXPECT_FLOAT_EQ(door->GetTransform().Position().x, 0.0f);
+}
+
+TEST_F(Triggers, AnExitWhileOpeningFinishesThenWaitsAndCloses) {
+    SliderDoor* door = Door();
+    door->ExecuteEvent("Enter");
+    world.Step(0.1f, 1);
+    door->ExecuteEvent("Exit");
+    Seconds(0.3f);
+    EXPECT_EQ(door->m_phase, Phase::ReadyClosing);
+    EXPECT_GE(door->m_openWidth, 3.0f);
+    Seconds(3.1f);
+    EXPECT_EQ(door->m_phase, Phase::Closing);
+}
+
+TEST_F(Triggers, AClosedOffDoorIsSwappedAndEnterBringsItBack) {
+    engine::SceneObject* wall = engine::SceneObject::Create("Wall");
+    wall->SetActive(false);
+    SliderDoor* door = Door(wall);
+    door->ExecuteEvent("CloseOff");
+    world.Step(0.1f, 1);
+    EXPECT_TRUE(wall->ActiveSelf());
+    EXPECT_FALSE(door->GetObject().ActiveSelf());
+    door->ExecuteEvent("Enter");
+    EXPECT_TRUE(door->GetObject().ActiveSelf());
+    EXPECT_FALSE(wall->ActiveSelf());
+    // Even a door that is still active hides what closed it off.
+    wall->SetActive(true);
+    door->ExecuteEvent("Enter");
+    EXPECT_FALSE(wall->ActiveSelf());
+}
+
+TEST_F(Triggers, AHeroDyingInsideASpawnTriggerSendsExitOnce) {
+    engine::SceneObject* o = engine::SceneObject::Create("Event");
+    auto* point = o->AddComponent<EnemySpawnPointEvent>();
+    TriggerEvent* trigger = Trigger(TriggerEvent::EventType::SpawnEnemy, {o});
+    Enemy* hero = Hero();
+    trigger->OnTriggerEnter(Body(*hero));
+    EXPECT_TRUE(point->m_enable);
+    hero->SendMessageToImplicate("Death");
+    EXPECT_FALSE(point->m_enable);
+    EXPECT_TRUE(trigger->m_objects.empty());
+    point->m_enable = true;
+    hero->SendMessageToImplicate("Death");  // the list was cleared: nothing more
+    EXPECT_TRUE(point->m_enable);
+}
+
+TEST_F(Triggers, ArmingAndDisarmingAnElectricDoorSwitchesItsBarrierAndTheDoorway) {
+    engine::SceneObject* barrier = engine::SceneObject::Create("Barrier");
+    TriggerEvent* trigger = Trigger(TriggerEvent::EventType::ElectricDoor, {barrier}, -1, false);
+    world.Step(0.1f, 1);
+    EXPECT_TRUE(barrier->ActiveSelf());
+    Enemy* hero = Hero();
+    auto* agent = hero->GetSceneObject()->GetComponent<engine::NavAgent>();
+    trigger->OnTriggerEnter(Body(*hero));
+    EXPECT_EQ(agent->areaMask & 8, 0);  // the doorway is barred
+    trigger->Enable(true);
+    EXPECT_FALSE(barrier->ActiveSelf());
+    EXPECT_EQ(agent->areaMask & 8, 8);
+    trigger->Enable(false);
+    EXPECT_TRUE(barrier->ActiveSelf());
+}

@@ -27,6 +27,7 @@
 #include "combat/EffectAudioBehaviour.h"
 #include "combat/EffectCompanions.h"
 #include "combat/EffectControl.h"
+#include "combat/EffectParent.h"
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
 #include "combat/EffectPlayCombie.h"
@@ -149,6 +150,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EffectNumber>();
     engine::ComponentRegistry::Of<EffectControl>();
     engine::ComponentRegistry::Of<EffectParticleContinuous>();
+    engine::ComponentRegistry::Of<EffectParent>();
+    engine::ComponentRegistry::Of<EffectParent_Other>();
     engine::ComponentRegistry::Of<EffectPlayedByAnimation>();
     engine::ComponentRegistry::Of<EffectPlayedByAnimator>();
     engine::ComponentRegistry::Of<EffectPlayCombie>();

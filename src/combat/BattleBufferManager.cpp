@@ -11,8 +11,11 @@
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
 #include "battle/QelStaticObject.h"
+#include "combat/Bullet.h"
+#include "combat/BulletTriggerScript.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectPlayCombie.h"
+#include "combat/LinearMove.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
@@ -325,27 +328,73 @@ void BattleBufferManager::CreateFirstEffectObjectsLater(Attr type, const char* w
                          std::to_string(static_cast<int>(type)) + " are not built");
 }
 
+void BattleBufferManager::CreateProjectiles(const std::string& fileName, int count, int hitEffect,
+                                            float speed, int impact, float frozenTime,
+                                            PreLoadObjectBufferType kind) {
+    const engine::SceneObject* templ = Bullet::LoadTemplate(fileName);
+    if (!templ || count < 1) return;
+    auto record = std::make_shared<Bullet::BulletAttribute>();
+    record->speed = speed;
+    record->effectHit = impact;
+    Pool pool(count);
+    for (int i = 0; i < count; ++i) {
+        auto bullet = std::make_unique<Bullet>();
+        bullet->Initialize(*templ, fileName, {}, engine::Quaternion::Identity(), 0);
+        engine::SceneObject* obj = bullet->GetSceneObject();
+        if (!obj) break;
+        obj->AddComponent<LinearMoveToDestroy>();
+        obj->AddComponent<BulletTriggerScript>();
+        bullet->attribute = record;
+        bullet->hitInfo->bSkill = true;
+        bullet->hitInfo->hitEffect = static_cast<EffectType>(hitEffect);
+        if (frozenTime > 0.0f)
+            bullet->hitInfo->AddSpecialHit(
+                Defined::SPECIAL_HIT_TYPE::FROZEN,
+                std::make_shared<SpecialHitInfo>(MakeSection(0.0f, 0.0f), frozenTime, false));
+        obj->GetTransform().SetParent(&s_specialEffectObjectRoot.Get()->GetTransform(), true);
+        obj->SetActive(false);
+        pool.AddObj(bullet.get());
+        m_owned.push_back(std::move(bullet));
+    }
+    AppendOrRegister(m_objectBuffer, kind, pool, -1);
+}
+
 void BattleBufferManager::CreateSpecialAttributeEffectBufferByType(Attr type) {
     if (!m_specialEffectBuffer) m_specialEffectBuffer.emplace();
     DataConf& conf = DataCenter::Conf();
+    auto bulletFile = [&conf](int position) {
+        auto r = conf.GetBulletDataByIndex(position);
+        return r ? r->fileNmae : std::string();
+    };
     bool generic = true;
     switch (type) {
         case Attr::Electric:
-            CreateFirstEffectObjectsLater(type, "projectiles");
+            if (auto r = conf.GetSpecialAttributeData(type); r && !r->effects.empty())
+                if (auto e = conf.GetSpecialEffectDataByIndex(static_cast<int>(r->effects[0].type)))
+                    CreateProjectiles(e->fileName, r->effects[0].bufferCount, -1, 4.0f,
+                                      static_cast<int>(EffectType::Leakage_Attack), 0.0f,
+                                      PreLoadObjectBufferType::EnemySpecAttrLeakage);
             CreateEffectBufferByType(EffectType::Leakage_Attack, -1, -1);
             generic = false;
             break;
         case Attr::Hellfire:
-            CreateFirstEffectObjectsLater(type, "projectiles");
+            CreateProjectiles(bulletFile(static_cast<int>(Bullet::BULLET_TYPE::FIRE_BALL)), 16, -1, 10.0f, -1,
+                              0.0f, PreLoadObjectBufferType::EnemySpecAttrFireBall);
             break;
         case Attr::DeadSpawnBomb:
             CreateFirstEffectObjectsLater(type, "health bombs");
             generic = false;
             break;
-        case Attr::StrickBack:
-            CreateFirstEffectObjectsLater(type, "projectiles");
+        case Attr::StrickBack: {
+            auto record = conf.GetBulletDataByIndex(static_cast<int>(Bullet::BULLET_TYPE::ICE_BALL));
+            const auto& strick = conf.m_specialAttributeStrickBack;
+            if (record)
+                CreateProjectiles(record->fileNmae, 16, record->hitType, 2.0f, record->hitType,
+                                  strick ? strick->frozenTime : 0.0f,
+                                  PreLoadObjectBufferType::EnemySpecAttrIceBall);
             generic = false;
             break;
+        }
         case Attr::PoisonClaw:
             CreateEffectBufferByType(EffectType::POISON, -1, -1);
             generic = false;

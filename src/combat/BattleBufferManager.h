@@ -128,6 +128,10 @@ private:
                             const char* name, PreLoadObjectBufferType kind);
     void CreateGenericSpecialEffects(SpecialAttribute::AttributeType type);
     void CreateFirstEffectObjectsLater(SpecialAttribute::AttributeType type, const char* what);
+    // Elite projectiles from a bullet template name: skill hits with that hit effect, flying at that speed
+    // with that impact effect; a frozen time above 0 gives each hit a lasting freeze.
+    void CreateProjectiles(const std::string& fileName, int count, int hitEffect, float speed, int impact,
+                           float frozenTime, PreLoadObjectBufferType kind);
 
     std::map<Defined::EFFECT_TYPE, Pool> m_effectBuffer;
     std::optional<std::map<Enemy::EnemyType, Pool>> m_enemyBuffer;

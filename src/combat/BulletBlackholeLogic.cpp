@@ -5,6 +5,7 @@
 #include "battle/QelObjectStub.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/Bullet.h"
+#include "combat/LinearMove.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -21,18 +22,15 @@ void BulletBlackholeLogic::OnEnable() {
     m_hitStage = false;
     m_life = 0.0f;
     m_dealDmgDelta = 1.0f;
-    m_stopped = false;
 }
 
 void BulletBlackholeLogic::OnTriggerEnter(engine::Collider& other) {
     const int layer = other.GetObject().Layer();
     if ((layer != GameLayer::Stage && layer != GameLayer::Door) || m_hitStage) return;
-    m_stopped = true;
-    m_stopPoint = GetObject().GetTransform().Position();
+    if (auto* mover = GetObject().GetComponent<LinearMoveToDestroy>()) mover->Move(0.0f, {}, 0.0f, false);
 }
 
 void BulletBlackholeLogic::Update() {
-    if (m_stopped) GetObject().GetTransform().Position(m_stopPoint);
     const float dt = engine::Clock::DeltaTime();
     // 1.
     m_life += dt;

@@ -35,9 +35,6 @@ protected:
 
 private:
     void Tick();
-    // Where it met a wall: held there whatever its mover does.
-    bool m_stopped = false;
-    engine::Vector3 m_stopPoint;
 };
 
 }  // namespace VornQel

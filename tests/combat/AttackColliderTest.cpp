@@ -16,6 +16,7 @@
 #include "combat/BulletBlackholeLogic.h"
 #include "combat/ChargeBolt.h"
 #include "combat/FireLine.h"
+#include "combat/LinearMove.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/assets/AssetDocument.h"
@@ -195,6 +196,10 @@ protected:
         m_bolt.hitInfo->damage = MakeSection(4.0f, 4.0f);
         m_bolt.hitInfo->source = &m_bolt;
     }
+    // The battle ends its interact objects when it goes: before the bolt is freed.
+    ~ChargeBoltTest() override {
+        if (GameBattle::Instance()) engine::DestroyImmediate(&battle->GetObject());
+    }
     // A grenade of the player side touching something at the point.
     void Land(engine::Vector3 at) {
         engine::SceneObject* grenade = engine::SceneObject::Create("Grenade");
@@ -254,6 +259,7 @@ TEST_F(AttackColliderTest, ABlackHoleTicksAtOnceStopsAtAWallAndEndsAfterItsLife)
     sphere->m_isTrigger = true;
     sphere->m_radius = 0.2f;
     auto* logic = hole->AddComponent<BulletBlackholeLogic>();
+    auto* mover = hole->AddComponent<LinearMoveToDestroy>();
     Bullet bullet;
     bullet.Initialize(hole);
     bullet.hitInfo->damage = MakeSection(7.0f, 7.0f);
@@ -261,20 +267,21 @@ TEST_F(AttackColliderTest, ABlackHoleTicksAtOnceStopsAtAWallAndEndsAfterItsLife)
     logic->life = 2.0f;
     logic->damageInterval = 0.5f;
     hole->SetActive(true);
-    Step();
-    EXPECT_EQ(foe->hits.size(), 1u);  // the first tick at once
-    // A wall in its way: it stays where it met it, whatever moves it on.
+    // A wall ahead: it flies into it and stays where it met it.
     engine::SceneObject* wall = engine::SceneObject::Create("Wall");
     wall->Layer(GameLayer::Stage);
-    wall->GetTransform().Position({0, 0, 2.5f});
+    wall->GetTransform().Position({0, 0, 3.0f});
     wall->AddComponent<engine::BoxCollider>();
-    hole->GetTransform().Position({0, 0, 2.2f});
+    mover->Move(3.0f, {0, 0, 1}, 0.0f, false);
     Step();
-    hole->GetTransform().Position({0, 0, 4.0f});
-    Step(14);
-    EXPECT_NEAR(hole->GetTransform().Position().z, 2.2f, 1e-4f);
+    EXPECT_EQ(foe->hits.size(), 1u);  // the first tick at once
+    Step(15);
+    const float stopped = hole->GetTransform().Position().z;
+    EXPECT_LT(stopped, 2.6f);
+    EXPECT_EQ(mover->m_speed, 0.0f);
     EXPECT_EQ(foe->hits.size(), 2u);  // ticking on at 0.5 s
     Step(30);
+    EXPECT_EQ(hole->GetTransform().Position().z, stopped);
     EXPECT_EQ(foe->hits.size(), 4u);
     EXPECT_TRUE(hole->ActiveSelf());
     Step(14);

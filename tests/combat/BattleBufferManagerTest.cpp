@@ -10,6 +10,8 @@
 #include "battle/QelHalfStaticObject.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManager.h"
+#include "combat/Bullet.h"
+#include "combat/BulletTriggerScript.h"
 #include "combat/CombatTestSupport.h"
 #include "combat/EffectPlayCombie.h"
 #include "data/DataCenter.h"
@@ -384,4 +386,35 @@ TEST_F(Pools, ABombHitsTheOtherSideWithinItsRadiusAndReportsNothing) {
     EXPECT_EQ(ally.Hp(), 100);
     EXPECT_EQ(hero.reports, 0);
     EXPECT_EQ(pools->GetEffectFromBuffer(Effect::EFFECT_BOMB_1), nullptr);  // the blast shows
+}
+
+TEST_F(Pools, FireAndIceAttributesBuildTheirProjectilesFromTheBulletTable) {
+    std::string table = "<Bullets>";
+    for (int i = 0; i < 40; ++i)
+        table += "<Bullet index=\"" + std::to_string(i) +
+                 "\" fileName=\"TestBall\" isModel=\"1\" hitType=\"" + (i == 26 ? "3" : "0") + "\"/>";
+    DataCenter::Conf().LoadBulletData(table + "</Bullets>");
+    auto strick = std::make_shared<SpecialAttribute::SpecialAttributeStrickBack>();
+    strick->frozenTime = 1.5f;
+    DataCenter::Conf().m_specialAttributeStrickBack = strick;
+    BattleBufferManager* pools = Wake();
+    using Kind = BattleBufferManager::PreLoadObjectBufferType;
+    pools->CreateSpecialAttributeEffectBufferByType(SpecialAttribute::AttributeType::Hellfire);
+    pools->CreateSpecialAttributeEffectBufferByType(SpecialAttribute::AttributeType::StrickBack);
+    EXPECT_EQ(pools->ObjectBufferSize(Kind::EnemySpecAttrFireBall), 16);
+    EXPECT_EQ(pools->ObjectBufferSize(Kind::EnemySpecAttrIceBall), 16);
+    auto* fire = dynamic_cast<Bullet*>(pools->GetObjectFromBuffer(Kind::EnemySpecAttrFireBall));
+    auto* ice = dynamic_cast<Bullet*>(pools->GetObjectFromBuffer(Kind::EnemySpecAttrIceBall));
+    ASSERT_TRUE(fire && ice);
+    EXPECT_FLOAT_EQ(fire->attribute->speed, 10.0f);
+    EXPECT_EQ(fire->attribute->effectHit, -1);
+    EXPECT_TRUE(fire->hitInfo->bSkill);
+    EXPECT_NE(fire->GetSceneObject()->GetComponent<BulletTriggerScript>(), nullptr);
+    EXPECT_FLOAT_EQ(ice->attribute->speed, 2.0f);
+    EXPECT_EQ(ice->attribute->effectHit, 3);
+    auto frozen = ice->hitInfo->specialHit.find(Defined::SPECIAL_HIT_TYPE::FROZEN);
+    ASSERT_NE(frozen, ice->hitInfo->specialHit.end());
+    EXPECT_FLOAT_EQ(frozen->second->time, 1.5f);
+    EXPECT_FALSE(frozen->second->disposable);
+    DataCenter::Conf().m_specialAttributeStrickBack = nullptr;
 }

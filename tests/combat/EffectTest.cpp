@@ -9,6 +9,7 @@
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
 #include "combat/EffectNumManager.h"
+#include "combat/EffectParent.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/EffectPlayManager.h"
 #include "data/DataCenter.h"
@@ -252,4 +253,39 @@ TEST_F(Effects, ACritPopsFromThreeTimesItsSize) {
     m_world.Step(0.05f, 1);  // 0.3 s: the pop is over
     qeltest::ExpectNear(copy->LocalScale(), {2.0f, 2.0f, 1.0f});
     EXPECT_TRUE(copy->GetObject().GetComponent<EffectNumber>()->effectActive);
+}
+
+TEST_F(Effects, PreviewKeysPlayTheFirstContinuousEffectOncePerPress) {
+    struct Case {
+        bool other;
+        engine::KeyCode key;
+    };
+    for (const Case c : {Case{false, engine::KeyCode::Comma}, Case{true, engine::KeyCode::Period}}) {
+        engine::SceneObject* holder = engine::SceneObject::Create("Preview");
+        if (c.other)
+            holder->AddComponent<EffectParent_Other>();
+        else
+            holder->AddComponent<EffectParent>();
+        auto* effect = Spawn("Effects/Sparks", holder)->GetComponent<EffectParticleContinuous>();
+        const engine::KeyCode wrong = c.other ? engine::KeyCode::Comma : engine::KeyCode::Period;
+
+        m_world.Key(wrong, true);
+        m_world.Step();
+        EXPECT_FALSE(effect->play);
+        m_world.Key(wrong, false);
+
+        m_world.Key(c.key, true);
+        m_world.Step();
+        EXPECT_TRUE(effect->play);
+        effect->play = false;
+        m_world.Step();  // still held
+        EXPECT_FALSE(effect->play);
+        m_world.Key(c.key, false);
+        m_world.Step();
+        m_world.Key(c.key, true);
+        m_world.Step();
+        EXPECT_TRUE(effect->play);
+        m_world.Key(c.key, false);
+        engine::DestroyImmediate(holder);
+    }
 }

@@ -10,6 +10,7 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectNumManager.h"
+#include "combat/TeamSpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/Util.h"
@@ -104,7 +105,23 @@ bool Buff::IsDebuff() const {
     return m_value < 0.0f || affectType == AffectType::ReduceATK || affectType == AffectType::AddDamage;
 }
 
-int Buff::Probability() const { return m_probability; }
+int Buff::Probability() const {
+    // A debuff on a hero whose team has Nanotech is less likely to hold.
+    const bool debuff =
+        m_value < 0.0f || affectType == AffectType::ReduceATK || affectType == AffectType::AddDamage;
+    auto* hero = dynamic_cast<Player*>(belong);
+    if (!debuff || !hero) return m_probability;
+    if (hero->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
+        hero->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY)
+        return m_probability;
+    using Talent = TeamSpecialAttribute::TeamAttributeType;
+    const auto& record = DataCenter::Conf().m_teamAttributeNanotech;
+    if (!record || !hero->HasTalent(Talent::Nanotech)) return m_probability;
+    const float percent =
+        TeamSpecialAttribute::LevelValue(record->reduceDebuffPercent, hero->TalentLevel(Talent::Nanotech));
+    const float probability = static_cast<float>(m_probability);
+    return static_cast<int>(probability - probability * percent);
+}
 
 // ---- BuffManager ----
 

@@ -591,3 +591,30 @@ TEST_F(PlayerTest, LeavingSquadModeOnADeadHeroOnlyRestoresItsSpeed) {
     EXPECT_FALSE(hero->m_bCurrentController);
     EXPECT_EQ(hero->GetCurrentAIState(), before);
 }
+
+TEST_F(PlayerTest, NanotechLowersTheOddsOfDebuffsOnlyOnHeroes) {
+    struct Case {
+        Buff::AffectType kind;
+        float value;
+        int draw;  // the roll against the odds
+        bool held;
+    };
+    // Nanotech level 2 takes 20 % off the 50 % odds of a debuff: 40 remain.
+    const Case cases[] = {
+        {Buff::AffectType::MoveSpeed, -0.5f, 40, true},
+        {Buff::AffectType::MoveSpeed, -0.5f, 41, false},
+        {Buff::AffectType::ReduceATK, 0.2f, 41, false},  // a debuff by kind
+        {Buff::AffectType::AddATK, 0.2f, 50, true},      // a buff keeps its odds
+    };
+    for (const Case& c : cases) {
+        Player* hero = Hero();
+        hero->SetTeamAttributeData(Team({{Talent::Nanotech, 2}}));
+        auto buff = std::make_shared<Buff>(c.kind, c.value, 0.0f, 5.0f);
+        buff->m_probability = 50;
+        engine::Random::Script({c.draw});
+        hero->GetBuffManager()->AddBuff(buff, 1);
+        EXPECT_EQ(hero->GetBuffManager()->GetBuff(c.kind) != nullptr, c.held)
+            << static_cast<int>(c.kind) << " draw " << c.draw;
+        engine::Random::Reset();
+    }
+}

@@ -1,9 +1,54 @@
 #include "combat/Weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/Character.h"
+#include "battle/GameBattle.h"
+#include "battle/GameLayer.h"
+#include "battle/Player.h"
+#include "battle/QelObjectStub.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/BulletTriggerScript.h"
+#include "combat/LinearMove.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "data/EnumName.h"
+#include "data/Util.h"
+#include "engine/assets/AssetDocument.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/Physics.h"
 
 namespace VornQel {
+namespace {
+
+// A template named by table text, only through the resources; nullptr with a warning.
+engine::SceneObject* InstantiateModel(const std::string& path) {
+    if (!engine::Resources::IsSafePath(path)) {
+        engine::Log::Warning("Weapon: refused model path " + path);
+        return nullptr;
+    }
+    engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
+    if (!templ) {
+        engine::Log::Warning("Weapon: no model " + path);
+        return nullptr;
+    }
+    return engine::Instantiate(*templ, engine::Vector3{}, engine::Quaternion::Identity());
+}
+
+engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root ? root->GetTransform().Find(path) : nullptr;
+    return t ? &t->GetObject() : nullptr;
+}
+
+bool IsControlledHero(const Character* c) {
+    const auto* hero = dynamic_cast<const Player*>(c);
+    return hero && hero->CurrentController();
+}
+
+}  // namespace
 
 std::string Weapon::Name(WeaponType type) {
     return SequentialName(type, {"ShotGun_01", "Machinegun2", "Pistol_Lili", "Sniper_03", "Grenade_Claire",
@@ -12,9 +57,392 @@ std::string Weapon::Name(WeaponType type) {
                                  "Sniper_Wesker", "ShotGun_04", "Grenade_Shepard"});
 }
 
+int Weapon::BulletPoolSize(float fireFrequency, int rapid) {
+    // A frequency of 0 or less would divide by zero: it gets the largest sensible pool, a second of
+    // shots at the fastest rate a frame allows.
+    const int perSeconds =
+        fireFrequency > 0.0f ? static_cast<int>(std::min(3.0f / fireFrequency, 180.0f)) : 180;
+    return std::max(1, perSeconds) * std::max(1, rapid);
+}
+
+template <class WeaponRecord>
+void Weapon::SetAttribute(const WeaponRecord& record, int weaponLevel) {
+    // 1. The phase and the level inside it; levels per phase 0 means phase 0 without bonus.
+    const int n = DataConf::s_weaponLevelPerPhase;
+    int phaseIndex = n > 0 ? weaponLevel / n : 0;
+    const int inPhase = n > 0 ? weaponLevel % n : 0;
+    const int phases = static_cast<int>(record.upgradePhaseList.size());
+    if (phases == 0) {
+        engine::Log::Warning("Weapon: no upgrade phases for " + Name(type));
+        return;
+    }
+    if (phaseIndex >= phases || phaseIndex < 0) {
+        const int nearest = std::clamp(phaseIndex, 0, phases - 1);
+        engine::Log::Warning("Weapon: level " + std::to_string(weaponLevel) + " of " + Name(type) +
+                             " lies outside its phases; phase " + std::to_string(nearest) + " is used");
+        phaseIndex = nearest;
+    }
+    const auto& phase = record.upgradePhaseList[static_cast<size_t>(phaseIndex)];
+    // 2. The damage with the in-phase bonus.
+    const float bonus = phase.damageIncr * static_cast<float>(inPhase);
+    attribute.damage = MakeSection(phase.damage.left + bonus, phase.damage.right + bonus);
+    // 3. Phase values, copies of the ranges and the extras, the rest from the record.
+    attribute.fireFrequency = phase.fireFrequence;
+    attribute.clip = phase.ammo;
+    attribute.reloadTime = phase.reloadTime;
+    attribute.rapid = phase.rapid;
+    attribute.rapidInterval = phase.rapidInterval;
+    attribute.repelDis = MakeSection(record.repelDis.left, record.repelDis.right);
+    attribute.extra = record.extra;
+    attribute.hitType = static_cast<HIT_TYPE>(record.hitType);
+    attribute.bulletType = record.bulletType;
+    attribute.bulletSpeed = record.bulletSpeed;
+    attribute.deviationStart = record.deviationStart;
+    attribute.deviationRecoverTime = record.deviationRecoverTime;
+    attribute.deviationDeltaAngle = record.deviationDeltaAngle;
+    attribute.deviationMaxAngle = record.deviationMaxAngle;
+    attribute.attackRange = record.attackRange;
+    attribute.effectHit = record.effectHit;
+    attribute.hitStrength = record.hitStrength;
+}
+template void Weapon::SetAttribute<DataConf::WeaponData>(const DataConf::WeaponData&, int);
+
+void Weapon::Initialize(int weaponLevel) {
+    // 1. The first shot may go at once.
+    m_fireTimer = 9999.0f;
+    // 2. The stats.
+    auto record = DataCenter::Conf().GetWeaponDataByType(type);
+    if (record) SetAttribute(*record, weaponLevel);
+    // 3.
+    bulletCount = attribute.clip;
+    m_bRunningFire = attribute.fireFrequency <= 0.2f;
+    if (record) {
+        emitTimeInAnimation = record->emitTimeInAnimation;
+        m_name = record->name;
+    }
+    level = weaponLevel;
+    // 4. The model.
+    if (record) m_sceneObject = InstantiateModel("Models/Weapons/" + record->modelFileName);
+    engine::SceneObject* model = m_sceneObject.Get();
+    // 5. Muzzle effects, one per child of the fire point.
+    m_firePoint = Child(model, "Model/Bone_Weapon/FirePoint");
+    m_effectFire.clear();
+    if (engine::SceneObject* fire = m_firePoint.Get()) {
+        for (engine::Transform* child : fire->GetTransform().Children()) {
+            EffectControl* effect = child->GetObject().GetComponentInChildren<EffectControl>(true);
+            if (!effect) continue;
+            m_effectFire.emplace_back(effect);
+            effect->GetObject().SetActive(false);
+        }
+    }
+    // 6.
+    SetBullet();
+    // 7. The muzzle light, in a battle only.
+    if (GameBattle::Instance()) {
+        if (engine::SceneObject* light = Child(model, "EffectLight")) {
+            if (EffectControl* effect = light->GetComponentInChildren<EffectControl>(true)) {
+                m_effectLight = effect;
+                if (engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get())
+                    light->GetTransform().SetParent(&root->GetTransform(), false);
+                light->GetTransform().LocalPosition({});
+                light->SetActive(false);
+            }
+        }
+    }
+    // 8.-9. The ray origin and the reload sound.
+    m_weaponBonePoint = Child(model, "Model/Bone_Weapon");
+    if (engine::SceneObject* audio = Child(model, "AudioReload"))
+        m_audioReload = audio->GetComponentInChildren<IBAudioEvent>(true);
+    // 10.
+    LoadResources();
+}
+
+void Weapon::LoadResources() {
+    if (GameBattle::Instance() && attribute.effectHit != -1)
+        BattleBufferManager::Instance()->CreateEffectBufferByType(
+            static_cast<Defined::EFFECT_TYPE>(attribute.effectHit), -1, -1);
+}
+
+void Weapon::SetBullet() {
+    // 1. The shared projectile record.
+    bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
+    bulletAttribute->speed = attribute.bulletSpeed;
+    bulletAttribute->life = 2.0f;
+    bulletAttribute->effectHit = attribute.effectHit;
+    bulletAttribute->damageRange = 2.5f;
+    // 2.-3. The bullet record and the pool size.
+    auto record = DataCenter::Conf().GetBulletDataByIndex(attribute.bulletType);
+    const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
+    const int size = BulletPoolSize(attribute.fireFrequency, attribute.rapid);
+    m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
+    if (templ) {
+        // 4. The holder under the bullet root.
+        engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
+        if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+            holder->GetTransform().SetParent(&root->GetTransform(), false);
+        // 5. The bullets.
+        for (int i = 0; i < size; ++i) {
+            auto bullet = std::make_unique<Bullet>();
+            bullet->Initialize(*templ, record->fileNmae, {}, engine::Quaternion::Identity(), 0);
+            engine::SceneObject* obj = bullet->GetSceneObject();
+            if (!obj) break;
+            obj->AddComponent<LinearMoveToDestroy>();
+            // Fast bullets are tracers: they never collide.
+            if (attribute.bulletSpeed < 60.0f) obj->AddComponent<BulletTriggerScript>();
+            bullet->hitInfo->damage = attribute.damage;
+            bullet->hitInfo->repelTime = 0.2f;
+            bullet->hitInfo->repelDistance = attribute.repelDis;
+            obj->SetActive(false);
+            obj->GetTransform().SetParent(&holder->GetTransform(), true);
+            m_bulletBuffer.AddObj(bullet.get());
+            m_bullets.push_back(std::move(bullet));
+        }
+    }
+    // 6. The aiming object.
+    m_bulletTransCopy = engine::SceneObject::Create("bulletTransCopy");
+    if (engine::Transform* t = GetTransform()) m_bulletTransCopy.Get()->GetTransform().SetParent(t, false);
+}
+
+engine::Transform* Weapon::GetTransform() const {
+    engine::SceneObject* model = m_sceneObject.Get();
+    return model ? &model->GetTransform() : nullptr;
+}
+
+void Weapon::EffectFireStart(bool playAudio) {
+    if (!m_effectFire.empty()) EffectFireStart(0, playAudio);
+}
+
+void Weapon::EffectFireStart(int effectIndex, bool playAudio) {
+    if (effectIndex < 0 || effectIndex >= static_cast<int>(m_effectFire.size())) return;
+    if (EffectControl* e = m_effectFire[static_cast<size_t>(effectIndex)].Get()) e->StartEmit(playAudio);
+}
+
+void Weapon::SetEffectPlaySpeed(int effectIndex, float speed) {
+    if (effectIndex < 0 || effectIndex >= static_cast<int>(m_effectFire.size())) return;
+    if (EffectControl* e = m_effectFire[static_cast<size_t>(effectIndex)].Get()) e->SetSpeed(speed);
+}
+
+void Weapon::EffectFireStop() {
+    if (!m_effectFire.empty())
+        if (EffectControl* e = m_effectFire.front().Get()) e->StopEmit();
+}
+
+void Weapon::EffectCartridgeEmit() {
+    if (EffectAnimationEmitPool* pool = m_effectCartridge.Get()) pool->Emit();
+}
+
+Bullet* Weapon::GetBulletFromBuffer() { return dynamic_cast<Bullet*>(m_bulletBuffer.GetObject()); }
+
+void Weapon::EmitBullet(float distanceLife) {
+    // 1. A free bullet, or nothing is sent.
+    Bullet* bullet = GetBulletFromBuffer();
+    Character* holder = owner();
+    if (!bullet || !holder) return;
+    // 2. The layer by attack kind and owner.
+    int layer = GameLayer::BulletCollideAlly;
+    if (attribute.hitType == HIT_TYPE::TRAJECTORY)
+        layer = GameLayer::BulletTrajectory;
+    else if (holder->clique == QelActiveObject::Clique::Computer)
+        layer = GameLayer::BulletCollideEnemy;
+    else if (IsControlledHero(holder))
+        layer = GameLayer::BulletCollidePlayer;
+    bullet->Layer(layer);
+    // 3. The owner's hit as it is now, in a record of the bullet's own.
+    if (std::shared_ptr<HitInfo> hit = holder->GetHitInfo())
+        bullet->hitInfo = std::make_shared<HitInfo>(*hit);
+    // 4.-5. Placed at the muzzle and sent.
+    engine::SceneObject* muzzle = m_firePoint.Get();
+    const engine::Vector3 from =
+        muzzle ? muzzle->GetTransform().Position()
+               : (holder->GetTransform() ? holder->GetTransform()->Position() : engine::Vector3{});
+    bullet->SetBullet(holder, bulletAttribute, from, m_bulletRotation);
+    bullet->Emit(distanceLife);
+}
+
+void Weapon::StartFire() {
+    EffectFireStart(true);
+    EmitBullet(0.0f);
+    EffectCartridgeEmit();
+    m_time = 0.0f;
+    m_devitionRecoverTimer = 0.0f;
+    if (Character* c = owner()) c->m_fire = true;
+}
+
+void Weapon::StopFire() {
+    m_iBulletCombo = 0;
+    m_rapidCount = 0;
+    rapidFiring = false;
+    m_fBulletDevitionAngleMark = m_fBulletDevitionAngle;
+    m_devitionRecoverTimer = 0.0f;
+    if (Character* c = owner()) c->m_fire = false;
+}
+
+void Weapon::UpdateFire(float) {
+    if (NeedReload()) return;
+    if (Character* c = owner()) c->m_fire = true;
+    if (attribute.rapid < 2) {
+        ShootBullet();
+        return;
+    }
+    if (rapidFiring) return;
+    rapidFiring = true;
+    m_rapidCount = 0;
+    m_rapidDeltaTime = 0.0f;
+}
+
+void Weapon::ShootBullet() {
+    Character* holder = owner();
+    // 1. The round.
+    m_iBulletCombo += 1;
+    if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
+    // 2. Effects and timers.
+    EffectFireStart(true);
+    EffectCartridgeEmit();
+    PlayEffectLight();
+    m_fireTimer = 0.0f;
+    m_time = 0.0f;
+    float d = attribute.attackRange;
+    // 3. A launched bullet does the rest.
+    if (attribute.hitType == HIT_TYPE::COLLIDE) {
+        if (holder && holder->GetTransform()) m_bulletRotation = holder->GetTransform()->Rotation();
+        EmitBullet(attribute.attackRange);
+        return;
+    }
+    // 4.1 Masks by owner.
+    int rayMask = GameLayer::BitEnemyAndStage;
+    int damageable = GameLayer::BitEnemy | GameLayer::BitActiveItem;
+    if (holder && holder->clique == QelActiveObject::Clique::Computer) {
+        rayMask = GameLayer::BitPlayerAndStage;
+        damageable = GameLayer::BitPlayer;
+    } else if (holder && holder->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
+               holder->clique == QelActiveObject::Clique::Player && dynamic_cast<Player*>(holder) &&
+               !IsControlledHero(holder)) {
+        rayMask = GameLayer::BitEnemy | GameLayer::BitStage;
+        damageable = GameLayer::BitEnemy;
+    }
+    // 4.2 Spread growth.
+    if (attribute.deviationStart > 0 && m_iBulletCombo >= attribute.deviationStart)
+        m_fBulletDevitionAngle =
+            std::min(m_fBulletDevitionAngle + attribute.deviationDeltaAngle, attribute.deviationMaxAngle);
+    // 4.3 Side, on top of the aiming object's previous turn.
+    float turn = 0.0f;
+    if (m_iBulletCombo >= attribute.deviationStart)
+        turn = m_iBulletCombo % 2 == 1 ? -m_fBulletDevitionAngle : m_fBulletDevitionAngle;
+    engine::SceneObject* aim = m_bulletTransCopy.Get();
+    if (aim) {
+        engine::Transform& t = aim->GetTransform();
+        t.Rotation(t.Rotation() * engine::Quaternion::Euler(0.0f, turn, 0.0f));
+        m_bulletRotation = t.Rotation();
+    }
+    // 4.4 The ray.
+    engine::SceneObject* bone = m_weaponBonePoint.Get();
+    const engine::Vector3 origin = bone ? bone->GetTransform().Position()
+                                        : (GetTransform() ? GetTransform()->Position() : engine::Vector3{});
+    const engine::Vector3 forward = aim ? aim->GetTransform().Forward() : engine::Vector3::Forward();
+    std::vector<engine::RaycastHit> hits =
+        engine::Physics::RaycastAll(origin, forward, attribute.attackRange, rayMask);
+    // 4.5 The first target by object distance.
+    engine::RaycastHit first;
+    if (!hits.empty() && Util::RaycastHitFirstTarget(hits, origin, first)) {
+        const engine::Vector3 ownerAt =
+            holder && holder->GetTransform() ? holder->GetTransform()->Position() : origin;
+        d = (first.point - ownerAt).Magnitude();
+        bool sound = false;
+        // 4.6 A damageable target.
+        if (first.Object() && ((1 << first.Object()->Layer()) & damageable)) {
+            auto* target =
+                dynamic_cast<QelActiveObject*>(QelObjectStub::GetObject<QelObject>(first.Object()));
+            if (!target || !target->Alive()) {
+                EmitBullet(d);
+                return;
+            }
+            std::shared_ptr<HitInfo> base = holder ? holder->GetHitInfo() : nullptr;
+            auto hit = base ? std::make_shared<HitInfo>(*base) : std::make_shared<HitInfo>();
+            hit->hitPoint = first.point;
+            if (holder && holder->GetTransform()) hit->repelDirection = holder->GetTransform()->Forward();
+            // The push fades to nothing at the end of the range; d runs from the owner.
+            const float f = attribute.attackRange > 0.0f
+                                ? std::clamp((attribute.attackRange - d) / attribute.attackRange, 0.0f, 1.0f)
+                                : 0.0f;
+            const NumberSection<float> r = hit->repelDistance ? *hit->repelDistance : NumberSection<float>();
+            hit->repelDistance = MakeSection(r.left * f, r.right * f);
+            target->OnHit(hit);
+            sound = true;
+        }
+        // 4.7 The hit effect.
+        if (attribute.effectHit >= 0)
+            BattleBufferManager::Instance()->GenerateEffectFromBuffer(
+                static_cast<Defined::EFFECT_TYPE>(attribute.effectHit), first.point, 0.2f, nullptr, sound);
+    }
+    // 5. The tracer flies to the hit distance.
+    EmitBullet(d);
+}
+
+void Weapon::DoDevitionRecover() {
+    if (attribute.deviationRecoverTime > 0.0f)
+        m_devitionRecoverTimer += engine::Clock::DeltaTime() / attribute.deviationRecoverTime;
+    else
+        m_devitionRecoverTimer = 1.0f;
+    const float t = std::clamp(m_devitionRecoverTimer, 0.0f, 1.0f);
+    m_fBulletDevitionAngle = m_fBulletDevitionAngleMark * (1.0f - t);
+}
+
+void Weapon::Update(bool fire) {
+    const float dt = engine::Clock::DeltaTime();
+    Character* holder = owner();
+    // 1. Spread recovery while not firing.
+    if (!fire && m_fBulletDevitionAngle > 0.0f) DoDevitionRecover();
+    // 2. No burst: the timers.
+    if (!rapidFiring) {
+        if (m_fireTimer < attribute.fireFrequency) m_fireTimer += dt;
+        if (NeedReload() && holder && holder->m_bInReload) m_reloadTimer += dt;
+        return;
+    }
+    // 3. The burst goes on while it may.
+    if (!NeedReload() && holder && holder->Alive() && holder->m_fire && !holder->m_bStuck) {
+        if (m_rapidDeltaTime > 0.0f) {
+            m_rapidDeltaTime -= dt;
+            return;
+        }
+        if (!holder->animUpperBody.empty()) {
+            holder->AnimationStop(holder->animUpperBody);
+            holder->AnimationPlay(holder->animUpperBody, false, true);
+        }
+        ShootBullet();
+        m_rapidCount += 1;
+        m_rapidDeltaTime = attribute.rapidInterval;
+        if (m_rapidCount < attribute.rapid) return;
+    }
+    // 4. The burst ends.
+    rapidFiring = false;
+}
+
+float Weapon::GetReloadProgress() const {
+    if (attribute.reloadTime <= 0.0f) return 0.0f;
+    return (attribute.reloadTime - m_reloadTimer) / attribute.reloadTime;
+}
+
+void Weapon::PlayEffectLight() {
+    EffectControl* light = m_effectLight.Get();
+    engine::SceneObject* muzzle = m_firePoint.Get();
+    if (!light || !muzzle) return;
+    engine::Transform& root = light->GetObject().GetTransform().Root();
+    const engine::Vector3 at = muzzle->GetTransform().Position();
+    root.Position({at.x, root.Position().y, at.z});
+    light->GetObject().SetActive(true);
+    light->StartEmit(true);
+}
+
+void Weapon::StopEffectLight() {
+    if (EffectControl* light = m_effectLight.Get()) {
+        light->StopEmit();
+        light->GetObject().SetActive(false);
+    }
+}
+
 bool Weapon::NeedReload() const {
-    if (bulletCount == kUnlimitedBullets) return false;
     if (m_owner && m_owner->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY) return false;
+    if (bulletCount == kUnlimitedBullets) return false;
     return bulletCount <= 0;
 }
 
@@ -24,9 +452,17 @@ void Weapon::DoReload() {
 }
 
 void Weapon::Reset() {
-    m_fireTimer = 0.0f;
+    m_time = 0.0f;
+    m_devitionRecoverTimer = 0.0f;
     m_iBulletCombo = 0;
+    m_fBulletDevitionAngle = 0.0f;
+    m_fBulletDevitionAngleMark = 0.0f;
+    m_fireTimer = 0.0f;
     bulletCount = attribute.clip;
+}
+
+void Weapon::PlayAudioReload() {
+    if (IBAudioEvent* audio = m_audioReload.Get()) audio->Trigger();
 }
 
 const Weapon::BaseValues& Weapon::GetBaseValues() {
@@ -61,6 +497,10 @@ void Weapon::Unmount() {
 void Weapon::Dispose() {
     if (engine::SceneObject* model = m_sceneObject.Get()) engine::Destroy(model);
     m_sceneObject.Reset();
+    m_firePoint.Reset();
+    m_weaponBonePoint.Reset();
+    m_effectFire.clear();
+    m_effectCartridge.Reset();
     m_owner = nullptr;
 }
 

@@ -1,15 +1,28 @@
 #pragma once
-// The weapon base class: the gun a character carries. So far it carries the weapon kinds, which the
-// weapon and hero tables key on, the stats the character copies, and the mounting and fire calls the
-// character makes; shots, bullets and reloads come with the weapons themselves.
+// The weapon base class: the gun a character carries. It owns the gun model on the owner's hand, its
+// stats at the owner's weapon level, the magazine, fire and reload timers, bursts and spread, and a pool
+// of bullets made when the weapon is built; each shot is a ray test with a tracer or a launched bullet.
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/NumberSection.h"
+#include "battle/QelObjectBuffer.h"
+#include "combat/Bullet.h"
+#include "combat/EffectControl.h"
+#include "combat/EffectEmit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
+#include "sound/IBAudioEvent.h"
 
 namespace VornQel {
 
+class Bullet;
 class Character;
+class EffectControl;
+class EffectAnimationEmitPool;
+class IBAudioEvent;
 
 class Weapon {
 public:
@@ -38,6 +51,9 @@ public:
     // The member name; a number that is no member gives its digits.
     static std::string Name(WeaponType type);
 
+    // A ray decided at once with a tracer, or a bullet whose trigger deals the hit.
+    enum class HIT_TYPE { TRAJECTORY = 0, COLLIDE = 1 };
+
     // The stats at the weapon's level. The damage range is shared with the hit records that take it up.
     class WeaponAttribute {
     public:
@@ -48,6 +64,17 @@ public:
         int clip = 0;
         float reloadTime = 0.0f;
         int hitStrength = 1;
+        HIT_TYPE hitType = HIT_TYPE::TRAJECTORY;
+        int bulletType = 0;
+        float bulletSpeed = 0.0f;
+        int deviationStart = 0;
+        float deviationRecoverTime = 0.0f;
+        float deviationDeltaAngle = 0.0f;
+        float deviationMaxAngle = 0.0f;
+        int effectHit = -1;
+        int rapid = 0;
+        float rapidInterval = 0.0f;
+        std::array<float, 5> extra{};
     };
 
     // The fire frequency, clip and reload time before any holder's bonus, kept the first time a holder
@@ -74,16 +101,49 @@ public:
     virtual void Mount(engine::Transform* character, engine::Transform* weaponPoint,
                        engine::Transform* fireLightPoint);
     virtual void Unmount();
-    virtual void StopFire() {}
-    virtual void Update(bool fire) { (void)fire; }
+    // Builds the weapon at the level: stats, model, muzzle effects, bullet pool, light and reload sound.
+    virtual void Initialize(int weaponLevel);
+    // In a battle, the hit effect gets its pool.
+    virtual void LoadResources();
+    // The bullet pool for about three seconds of fire, and the aiming object.
+    virtual void SetBullet();
+    virtual engine::Transform* GetTransform() const;
+    virtual void EffectFireStart(bool playAudio);
+    virtual void EffectFireStart(int effectIndex, bool playAudio);
+    virtual void SetEffectPlaySpeed(int effectIndex, float speed);
+    virtual void EffectFireStop();
+    virtual void EffectCartridgeEmit();
+    // One pooled bullet from the muzzle along the next bullet rotation; none when all are in flight.
+    virtual void EmitBullet(float distanceLife);
+    virtual Bullet* GetBulletFromBuffer();
+    virtual void StartFire();
+    virtual void StopFire();
+    // One shot, or the start of a burst that Update fires.
+    virtual void UpdateFire(float deltaTime);
+    virtual void ShootBullet();
+    virtual void DoDevitionRecover();
+    // Timers, spread recovery and the shots of a running burst.
+    virtual void Update(bool fire);
     // No bullet left; an unlimited count and an enemy's weapon never need one.
     virtual bool NeedReload() const;
     // The reload timer from 0, a full clip.
     virtual void DoReload();
-    // Timers and the hit combo back to 0, a full clip.
+    // Spread, combo and timers of the shot back to 0, a full clip.
     virtual void Reset();
-    virtual void PlayAudioReload() {}
+    virtual void PlayAudioReload();
     bool ReloadFinished() const { return m_reloadTimer >= attribute.reloadTime; }
+    bool firePermit() const { return m_fireTimer >= attribute.fireFrequency; }
+    // The share of the reload still to go: 1 when it starts, 0 when done (and with no reload time).
+    float GetReloadProgress() const;
+    // The stats at the level from the table record; a level past the phases takes the nearest phase.
+    // (The record is the weapon table's; the table's header needs this class first.)
+    template <class WeaponRecord>
+    void SetAttribute(const WeaponRecord& record, int weaponLevel);
+    const std::string& GetWeaponName() const { return m_name; }
+    void PlayEffectLight();
+    void StopEffectLight();
+    // The pool size for about three seconds of fire: max(1, 3 / fireFrequency) x max(1, rapid).
+    static int BulletPoolSize(float fireFrequency, int rapid);
     // The values of the attribute record as they were before any bonus.
     const BaseValues& GetBaseValues();
     // Destroys the model; the weapon no longer has an owner.
@@ -96,8 +156,29 @@ public:
     int bulletCount = 0;
     float m_reloadTimer = 0.0f;
     float m_fireTimer = 0.0f;
-    int m_iBulletCombo = 0;  // consecutive hits
+    int m_iBulletCombo = 0;  // shots since the fire last stopped
     engine::Ref<engine::SceneObject> m_sceneObject;
+    std::string m_name;
+    int rank = 0;
+    engine::Ref<engine::SceneObject> m_firePoint;        // the muzzle
+    engine::Ref<engine::SceneObject> m_weaponBonePoint;  // origin of the shot rays
+    float m_time = 0.0f;
+    float m_devitionRecoverTimer = 0.0f;
+    std::vector<engine::Ref<EffectControl>> m_effectFire;
+    engine::Ref<EffectAnimationEmitPool> m_effectCartridge;
+    engine::Ref<EffectControl> m_effectLight;
+    std::shared_ptr<Bullet::BulletAttribute> bulletAttribute;
+    float m_fBulletDevitionAngle = 0.0f;
+    float m_fBulletDevitionAngleMark = 0.0f;
+    engine::Quaternion m_bulletRotation = engine::Quaternion::Identity();
+    float emitTimeInAnimation = 0.0f;
+    bool m_bRunningFire = false;
+    QelObjectBuffer m_bulletBuffer{0};
+    engine::Ref<engine::SceneObject> m_bulletTransCopy;
+    int m_rapidCount = 0;
+    float m_rapidDeltaTime = 0.0f;
+    engine::Ref<IBAudioEvent> m_audioReload;
+    std::vector<std::unique_ptr<Bullet>> m_bullets;  // the pool's bullets, made with the weapon
 
 private:
     Character* m_owner = nullptr;

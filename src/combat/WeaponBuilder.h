@@ -1,7 +1,7 @@
 #pragma once
-// Makes the heroes' and enemies' weapons by kind. So far it makes the weapon of a kind at a level with
-// its kind and level; the stats and the kind classes come with the weapons.
+// Makes the heroes' and enemies' weapons by kind, built at a level.
 #include <memory>
+#include <string>
 
 #include "combat/Weapon.h"
 
@@ -11,10 +11,11 @@ class WeaponBuilder {
 public:
     WeaponBuilder() = delete;
 
-    static std::unique_ptr<Weapon> CreateWeaponPlayer(Weapon::WeaponType type, int level) {
-        auto weapon = std::make_unique<Weapon>(type);
-        weapon->level = level;
-        return weapon;
+    // None for a kind outside the weapon kinds or without a weapon record.
+    static std::unique_ptr<Weapon> CreateWeaponPlayer(Weapon::WeaponType type, int level);
+    static std::unique_ptr<Weapon> CreateWeaponNPC(const std::string& name) {
+        (void)name;
+        return nullptr;
     }
 };
 

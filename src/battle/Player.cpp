@@ -8,6 +8,7 @@
 #include "battle/GameLayer.h"
 #include "battle/QelObjectStub.h"
 #include "battle/SquadController.h"
+#include "battle/Tutorial.h"
 #include "combat/AIStateAllyFindSeat.h"
 #include "combat/AIStateAllyGuard.h"
 #include "combat/AIStateAutoControl.h"
@@ -421,8 +422,20 @@ void Player::Update(float deltaTime) {
     // 4.
     UpdateSkillOnAIControl();
     UpdateChangeToAutoControl();
-    // 5. The automatic reload (the tutorial's skill hint belongs to squad mode).
-    if (!SquadMode()) {
+    // 5. In squad mode the tutorial's skill hint, else the automatic reload.
+    if (SquadMode()) {
+        Tutorial* tutorial = Tutorial::Instance();
+        engine::SceneObject* point = m_effectPoint.Get();
+        if (m_squadSite == 0 && point &&
+            tutorial->TutorialPahseMove() == Tutorial::TutorialPhaseState::Done &&
+            tutorial->TutorialPahseSkill() == Tutorial::TutorialPhaseState::None && tutorial->NextStep()) {
+            const int mask = clique == Clique::Player ? 0x800 : 0x600;
+            engine::RaycastHit hit;
+            if (engine::Physics::SphereCast(point->GetTransform().Position(), 2.0f, GetTransform()->Forward(),
+                                            hit, 4.0f, mask))
+                tutorial->TutorialPahseSkill(Tutorial::TutorialPhaseState::InProgress);
+        }
+    } else {
         const std::string stateName = current ? current->name : "";
         const bool busy = stateName == "Reload" || stateName == "Shift" || stateName == "SkillReady" ||
                           stateName == "Skill";

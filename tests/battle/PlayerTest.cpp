@@ -8,6 +8,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/SquadController.h"
+#include "battle/Tutorial.h"
 #include "combat/Buff.h"
 #include "combat/BuffManager.h"
 #include "data/DataCenter.h"
@@ -616,5 +617,30 @@ TEST_F(PlayerTest, NanotechLowersTheOddsOfDebuffsOnlyOnHeroes) {
         EXPECT_EQ(hero->GetBuffManager()->GetBuff(c.kind) != nullptr, c.held)
             << static_cast<int>(c.kind) << " draw " << c.draw;
         engine::Random::Reset();
+    }
+}
+
+TEST_F(PlayerTest, InSquadModeAnEnemyAheadStartsTheSkillLessonOnce) {
+    DataCenter::Save().BattleTutorialFinished = false;
+    DataCenter::Save().squadMode = true;
+    auto* tutorial = engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    ASSERT_EQ(Tutorial::Instance(), tutorial);
+    tutorial->m_tutorialPahseMove = Tutorial::TutorialPhaseState::Done;
+    Player* hero = Hero();
+    hero->FaceDirection({0.0f, 0.0f, 1.0f});
+    struct Case {
+        engine::Vector3 enemyAt;
+        Tutorial::TutorialPhaseState skill;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 30.0f}, Tutorial::TutorialPhaseState::None},  // out of reach
+        {{0.0f, 0.0f, 3.0f}, Tutorial::TutorialPhaseState::InProgress},
+    };
+    for (const Case& c : cases) {
+        Enemy* enemy = MakeUnit<Enemy>(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", c.enemyAt);
+        world.Step(1.0f / 30.0f, 2);
+        hero->Update(1.0f / 30.0f);
+        EXPECT_EQ(tutorial->m_tutorialPahseSkill, c.skill) << c.enemyAt.z;
+        enemy->GetSceneObject()->SetActive(false);
     }
 }

@@ -45,14 +45,16 @@ const SceneEntry* FindScene(const std::string& name) {
 void ProcessRequests();
 
 void EnsureHandler() {
-    if (S().phaseHandler == 0) S().phaseHandler = Runtime::AddPhaseHandler(FramePhase::SceneLoad, ProcessRequests);
+    if (S().phaseHandler == 0)
+        S().phaseHandler = Runtime::AddPhaseHandler(FramePhase::SceneLoad, ProcessRequests);
 }
 
 void ProcessRequests() {
     LoaderState& s = S();
     if (s.asyncOp && !s.asyncOp->isDone) {
         if (--s.asyncFramesLeft > 0) {
-            s.asyncOp->progress = 0.9f * (1.0f - static_cast<float>(s.asyncFramesLeft) / SceneLoader::kAsyncFrames);
+            s.asyncOp->progress =
+                0.9f * (1.0f - static_cast<float>(s.asyncFramesLeft) / SceneLoader::kAsyncFrames);
         } else {
             auto op = std::move(s.asyncOp);
             std::string name = std::move(s.asyncName);

@@ -24,7 +24,7 @@ public:
     // Reads the scene index; false (with an error line) when it is missing or malformed.
     static bool LoadIndex();
     static int BuildIndex(const std::string& name);  // -1 when unknown
-    static std::string NameOf(int buildIndex);        // empty when unknown
+    static std::string NameOf(int buildIndex);       // empty when unknown
     static int SceneCount();
 
     // At the end of the current frame; an unknown name logs an error and keeps the current scene.

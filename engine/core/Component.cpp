@@ -107,7 +107,8 @@ Component* FindComponentIf(SceneObject& object, bool (*match)(Component*)) {
     return nullptr;
 }
 
-SceneObject* ResolveReference(std::string_view text, ValueContext& ctx, bool allowTemplate, std::string& error) {
+SceneObject* ResolveReference(std::string_view text, ValueContext& ctx, bool allowTemplate,
+                              std::string& error) {
     if (!text.empty() && text.front() == '@') {
         SceneObject* o = ctx.ResolveObject(text.substr(1));
         if (!o) error = "no object at " + std::string(text);

@@ -36,9 +36,15 @@ void Log::Write(Level level, std::string_view text) {
     if (s.capturing) s.captured.push_back({level, std::string(text)});
     if (!s.console) return;
     switch (level) {
-        case Level::Info: s.logger->info("{}", text); break;
-        case Level::Warning: s.logger->warn("{}", text); break;
-        case Level::Error: s.logger->error("{}", text); break;
+        case Level::Info:
+            s.logger->info("{}", text);
+            break;
+        case Level::Warning:
+            s.logger->warn("{}", text);
+            break;
+        case Level::Error:
+            s.logger->error("{}", text);
+            break;
     }
 }
 

@@ -44,7 +44,9 @@ public:
         std::suspend_always await_transform(WaitUntil wait);
         std::suspend_always await_transform(Routine child);
         template <class T>
-            requires requires(T& t) { { t.Ready() } -> std::convertible_to<bool>; }
+        requires requires(T& t) {
+            { t.Ready() } -> std::convertible_to<bool>;
+        }
         std::suspend_always await_transform(T& awaited) {
             T* p = &awaited;
             return await_transform(WaitUntil{[p] { return p->Ready(); }});

@@ -250,7 +250,9 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool 
     return InstantiateCopy(original, parent, worldPositionStays, nullptr, nullptr);
 }
 
-SceneObject* Instantiate(const SceneObject& original) { return InstantiateCopy(original, nullptr, false, nullptr, nullptr); }
+SceneObject* Instantiate(const SceneObject& original) {
+    return InstantiateCopy(original, nullptr, false, nullptr, nullptr);
+}
 
 SceneObject* Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                          SceneObject* parent) {

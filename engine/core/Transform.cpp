@@ -14,7 +14,9 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::Position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
 void Transform::Position(const Vector3& p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
@@ -32,7 +34,9 @@ Vector3 Transform::LossyScale() const {
     return m_parent ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
 }
 
-void Transform::Forward(const Vector3& direction) { Rotation(Quaternion::LookRotation(direction, Vector3::Up())); }
+void Transform::Forward(const Vector3& direction) {
+    Rotation(Quaternion::LookRotation(direction, Vector3::Up()));
+}
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
     Vector3 dir = target - Position();
@@ -70,11 +74,14 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return SafeDivide(Quaternion::Inverse(m_localRotation) * (r - m_localPosition), m_localScale);
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(Rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     Vector3 r = v;
-    for (const Transform* t = this; t; t = t->m_parent) r = t->m_localRotation * Vector3::Scale(t->m_localScale, r);
+    for (const Transform* t = this; t; t = t->m_parent)
+        r = t->m_localRotation * Vector3::Scale(t->m_localScale, r);
     return r;
 }
 

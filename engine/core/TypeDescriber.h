@@ -44,7 +44,8 @@ template <class T>
 struct IsRefVector<std::vector<Ref<T>>> : std::true_type {};
 
 // Resolves one reference text: "@path" inside the document, a bare path names a template resource.
-SceneObject* ResolveReference(std::string_view text, ValueContext& ctx, bool allowTemplate, std::string& error);
+SceneObject* ResolveReference(std::string_view text, ValueContext& ctx, bool allowTemplate,
+                              std::string& error);
 Component* FindComponentIf(SceneObject& object, bool (*match)(Component*));
 template <class C>
 C* ComponentOn(SceneObject& object);
@@ -121,7 +122,7 @@ public:
     explicit TypeDescriber(ComponentType& type) : m_type(type) {}
 
     template <class M, class V>
-        requires std::is_base_of_v<M, T>
+    requires std::is_base_of_v<M, T>
     void Param(std::string name, V M::*member) {
         ParamInfo info;
         info.name = std::move(name);
@@ -137,7 +138,7 @@ public:
 
     // An enum parameter written by member name.
     template <class M, class E>
-        requires std::is_enum_v<E> && std::is_base_of_v<M, T>
+    requires std::is_enum_v<E> && std::is_base_of_v<M, T>
     void Param(std::string name, E M::*member, std::initializer_list<std::pair<const char*, E>> names) {
         std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
         ParamInfo info;
@@ -151,7 +152,8 @@ public:
             return "unknown member \"" + std::string(text) + "\"";
         };
         info.copy = [member](const Component& src, Component& dst, const CloneMap&) {
-            static_cast<M&>(static_cast<T&>(dst)).*member = static_cast<const M&>(static_cast<const T&>(src)).*member;
+            static_cast<M&>(static_cast<T&>(dst)).*member =
+                static_cast<const M&>(static_cast<const T&>(src)).*member;
         };
         Replace(std::move(info));
     }
@@ -179,7 +181,7 @@ public:
 
     // A by-name handler with no argument or with arguments convertible from MessageArg.
     template <class M, class... A>
-        requires std::is_base_of_v<M, T>
+    requires std::is_base_of_v<M, T>
     void Message(std::string name, void (M::*fn)(A...)) {
         m_type.messages[std::move(name)] = [fn](Component& c, std::span<const MessageArg> args) {
             Call<M>(static_cast<M&>(static_cast<T&>(c)), fn, args, std::index_sequence_for<A...>{});
@@ -232,7 +234,8 @@ const ComponentType& ComponentRegistry::Of() {
 namespace detail {
 template <class C>
 C* ComponentOn(SceneObject& object) {
-    return dynamic_cast<C*>(FindComponentIf(object, [](Component* c) { return dynamic_cast<C*>(c) != nullptr; }));
+    return dynamic_cast<C*>(
+        FindComponentIf(object, [](Component* c) { return dynamic_cast<C*>(c) != nullptr; }));
 }
 }  // namespace detail
 

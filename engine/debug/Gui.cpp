@@ -74,7 +74,8 @@ bool TakeScripted(std::deque<std::string>& queue, const std::string& text) {
 bool Gui::Enabled() { return S().enabled; }
 void Gui::SetEnabled(bool enabled) { S().enabled = enabled; }
 
-Rect Gui::Window(int id, const Rect& rect, const std::string& title, const std::function<void(int)>& content) {
+Rect Gui::Window(int id, const Rect& rect, const std::string& title,
+                 const std::function<void(int)>& content) {
     if (!BeginPass()) return rect;
     GuiState& s = S();
     Rect r = rect;

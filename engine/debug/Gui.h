@@ -18,7 +18,8 @@ public:
     static void SetEnabled(bool enabled);
 
     // A draggable window; returns its rectangle after this pass's drag.
-    static Rect Window(int id, const Rect& rect, const std::string& title, const std::function<void(int)>& content);
+    static Rect Window(int id, const Rect& rect, const std::string& title,
+                       const std::function<void(int)>& content);
     static void Label(const std::string& text);
     static void Space(float pixels);
     static void SetColor(const Color& color);

@@ -53,15 +53,19 @@ const std::vector<Touch>& Input::Touches() { return S().touches; }
 Vector2 Input::MousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().buttons[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonDown(int b) {
-    return ValidButton(b) && S().buttons[static_cast<std::size_t>(b)] && !S().previousButtons[static_cast<std::size_t>(b)];
+    return ValidButton(b) && S().buttons[static_cast<std::size_t>(b)] &&
+           !S().previousButtons[static_cast<std::size_t>(b)];
 }
 bool Input::GetMouseButtonUp(int b) {
-    return ValidButton(b) && !S().buttons[static_cast<std::size_t>(b)] && S().previousButtons[static_cast<std::size_t>(b)];
+    return ValidButton(b) && !S().buttons[static_cast<std::size_t>(b)] &&
+           S().previousButtons[static_cast<std::size_t>(b)];
 }
 
 bool Input::GetKey(KeyCode key) { return S().keys[K(key)] && key != KeyCode::None; }
 bool Input::GetKeyDown(KeyCode key) { return GetKey(key) && !S().previousKeys[K(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::None && !S().keys[K(key)] && S().previousKeys[K(key)]; }
+bool Input::GetKeyUp(KeyCode key) {
+    return key != KeyCode::None && !S().keys[K(key)] && S().previousKeys[K(key)];
+}
 
 float Input::GetAxisRaw(std::string_view axis) {
     auto dir = [](KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {

@@ -18,8 +18,35 @@ struct Touch {
     Vector2 deltaPosition;  // since the previous frame
 };
 
-enum class KeyCode { None = 0, Escape, Space, Return, Backspace, A, D, S, W, Q, E, R, F, Tab, Alpha1, Alpha2, Alpha3,
-                     Alpha4, Alpha5, UpArrow, DownArrow, LeftArrow, RightArrow, F1, Comma, Period, Count };
+enum class KeyCode {
+    None = 0,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    A,
+    D,
+    S,
+    W,
+    Q,
+    E,
+    R,
+    F,
+    Tab,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    F1,
+    Comma,
+    Period,
+    Count
+};
 
 class Screen {
 public:

@@ -149,13 +149,16 @@ bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
                 Log::Error("NavMesh: area " + std::to_string(v.area) + " is out of range");
                 continue;
             }
-            float bmin[3] = {v.box.min.x, v.box.min.y, v.box.min.z}, bmax[3] = {v.box.max.x, v.box.max.y, v.box.max.z};
+            float bmin[3] = {v.box.min.x, v.box.min.y, v.box.min.z},
+                  bmax[3] = {v.box.max.x, v.box.max.y, v.box.max.z};
             rcMarkBoxArea(&ctx, bmin, bmax, static_cast<unsigned char>(v.area + 1), *chf);
         }
-        ok = rcBuildDistanceField(&ctx, *chf) && rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-             rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
-             rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
-             rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+        ok =
+            rcBuildDistanceField(&ctx, *chf) &&
+            rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+            rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
+            rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
+            rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
     }
     unsigned char* data = nullptr;
     int dataSize = 0;
@@ -236,7 +239,8 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, int areaMa
     float extents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(s.query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return false;
+    if (dtStatusFailed(s.query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0)
+        return false;
     Vector3 p(nearest[0], nearest[1], nearest[2]);
     float d = (p - point).Magnitude();
     if (d > maxDistance) return false;
@@ -246,7 +250,8 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, int areaMa
     return true;
 }
 
-bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, std::vector<Vector3>& corners) {
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                            std::vector<Vector3>& corners) {
     corners.clear();
     NavState& s = S();
     if (!s.query || !Finite(from) || !Finite(to)) return false;
@@ -260,16 +265,18 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask
     if (!startRef || !endRef) return false;
     dtPolyRef path[kMaxPathPolys];
     int npath = 0;
-    if (dtStatusFailed(s.query->findPath(startRef, endRef, start, end, &filter, path, &npath, kMaxPathPolys)) ||
+    if (dtStatusFailed(
+            s.query->findPath(startRef, endRef, start, end, &filter, path, &npath, kMaxPathPolys)) ||
         npath == 0)
         return false;
     if (path[npath - 1] != endRef) s.query->closestPointOnPoly(path[npath - 1], b, end, nullptr);
     float straight[kMaxPathPolys * 3];
     int nstraight = 0;
-    if (dtStatusFailed(s.query->findStraightPath(start, end, path, npath, straight, nullptr, nullptr, &nstraight,
-                                                 kMaxPathPolys)))
+    if (dtStatusFailed(s.query->findStraightPath(start, end, path, npath, straight, nullptr, nullptr,
+                                                 &nstraight, kMaxPathPolys)))
         return false;
-    for (int i = 0; i < nstraight; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    for (int i = 0; i < nstraight; ++i)
+        corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return !corners.empty();
 }
 

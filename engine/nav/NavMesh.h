@@ -53,7 +53,8 @@ public:
     static bool SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit);
     // Path corners from `from` to `to` (both snapped onto the mesh); false when no path exists.
     // A partial path (the target cannot be reached) ends at the reachable point nearest to it.
-    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, std::vector<Vector3>& corners);
+    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                              std::vector<Vector3>& corners);
 
     // Geometry is gathered from the scene's nav components and the mesh rebuilt when they change.
     static void MarkDirty();

@@ -28,7 +28,9 @@ void Movie::Play(const std::string& path, const Color&, ControlMode mode) {
 const std::string& Movie::LastPlayed() { return S().last; }
 Movie::ControlMode Movie::LastMode() { return S().mode; }
 int Movie::PlayCount() { return S().count; }
-void Movie::SetPlayer(std::function<void(const std::string&, ControlMode)> player) { S().player = std::move(player); }
+void Movie::SetPlayer(std::function<void(const std::string&, ControlMode)> player) {
+    S().player = std::move(player);
+}
 void Movie::Reset() { S() = MovieState{}; }
 
 }  // namespace engine

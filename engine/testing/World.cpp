@@ -115,7 +115,8 @@ void World::Step(float dt, int frames) {
 bool World::LoadScene(const std::string& name) { return SceneLoader::LoadNow(name); }
 
 bool World::LoadSceneDocument(const std::string& name, std::string xml) {
-    if (std::find(m_sceneNames.begin(), m_sceneNames.end(), name) == m_sceneNames.end()) m_sceneNames.push_back(name);
+    if (std::find(m_sceneNames.begin(), m_sceneNames.end(), name) == m_sceneNames.end())
+        m_sceneNames.push_back(name);
     std::string index = "<Scenes>";
     for (const std::string& n : m_sceneNames) index += "<Scene name=\"" + n + "\"/>";
     index += "</Scenes>";

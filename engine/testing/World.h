@@ -29,7 +29,9 @@ public:
     SceneObject* Find(std::string_view name) const { return SceneObject::Find(name); }
 
     // Input for the next frame: touches pass once, keys and mouse buttons stay as fed.
-    void Touch(int fingerId, TouchPhase phase, Vector2 position) { Input::FeedTouch({fingerId, phase, position, {}}); }
+    void Touch(int fingerId, TouchPhase phase, Vector2 position) {
+        Input::FeedTouch({fingerId, phase, position, {}});
+    }
     void Key(KeyCode key, bool down) { Input::FeedKey(key, down); }
 
     // Raises the application's pause or resume, as the desktop runner does.

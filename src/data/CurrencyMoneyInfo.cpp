@@ -11,12 +11,17 @@ namespace VornQel {
 int CurrencyMoneyInfo::GetCurrencyMoneyCount(Defined::COST_TYPE costType) {
     DataSave& save = DataCenter::Save();
     switch (costType) {
-        case Defined::COST_TYPE::Money: return save.Money();
-        case Defined::COST_TYPE::Crystal: return save.Crystal();
-        case Defined::COST_TYPE::Element: return save.Element();
+        case Defined::COST_TYPE::Money:
+            return save.Money();
+        case Defined::COST_TYPE::Crystal:
+            return save.Crystal();
+        case Defined::COST_TYPE::Element:
+            return save.Element();
         case Defined::COST_TYPE::Honor:
-        case Defined::COST_TYPE::Radar: return 0;
-        default: return -9999;
+        case Defined::COST_TYPE::Radar:
+            return 0;
+        default:
+            return -9999;
     }
 }
 
@@ -39,8 +44,12 @@ void CurrencyMoneyInfo::Update() { UpdateLabel(GetCurrencyMoneyCount(m_enCostTyp
 void CurrencyMoneyInfo::Describe(engine::TypeDescriber<CurrencyMoneyInfo>& d) {
     using C = Defined::COST_TYPE;
     d.Param("costType", &CurrencyMoneyInfo::m_enCostType,
-            {{"Money", C::Money}, {"Crystal", C::Crystal}, {"Honor", C::Honor}, {"Radar", C::Radar},
-             {"Element", C::Element}, {"Exp", C::Exp}});
+            {{"Money", C::Money},
+             {"Crystal", C::Crystal},
+             {"Honor", C::Honor},
+             {"Radar", C::Radar},
+             {"Element", C::Element},
+             {"Exp", C::Exp}});
     d.Param("label", &CurrencyMoneyInfo::label);
     d.Param("icon", &CurrencyMoneyInfo::icon);
     d.Param("resetIconPixelPerfect", &CurrencyMoneyInfo::resetIconPixelPerfect);

@@ -5,18 +5,18 @@
 // platform calls.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
-#include "engine/math/Vector3.h"
 
 namespace VornQel {
 
@@ -78,8 +78,8 @@ public:
     // ---- Ray hits of the guns ----
     // The hit whose collider object lies nearest to position (ties keep the earlier hit); false with an
     // empty firstHit when there are no hits.
-    static bool RaycastHitFirstTarget(std::span<const engine::RaycastHit> hits, const engine::Vector3& position,
-                                      engine::RaycastHit& firstHit);
+    static bool RaycastHitFirstTarget(std::span<const engine::RaycastHit> hits,
+                                      const engine::Vector3& position, engine::RaycastHit& firstHit);
     // Nearest first by CompareRaycastHit; equal distances keep their order.
     static void SortHitListFromNearToFar(std::vector<engine::RaycastHit>& hits);
     // -1, 0 or 1 by the squared distances of the hits' collider objects from s_compareRaycastHitPosition.

@@ -1,8 +1,8 @@
 #include "sound/BAudioController.h"
 
 #include "engine/assets/AssetDocument.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "sound/IBAudioEvent.h"
 

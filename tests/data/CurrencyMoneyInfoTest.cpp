@@ -12,7 +12,8 @@ using namespace VornQel;
 TEST(CurrencyMoneyInfo, ShowsItsCurrencyAndFollowsThePlayerModel) {
     engine::testing::World world;
     RegisterGameComponents();
-    world.RegisterResource("UI/Atlas/Common.xml", R"(<Atlas><Sprite name="icon_coin" width="36" height="30"/></Atlas>)");
+    world.RegisterResource("UI/Atlas/Common.xml",
+                           R"(<Atlas><Sprite name="icon_coin" width="36" height="30"/></Atlas>)");
     ASSERT_TRUE(world.LoadSceneDocument("Bar", R"(<Scene>
       <Object name="Gold">
         <CurrencyMoneyInfo costType="Money" label="@Gold/Count" icon="@Gold/Icon" resetIconPixelPerfect="true"/>

@@ -2,8 +2,6 @@
 // collider of queries and trigger pairs.
 #include <gtest/gtest.h>
 
-#include "fixtures/TestSupport.h"
-
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/testing/World.h"
+#include "fixtures/TestSupport.h"
 
 using namespace engine;
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/TestSupport.h"
-
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/services/Config.h"
+#include "fixtures/TestSupport.h"
 
 namespace {
 

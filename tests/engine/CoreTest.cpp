@@ -75,7 +75,8 @@ TEST(Clock, ScaledTimeIsCappedRealTimeIsNot) {
 }
 
 TEST(Base64, RoundTripsAndRefusesMalformedText) {
-    const std::string samples[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar", std::string("\0\xff\x10", 3)};
+    const std::string samples[] = {"",     "f",     "fo",     "foo",
+                                   "foob", "fooba", "foobar", std::string("\0\xff\x10", 3)};
     const char* encoded[] = {"", "Zg==", "Zm8=", "Zm9v", "Zm9vYg==", "Zm9vYmE=", "Zm9vYmFy", "AP8Q"};
     for (std::size_t i = 0; i < std::size(samples); ++i) {
         EXPECT_EQ(Base64Encode(samples[i]), encoded[i]);
@@ -86,7 +87,8 @@ TEST(Base64, RoundTripsAndRefusesMalformedText) {
     for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9", "bbb=", "Zh=="})
         EXPECT_FALSE(Base64Decode(bad)) << bad;
     EXPECT_TRUE(IsValidUtf8("h\xc3\xa9llo"));
-    for (const char* bad : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
+    for (const char* bad : {"\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
+        EXPECT_FALSE(IsValidUtf8(bad));
 }
 
 // The check reads ASCII a word at a time, so every sequence is tried at every offset around the word
@@ -184,10 +186,10 @@ TEST(Finds, PathsSearchesAndActivity) {
     button->Tag("Respawn");
 
     EXPECT_EQ(&root->GetTransform().Find("Panel/Button")->GetObject(), button);
-    EXPECT_EQ(root->GetTransform().Find("Button"), nullptr);  // direct paths only
+    EXPECT_EQ(root->GetTransform().Find("Button"), nullptr);                         // direct paths only
     EXPECT_EQ(&root->GetTransform().FindInChildren("Button")->GetObject(), button);  // depth first
     EXPECT_NE(root->GetTransform().Find("Hidden/Button"), nullptr);  // inactive children count
-    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);                  // global finds see active objects
+    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);                 // global finds see active objects
     EXPECT_EQ(SceneObject::Find("UIRoot/Panel/Button"), button);
     EXPECT_EQ(SceneObject::FindWithTag("Respawn"), button);
     EXPECT_EQ(button->GetTransform().SiblingIndex(), 0);

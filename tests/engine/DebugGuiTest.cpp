@@ -31,8 +31,8 @@ TEST(DebugGui, ScriptedClicksTypingAndDragsReachTheWindow) {
     debug::Gui::SetEnabled(true);
     auto* panel = SceneObject::Create("Debug")->AddComponent<DebugPanel>();
     world.Step();
-    EXPECT_EQ(debug::Gui::Drawn(), (std::vector<std::string>{"Window:Debug", "Label:1136 x 640", "Button:Save GameData",
-                                                             "TextField:"}));
+    EXPECT_EQ(debug::Gui::Drawn(), (std::vector<std::string>{"Window:Debug", "Label:1136 x 640",
+                                                             "Button:Save GameData", "TextField:"}));
     EXPECT_EQ(panel->m_saves, 0);
 
     debug::Gui::ClickNext("Save GameData");

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "fixtures/TestSupport.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Settings.h"
+#include "fixtures/TestSupport.h"
 
 namespace {
 

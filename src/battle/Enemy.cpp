@@ -153,16 +153,7 @@ void Enemy::Initialize(const engine::SceneObject& templ, const std::string& obje
     hitRate = 100;
     dodgeRate = 0;
     // 9.
-    spawnInfo = SpawnInfo();
-    specialAttribute.clear();
-    m_recieveSpecialAttribute.clear();
-    m_specialAttributeCreateId.clear();
-    m_removeSpeAttrId.clear();
-    m_specialEffects.clear();
-    m_recieveSpecialAttributeCount.clear();
-    m_specialAttrTimer.clear();
-    m_specialAttrTimer2.clear();
-    m_recieveSpecialAttrTimer.clear();
+    ClearSpawnData();
     m_deathHandled = false;
 }
 
@@ -641,6 +632,10 @@ void Enemy::Clone(const Enemy& other) {
     hitRate = other.hitRate;
     dodgeRate = other.dodgeRate;
     m_attFrequency = other.baseAttribute.attackFrequence;
+    ClearSpawnData();
+}
+
+void Enemy::ClearSpawnData() {
     spawnInfo = SpawnInfo();
     specialAttribute.clear();
     m_recieveSpecialAttribute.clear();

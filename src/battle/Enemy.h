@@ -211,6 +211,8 @@ public:
     int currentSkill = -1;  // index into skillInfos; -1: none
 
 private:
+    // Forgets the spawn data and every elite attribute with its timers and effects.
+    void ClearSpawnData();
     void SetUpHpBar(engine::SceneObject* bar);
     void PlaceHpBar();
     void ShowHpBar(bool show);

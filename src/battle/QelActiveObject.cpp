@@ -222,15 +222,7 @@ void QelActiveObject::Request(std::shared_ptr<AIState> state) {
     if (m_state) m_state->NextState(std::move(state));
 }
 
-bool QelActiveObject::ChangeAIState(const std::string& stateName, bool useDefault) {
-    auto it = m_AIStateMap.find(stateName);
-    if (it != m_AIStateMap.end()) {
-        // A registered state is requested only when it is active; there is no fallback for it.
-        if (!it->second || !it->second->active || !m_state) return false;
-        Request(it->second);
-        return true;
-    }
-    if (!useDefault) return false;
+bool QelActiveObject::RequestDefaultState() {
     if (!m_defaultState) {
         engine::Log::Info(std::string(m_wrapObject ? m_wrapObject->Name() : std::string()) +
                           " default state is null!!");
@@ -241,21 +233,24 @@ bool QelActiveObject::ChangeAIState(const std::string& stateName, bool useDefaul
     return true;
 }
 
+bool QelActiveObject::ChangeAIState(const std::string& stateName, bool useDefault) {
+    auto it = m_AIStateMap.find(stateName);
+    if (it != m_AIStateMap.end()) {
+        // A registered state is requested only when it is active; there is no fallback for it.
+        if (!it->second || !it->second->active || !m_state) return false;
+        Request(it->second);
+        return true;
+    }
+    return useDefault && RequestDefaultState();
+}
+
 bool QelActiveObject::ChangeAIState(std::shared_ptr<AIState> state, bool useDefault) {
     if (state && state->active) {
         if (!m_state) return false;
         Request(std::move(state));
         return true;
     }
-    if (!useDefault) return false;
-    if (!m_defaultState) {
-        engine::Log::Info(std::string(m_wrapObject ? m_wrapObject->Name() : std::string()) +
-                          " default state is null!!");
-        return false;
-    }
-    if (!m_state) return false;
-    Request(m_defaultState);
-    return true;
+    return useDefault && RequestDefaultState();
 }
 
 void QelActiveObject::ChangeToDefaultAIState() {

@@ -138,6 +138,8 @@ protected:
     engine::AnimationState* PrepareClip(const std::string& clip, bool loop, bool clamp);
     // The current state's request slot, where the request operations write.
     void Request(std::shared_ptr<AIState> state);
+    // Requests the default state; false (with a line) when there is none.
+    bool RequestDefaultState();
     void ReleaseStates();
 
     int m_hp = 0;

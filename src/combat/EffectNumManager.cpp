@@ -18,12 +18,12 @@ constexpr float kPopTime = 0.3f;
 constexpr float kCritShrinkTime = 0.2f;
 
 // Template child, kind and direction, in the order the manager prepares them.
-struct TemplateSpec {
+struct NumberTemplate {
     const char* child;
     NumType type;
     EffectNumber::Direction direction;
 };
-constexpr TemplateSpec kTemplates[] = {
+constexpr NumberTemplate kTemplates[] = {
     {"Damage", NumType::Damge, EffectNumber::Direction::Up},
     {"CritDamage", NumType::Crit, EffectNumber::Direction::Up},
     {"Heal", NumType::Heal, EffectNumber::Direction::Up},
@@ -145,18 +145,18 @@ engine::Ref<engine::SceneObject>& EffectNumManager::TemplateOf(NumType type) {
 void EffectNumManager::PrepareTemplates() {
     if (m_prepared) return;
     m_prepared = true;
-    for (const TemplateSpec& spec : kTemplates) {
-        engine::Transform* child = GetTransform().Find(spec.child);
+    for (const NumberTemplate& entry : kTemplates) {
+        engine::Transform* child = GetTransform().Find(entry.child);
         if (!child) {
-            engine::Log::Warning(std::string("EffectNumManager: no number template ") + spec.child);
+            engine::Log::Warning(std::string("EffectNumManager: no number template ") + entry.child);
             continue;
         }
         engine::SceneObject& templ = child->GetObject();
         EffectNumber* number = templ.GetComponent<EffectNumber>();
         if (!number) number = templ.AddComponent<EffectNumber>();
-        number->type = spec.type;
-        number->direction = spec.direction;
-        TemplateOf(spec.type) = &templ;
+        number->type = entry.type;
+        number->direction = entry.direction;
+        TemplateOf(entry.type) = &templ;
         templ.SetActive(false);
     }
 }

@@ -232,9 +232,7 @@ void BAudioEffectRandom::Stop() {
 }
 
 void BAudioEffectRandom::SendTriggerEvent(const std::shared_ptr<const engine::AudioClip>& clip) {
-    const std::vector<engine::Ref<IBAudioLimit>> limits = m_audioLimits;
-    for (const auto& limit : limits)
-        if (limit) limit->OnAudioTrigger(clip);
+    ReportAudioTrigger(m_audioLimits, clip);
 }
 
 engine::Routine BAudioEffectRandom::TriggerDelay(float time) {

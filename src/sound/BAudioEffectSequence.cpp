@@ -65,9 +65,7 @@ void BAudioEffectSequence::Stop() {
 }
 
 void BAudioEffectSequence::SendTriggerEvent(const std::shared_ptr<const engine::AudioClip>& clip) {
-    const std::vector<engine::Ref<IBAudioLimit>> limits = m_audioLimits;
-    for (const auto& limit : limits)
-        if (limit) limit->OnAudioTrigger(clip);
+    ReportAudioTrigger(m_audioLimits, clip);
 }
 
 }  // namespace VornQel

@@ -94,9 +94,7 @@ bool BAudioEffectTogether::isLoop() const {
 }
 
 void BAudioEffectTogether::SendTriggerEvent(const std::shared_ptr<const engine::AudioClip>& clip) {
-    const std::vector<engine::Ref<IBAudioLimit>> limits = audioLimits;
-    for (const auto& limit : limits)
-        if (limit) limit->OnAudioTrigger(clip);
+    ReportAudioTrigger(audioLimits, clip);
 }
 
 }  // namespace VornQel

@@ -10,6 +10,7 @@
 #include "battle/Enemy.h"
 #include "battle/Player.h"
 #include "combat/AIStateAutoControl.h"
+#include "combat/AIStateShootWithWeapon.h"
 #include "combat/Weapon.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -283,25 +284,80 @@ TEST_F(HeroControlStatesTest, TheWeaponChangeTakesTheSelectedWeaponWhenItsClipEn
 
 TEST_F(HeroControlStatesTest, AnAIHeroShootsWithinItsRangeSquaredAndGivesUpBeyondIt) {
     struct Case {
-        engine::Vector3 at;
         const char* state;
+        engine::Vector3 at;
+        const char* after;
     };
-    for (const Case c : {Case{{8, 0, 6}, "Shoot"}, Case{{10, 0, 1}, "Idle"}}) {
+    // Squared distances 100 and 101 against the range 10, standing and on the move.
+    for (const Case c : {Case{"Shoot", {8, 0, 6}, "Shoot"}, Case{"Shoot", {10, 0, 1}, "Idle"},
+                         Case{"MoveShoot", {8, 0, 6}, "MoveShoot"}, Case{"MoveShoot", {10, 0, 1}, "Idle"}}) {
         CountingGun* gun = nullptr;
         Player* hero = Hero(gun, 0.1f, 0.25f, 30, 2.0f, false);
         Enemy* foe = Foe(c.at);
-        Enter(hero, "Shoot");
+        hero->SetFire(true, {0, 0, 1});
+        Enter(hero, c.state);
         Frames(hero);
-        EXPECT_EQ(Current(hero), c.state) << c.at.x;
+        EXPECT_EQ(Current(hero), c.after) << c.state << " " << c.at.x;
         foe->Hp(0);
         hero->GetSceneObject()->SetActive(false);
     }
-    // No target at all: the default state.
+    // No living target at all: the default state.
+    for (const char* state : {"Shoot", "MoveShoot"}) {
+        CountingGun* gun = nullptr;
+        Player* hero = Hero(gun, 0.1f, 0.25f, 30, 2.0f, false);
+        Enter(hero, state);
+        Frames(hero);
+        EXPECT_EQ(Current(hero), "Idle") << state;
+        hero->GetSceneObject()->SetActive(false);
+    }
+}
+
+TEST_F(HeroControlStatesTest, AShootingEnemyChasesATargetBeyondItsRangeSquaredPlusFour) {
     CountingGun* gun = nullptr;
-    Player* hero = Hero(gun, 0.1f, 0.25f, 30, 2.0f, false);
-    Enter(hero, "Shoot");
-    Frames(hero);
-    EXPECT_EQ(Current(hero), "Idle");
+    Player* hero = Hero(gun);
+    struct Case {
+        engine::Vector3 at;
+        const char* after;
+    };
+    // Squared distances 104 and 109 against the range 10.
+    for (const Case c : {Case{{10, 0, 2}, "Shoot"}, Case{{10, 0, 3}, "Chase"}}) {
+        Enemy* shooter = MakeUnit<Enemy>(Clique::Computer, 100, "Models/Characters/Enemies/TestEnemy", c.at);
+        shooter->shootRange = 10.0f;
+        shooter->lockedTarget = hero;
+        auto shoot = std::make_shared<AIStateShootWithWeapon>(shooter, "Shoot", AIState::Controller::System);
+        shooter->AddAIState("Shoot", shoot);
+        shooter->AddAIState("Chase",
+                            std::make_shared<AIState>(shooter, "Chase", AIState::Controller::System));
+        shooter->SwitchFSM(shoot);
+        shooter->UpdateFSM(kFrame);
+        const std::shared_ptr<AIState>& now = shooter->GetCurrentAIState();
+        EXPECT_EQ(now ? now->name : "", c.after) << c.at.z;
+    }
+}
+
+TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTheFollowDistance) {
+    struct Case {
+        int enemiesAlive;
+        float distance;
+        bool follows;
+    };
+    // 3.5 units while no enemies live, 10 while they do.
+    const Case cases[] = {{0, 3.0f, false}, {0, 4.0f, true}, {1, 4.0f, false}, {1, 11.0f, true}};
+    for (const Case& c : cases) {
+        GameBattle::s_enemyCount = c.enemiesAlive;
+        CountingGun* gun = nullptr;
+        Player* controlled = Hero(gun);
+        Player* mate = Hero(gun, 0.5f, 0.25f, 1, 2.0f, false);
+        mate->GetTransform()->Position({c.distance, 0, 0});
+        gun->bulletCount = 0;
+        Enter(mate, "Reload");
+        Frames(mate);
+        const std::shared_ptr<AIState>& child = mate->GetAIState("Reload")->ChildState();
+        EXPECT_EQ(child && child->name == "AllyFollow", c.follows) << c.enemiesAlive << " " << c.distance;
+        mate->GetSceneObject()->SetActive(false);
+        controlled->GetSceneObject()->SetActive(false);
+    }
+    GameBattle::s_enemyCount = 0;
 }
 
 }  // namespace

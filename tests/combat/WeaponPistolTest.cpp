@@ -125,6 +125,32 @@ TEST_F(WeaponPistolTest, TheLeftHandFiresAfterReleaseButAReloadCancelsIt) {
     EXPECT_EQ(w.bulletCount, w.attribute.clip);
 }
 
+TEST_F(WeaponPistolTest, ABurstIsRapidPairsForBothHandsAndEndsWhenTheFireIsReleased) {
+    struct Case {
+        WeaponPistol::HandType hands;
+        int releaseAfterFrames;  // 0: held
+        int rounds;
+    };
+    // Three shots a burst: three pairs with both hands, three shots with one; released after the first
+    // right-hand shot, the pending left one never comes.
+    const Case cases[] = {{WeaponPistol::HandType::Dual, 0, 6},
+                          {WeaponPistol::HandType::Single, 0, 3},
+                          {WeaponPistol::HandType::Dual, 2, 1}};
+    for (const Case& c : cases) {
+        WeaponPistol& w = Armed(Kind::Pistol_04);
+        w.handType = c.hands;
+        Pull(w);
+        w.Update(true);  // the weapon runs after the state in the same frame
+        EXPECT_TRUE(w.rapidFiring);
+        for (int frame = 1; frame <= 60; ++frame) {
+            if (frame == c.releaseAfterFrames) m_hero->m_fire = false;
+            Frame(w);
+        }
+        EXPECT_FALSE(w.rapidFiring);
+        EXPECT_EQ(w.attribute.clip - w.bulletCount, c.rounds) << static_cast<int>(c.hands);
+    }
+}
+
 TEST_F(WeaponPistolTest, AScatterHandFiresTwoPelletsAndAWallShortensTheSecond) {
     struct Case {
         float foeDistance;

@@ -360,5 +360,22 @@ TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTh
     GameBattle::s_enemyCount = 0;
 }
 
+TEST_F(HeroControlStatesTest, AHeroWithoutAWeaponRunsEveryControlStateWithoutFiring) {
+    for (const char* state : {"Move", "LowerMove", "Shoot", "MoveShoot", "UpperFire", "UpperReload", "Reload",
+                              "FireReady", "Shift", "AutoControl"}) {
+        CountingGun* gun = nullptr;
+        Player* hero = Hero(gun);
+        hero->RemoveWeapon(0);
+        ASSERT_EQ(hero->m_weapon, nullptr);
+        Foe({0, 0, 3});
+        hero->SetMove(true, {1, 0, 0});
+        Enter(hero, state);
+        Frames(hero, 12);
+        EXPECT_FALSE(hero->m_fire) << state;
+        EXPECT_FALSE(Current(hero).empty()) << state;
+        hero->GetSceneObject()->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace qeltest

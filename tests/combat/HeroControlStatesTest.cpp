@@ -62,6 +62,7 @@ protected:
         save.squadMode = false;
         save.m_bManualUseSkill = true;  // no automatic skill use by the AI heroes
         DataCenter::State().isPVPMode(false);
+        GameBattle::s_bInputLocked = false;  // a locked input would hold back the hero's own reload
         StartBattle();
     }
     ~HeroControlStatesTest() override {

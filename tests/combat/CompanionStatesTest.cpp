@@ -250,6 +250,24 @@ TEST_F(CompanionStatesTest, ASeatSearchWalksToTheSeatAndThenGuards) {
     (void)lead;
 }
 
+TEST_F(CompanionStatesTest, ASeatSearchRunsAfterTheControlledHeroWhenItGetsAway) {
+    struct Case {
+        bool enemies;
+        float distance;
+        bool follows;
+    };
+    const Case cases[] = {{false, 3.6f, true}, {true, 3.6f, false}, {true, 10.1f, true}};
+    Leader();
+    Foe({0, 0, 80});
+    for (const Case& c : cases) {
+        GameBattle::s_enemyCount = c.enemies ? 1 : 0;
+        Player* mate = Hero({c.distance, 0, 0});
+        Enter(mate, "FindSeat");
+        Frames(mate);
+        EXPECT_EQ(Current(mate), c.follows ? "AllyFollow" : "FindSeat") << c.distance;
+    }
+}
+
 TEST_F(CompanionStatesTest, AGuardFiresFromItsSeatWhileTheStayLastsThenTakesANewAngleInTheSameSeat) {
     Leader();
     GameBattle::s_enemyCount = 1;

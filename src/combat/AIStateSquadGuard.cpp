@@ -251,6 +251,7 @@ void AIStateSquadGuard::ReloadAnimSpeed(float speed) { m_subStateReload->animSpe
 float AIStateSquadGuard::ReloadAnimSpeed() const { return m_subStateReload->animSpeed; }
 
 void AIStateSquadGuard::ChangeState(Phase phase) {
+    if (!m_character) return;
     if (phase == Phase::Move) stateToMove();
     if (phase == Phase::Idle) stateToIdle();
 }

@@ -250,6 +250,24 @@ TEST_F(CompanionStatesTest, ASeatSearchWalksToTheSeatAndThenGuards) {
     (void)lead;
 }
 
+TEST_F(CompanionStatesTest, ASeatSearchRunsAfterTheControlledHeroWhenItGetsAway) {
+    struct Case {
+        bool enemies;
+        float distance;
+        bool follows;
+    };
+    const Case cases[] = {{false, 3.6f, true}, {true, 3.6f, false}, {true, 10.1f, true}};
+    Leader();
+    Foe({0, 0, 80});
+    for (const Case& c : cases) {
+        GameBattle::s_enemyCount = c.enemies ? 1 : 0;
+        Player* mate = Hero({c.distance, 0, 0});
+        Enter(mate, "FindSeat");
+        Frames(mate);
+        EXPECT_EQ(Current(mate), c.follows ? "AllyFollow" : "FindSeat") << c.distance;
+    }
+}
+
 TEST_F(CompanionStatesTest, AGuardFiresFromItsSeatWhileTheStayLastsThenTakesANewAngleInTheSameSeat) {
     Leader();
     GameBattle::s_enemyCount = 1;
@@ -377,6 +395,26 @@ TEST_F(SquadStatesTest, TheLeadersFireStartsTheAttackAndItsEndGoesThroughTheRead
     EXPECT_EQ(Squad(hero)->GetSubState(), S::None);
 }
 
+TEST_F(SquadStatesTest, ANinjaPlaysEachShotInItsFireIntervalAndKeepsTheClipsSpeedWithoutOne) {
+    struct Case {
+        float fireFrequency;
+        float clipSpeed;  // of the 0.5 s shoot clip
+    };
+    const Case cases[] = {{0.25f, 2.0f}, {0.0f, 1.0f}};
+    for (const Case& c : cases) {
+        Player* hero = Member({0, 0, 0});
+        hero->characterType = Player::CharacterType::FireDragon;
+        hero->m_weapon->attribute.fireFrequency = c.fireFrequency;
+        m_leader.m_fire = true;
+        Frames(hero, 30);  // past the first permit and the emit time
+        const float speed = hero->GetAnimationState("Shoting")->Speed();
+        EXPECT_TRUE(std::isfinite(speed)) << c.fireFrequency;
+        EXPECT_FLOAT_EQ(speed, c.clipSpeed) << c.fireFrequency;
+        EXPECT_GE(static_cast<TallyGun*>(hero->m_weapon)->shots, 1) << c.fireFrequency;
+        m_leader.m_fire = false;
+    }
+}
+
 TEST_F(SquadStatesTest, ASquadReloadLastsTheReloadTimeAndOneOfZeroEndsAtOnceAtTheClipsSpeed) {
     using S = AIStateSquadGuard::SubState;
     struct Case {
@@ -501,4 +539,24 @@ TEST_F(ArenaStatesTest, AnAvoidingHeroStopsOnceAtThePointAndStaysThere) {
     EXPECT_FALSE(hero->m_move);
     EXPECT_EQ(hero->animLowerBody, "Idle");
     EXPECT_EQ(Current(hero), "Avoid");
+    // Stopped once: the idle clip runs on instead of starting again every frame.
+    const float before = hero->GetAnimationState("Idle")->Time();
+    Frames(hero, 10);
+    EXPECT_NEAR(hero->GetAnimationState("Idle")->Time() - before, 10 * kFrame, 1e-3f);
+}
+
+TEST_F(ArenaStatesTest, AGuardWhoseLockedTargetIsGoneEndsItsAttackAsForADeadOne) {
+    Leader();
+    Player* mate = Hero({2, 0, 0});
+    Enter(mate, "Guard");
+    auto guard = State<AIStateAllyGuard>(mate, "Guard");
+    mate->GetTransform()->Position(guard->m_targetPosition);
+    Enemy* foe = Foe(guard->m_targetPosition + engine::Vector3(0, 0, 5));
+    mate->lockedTarget = foe;
+    Frames(mate, 2);
+    ASSERT_EQ(guard->m_phase, AIStateAllyGuard::Phase::Attack);
+    mate->lockedTarget = nullptr;
+    Frames(mate);
+    EXPECT_EQ(guard->m_phase, AIStateAllyGuard::Phase::Stay);
+    EXPECT_EQ(Child(mate), "");
 }

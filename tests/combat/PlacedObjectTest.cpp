@@ -66,6 +66,47 @@ public:
     std::vector<HitInfo> hits;
 };
 
+// A hero kind that lays a ring of four mines 3 units around itself, as a mine-laying skill does: built
+// hidden when it loads, laid by its clip's "SetMine" event, the lying ones set off before a new ring.
+class MineLayer : public Player {
+public:
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override {
+        Player::Initialize(templ, objectName, position, rotation, layer);
+        const engine::SceneObject* model =
+            engine::AssetDocument::LoadTemplate("Models/ActiveObjects/Mine/Mine");
+        for (int i = 0; model && i < 4; ++i) {
+            auto mine = std::make_unique<Mine>();
+            mine->Initialize(*model, "Mine", {}, engine::Quaternion::Identity(),
+                             GameLayer::AttackColliderPlayer);
+            mine->GetSceneObject()->SetActive(false);
+            HitInfo record;
+            record.damage = MakeSection(20.0f, 20.0f);
+            mine->SetInfo(record, 2.5f);
+            mines.push_back(std::move(mine));
+        }
+    }
+    bool InvokeMethod(const std::string& methodName) override {
+        if (methodName != "SetMine") return Player::InvokeMethod(methodName);
+        for (auto& m : mines)
+            if (m->GetSceneObject()->ActiveSelf()) m->Detonate();
+        const engine::Vector3 at = GetTransform()->Position();
+        for (std::size_t i = 0; i < mines.size(); ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 2.0f;
+            mines[i]->GetSceneObject()->SetActive(true);
+            mines[i]->GetTransform()->Position(at +
+                                               engine::Vector3{3.0f * std::sin(a), 0, 3.0f * std::cos(a)});
+            mines[i]->SetMine();
+        }
+        return true;
+    }
+    int Lying() const {
+        return static_cast<int>(std::count_if(
+            mines.begin(), mines.end(), [](const auto& m) { return m->GetSceneObject()->ActiveSelf(); }));
+    }
+    std::vector<std::unique_ptr<Mine>> mines;
+};
+
 class PlacedObjectTest : public BattleFixture {
 protected:
     PlacedObjectTest() {
@@ -274,6 +315,29 @@ TEST_F(PlacedObjectTest, AnEnemySteppingOnAHeroMineSetsItOffAndAHiddenMineFeelsN
     Tick();
     EXPECT_EQ(walker->hits.size(), 1u);
     EXPECT_FALSE(mine->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(PlacedObjectTest, AMineLayingHeroLaysItsRingAgainAfterSettingOffTheLyingMines) {
+    auto* jason = MakeUnit<MineLayer>(Clique::Player, 100, "Models/NewCharacters/Mike", {0, 0, 0});
+    ASSERT_EQ(jason->mines.size(), 4u);
+    EXPECT_EQ(jason->Lying(), 0);
+    Target* ahead = Foe({0, 0, 3.2f});
+    Tick();
+    EXPECT_TRUE(ahead->hits.empty());  // nothing lies yet
+    ASSERT_TRUE(jason->InvokeMethod("SetMine"));
+    EXPECT_EQ(jason->Lying(), 4);
+    Tick();
+    EXPECT_EQ(ahead->hits.size(), 1u);  // the first mine, straight ahead, went off under it
+    EXPECT_EQ(jason->Lying(), 3);
+    EXPECT_EQ(ahead->hits[0].source, jason->mines[0].get());
+    // Laying again sets the three lying ones off (none reaches the enemy), then lays all four.
+    jason->InvokeMethod("SetMine");
+    EXPECT_EQ(ahead->hits.size(), 1u);
+    EXPECT_EQ(jason->Lying(), 4);
+    Tick();
+    EXPECT_EQ(ahead->hits.size(), 2u);
+    // The removals queued by the blasts took one listing each: every mine still lying is listed once.
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(Listed(jason->mines[i].get()), 1) << i;
 }
 
 TEST_F(PlacedObjectTest, WithoutABattleAMineUsesTheShowcaseListAndShakesNothing) {
@@ -555,6 +619,32 @@ TEST_F(PlacedObjectTest, TornadoesArePooledWithASeatRingPerBattleAndRunToAPointA
     Tick();
     EXPECT_FALSE(tornado->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(Listed(tornado), 0);
+}
+
+TEST_F(PlacedObjectTest, AnEliteSetsUpItsPooledTornadoesAndClearingTheAttributeEndsThem) {
+    pools->CreateSpecialAttributeEffectBufferByType(Attr::Tornado);
+    Enemy* elite = MakeEnemy(Enemy::EnemyType::FatCook, {0, 0, 0});
+    Spawn(*elite, false, Enemy::EnemyEliteType::Rank1, {Attr::Tornado});
+    std::vector<Tornado*> out;
+    for (QelActiveObject* obj : elite->links[Defined::ObjectLinkType::Summon])
+        if (auto* t = dynamic_cast<Tornado*>(obj)) out.push_back(t);
+    ASSERT_EQ(out.size(), 3u);
+    for (Tornado* t : out) {
+        EXPECT_TRUE(t->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(t->clique, Clique::Computer);
+        EXPECT_EQ(t->m_creator, elite);
+        EXPECT_LE(t->buffTriggerHp->value, -20.0f);  // the record's 20 to 30, draining
+        EXPECT_GE(t->buffTriggerHp->value, -30.0f);
+        EXPECT_EQ(Listed(t), 1);
+    }
+    Tick(90);
+    for (Tornado* t : out) EXPECT_EQ(t->GetCurrentAIState()->name, "FindSeat");
+    elite->RemoveSpecialAttribte(Attr::Tornado, true, true);
+    Tick();
+    for (Tornado* t : out) {
+        EXPECT_FALSE(t->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(Listed(t), 0);
+    }
 }
 
 TEST_F(PlacedObjectTest, TheNextBattlesFirstTornadoBatchMakesItsOwnRing) {

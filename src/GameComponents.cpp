@@ -5,6 +5,8 @@
 #include "battle/EnemySpawnPoint.h"
 #include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
+#include "battle/GameBuildingCell.h"
+#include "battle/GameScene.h"
 #include "battle/JointPoint.h"
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
@@ -12,9 +14,12 @@
 #include "battle/TimerDestroy.h"
 #include "battle/TriggerEvent.h"
 #include "battle/Tutorial.h"
+#include "battle_ui/BUIButtonJoystick.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
+#include "battle_ui/UtilUIBattleBuffsManager.h"
+#include "battle_ui/UtilUIBattleDropboxManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
@@ -104,6 +109,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<SliderDoor>();
     engine::ComponentRegistry::Of<ChestInfo>();
     engine::ComponentRegistry::Of<Tutorial>();
+    engine::ComponentRegistry::Of<GameScene>();
+    engine::ComponentRegistry::Of<GameBuildingCell>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();
@@ -179,6 +186,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
+    engine::ComponentRegistry::Of<UtilUIBattleBuffsManager>();
+    engine::ComponentRegistry::Of<UtilUIBattleDropboxManager>();
+    engine::ComponentRegistry::Of<BUIButtonJoystick>();
+    engine::ComponentRegistry::Of<BUIButtonJoystickEx>();
     engine::ComponentRegistry::Of<AttackCollider>();
     // Bullets.
     engine::ComponentRegistry::Of<LinearMove>();

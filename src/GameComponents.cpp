@@ -34,6 +34,7 @@
 #include "combat/FireLine.h"
 #include "combat/Gold.h"
 #include "combat/HomingMoveToDestroy.h"
+#include "combat/Item.h"
 #include "combat/LinearMove.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
@@ -167,6 +168,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<::BuffManager>();
     // Pools.
     engine::ComponentRegistry::Of<Gold>();
+    engine::ComponentRegistry::Of<ItemSceneObject>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();

@@ -161,7 +161,9 @@ protected:
 
 TEST_F(Pickups, OneUnderTheHeroIsTakenJustAfterASecond) {
     Gold* gold = Drop({0.5f, 0.3f, 0}, 5.0f);
-    Steps(49);
+    Steps(1);
+    EXPECT_NEAR(gold->GetTransform().EulerAngles().y, 720.0f * 0.02f, 1e-2f);  // it spins while it lies
+    Steps(48);
     EXPECT_TRUE(gold->GetObject().ActiveSelf());
     EXPECT_EQ(gold->m_state, 0);
     Steps(3);

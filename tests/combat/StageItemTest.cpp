@@ -12,9 +12,12 @@
 #include "battle/QelObjectStub.h"
 #include "combat/Gold.h"
 #include "combat/Item.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "fixtures/BattleFixture.h"
@@ -67,6 +70,7 @@ protected:
 }  // namespace
 
 TEST_F(StageItems, AFuelCanBlastsEnemiesWithinItsRangeAndSparesHeroes) {
+    DataCenter::Conf().LoadEffectData(*engine::Resources::LoadText("Configs/Effect"));
     engine::SceneObject* can = Place("FuelCan", {0, 0, 0});
     Item& item = ItemOf(can);
     EXPECT_EQ(can->Layer(), GameLayer::ActiveItem);
@@ -83,8 +87,16 @@ TEST_F(StageItems, AFuelCanBlastsEnemiesWithinItsRangeAndSparesHeroes) {
     stray->AddComponent<engine::SphereCollider>()->m_radius = 0.3f;
     stray->GetTransform().Position({0, 0, 1});
     world.Step(0.02f, 1);
+    // Its start added one bomb effect to the pool for itself.
+    engine::SceneObject* bombs = engine::SceneObject::Find("Bomb1");
+    ASSERT_NE(bombs, nullptr);
+    ASSERT_EQ(bombs->GetTransform().ChildCount(), 1);
+    engine::SceneObject& bomb = bombs->GetTransform().GetChild(0)->GetObject();
+    EXPECT_FALSE(bomb.ActiveSelf());
     item.OnHit(Shot(100.0f));  // the player's shot breaks it
     world.Step(0.02f, 1);
+    EXPECT_TRUE(bomb.ActiveSelf());
+    EXPECT_NEAR(bomb.GetTransform().Position().y, 1.0f, 1e-4f);
     ASSERT_EQ(nearFoe->hits.size(), 1u);
     const HitInfo& blast = nearFoe->hits[0];
     EXPECT_FLOAT_EQ(blast.damage->left, 7.5f);

@@ -40,6 +40,7 @@
 #include "combat/FireLine.h"
 #include "combat/Gold.h"
 #include "combat/HomingMoveToDestroy.h"
+#include "combat/Item.h"
 #include "combat/LinearMove.h"
 #include "combat/Mine.h"
 #include "combat/SporeExplode.h"
@@ -178,6 +179,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<::BuffManager>();
     // Pools.
     engine::ComponentRegistry::Of<Gold>();
+    engine::ComponentRegistry::Of<ItemSceneObject>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
     engine::ComponentRegistry::Of<MineTrigger>();
     engine::ComponentRegistry::Of<SporeExplodeCollider>();

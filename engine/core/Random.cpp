@@ -11,6 +11,7 @@ namespace {
 struct RandomState {
     std::mt19937 engine{12345u};
     std::deque<double> script;
+    std::uint64_t draws = 0;
 };
 
 RandomState& S() {
@@ -19,6 +20,7 @@ RandomState& S() {
 }
 
 bool NextScripted(double& out) {
+    S().draws += 1;
     auto& q = S().script;
     if (q.empty()) return false;
     out = q.front();
@@ -28,7 +30,10 @@ bool NextScripted(double& out) {
 
 }  // namespace
 
-void Random::Seed(std::uint32_t seed) { S().engine.seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    S().engine.seed(seed);
+    S().draws = 0;
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -53,6 +58,7 @@ void Random::Script(std::initializer_list<double> values) {
 }
 void Random::ClearScript() { S().script.clear(); }
 std::size_t Random::ScriptedLeft() { return S().script.size(); }
+std::uint64_t Random::DrawCount() { return S().draws; }
 void Random::Reset() { S() = RandomState{}; }
 
 }  // namespace engine

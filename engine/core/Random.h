@@ -1,5 +1,6 @@
 #pragma once
 // Seedable random draws; tests script the next draws to make a battle deterministic.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -20,6 +21,8 @@ public:
     static void Script(std::initializer_list<double> values);
     static void ClearScript();
     static std::size_t ScriptedLeft();
+    // Draws made since the last Seed or Reset, scripted ones included: a determinism check compares it.
+    static std::uint64_t DrawCount();
     static void Reset();
 };
 

@@ -10,6 +10,7 @@
 #include "battle/QelObjectStub.h"
 #include "battle_ui/BUIInput.h"
 #include "battle_ui/UIControlManager.h"
+#include "combat/SpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/PlayerData.h"
@@ -174,7 +175,17 @@ void GameBattle::Dispose() {
     m_playerBetrayList.clear();
     m_iCliquePlayerObjCount = 0;
     m_iCliqueComputerObjCount = 0;
-    if (m_instance == this) m_instance.Reset();
+    if (m_instance == this) {
+        // The battle-wide spawn state and the attribute registry point at this battle's objects: none
+        // of it may outlive the battle (the next one starts from a clean slate as well).
+        s_enemyCount = 0;
+        s_enemyLimitCount = 0;
+        s_envetProcessingCount = 0;
+        s_enemyWaitToVisibleList.clear();
+        s_objectWaitToTeleport.clear();
+        SpecialAttribute::s_enemySpecailAttributesCentre.reset();
+        m_instance.Reset();
+    }
 }
 
 // ---- Reading ----

@@ -30,6 +30,8 @@ public:
         }
         return it->second.Get();
     }
+    // Widgets registered, hp bars included.
+    std::size_t Size() const { return m_controls.size() + m_enemyHpBars.size(); }
     // Also lets go of the enemy hp bars.
     void Clear() {
         m_controls.clear();

@@ -4,6 +4,7 @@
 
 #include "battle/CharacterBuilder.h"
 #include "battle/EnemySpawnPoint.h"
+#include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
 #include "battle/QelActiveObject.h"
@@ -78,6 +79,13 @@ void BattleBufferManager::Awake() {
     if (s_makingBare || m_instance) return;
     m_instance = this;
     Init();
+}
+
+void BattleBufferManager::OnDestroy() {
+    // The battle's lists hold the pooled enemies made here: a battle still running (a scene left in
+    // mid-fight, objects going one by one) is ended while they live, not after they are freed.
+    if (m_instance.Get() == this)
+        if (GameBattle* battle = GameBattle::Instance()) battle->Dispose();
 }
 
 void BattleBufferManager::Init() {

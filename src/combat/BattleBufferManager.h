@@ -113,6 +113,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     using Pool = QelObjectBuffer;

@@ -4,6 +4,7 @@
 
 #include "battle/Player.h"
 #include "battle_ui/BUIInput.h"
+#include "combat/SpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "engine/core/Random.h"
@@ -208,9 +209,23 @@ TEST_F(Registry, DisposeEndsEveryObjectOnceAndLeavesNoBattle) {
     battle->AddObjToPlayerList(hero);
     battle->ChangeCurrentContorlPlayer(hero);
     Enemy* zombie = Foe({});
+    // Spawn state and attribute entries that point at this battle's objects.
+    GameBattle::s_enemyCount = 1;
+    GameBattle::s_enemyLimitCount = 30;
+    GameBattle::s_envetProcessingCount = 1;
+    GameBattle::s_enemyWaitToVisibleList.emplace_back();
+    GameBattle::s_objectWaitToTeleport.push_back(hero);
+    SpecialAttribute::AddEnemySpecailAttribute(std::make_shared<SpecialAttribute::SpecialAttributeGameData>(
+        SpecialAttribute::AttributeType::Reinforcement, zombie));
     battle->Dispose();
     EXPECT_EQ(hero->GetSceneObject(), nullptr);
     EXPECT_EQ(zombie->GetSceneObject(), nullptr);
     EXPECT_EQ(battle->GetPlayer(), nullptr);
     EXPECT_EQ(GameBattle::Instance(), nullptr);
+    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_enemyLimitCount, 0);
+    EXPECT_EQ(GameBattle::s_envetProcessingCount, 0);
+    EXPECT_TRUE(GameBattle::s_enemyWaitToVisibleList.empty());
+    EXPECT_TRUE(GameBattle::s_objectWaitToTeleport.empty());
+    EXPECT_FALSE(SpecialAttribute::s_enemySpecailAttributesCentre.has_value());
 }

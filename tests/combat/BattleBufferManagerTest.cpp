@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/QelHalfStaticObject.h"
 #include "combat/BattleBufferManager.h"
@@ -303,6 +304,22 @@ TEST_F(Pools, AnExhaustedPoolAnswersNoneUntilOneIsFreed) {
     EXPECT_EQ(pools->GetEffectFromBuffer(Effect::EFFECT_VOLLEY_FIRE), nullptr);
     EXPECT_TRUE(
         engine::Log::Contains(engine::Log::Level::Warning, "refused template path Effects/../Outside"));
+}
+
+TEST_F(Pools, PoolsThatGoFirstEndTheBattleThatHoldsTheirEnemies) {
+    BattleBufferManager* pools = Wake();
+    pools->CreateEnemyBufferByType(EnemyType::Zombie, 2);
+    engine::SceneObject* root = engine::SceneObject::Create("Controller");
+    auto* battle = root->AddComponent<GameBattle>();
+    battle->Enabled(false);
+    Enemy* zombie = EnemySpawnPoint::PlacePooledEnemy(EnemyType::Zombie, {});
+    ASSERT_NE(zombie, nullptr);
+    battle->AddObjToComputerList(zombie);
+    // Objects going one by one, the pools first: the battle lets go of the enemies before they are freed.
+    engine::DestroyImmediate(&pools->GetObject());
+    EXPECT_EQ(GameBattle::Instance(), nullptr);
+    EXPECT_TRUE(battle->GetComputerList().empty());
+    engine::DestroyImmediate(root);
 }
 
 TEST_F(Pools, BuffEffectsGoBackToTheirPools) {

@@ -62,6 +62,21 @@ TEST(Random, ScriptedDrawsComeFirstAndRangesKeepTheirEnds) {
     EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
+TEST(Random, DrawsAreCountedFromTheLastSeed) {
+    Random::Reset();
+    Random::Script({1});
+    Random::Range(0, 4);  // scripted
+    Random::Range(0.0f, 1.0f);
+    Random::Range(3, 3);  // an empty range draws nothing
+    EXPECT_EQ(Random::DrawCount(), 2u);
+    Random::Seed(7);
+    EXPECT_EQ(Random::DrawCount(), 0u);
+    const int first = Random::Range(0, 1000);
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(0, 1000), first);
+    EXPECT_EQ(Random::DrawCount(), 1u);
+}
+
 TEST(Clock, ScaledTimeIsCappedRealTimeIsNot) {
     Clock::Reset();
     Clock::Advance(2.0);

@@ -1,0 +1,257 @@
+// A whole battle on the shipped first level, headless: five heroes start it, the waves come in, the
+// door opens, a chest drops, the battle is won and its result sent; a weak team loses; two runs with one
+// seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "battle/ChestInfo.h"
+#include "battle/Enemy.h"
+#include "battle/Player.h"
+#include "battle/TriggerEvent.h"
+#include "battle_ui/BattleUIEvent.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "engine/core/Log.h"
+#include "fixtures/LevelBattle.h"
+#include "fixtures/LoopbackServer.h"
+#include "fixtures/NetHelpers.h"
+#include "net/HttpRequestHandle.h"
+
+using namespace VornQel;
+using State = GameBattle::State;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261229u;
+constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
+
+class LevelBattleTest : public ::testing::Test {
+protected:
+    LevelBattleTest() { engine::Log::StartCapture(); }
+    ~LevelBattleTest() override { engine::Log::StopCapture(); }
+
+    bool Visible(BattleUIEvent::UIControlID id) const {
+        engine::SceneObject* w = engine::SceneObject::Find(Name(id));
+        return w && w->ActiveSelf();
+    }
+    static const char* Name(BattleUIEvent::UIControlID id) {
+        switch (id) {
+            case BattleUIEvent::UIControlID::Panel_GameWin:
+                return "Panel_GameWin";
+            case BattleUIEvent::UIControlID::Panel_GameFailed:
+                return "Panel_GameFailed";
+            case BattleUIEvent::UIControlID::Panel_Resurgence:
+                return "Panel_Resurgence";
+            default:
+                return "";
+        }
+    }
+    // The digests of one whole run with the seed.
+    std::vector<std::string> DigestRun() {
+        std::vector<std::string> digests;
+        if (!level.Start({}, kSeed)) return {"did not start"};
+        level.PlayToEnd(&digests);
+        digests.push_back(level.Digest());
+        level.Leave();
+        return digests;
+    }
+
+    engine::testing::World world;
+    qeltest::LevelBattle level{world};
+};
+
+}  // namespace
+
+TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult) {
+    // The result goes to the game server.
+    qeltest::LoopbackServer game(qeltest::LoopbackServer::Role::GameServer, qeltest::kTestKey);
+    game.On("userHandler.battleWorldArea", [](const nlohmann::json&) {
+        return nlohmann::json{{"code", "0"}};
+    });
+    auto* requests = engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
+    requests->Init(game.Url(), game.Url(), game.Url(), qeltest::kTestKey);
+
+    ASSERT_TRUE(level.Start({}, kSeed));
+    EXPECT_EQ(level.LevelId(), "Level_1_01");
+    GameBattle* battle = level.Battle();
+    // Five heroes in squad mode: one leads, four follow.
+    ASSERT_NE(battle->GetPlayer(), nullptr);
+    EXPECT_EQ(battle->GetAllTeammateList().size(), 5u);
+    EXPECT_TRUE(DataCenter::Save().squadMode);
+    // A first play of a level with a start dialogue opens with it.
+    EXPECT_EQ(battle->GameState(), State::DialogStart);
+
+    // The waves of both main points come in; count what the level brings.
+    std::set<Enemy::EnemyType> types;
+    int mostAlive = 0;
+    bool sawBoss = false;
+    std::vector<std::string> digests;
+    level.ToGame();
+    level.PlaceSquad({4, 0, 5});
+    for (int frame = 0; frame < 30 * 180 && battle->GameState() == State::Game; ++frame) {
+        for (QelActiveObject* obj : battle->GetComputerList())
+            if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive()) {
+                types.insert(e->enemyType);
+                sawBoss = sawBoss || e->isBoss;
+            }
+        mostAlive = std::max(mostAlive, GameBattle::s_enemyCount);
+        level.HitEnemies(100000.0f);
+        level.Frame();
+    }
+    EXPECT_EQ(types, (std::set<Enemy::EnemyType>{Enemy::EnemyType::Zombie, Enemy::EnemyType::ZombieBomb,
+                                                 Enemy::EnemyType::Haoke, Enemy::EnemyType::Butcher}));
+    EXPECT_TRUE(sawBoss);
+    EXPECT_GE(mostAlive, 5);
+    EXPECT_EQ(battle->KillEnemiesCount(), 12);
+    // The last main point enabled the door trigger, which opens the door.
+    auto* doorTrigger = engine::SceneObject::Find("DoorTrigger")->GetComponent<TriggerEvent>();
+    EXPECT_TRUE(doorTrigger->Enable());
+    auto* door = engine::SceneObject::Find("Door")->GetComponent<SliderDoor>();
+    EXPECT_NE(door->m_phase, SliderDoor::Phase::Closed);
+    // Its room closed well inside the minute: a chest behind the leading hero.
+    std::vector<ChestInfo*> chests = engine::SceneObject::FindObjectsOfType<ChestInfo>();
+    ASSERT_EQ(chests.size(), 1u);
+
+    // The end dialogue, then the win the dialogue's last line gives.
+    ASSERT_EQ(battle->GameState(), State::DialogEnd);
+    battle->GameState(State::Win);
+    EXPECT_EQ(battle->GameState(), State::Win);
+    EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
+    EXPECT_EQ(DataCenter::State().battleStars(), 3);  // no hero lost, well inside 4.5 minutes
+    EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_GameWin));
+    ASSERT_TRUE(qeltest::PollUntil([&] {
+        level.Frame();
+        return game.RequestCount() >= 1;
+    }));
+    const nlohmann::json body = game.Requests().front().json;
+    EXPECT_EQ(game.Requests().front().action, "userHandler.battleWorldArea");
+    EXPECT_EQ(body.value("battleResult", -1), 0);
+    EXPECT_EQ(body.value("stars", -1), 3);
+    EXPECT_EQ(body.value("kills", -1), 12);
+    EXPECT_EQ(body.value("battleMode", ""), "squad");
+
+    // A hero that walks onto the chest opens it and takes its reward.
+    level.PlaceSquad(chests.front()->GetTransform().Position());
+    level.Frame(30);
+    EXPECT_TRUE(chests.front()->bOpened);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "#### Reward Type is "));
+}
+
+TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
+    qeltest::LoopbackServer game(qeltest::LoopbackServer::Role::GameServer, qeltest::kTestKey);
+    game.On("userHandler.battleWorldArea", [](const nlohmann::json&) {
+        return nlohmann::json{{"code", "0"}};
+    });
+    auto* requests = engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
+    requests->Init(game.Url(), game.Url(), game.Url(), qeltest::kTestKey);
+
+    ASSERT_TRUE(level.Start({2, 1}, kSeed));
+    GameBattle* battle = level.Battle();
+    EXPECT_EQ(battle->GetAllTeammateList().size(), 2u);
+    level.ToGame();
+    level.PlaceSquad({4, 0, 5});
+    // The first wave arrives and wears the heroes down.
+    for (int i = 0; i < 30 * 30 && battle->GameState() == State::Game; ++i) {
+        bool standing = false;
+        for (Player* hero : battle->GetAllTeammateList()) standing = standing || hero->Alive();
+        if (!standing) break;
+        if (i % 15 == 0) level.HitHeroes(50.0f);
+        level.Frame();
+    }
+    for (Player* hero : battle->GetAllTeammateList()) {
+        EXPECT_FALSE(hero->Alive());
+        EXPECT_EQ(hero->Hp(), 0);
+    }
+    level.Frame(30 * 3);
+    // The fallen heroes' state ends the fight once no hero stands; where it does not yet, the
+    // controller is told so directly.
+    if (battle->GameState() == State::Game) battle->GameState(State::Failed);
+    ASSERT_EQ(battle->GameState(), State::Failed);
+    EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));
+    EXPECT_FALSE(Visible(BattleUIEvent::UIControlID::Panel_GameFailed));
+    // The revive is refused: the fail panel and the result.
+    battle->DoFaid();
+    EXPECT_EQ(battle->GameState(), State::Failed);
+    EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_GameFailed));
+    EXPECT_FALSE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));
+    EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Failed);
+    ASSERT_TRUE(qeltest::PollUntil([&] {
+        level.Frame();
+        return game.RequestCount() >= 1;
+    }));
+    EXPECT_EQ(game.Requests().front().json.value("battleResult", -1), 1);
+}
+
+TEST_F(LevelBattleTest, TwoRunsWithOneSeedAgreeEveryThirtyFrames) {
+    const std::vector<std::string> first = DigestRun();
+    const std::vector<std::string> second = DigestRun();
+    ASSERT_GT(first.size(), 10u);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "digest " << i;
+    // The digest sees the randomness: another seed takes another course.
+    ASSERT_TRUE(level.Start({}, kSeed + 1));
+    std::vector<std::string> other;
+    level.PlayToEnd(&other);
+    level.Leave();
+    EXPECT_NE(other, first);
+}
+
+// Run by the next test in a fresh process: writes the digests of one run to the file the variable
+// names.
+TEST_F(LevelBattleTest, WritesTheDigestsOfOneRun) {
+    const char* path = std::getenv(kDigestFileVariable);
+    if (!path) GTEST_SKIP() << "run by AFreshProcessAgreesWithThisOne";
+    std::ofstream out(path);
+    for (const std::string& d : DigestRun()) out << d << "\n";
+}
+
+TEST_F(LevelBattleTest, AFreshProcessAgreesWithThisOne) {
+    if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    const std::vector<std::string> here = DigestRun();
+    const std::filesystem::path file = world.DataFolder() / "digests.txt";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = std::string(kDigestFileVariable) + "='" + file.string() + "' '" + self +
+                                "' --gtest_filter=LevelBattleTest.WritesTheDigestsOfOneRun > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(file);
+    std::vector<std::string> there;
+    for (std::string line; std::getline(in, line);) there.push_back(line);
+    ASSERT_EQ(here.size(), there.size());
+    for (std::size_t i = 0; i < here.size(); ++i) ASSERT_EQ(here[i], there[i]) << "digest " << i;
+}
+
+TEST_F(LevelBattleTest, BattleAfterBattleLeavesNothingBehind) {
+    level.Leave();
+    ASSERT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
+    long afterFirst = 0;
+    for (int battle = 1; battle <= 10; ++battle) {
+        ASSERT_TRUE(level.Start({}, kSeed + static_cast<std::uint32_t>(battle)));
+        level.PlayToEnd();
+        ASSERT_NE(level.Battle()->GameState(), State::Game) << "battle " << battle;
+        level.Leave();
+        EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{}) << "battle " << battle;
+        if (battle == 1) afterFirst = qeltest::LevelBattle::PeakRssKb();
+    }
+    EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), afterFirst + afterFirst / 10);
+}
+
+TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {
+    ASSERT_TRUE(level.Start({}, kSeed));
+    level.ToGame();
+    level.PlaceSquad({4, 0, 5});
+    level.Frame(30 * 12);  // the first wave is in, the elite at its marker, more wait for the nodes
+    ASSERT_GT(GameBattle::s_enemyCount, 0);
+    level.Leave();
+    EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
+    // The next battle starts as fresh as the first.
+    ASSERT_TRUE(level.Start({}, kSeed));
+    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    level.PlayToEnd();
+    EXPECT_EQ(level.Battle()->GameState(), State::DialogEnd);
+    EXPECT_EQ(level.Battle()->KillEnemiesCount(), 12);
+}

@@ -5,6 +5,8 @@
 #include "battle/EnemySpawnPoint.h"
 #include "battle/ExcuteAnimationEvent.h"
 #include "battle/GameBattle.h"
+#include "battle/GameBuildingCell.h"
+#include "battle/GameScene.h"
 #include "battle/JointPoint.h"
 #include "battle/QelObjectDestroy.h"
 #include "battle/QelObjectStub.h"
@@ -12,12 +14,16 @@
 #include "battle/TimerDestroy.h"
 #include "battle/TriggerEvent.h"
 #include "battle/Tutorial.h"
+#include "battle_ui/BUIButtonJoystick.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
+#include "battle_ui/UtilUIBattleBuffsManager.h"
+#include "battle_ui/UtilUIBattleDropboxManager.h"
 #include "combat/AttackCollider.h"
 #include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/BlazeFireShield.h"
 #include "combat/BuffManagerComponent.h"
 #include "combat/BuffTrigger.h"
 #include "combat/BulletBlackholeLogic.h"
@@ -34,7 +40,11 @@
 #include "combat/FireLine.h"
 #include "combat/Gold.h"
 #include "combat/HomingMoveToDestroy.h"
+#include "combat/Item.h"
 #include "combat/LinearMove.h"
+#include "combat/Mine.h"
+#include "combat/SporeExplode.h"
+#include "combat/SummonDragon.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -100,6 +110,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<SliderDoor>();
     engine::ComponentRegistry::Of<ChestInfo>();
     engine::ComponentRegistry::Of<Tutorial>();
+    engine::ComponentRegistry::Of<GameScene>();
+    engine::ComponentRegistry::Of<GameBuildingCell>();
     // UI framework and scene flow.
     engine::ComponentRegistry::Of<SceneManager>();
     engine::ComponentRegistry::Of<FadeInfoScript>();
@@ -167,10 +179,19 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<::BuffManager>();
     // Pools.
     engine::ComponentRegistry::Of<Gold>();
+    engine::ComponentRegistry::Of<ItemSceneObject>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
+    engine::ComponentRegistry::Of<MineTrigger>();
+    engine::ComponentRegistry::Of<SporeExplodeCollider>();
+    engine::ComponentRegistry::Of<SummonDragon>();
+    engine::ComponentRegistry::Of<BlazeFireShield>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
+    engine::ComponentRegistry::Of<UtilUIBattleBuffsManager>();
+    engine::ComponentRegistry::Of<UtilUIBattleDropboxManager>();
+    engine::ComponentRegistry::Of<BUIButtonJoystick>();
+    engine::ComponentRegistry::Of<BUIButtonJoystickEx>();
     engine::ComponentRegistry::Of<AttackCollider>();
     // Bullets.
     engine::ComponentRegistry::Of<LinearMove>();

@@ -7,6 +7,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObject.h"
+#include "battle_ui/UtilUIBattleBuffsManager.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/Buff.h"
 #include "combat/Gold.h"
@@ -167,6 +168,11 @@ void ChestInfo::GetReward(int rewardType) {
             break;
         }
     }
+    // The timed squad bonuses show an icon in the HUD.
+    const bool timed = kind != Kind::E_DropGold && kind != Kind::E_DropCrystal && kind != Kind::E_AddHp;
+    if (timed && UtilUIBattleBuffsManager::m_instance)
+        UtilUIBattleBuffsManager::m_instance->CreateBuffControl(GetTransform().Position(), rewardType,
+                                                                record.durcation, record.iconName);
 }
 
 void ChestInfo::DropPieces(int poolType, int value) {

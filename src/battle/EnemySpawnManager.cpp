@@ -6,6 +6,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/RandomRewardManager.h"
+#include "battle_ui/UtilUIBattleDropboxManager.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/LevelDropData.h"
@@ -64,6 +65,11 @@ void EnemySpawnManager::Update() {
     }
 }
 
+void EnemySpawnManager::WaitShowDropBoxTips() {
+    m_dropBoxTipsShown = true;
+    UtilUIBattleDropboxManager::SetVisable(true);
+}
+
 float EnemySpawnManager::CountDownAboutDropRewardBox() const {
     const auto& drop = DataCenter::Save().selectLevelDropData();
     const float window = drop ? drop->fKillInTimeShowRewardBox : 60.0f;
@@ -75,6 +81,7 @@ void EnemySpawnManager::EndChain(EnemySpawnPointMain& point) {
     if (enterRoundTimes < iMaxRound) {
         CheckDropRewardBox();
         m_dropBoxTipsShown = false;
+        UtilUIBattleDropboxManager::SetVisable(false);
         m_showTipsAt = -1.0f;
     }
     startThisRoundTime = -1.0f;

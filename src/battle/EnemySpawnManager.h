@@ -22,7 +22,7 @@ public:
     void StartChain(EnemySpawnPointMain& point);
     void EnterChainTrigger(EnemySpawnPointMain& point, float delay);
     void EndChain(EnemySpawnPointMain& point);
-    void WaitShowDropBoxTips() { m_dropBoxTipsShown = true; }
+    void WaitShowDropBoxTips();
     void CheckDropRewardBox();
     // Seconds left of the running room's window, on the scaled battle clock.
     float CountDownAboutDropRewardBox() const;

@@ -1,6 +1,7 @@
 #include "battle/Tutorial.h"
 
 #include "battle/GameBattle.h"
+#include "battle_ui/BUIButtonJoystick.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "engine/core/Clock.h"
@@ -27,6 +28,11 @@ void SetDepth(engine::SceneObject* o, int depth) {
 
 void Pause(bool pause) {
     if (GameBattle* battle = GameBattle::Instance()) battle->IsPause(pause);
+}
+
+// Lets go of a stick the way a lifted finger would, so a lesson never starts with a stick held.
+void ReleaseStick(BUIButtonJoystick* stick) {
+    if (stick) stick->HandleInput(BUIInput{0, BUIInput::InputType::Ended, {0.0f, 0.0f}});
 }
 
 bool InGame() {
@@ -158,6 +164,10 @@ engine::SceneObject* Tutorial::ExplainOf(Lesson lesson) const {
 
 // 2. Missing panels, cover or indicator are skipped.
 void Tutorial::Enter(Lesson lesson) {
+    // The sticks are let go while no lesson runs, so that they accept it.
+    m_tutorialInProgress = false;
+    if (lesson != Lesson::Move) ReleaseStick(BUIButtonJoystickEx::Instance());
+    if (lesson != Lesson::Move && lesson != Lesson::Fire) ReleaseStick(BUIButtonJoystick::Instance());
     engine::SceneObject* panel = PanelOf(lesson);
     if (engine::SceneObject* indicator = indicatePanel.Get(); indicator && panel)
         indicator->GetTransform().Position(panel->GetTransform().Position());

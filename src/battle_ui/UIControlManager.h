@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/UtilUIBattleBuffsManager.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -63,13 +64,6 @@ class UtilUIBattleResurgenceControl : public engine::Component {
     ENGINE_COMPONENT(UtilUIBattleResurgenceControl)
 public:
     void UpdateConsume() {}
-};
-
-// The reward icons of the HUD.
-class UtilUIBattleBuffsManager {
-public:
-    static inline UtilUIBattleBuffsManager* m_instance = nullptr;
-    void RemoveAllBuff() {}
 };
 
 }  // namespace VornQel

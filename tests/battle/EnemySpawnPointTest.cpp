@@ -3,16 +3,20 @@
 
 #include <cmath>
 
+#include "battle/ChestInfo.h"
 #include "battle/EnemySpawnManager.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/NodeGroup.h"
 #include "battle/Player.h"
+#include "battle/RandomRewardManager.h"
+#include "battle/TriggerEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "combat/BattleBufferManager.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/LevelDropData.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
@@ -314,4 +318,119 @@ TEST_F(Spawning, ARoomWithoutNodesAnswersItsOwnPosition) {
     EXPECT_FLOAT_EQ(p.x, 3.0f);
     EXPECT_FLOAT_EQ(p.z, 4.0f);
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "11111111111"));
+}
+
+namespace {
+
+// The room bookkeeping of a level: its manager, a chest maker and a door trigger that a main point
+// enables when it is done.
+class Rooms : public Spawning {
+protected:
+    void SetUp() override {
+        Spawning::SetUp();
+        manager = engine::SceneObject::Create("EnemySpawnManager")->AddComponent<EnemySpawnManager>();
+        engine::SceneObject* chest = engine::SceneObject::Create("Chest");
+        chest->AddComponent<ChestInfo>();
+        chest->SetActive(false);
+        engine::SceneObject::Create("RandomRewardManager")
+            ->AddComponent<RandomRewardManager>()
+            ->chestTemplate = chest;
+        door = engine::SceneObject::Create("DoorTrigger");
+        door->AddComponent<TriggerEvent>()->enable = false;
+        battle->GameState(State::Game);
+    }
+    // A main point with one wave of one zombie that closes the room behind its door.
+    EnemySpawnPointMain* DoorPoint(bool marker = true) {
+        EnemySpawnPointMain* point = MainPoint({{1, marker}}, -1.0f, {7, 0, -3});
+        point->openDoor = door;
+        return point;
+    }
+    static std::vector<Enemy*> Live(Type type) {
+        std::vector<Enemy*> out;
+        for (QelActiveObject* o : GameBattle::Instance()->GetComputerList())
+            if (auto* e = dynamic_cast<Enemy*>(o); e && e->enemyType == type) out.push_back(e);
+        return out;
+    }
+    static int Chests() {
+        return static_cast<int>(engine::SceneObject::FindObjectsOfType<ChestInfo>().size());
+    }
+
+    EnemySpawnManager* manager = nullptr;
+    engine::SceneObject* door = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Rooms, TheGoldenGoblinComesOnceAtWaveZerosMarkerOrAtThePointItself) {
+    DataCenter::Save().selectLevelDropData()->bDropGoldenMonster = true;
+    struct Case {
+        bool marker;
+        engine::Vector3 at;
+    };
+    for (Case c : {Case{true, {5, 0, 5}}, Case{false, {7, 0, -3}}}) {
+        manager->bAlreadySpawn = false;
+        const std::size_t before = Live(Type::GoldenGoblin).size();
+        DoorPoint(c.marker);
+        MainPoint({{1, false}});  // a second point triggering in the same frame brings no second goblin
+        Frame();
+        const std::vector<Enemy*> goblins = Live(Type::GoldenGoblin);
+        ASSERT_EQ(goblins.size(), before + 1) << c.marker;
+        const engine::Vector3 p = goblins.back()->GetTransform()->Position();
+        EXPECT_FLOAT_EQ(p.x, c.at.x) << c.marker;
+        EXPECT_FLOAT_EQ(p.z, c.at.z) << c.marker;
+        EXPECT_TRUE(goblins.back()->GetSceneObject()->ActiveSelf());
+        EXPECT_FALSE(goblins.back()->isBoss);
+    }
+}
+
+TEST_F(Rooms, TheRoomWindowRunsOnTheScaledBattleClock) {
+    DoorPoint();
+    Frame();  // trigger: the window opens now (wave 0 waits 0 s)
+    EXPECT_EQ(manager->iMaxRound, 1);
+    EXPECT_FLOAT_EQ(manager->CountDownAboutDropRewardBox(), 60.0f);
+    Frame(10);
+    EXPECT_NEAR(manager->CountDownAboutDropRewardBox(), 59.0f, 1e-4);
+    engine::Clock::TimeScale(0.0f);  // paused: the window stands still
+    Frame(50);
+    EXPECT_NEAR(manager->CountDownAboutDropRewardBox(), 59.0f, 1e-4);
+    engine::Clock::TimeScale(0.5f);  // slow motion: half as fast
+    Frame(20);
+    EXPECT_NEAR(manager->CountDownAboutDropRewardBox(), 58.0f, 1e-4);
+    engine::Clock::TimeScale(1.0f);
+}
+
+TEST_F(Rooms, AKillThatClosesTheRoomInTimeDropsAChestBehindTheHero) {
+    struct Case {
+        float waitBeforeKill;  // seconds of battle clock
+        bool chest;
+    };
+    for (Case c : {Case{61.0f, false}, Case{10.0f, true}}) {
+        manager->startThisRoundTime = -1.0f;
+        manager->enterRoundTimes = 0;
+        manager->iMaxRound = 0;
+        GameBattle::s_storyPoint = 0;
+        battle->GameState(State::Game);  // the first room's finish won the battle
+        const int chestsBefore = Chests();
+        engine::Ref<EnemySpawnPointMain> point = DoorPoint();
+        Frame();  // trigger and the first tick: the zombie at the marker
+        std::vector<Enemy*> zombies = Live(Type::Zombie);
+        ASSERT_FALSE(zombies.empty());
+        Enemy* zombie = zombies.back();
+        ASSERT_EQ(zombie->spawnInfo.spawnPoint, point.Get());
+        Frame(static_cast<int>(c.waitBeforeKill * 10.0f));
+        zombie->OnDeathOver();
+        engine::Random::Script({2.0, 1.0, -1.0});  // 2 back, 1 to the side, 1 behind
+        Frame();  // the next tick sees the kill: the point finishes and closes its room
+        EXPECT_FALSE(point);
+        EXPECT_TRUE(door->GetComponent<TriggerEvent>()->Enable());
+        door->GetComponent<TriggerEvent>()->enable = false;
+        EXPECT_EQ(manager->startThisRoundTime, -1.0f);
+        ASSERT_EQ(Chests() - chestsBefore, c.chest ? 1 : 0) << c.waitBeforeKill;
+        if (!c.chest) continue;
+        // The hero stands at the origin facing +z: 2 back and 1 behind is z = -3, 1 to the right x = 1.
+        const engine::Vector3 p =
+            engine::SceneObject::FindObjectsOfType<ChestInfo>().back()->GetTransform().Position();
+        EXPECT_FLOAT_EQ(p.x, 1.0f);
+        EXPECT_FLOAT_EQ(p.z, -3.0f);
+    }
 }

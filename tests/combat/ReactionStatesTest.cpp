@@ -393,6 +393,22 @@ TEST_F(ReactionStateTest, AFrozenControlledHeroKeepsFiringInPlaceWhileTheFireInp
     EXPECT_FALSE(hero->m_bFrozen);
 }
 
+TEST_F(ReactionStateTest, AFrozenHeroWithAnEmptyWeaponReloadsBeforeAnythingElse) {
+    TestHeroKind* hero = Hero();
+    hero->m_bCurrentController = true;
+    hero->AddWeapon(0, std::make_unique<CountingWeapon>());
+    hero->UseWeapon(0);
+    hero->m_weapon->bulletCount = 0;
+    hero->m_fire = true;
+    auto frozen = Get<AIStateFrozen>(hero, "Frozen");
+    frozen->m_frozenTime = 2.0f;
+    hero->SwitchFSM(frozen);
+    Tick({hero}, 3);
+    ASSERT_NE(frozen->ChildState(), nullptr);
+    EXPECT_EQ(frozen->ChildState()->name, "UpperReload");
+    EXPECT_EQ(static_cast<CountingWeapon*>(hero->m_weapon)->shots, 0);
+}
+
 TEST_F(ReactionStateTest, AFrozenAiHeroAimsOnlyAtATargetWithinTheRangeSquaredMinusTen) {
     struct Case {
         float distance;

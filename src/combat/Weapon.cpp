@@ -11,6 +11,7 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/BulletTriggerScript.h"
 #include "combat/LinearMove.h"
+#include "combat/WeaponBulletPool.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/EnumName.h"
@@ -178,32 +179,13 @@ void Weapon::SetBullet() {
 }
 
 void Weapon::BuildBulletPool(int size) {
-    auto record = DataCenter::Conf().GetBulletDataByIndex(attribute.bulletType);
-    const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
-    m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
-    if (!templ) return;
-    // The holder under the bullet root.
-    engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
-        holder->GetTransform().SetParent(&root->GetTransform(), false);
-    for (int i = 0; i < size; ++i) {
-        auto bullet = std::make_unique<Bullet>();
-        bullet->Initialize(*templ, record->fileNmae, {}, engine::Quaternion::Identity(), 0);
-        engine::SceneObject* obj = bullet->GetSceneObject();
-        if (!obj) break;
-        // A template may bring its own mover or trigger script: a second one would move or hit twice.
-        if (!obj->GetComponent<LinearMoveToDestroy>()) obj->AddComponent<LinearMoveToDestroy>();
-        // Fast bullets are tracers: they never collide.
-        if (attribute.bulletSpeed < 60.0f && !obj->GetComponent<BulletTriggerScript>())
-            obj->AddComponent<BulletTriggerScript>();
-        bullet->hitInfo->damage = attribute.damage;
-        bullet->hitInfo->repelTime = 0.2f;
-        bullet->hitInfo->repelDistance = attribute.repelDis;
-        obj->SetActive(false);
-        obj->GetTransform().SetParent(&holder->GetTransform(), true);
-        m_bulletBuffer.AddObj(bullet.get());
-        m_bullets.push_back(std::move(bullet));
-    }
+    // Fast bullets are tracers: they never collide.
+    const bool collides = attribute.bulletSpeed < 60.0f;
+    WeaponBulletPool::Fill(
+        *this, size, [] { return std::make_unique<Bullet>(); },
+        [collides](Bullet& bullet) {
+            if (collides) WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject());
+        });
 }
 
 void Weapon::MakeAimingObject() {

@@ -37,10 +37,4 @@ void WeaponBulletPool::Fill(Weapon& weapon, int size, const std::function<std::u
     }
 }
 
-void WeaponBulletPool::MakeAimingObject(Weapon& weapon) {
-    weapon.m_bulletTransCopy = engine::SceneObject::Create("bulletTransCopy");
-    if (engine::Transform* t = weapon.GetTransform())
-        weapon.m_bulletTransCopy.Get()->GetTransform().SetParent(t, false);
-}
-
 }  // namespace VornQel

@@ -1,6 +1,6 @@
 #pragma once
-// Filling a weapon's bullet pool for the kinds that build their own: the bullet class, the pool size and
-// the contact component differ, the rest (template, holder, mover, hit record, parking) is shared.
+// Filling a weapon's bullet pool: the bullet class, the pool size and the contact component differ by
+// weapon kind, the rest (template, holder, mover, hit record, parking) is shared.
 #include <functional>
 #include <memory>
 
@@ -20,8 +20,6 @@ public:
     // second one. Without a bullet record or template the pool stays empty.
     static void Fill(Weapon& weapon, int size, const std::function<std::unique_ptr<Bullet>()>& make,
                      const std::function<void(Bullet&)>& dress);
-    // The empty aiming object "bulletTransCopy" under the weapon's transform.
-    static void MakeAimingObject(Weapon& weapon);
     // The component of that type on the object, added when it has none.
     template <class T>
     static T* Ensure(engine::SceneObject& object) {

@@ -14,7 +14,7 @@ void WeaponGrenade::Initialize(int weaponLevel) {
     if (!root) return;
     for (const auto& ref : m_effectFire)
         if (EffectControl* effect = ref.Get())
-            effect->GetObject().GetTransform().SetParent(&root->GetTransform(), true);
+            effect->Root()->GetTransform().SetParent(&root->GetTransform(), true);
 }
 
 void WeaponGrenade::MakeGrenadeRecord() {
@@ -37,7 +37,7 @@ void WeaponGrenade::FillGrenadePool(bool burning) {
         [collides](Bullet& bullet) {
             if (collides) WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject());
         });
-    WeaponBulletPool::MakeAimingObject(*this);
+    MakeAimingObject();
 }
 
 void WeaponGrenade::SetBullet() {
@@ -49,12 +49,12 @@ void WeaponGrenade::PlayNextFireEffect(int& index, bool playAudio) {
     if (m_effectFire.empty()) return;
     if (index < 0 || index >= static_cast<int>(m_effectFire.size())) index = 0;
     if (EffectControl* effect = m_effectFire[static_cast<size_t>(index)].Get()) {
-        engine::Transform& t = effect->GetObject().GetTransform();
+        engine::Transform& t = effect->Root()->GetTransform();
         if (engine::SceneObject* muzzle = m_firePoint.Get()) {
             t.Position(muzzle->GetTransform().Position());
             t.Rotation(muzzle->GetTransform().Rotation());
         }
-        effect->GetObject().SetActive(true);
+        effect->Root()->SetActive(true);
         effect->StartEmit(playAudio);
     }
     index = (index + 1) % static_cast<int>(m_effectFire.size());
@@ -64,16 +64,9 @@ void WeaponGrenade::EffectFireStart(bool playAudio) { PlayNextFireEffect(m_effec
 
 void WeaponGrenade::ShootBullet() {
     Character* holder = owner();
-    // 1. The round.
-    m_iBulletCombo += 1;
-    if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
-    // 2. Effects and timers.
-    EffectFireStart(true);
-    EffectCartridgeEmit();
-    PlayEffectLight();
+    // 1.-2. The round, the next flash, shell, light and timers.
+    BeginShot();
     const float length = holder ? holder->shootRange : attribute.attackRange;
-    m_fireTimer = 0.0f;
-    m_time = 0.0f;
     // 3. The throw.
     if (holder && holder->GetTransform()) m_bulletRotation = holder->GetTransform()->Rotation();
     EmitBullet(length);

@@ -90,7 +90,7 @@ void WeaponGrenadeShepard::SetBullet() {
         chargeBolt->hitInfo = std::move(record);
     }
     // 5.
-    WeaponBulletPool::MakeAimingObject(*this);
+    MakeAimingObject();
 }
 
 }  // namespace VornQel

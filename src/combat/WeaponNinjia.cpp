@@ -15,7 +15,7 @@ void WeaponNinjia::owner(Character* character) {
     for (const auto& ref : m_effectFire) {
         EffectControl* effect = ref.Get();
         if (!effect) continue;
-        engine::Transform& t = effect->GetObject().GetTransform();
+        engine::Transform& t = effect->Root()->GetTransform();
         t.SetParent(root, false);
         t.LocalPosition({});
         t.LocalRotation(engine::Quaternion::Identity());
@@ -52,7 +52,7 @@ void WeaponNinjia::EffectFireStart(int effectIndex, bool playAudio) {
         return;
     }
     if (EffectControl* effect = m_effectFire[static_cast<size_t>(effectIndex)].Get()) {
-        effect->GetObject().SetActive(true);
+        effect->Root()->SetActive(true);
         effect->StartEmit(playAudio);
     }
 }

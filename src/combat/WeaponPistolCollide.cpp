@@ -19,20 +19,14 @@ void WeaponPistolCollide::SetBulletExternal() {
         *this, BulletPoolSize(attribute.fireFrequency, 1), [] { return std::make_unique<Bullet>(); },
         [](Bullet& bullet) { WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject()); });
     // 3.
-    WeaponBulletPool::MakeAimingObject(*this);
+    MakeAimingObject();
 }
 
 void WeaponPistolCollide::UpdateFire(float) {
     if (NeedReload()) return;
     Character* holder = owner();
     if (holder) holder->m_fire = true;
-    m_iBulletCombo += 1;
-    if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
-    EffectFireStart(true);
-    EffectCartridgeEmit();
-    PlayEffectLight();
-    m_fireTimer = 0.0f;
-    m_time = 0.0f;
+    BeginShot();
     if (holder && holder->GetTransform()) m_bulletRotation = holder->GetTransform()->Rotation();
     EmitBullet(holder ? holder->shootRange : attribute.attackRange);
 }

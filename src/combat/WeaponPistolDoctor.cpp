@@ -30,7 +30,7 @@ void WeaponPistolDoctorSingle::SetBullet() {
             static_cast<BulletDoctor&>(bullet).changeHpPercent = share;
         });
     // 3.
-    WeaponBulletPool::MakeAimingObject(*this);
+    MakeAimingObject();
 }
 
 void WeaponPistolDoctorSingle::UpdateFire(float) {

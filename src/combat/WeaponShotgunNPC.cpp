@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/Character.h"
-#include "battle/GameBattle.h"
 #include "battle/HitInfo.h"
 #include "battle/QelObjectStub.h"
 #include "combat/BattleBufferManager.h"
@@ -19,10 +18,7 @@ WeaponShotgunNPC::WeaponShotgunNPC(int) : Weapon(WeaponType::ShotGun_01) { Initi
 
 void WeaponShotgunNPC::Initialize(int weaponLevel) {
     Weapon::Initialize(weaponLevel);
-    if (!GameBattle::Instance() || m_effectFire.empty()) return;
-    EffectControl* flash = m_effectFire.front().Get();
-    engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
-    if (flash && root) flash->GetObject().GetTransform().SetParent(&root->GetTransform(), true);
+    DetachFirstMuzzleEffect();
 }
 
 void WeaponShotgunNPC::SetBulletExternal() {
@@ -34,34 +30,17 @@ void WeaponShotgunNPC::SetBulletExternal() {
         *this, BulletPoolSize(attribute.fireFrequency, attribute.rapid),
         [] { return std::make_unique<Bullet>(); },
         [](Bullet& bullet) { WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject()); });
-    WeaponBulletPool::MakeAimingObject(*this);
+    MakeAimingObject();
 }
 
-void WeaponShotgunNPC::EffectFireStart(bool playAudio) {
-    if (m_effectFire.empty()) return;
-    EffectControl* flash = m_effectFire.front().Get();
-    engine::SceneObject* muzzle = m_firePoint.Get();
-    if (!flash) return;
-    if (muzzle) {
-        flash->GetObject().GetTransform().Position(muzzle->GetTransform().Position());
-        flash->GetObject().GetTransform().Rotation(muzzle->GetTransform().Rotation());
-    }
-    flash->GetObject().SetActive(true);
-    flash->StartEmit(playAudio);
-}
+void WeaponShotgunNPC::EffectFireStart(bool playAudio) { StartDetachedMuzzleEffect(playAudio); }
 
 void WeaponShotgunNPC::UpdateFire(float) {
     // 1. The round, the flash, the timers.
     if (NeedReload()) return;
     Character* holder = owner();
     if (holder) holder->m_fire = true;
-    m_iBulletCombo += 1;
-    if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
-    EffectFireStart(true);
-    EffectCartridgeEmit();
-    PlayEffectLight();
-    m_fireTimer = 0.0f;
-    m_time = 0.0f;
+    BeginShot();
     // 2. The sphere cast ahead of the owner.
     const WeaponRayShot::Masks masks = WeaponRayShot::For(holder);
     engine::Transform* body = holder ? holder->GetTransform() : nullptr;

@@ -467,7 +467,9 @@ TEST_F(ArmerBombTest, ContactIsBothRadiiPlusAMarginForACharacterAndFourUnitsForA
         Place();
         Tick(10);
         ASSERT_EQ(State(), "Chase");
-        bomb->lockedTarget = target;  // what the pursuit chose
+        // What the pursuit chose; the check of the next frame comes before that frame's step.
+        bomb->GetSceneObject()->GetTransform().Position({0, 0, 0});
+        bomb->lockedTarget = target;
         Tick();
         EXPECT_EQ(State() == "Death", c.contact) << c.distance;
         EXPECT_EQ(Quaking(), c.contact) << c.distance;

@@ -11,6 +11,7 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/BulletTriggerScript.h"
 #include "combat/LinearMove.h"
+#include "combat/WeaponBulletPool.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/EnumName.h"
@@ -124,7 +125,7 @@ void Weapon::Initialize(int weaponLevel) {
     // 4. The model.
     if (record) m_sceneObject = InstantiateModel("Models/Weapons/" + record->modelFileName);
     engine::SceneObject* model = m_sceneObject.Get();
-    // 5. Muzzle effects, one per child of the fire point.
+    // 5. Muzzle effects, one per child of the fire point, hidden until fired.
     m_firePoint = Child(model, "Model/Bone_Weapon/FirePoint");
     m_effectFire.clear();
     if (engine::SceneObject* fire = m_firePoint.Get()) {
@@ -132,20 +133,21 @@ void Weapon::Initialize(int weaponLevel) {
             EffectControl* effect = child->GetObject().GetComponentInChildren<EffectControl>(true);
             if (!effect) continue;
             m_effectFire.emplace_back(effect);
-            effect->GetObject().SetActive(false);
+            effect->Root()->SetActive(false);
         }
     }
     // 6.
     SetBullet();
-    // 7. The muzzle light, in a battle only.
+    // 7. The muzzle light, in a battle only: it lies on the ground, so it leaves the gun.
     if (GameBattle::Instance()) {
         if (engine::SceneObject* light = Child(model, "EffectLight")) {
             if (EffectControl* effect = light->GetComponentInChildren<EffectControl>(true)) {
                 m_effectLight = effect;
-                if (engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get())
-                    light->GetTransform().SetParent(&root->GetTransform(), false);
-                light->GetTransform().LocalPosition({});
-                light->SetActive(false);
+                engine::SceneObject* root = effect->Root();
+                if (engine::SceneObject* effects = BattleBufferManager::s_effectObjectRoot.Get())
+                    root->GetTransform().SetParent(&effects->GetTransform(), false);
+                root->GetTransform().LocalPosition({});
+                root->SetActive(false);
             }
         }
     }
@@ -170,37 +172,45 @@ void Weapon::SetBullet() {
     bulletAttribute->life = 2.0f;
     bulletAttribute->effectHit = attribute.effectHit;
     bulletAttribute->damageRange = 2.5f;
-    // 2.-3. The bullet record and the pool size.
-    auto record = DataCenter::Conf().GetBulletDataByIndex(attribute.bulletType);
-    const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
-    const int size = BulletPoolSize(attribute.fireFrequency, attribute.rapid);
-    m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
-    if (templ) {
-        // 4. The holder under the bullet root.
-        engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
-        if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
-            holder->GetTransform().SetParent(&root->GetTransform(), false);
-        // 5. The bullets.
-        for (int i = 0; i < size; ++i) {
-            auto bullet = std::make_unique<Bullet>();
-            bullet->Initialize(*templ, record->fileNmae, {}, engine::Quaternion::Identity(), 0);
-            engine::SceneObject* obj = bullet->GetSceneObject();
-            if (!obj) break;
-            obj->AddComponent<LinearMoveToDestroy>();
-            // Fast bullets are tracers: they never collide.
-            if (attribute.bulletSpeed < 60.0f) obj->AddComponent<BulletTriggerScript>();
-            bullet->hitInfo->damage = attribute.damage;
-            bullet->hitInfo->repelTime = 0.2f;
-            bullet->hitInfo->repelDistance = attribute.repelDis;
-            obj->SetActive(false);
-            obj->GetTransform().SetParent(&holder->GetTransform(), true);
-            m_bulletBuffer.AddObj(bullet.get());
-            m_bullets.push_back(std::move(bullet));
-        }
-    }
-    // 6. The aiming object.
+    // 2.-5. The bullets for about three seconds of fire.
+    BuildBulletPool(BulletPoolSize(attribute.fireFrequency, attribute.rapid));
+    // 6.
+    MakeAimingObject();
+}
+
+void Weapon::BuildBulletPool(int size) {
+    // Fast bullets are tracers: they never collide.
+    const bool collides = attribute.bulletSpeed < 60.0f;
+    WeaponBulletPool::Fill(
+        *this, size, [] { return std::make_unique<Bullet>(); },
+        [collides](Bullet& bullet) {
+            if (collides) WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject());
+        });
+}
+
+void Weapon::MakeAimingObject() {
     m_bulletTransCopy = engine::SceneObject::Create("bulletTransCopy");
     if (engine::Transform* t = GetTransform()) m_bulletTransCopy.Get()->GetTransform().SetParent(t, false);
+}
+
+void Weapon::DetachFirstMuzzleEffect() {
+    if (!GameBattle::Instance() || m_effectFire.empty()) return;
+    EffectControl* effect = m_effectFire.front().Get();
+    engine::SceneObject* effects = BattleBufferManager::s_effectObjectRoot.Get();
+    if (effect && effects) effect->Root()->GetTransform().SetParent(&effects->GetTransform(), true);
+}
+
+void Weapon::StartDetachedMuzzleEffect(bool playAudio) {
+    if (m_effectFire.empty()) return;
+    EffectControl* effect = m_effectFire.front().Get();
+    if (!effect) return;
+    engine::SceneObject* root = effect->Root();
+    if (engine::SceneObject* muzzle = m_firePoint.Get()) {
+        root->GetTransform().Position(muzzle->GetTransform().Position());
+        root->GetTransform().Rotation(muzzle->GetTransform().Rotation());
+    }
+    root->SetActive(true);
+    effect->StartEmit(playAudio);
 }
 
 engine::Transform* Weapon::GetTransform() const {
@@ -233,29 +243,25 @@ void Weapon::EffectCartridgeEmit() {
 
 Bullet* Weapon::GetBulletFromBuffer() { return dynamic_cast<Bullet*>(m_bulletBuffer.GetObject()); }
 
+int Weapon::BulletLayer() const {
+    const Character* holder = owner();
+    if (attribute.hitType == HIT_TYPE::TRAJECTORY) return GameLayer::BulletTrajectory;
+    if (holder && holder->clique == QelActiveObject::Clique::Computer) return GameLayer::BulletCollideEnemy;
+    if (IsControlledHero(holder)) return GameLayer::BulletCollidePlayer;
+    return GameLayer::BulletCollideAlly;
+}
+
 void Weapon::EmitBullet(float distanceLife) {
     // 1. A free bullet, or nothing is sent.
     Bullet* bullet = GetBulletFromBuffer();
     Character* holder = owner();
     if (!bullet || !holder) return;
     // 2. The layer by attack kind and owner.
-    int layer = GameLayer::BulletCollideAlly;
-    if (attribute.hitType == HIT_TYPE::TRAJECTORY)
-        layer = GameLayer::BulletTrajectory;
-    else if (holder->clique == QelActiveObject::Clique::Computer)
-        layer = GameLayer::BulletCollideEnemy;
-    else if (IsControlledHero(holder))
-        layer = GameLayer::BulletCollidePlayer;
-    bullet->Layer(layer);
+    bullet->Layer(BulletLayer());
     // 3. The owner's hit as it is now, in a record of the bullet's own.
-    if (std::shared_ptr<HitInfo> hit = holder->GetHitInfo())
-        bullet->hitInfo = std::make_shared<HitInfo>(*hit);
+    bullet->hitInfo = NewHitInfo();
     // 4.-5. Placed at the muzzle and sent.
-    engine::SceneObject* muzzle = m_firePoint.Get();
-    const engine::Vector3 from =
-        muzzle ? muzzle->GetTransform().Position()
-               : (holder->GetTransform() ? holder->GetTransform()->Position() : engine::Vector3{});
-    bullet->SetBullet(holder, bulletAttribute, from, m_bulletRotation);
+    bullet->SetBullet(holder, bulletAttribute, FirePointPosition(), m_bulletRotation);
     bullet->Emit(distanceLife);
 }
 
@@ -290,36 +296,77 @@ void Weapon::UpdateFire(float) {
     m_rapidDeltaTime = 0.0f;
 }
 
-void Weapon::ShootBullet() {
-    Character* holder = owner();
-    // 1. The round.
+void Weapon::BeginShot() {
     m_iBulletCombo += 1;
     if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
-    // 2. Effects and timers.
     EffectFireStart(true);
     EffectCartridgeEmit();
     PlayEffectLight();
     m_fireTimer = 0.0f;
     m_time = 0.0f;
+}
+
+void Weapon::PlayHitEffect(const engine::Vector3& point, float life, bool sound) const {
+    if (attribute.effectHit < 0) return;
+    BattleBufferManager::Instance()->GenerateEffectFromBuffer(
+        static_cast<Defined::EFFECT_TYPE>(attribute.effectHit), point, life, nullptr, sound);
+}
+
+std::shared_ptr<HitInfo> Weapon::NewHitInfo() const {
+    Character* holder = owner();
+    std::shared_ptr<HitInfo> base = holder ? holder->GetHitInfo() : nullptr;
+    return base ? std::make_shared<HitInfo>(*base) : std::make_shared<HitInfo>();
+}
+
+QelActiveObject* Weapon::TargetOf(const engine::RaycastHit& hit) {
+    engine::SceneObject* obj = hit.Object();
+    return obj ? dynamic_cast<QelActiveObject*>(QelObjectStub::GetObject<QelObject>(obj)) : nullptr;
+}
+
+bool Weapon::OnLayers(const engine::RaycastHit& hit, int mask) {
+    const engine::SceneObject* obj = hit.Object();
+    return obj && ((1 << obj->Layer()) & mask) != 0;
+}
+
+engine::Vector3 Weapon::BonePointPosition() const {
+    if (engine::SceneObject* bone = m_weaponBonePoint.Get()) return bone->GetTransform().Position();
+    if (engine::Transform* t = GetTransform()) return t->Position();
+    return OwnerPosition();
+}
+
+engine::Vector3 Weapon::FirePointPosition() const {
+    if (engine::SceneObject* muzzle = m_firePoint.Get()) return muzzle->GetTransform().Position();
+    return OwnerPosition();
+}
+
+engine::Vector3 Weapon::OwnerPosition() const {
+    const Character* holder = owner();
+    return holder && holder->GetTransform() ? holder->GetTransform()->Position() : engine::Vector3{};
+}
+
+engine::Vector3 Weapon::OwnerForward() const {
+    const Character* holder = owner();
+    return holder && holder->GetTransform() ? holder->GetTransform()->Forward() : engine::Vector3::Forward();
+}
+
+engine::Quaternion Weapon::OwnerRotation() const {
+    const Character* holder = owner();
+    return holder && holder->GetTransform() ? holder->GetTransform()->Rotation()
+                                            : engine::Quaternion::Identity();
+}
+
+void Weapon::ShootBullet() {
+    // 1.-2. The round, effects and timers.
+    BeginShot();
     float d = attribute.attackRange;
     // 3. A launched bullet does the rest.
     if (attribute.hitType == HIT_TYPE::COLLIDE) {
-        if (holder && holder->GetTransform()) m_bulletRotation = holder->GetTransform()->Rotation();
+        m_bulletRotation = OwnerRotation();
         EmitBullet(attribute.attackRange);
         return;
     }
     // 4.1 Masks by owner.
-    int rayMask = GameLayer::BitEnemyAndStage;
-    int damageable = GameLayer::BitEnemy | GameLayer::BitActiveItem;
-    if (holder && holder->clique == QelActiveObject::Clique::Computer) {
-        rayMask = GameLayer::BitPlayerAndStage;
-        damageable = GameLayer::BitPlayer;
-    } else if (holder && holder->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
-               holder->clique == QelActiveObject::Clique::Player && dynamic_cast<Player*>(holder) &&
-               !IsControlledHero(holder)) {
-        rayMask = GameLayer::BitEnemy | GameLayer::BitStage;
-        damageable = GameLayer::BitEnemy;
-    }
+    const ShotMasks masks = MasksByOwner();
     // 4.2 Spread growth.
     if (attribute.deviationStart > 0 && m_iBulletCombo >= attribute.deviationStart)
         m_fBulletDevitionAngle =
@@ -335,44 +382,32 @@ void Weapon::ShootBullet() {
         m_bulletRotation = t.Rotation();
     }
     // 4.4 The ray.
-    engine::SceneObject* bone = m_weaponBonePoint.Get();
-    const engine::Vector3 origin = bone ? bone->GetTransform().Position()
-                                        : (GetTransform() ? GetTransform()->Position() : engine::Vector3{});
+    const engine::Vector3 origin = BonePointPosition();
     const engine::Vector3 forward = aim ? aim->GetTransform().Forward() : engine::Vector3::Forward();
     std::vector<engine::RaycastHit> hits =
-        engine::Physics::RaycastAll(origin, forward, attribute.attackRange, rayMask);
+        engine::Physics::RaycastAll(origin, forward, attribute.attackRange, masks.ray);
     // 4.5 The first target by object distance.
     engine::RaycastHit first;
     if (!hits.empty() && Util::RaycastHitFirstTarget(hits, origin, first)) {
-        const engine::Vector3 ownerAt =
-            holder && holder->GetTransform() ? holder->GetTransform()->Position() : origin;
-        d = (first.point - ownerAt).Magnitude();
+        d = (first.point - OwnerPosition()).Magnitude();
         bool sound = false;
         // 4.6 A damageable target.
-        if (first.Object() && ((1 << first.Object()->Layer()) & damageable)) {
-            auto* target =
-                dynamic_cast<QelActiveObject*>(QelObjectStub::GetObject<QelObject>(first.Object()));
+        if (OnLayers(first, masks.damageable)) {
+            QelActiveObject* target = TargetOf(first);
             if (!target || !target->Alive()) {
                 EmitBullet(d);
                 return;
             }
-            std::shared_ptr<HitInfo> base = holder ? holder->GetHitInfo() : nullptr;
-            auto hit = base ? std::make_shared<HitInfo>(*base) : std::make_shared<HitInfo>();
+            std::shared_ptr<HitInfo> hit = NewHitInfo();
             hit->hitPoint = first.point;
-            if (holder && holder->GetTransform()) hit->repelDirection = holder->GetTransform()->Forward();
+            hit->repelDirection = OwnerForward();
             // The push fades to nothing at the end of the range; d runs from the owner.
-            const float f = attribute.attackRange > 0.0f
-                                ? std::clamp((attribute.attackRange - d) / attribute.attackRange, 0.0f, 1.0f)
-                                : 0.0f;
-            const NumberSection<float> r = hit->repelDistance ? *hit->repelDistance : NumberSection<float>();
-            hit->repelDistance = MakeSection(r.left * f, r.right * f);
+            hit->repelDistance = FadeRepel(hit->repelDistance, attribute.attackRange, d);
             target->OnHit(hit);
             sound = true;
         }
         // 4.7 The hit effect.
-        if (attribute.effectHit >= 0)
-            BattleBufferManager::Instance()->GenerateEffectFromBuffer(
-                static_cast<Defined::EFFECT_TYPE>(attribute.effectHit), first.point, 0.2f, nullptr, sound);
+        PlayHitEffect(first.point, 0.2f, sound);
     }
     // 5. The tracer flies to the hit distance.
     EmitBullet(d);
@@ -426,17 +461,17 @@ void Weapon::PlayEffectLight() {
     EffectControl* light = m_effectLight.Get();
     engine::SceneObject* muzzle = m_firePoint.Get();
     if (!light || !muzzle) return;
-    engine::Transform& root = light->GetObject().GetTransform().Root();
+    engine::Transform& root = light->Root()->GetTransform();
     const engine::Vector3 at = muzzle->GetTransform().Position();
     root.Position({at.x, root.Position().y, at.z});
-    light->GetObject().SetActive(true);
+    light->Root()->SetActive(true);
     light->StartEmit(true);
 }
 
 void Weapon::StopEffectLight() {
     if (EffectControl* light = m_effectLight.Get()) {
         light->StopEmit();
-        light->GetObject().SetActive(false);
+        light->Root()->SetActive(false);
     }
 }
 
@@ -457,7 +492,6 @@ void Weapon::Reset() {
     m_iBulletCombo = 0;
     m_fBulletDevitionAngle = 0.0f;
     m_fBulletDevitionAngleMark = 0.0f;
-    m_fireTimer = 0.0f;
     bulletCount = attribute.clip;
 }
 

@@ -12,8 +12,10 @@
 #include "combat/Bullet.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
+#include "combat/WeaponRayShot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "sound/IBAudioEvent.h"
 
 namespace VornQel {
@@ -22,7 +24,9 @@ class Bullet;
 class Character;
 class EffectControl;
 class EffectAnimationEmitPool;
+class HitInfo;
 class IBAudioEvent;
+class QelActiveObject;
 
 class Weapon {
 public:
@@ -97,6 +101,7 @@ public:
     // Shows or hides the gun model.
     virtual void SetActive(bool active);
     virtual bool Active() const;
+    virtual void Active(bool active) { SetActive(active); }
     // Parents the model to the weapon point at its origin.
     virtual void Mount(engine::Transform* character, engine::Transform* weaponPoint,
                        engine::Transform* fireLightPoint);
@@ -179,6 +184,40 @@ public:
     float m_rapidDeltaTime = 0.0f;
     engine::Ref<IBAudioEvent> m_audioReload;
     std::vector<std::unique_ptr<Bullet>> m_bullets;  // the pool's bullets, made with the weapon
+
+protected:
+    // The layers a shot's ray meets and those of them it may damage, by the owner's side.
+    using ShotMasks = WeaponRayShot::Masks;
+    ShotMasks MasksByOwner() const { return WeaponRayShot::For(owner()); }
+    // The start of every shot: the round, muzzle effect, shell, light and the fire timer.
+    void BeginShot();
+    // The bullet layer by attack kind and owner.
+    int BulletLayer() const;
+    // Bullets of the weapon's bullet record, made now, for a pool of that size (empty without a record
+    // or template).
+    void BuildBulletPool(int size);
+    // The empty object turned to aim shots, under the model.
+    void MakeAimingObject();
+    // In a battle the first muzzle effect goes under the effect root: once fired it stays in place.
+    void DetachFirstMuzzleEffect();
+    // The detached muzzle effect placed at the muzzle with its rotation, shown and started.
+    void StartDetachedMuzzleEffect(bool playAudio);
+    // A pooled hit effect at the point for that long, sounding or not.
+    virtual void PlayHitEffect(const engine::Vector3& point, float life, bool sound) const;
+    // A fresh copy of the owner's hit record (an empty one without owner).
+    std::shared_ptr<HitInfo> NewHitInfo() const;
+    // The range scaled on both bounds by (reach - distance) / reach, held within 0..1.
+    static SharedSection<float> FadeRepel(const SharedSection<float>& range, float reach, float distance) {
+        return WeaponRayShot::FadedRepel(range, distance, reach);
+    }
+    // The battle object bound to the hit collider's object, or nullptr.
+    static QelActiveObject* TargetOf(const engine::RaycastHit& hit);
+    static bool OnLayers(const engine::RaycastHit& hit, int mask);
+    engine::Vector3 BonePointPosition() const;
+    engine::Vector3 FirePointPosition() const;
+    engine::Vector3 OwnerPosition() const;
+    engine::Vector3 OwnerForward() const;
+    engine::Quaternion OwnerRotation() const;
 
 private:
     Character* m_owner = nullptr;

@@ -75,4 +75,6 @@ TEST(SkillReady, TheInputLockIsLiftedExactlyWhenItsEnterSetIt) {
         EXPECT_FALSE(hero.m_bRage);
         EXPECT_FLOAT_EQ(hero.m_godTime, 0.0f);
     }
+    // The lock is process-wide: leave it as a new battle would find it.
+    GameBattle::s_bInputLocked = false;
 }

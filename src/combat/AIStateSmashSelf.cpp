@@ -1,0 +1,67 @@
+#include "combat/AIStateSmashSelf.h"
+
+#include "battle/Enemy.h"
+#include "battle/GameBattle.h"
+#include "battle/QelObjectStub.h"
+#include "combat/AIStateReactionSupport.h"
+#include "combat/BattleBufferManager.h"
+#include "engine/physics/Physics.h"
+
+namespace VornQel {
+
+void AIStateSmashSelf::OnEnter() {
+    QelActiveObject* owner = Owner();
+    if (!owner) return;
+    if (auto* c = dynamic_cast<Character*>(owner); c && Reaction::IsEnemy(*c))
+        animName = c->GetAnimationName("Explode", 1);
+    owner->AnimationPlay(animName, true, false);
+    if (engine::Transform* t = owner->GetTransform()) m_originalScale = t->LocalScale();
+}
+
+void AIStateSmashSelf::OnUpdate(float deltaTime) {
+    QelActiveObject* owner = Owner();
+    engine::Transform* t = owner ? owner->GetTransform() : nullptr;
+    if (!t) return;
+    // 1.
+    if (m_scale) t->LocalScale(t->LocalScale() + t->LocalScale() * (deltaTime * 0.15f));
+    // 2.
+    m_timer += deltaTime;
+    if (m_timer < m_timeToSmash) {
+        owner->SetSplash(true);
+        return;
+    }
+    // 3.-5.
+    m_timer = 0.0f;
+    Blast();
+}
+
+void AIStateSmashSelf::Blast() {
+    QelActiveObject* owner = Owner();
+    engine::Transform* t = owner->GetTransform();
+    const engine::Vector3 at = t->Position();
+    // 3.
+    BattleBufferManager::Instance()->GenerateEffectFromBuffer(Defined::EFFECT_TYPE::EFFECT_BOMB_1,
+                                                              {at.x, 1.0f, at.z}, 2.0f, nullptr, true);
+    // 4.
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(at, m_radius, m_targetLayerMask)) {
+        auto* target = collider ? QelObjectStub::GetObject<QelActiveObject>(&collider->GetObject()) : nullptr;
+        engine::Transform* targetAt = target ? target->GetTransform() : nullptr;
+        if (!targetAt) continue;
+        std::shared_ptr<HitInfo> own = owner->GetHitInfo();
+        auto hit = own ? std::make_shared<HitInfo>(*own) : std::make_shared<HitInfo>();
+        hit->repelDirection = targetAt->Position() - at;
+        hit->source = owner;
+        target->OnHit(hit);
+    }
+    // 5. A bomber whose death was already handled (killed by a hit) is not killed twice.
+    owner->SetSplash(false);
+    t->LocalScale(m_originalScale);
+    auto* enemy = dynamic_cast<Enemy*>(owner);
+    const bool deathHandled = enemy ? enemy->DeathHandled() : !owner->Alive();
+    if (!deathHandled) owner->OnDeath();
+    owner->Destroy(false);
+    if (GameBattle* battle = GameBattle::Instance())
+        battle->SetCameraQuake(Defined::CameraQuakeType::Quake_C);
+}
+
+}  // namespace VornQel

@@ -1,0 +1,112 @@
+#include "combat/HeroControl.h"
+
+#include "battle/Character.h"
+#include "battle/GameBattle.h"
+#include "battle/Player.h"
+#include "combat/Weapon.h"
+#include "data/DataCenter.h"
+#include "data/DataState.h"
+#include "engine/core/Clock.h"
+
+namespace VornQel {
+
+namespace {
+
+engine::Vector3 PositionOf(const QelObject& o) {
+    const engine::Transform* t = o.GetTransform();
+    return t ? t->Position() : engine::Vector3{};
+}
+
+}  // namespace
+
+bool HeroControl::IsHero(const Character& character) {
+    return character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
+           character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
+}
+
+Player* HeroControl::Controlled(Character& character) {
+    auto* hero = dynamic_cast<Player*>(&character);
+    return hero && hero->m_bCurrentController ? hero : nullptr;
+}
+
+bool HeroControl::ManualControlled(Character& character) {
+    Player* hero = Controlled(character);
+    return hero && !hero->m_bAutoControl;
+}
+
+bool HeroControl::Arena() { return DataCenter::State().isPVPMode(); }
+
+QelActiveObject* HeroControl::FindTarget(Character& character) {
+    if (Arena() && character.lockedTarget) return character.lockedTarget;
+    return NearestTarget(character);
+}
+
+QelActiveObject* HeroControl::NearestTarget(QelActiveObject& source) {
+    GameBattle* battle = GameBattle::Instance();
+    return battle ? battle->GetNearestObjFromTargetList(PositionOf(source), source.clique) : nullptr;
+}
+
+bool HeroControl::Usable(const QelActiveObject* target) { return target && target->Alive(); }
+
+float HeroControl::SqrDistance(const QelObject& from, const QelObject& to) {
+    return (PositionOf(to) - PositionOf(from)).SqrMagnitude();
+}
+
+void HeroControl::MoveBySticks(Character& character, engine::CharacterController* controller,
+                               float deltaTime) {
+    if (!Controlled(character)) return;
+    engine::Vector3 direction = character.MoveDirection();
+    if (engine::Transform* axes = character.GetMoveTransform())
+        direction = axes->TransformDirection(direction);
+    const engine::Vector3 step = direction * (deltaTime * character.MoveSpeed());
+    if (controller && controller->IsActiveAndEnabled())
+        controller->Move(step);
+    else if (engine::Transform* t = character.GetTransform())
+        t->Position(t->Position() + step);  // a hero without a controller still walks
+}
+
+void HeroControl::TurnToFace(Character& character) {
+    const engine::Vector3 face = character.FaceDirection();
+    engine::Transform* t = character.GetTransform();
+    if (t && face.SqrMagnitude() > 0.0f) t->Forward(face);
+}
+
+void HeroControl::TurnTo(Character& character, const QelActiveObject& target, bool asFaceDirection) {
+    engine::Vector3 d = PositionOf(target) - PositionOf(character);
+    d.y = 0.0f;
+    if (d.SqrMagnitude() <= 0.0f) return;
+    d = d.Normalized();
+    if (engine::Transform* t = character.GetTransform()) t->Forward(d);
+    if (asFaceDirection) character.FaceDirection(d);
+}
+
+void HeroControl::EmitCycle(Character& character, const std::string& shootClip, float& emitTimer,
+                            float emitTime, float replayFade) {
+    Weapon* weapon = character.m_weapon;
+    // 1.
+    if (!weapon || weapon->NeedReload()) return;
+    // 2.
+    if (weapon->m_bRunningFire && !character.AnimationPlaying(shootClip))
+        character.AnimationPlay(shootClip, true, false);
+    // 3.
+    const float frameTime = engine::Clock::DeltaTime();
+    if (emitTimer != -1.0f && character.AnimationPlaying(shootClip)) {
+        emitTimer += frameTime;
+        if (emitTimer >= emitTime) {
+            emitTimer = -1.0f;
+            weapon->UpdateFire(frameTime);
+        }
+    }
+    // 4.
+    if (weapon->firePermit() && emitTimer == -1.0f) {
+        emitTimer = 0.0f;
+        if (!weapon->m_bRunningFire) {
+            if (replayFade > 0.0f)
+                character.AnimationCrossFade(shootClip, false, true, replayFade);
+            else
+                character.AnimationPlay(shootClip, false, true);
+        }
+    }
+}
+
+}  // namespace VornQel

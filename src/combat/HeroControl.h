@@ -1,0 +1,51 @@
+#pragma once
+// What the hero control states share: who counts as a hero and as the controlled hero, the target an AI
+// hero aims at, walking by the sticks, turning, and the emit cycle that times a weapon's shots to the
+// shoot clip.
+#include <string>
+
+#include "engine/physics/CharacterController.h"
+
+namespace VornQel {
+
+class Character;
+class Player;
+class QelObject;
+class QelActiveObject;
+
+class HeroControl {
+public:
+    HeroControl() = delete;
+
+    // Object types PLAYER and ALLY.
+    static bool IsHero(const Character& character);
+    // The hero the user controls, when `character` is it.
+    static Player* Controlled(Character& character);
+    // The controlled hero under manual control.
+    static bool ManualControlled(Character& character);
+    static bool Arena();
+    // In an arena battle the locked target when there is one; else the nearest object of the other side.
+    static QelActiveObject* FindTarget(Character& character);
+    // The nearest object of the other side (none outside a battle).
+    static QelActiveObject* NearestTarget(QelActiveObject& source);
+    static bool Usable(const QelActiveObject* target);
+    static float SqrDistance(const QelObject& from, const QelObject& to);
+
+    // The controlled hero walks along its move direction turned into world space by its move
+    // transform, at its move speed; other heroes are moved by their navigation agent.
+    static void MoveBySticks(Character& character, engine::CharacterController* controller, float deltaTime);
+    // Turns the root to the face direction (when it has one).
+    static void TurnToFace(Character& character);
+    // Turns the root to the target on the ground plane, whatever the heights; optionally also as face
+    // direction.
+    static void TurnTo(Character& character, const QelActiveObject& target, bool asFaceDirection);
+
+    // One step of the emit cycle with the shoot clip `shootClip`: a running-fire weapon keeps the clip
+    // looping; the timer counts towards the emit time while the clip plays and then fires once (-1: the
+    // shot is done); once the weapon permits the next shot the timer restarts and a single-shot weapon
+    // replays the clip held at its end (cross-faded over `replayFade` when above 0).
+    static void EmitCycle(Character& character, const std::string& shootClip, float& emitTimer,
+                          float emitTime, float replayFade);
+};
+
+}  // namespace VornQel

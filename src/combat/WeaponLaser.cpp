@@ -1,0 +1,109 @@
+#include "combat/WeaponLaser.h"
+
+#include <algorithm>
+
+#include "battle/Character.h"
+#include "battle/HitInfo.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/PiercingShot.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+
+namespace VornQel {
+
+void WeaponLaser::SetBullet() {
+    // The projectile record without a blast radius.
+    bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
+    bulletAttribute->speed = attribute.bulletSpeed;
+    bulletAttribute->life = 2.0f;
+    bulletAttribute->effectHit = attribute.effectHit;
+    // The beams, under a holder below the bullet root.
+    auto record = DataCenter::Conf().GetBulletDataByIndex(attribute.bulletType);
+    const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
+    const int size = BulletPoolSize(attribute.fireFrequency, attribute.rapid);
+    m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
+    if (templ) {
+        engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
+        if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+            holder->GetTransform().SetParent(&root->GetTransform(), false);
+        for (int i = 0; i < size; ++i) {
+            auto beam = std::make_unique<QelHalfStaticObject>();
+            beam->Initialize(*templ, record->fileNmae, {}, engine::Quaternion::Identity(), 0);
+            engine::SceneObject* obj = beam->GetSceneObject();
+            if (!obj) break;
+            obj->SetActive(false);
+            obj->GetTransform().SetParent(&holder->GetTransform(), true);
+            m_bulletBuffer.AddObj(beam.get());
+            m_beams.push_back(std::move(beam));
+        }
+    }
+    MakeAimingObject();
+}
+
+QelHalfStaticObject* WeaponLaser::GetBulletEffectFromBuffer() {
+    return dynamic_cast<QelHalfStaticObject*>(m_bulletBuffer.GetObject());
+}
+
+void WeaponLaser::EmitBullet(float range) {
+    QelHalfStaticObject* beam = GetBulletEffectFromBuffer();
+    engine::SceneObject* obj = beam ? beam->GetSceneObject() : nullptr;
+    if (!obj) return;
+    obj->SetActive(true);
+    engine::Transform& t = obj->GetTransform();
+    t.LocalScale({1.0f, 1.0f, range});
+    t.Position(FirePointPosition());
+    t.Forward(OwnerForward());
+}
+
+void WeaponLaser::StopFire() { Weapon::StopFire(); }
+
+void WeaponLaser::ShootBullet() {
+    BeginShot();
+    Character* holder = owner();
+    // 1. The hero's shooting range along the aim, which the laser never spreads.
+    float length = holder ? holder->shootRange : attribute.attackRange;
+    const engine::Quaternion aimRotation =
+        OwnerRotation() * engine::Quaternion::Euler(0.0f, m_fBulletDevitionAngle, 0.0f);
+    if (engine::SceneObject* aim = m_bulletTransCopy.Get()) aim->GetTransform().Rotation(aimRotation);
+    m_bulletRotation = aimRotation;
+    const ShotMasks masks = MasksByOwner();
+    const engine::Vector3 ownerAt = OwnerPosition();
+    const std::vector<engine::RaycastHit> hits = PiercingShot::HitsNearToFar(
+        BonePointPosition(), aimRotation * engine::Vector3::Forward(), length, masks.ray);
+    int pierced = 0;
+    for (const engine::RaycastHit& h : hits) {
+        const float d = (h.point - ownerAt).Magnitude();
+        bool hitTarget = false;
+        if (OnLayers(h, masks.damageable)) {
+            QelActiveObject* target = TargetOf(h);
+            if (!target || !target->Alive()) {
+                EmitBullet(length);
+                continue;
+            }
+            std::shared_ptr<HitInfo> hit = NewHitInfo();
+            if (PiercingShot::Weaken(*hit, pierced)) {
+                hit->hitPoint = h.point;
+                hit->repelTime = 0.25f;
+                // 2. The full push along the whole beam.
+                hit->repelDistance = MakeSection(attribute.repelDis ? attribute.repelDis->left : 0.0f,
+                                                 attribute.repelDis ? attribute.repelDis->right : 0.0f);
+                hit->repelDirection = OwnerForward();
+                hit->source = holder;
+                target->OnHit(hit);
+                hitTarget = true;
+            }
+            pierced += 1;
+        }
+        // 3.
+        PlayHitEffect(h.point, hitTarget ? 1.0f : 0.1f, hitTarget);
+        // 4. The beam ends a unit short of the wall (never a negative length right at it).
+        if (PiercingShot::IsWall(h)) {
+            length = std::max(0.0f, d - 1.0f);
+            break;
+        }
+    }
+    // 5.
+    EmitBullet(length);
+}
+
+}  // namespace VornQel

@@ -23,6 +23,7 @@
 #include "combat/AttackCollider.h"
 #include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
+#include "combat/BlazeFireShield.h"
 #include "combat/BuffManagerComponent.h"
 #include "combat/BuffTrigger.h"
 #include "combat/BulletBlackholeLogic.h"
@@ -39,7 +40,11 @@
 #include "combat/FireLine.h"
 #include "combat/Gold.h"
 #include "combat/HomingMoveToDestroy.h"
+#include "combat/Item.h"
 #include "combat/LinearMove.h"
+#include "combat/Mine.h"
+#include "combat/SporeExplode.h"
+#include "combat/SummonDragon.h"
 #include "data/CurrencyMoneyInfo.h"
 #include "data/TimeManager.h"
 #include "engine/assets/EngineComponents.h"
@@ -174,7 +179,12 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<::BuffManager>();
     // Pools.
     engine::ComponentRegistry::Of<Gold>();
+    engine::ComponentRegistry::Of<ItemSceneObject>();
     engine::ComponentRegistry::Of<BattleBufferManager>();
+    engine::ComponentRegistry::Of<MineTrigger>();
+    engine::ComponentRegistry::Of<SporeExplodeCollider>();
+    engine::ComponentRegistry::Of<SummonDragon>();
+    engine::ComponentRegistry::Of<BlazeFireShield>();
     engine::ComponentRegistry::Of<AutoOnLand>();
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();

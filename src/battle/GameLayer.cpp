@@ -30,6 +30,8 @@ void GameLayer::ApplyCollisionMatrix() {
         const bool meets = b == Door || b == Stage || b == StageEatPlayerBullet || b == Blackhole;
         engine::Physics::IgnoreLayerCollision(BulletTrajectory, b, !meets);
     }
+    // Dropped coins lie where walkers pass: they never block a hero, an ally or an enemy.
+    for (int walker : {Player, Ally, Enemy}) engine::Physics::IgnoreLayerCollision(DropItem, walker, true);
 }
 
 }  // namespace VornQel

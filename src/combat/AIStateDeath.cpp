@@ -1,28 +1,127 @@
 #include "combat/AIStateDeath.h"
 
-#include "battle/QelActiveObject.h"
+#include "battle/GameBattle.h"
+#include "battle/Player.h"
+#include "combat/AIStateReactionSupport.h"
+#include "data/DataCenter.h"
+#include "data/DataState.h"
 
 namespace VornQel {
 
+AIStateDeath::AIStateDeath(QelActiveObject* owner, std::string stateName, Controller stateController)
+    : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Character*>(owner)) {
+    if (m_character) m_characterController = m_character->m_characterController.Get();
+}
+
 void AIStateDeath::OnEnter() {
-    AIState::OnEnter();
-    m_deathTimer = 0.0f;
-    m_deathOver = false;
     QelActiveObject* owner = Owner();
-    if (!owner || owner->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY) return;
-    const std::string clip = bViolent && owner->HasAnimation("DeathViolent") ? "DeathViolent" : "Death";
-    owner->AnimationCrossFade(clip, false, true, 0.2f);
+    if (!owner) return;
+    // 1.
+    m_bCheckWin = false;
+    m_bToResurgence = false;
+    m_bToDestroy = false;
+    Character* c = m_character;
+    if (c) m_characterController = c->m_characterController.Get();
+    owner->AnimationStop(owner->animUpperBody);
+    // 2.
+    if (c && Reaction::IsEnemy(*c)) {
+        const std::string violent = bViolent ? c->GetAnimationName("DeathViolent", 1) : std::string();
+        animName = !violent.empty() && c->HasAnimation(violent) ? violent : c->GetAnimationName("Death", 1);
+        m_timer = 0.0f;
+        m_bToDestroy = true;
+    }
+    // 4.-5.
+    if (c && Reaction::IsHeroOrAlly(*c)) {
+        EnterHero();
+        animName = c->GetAnimationNameByWeapon("Death", 1);
+        c->animLowerBody = animName;
+    }
+    // 3. and 6.
+    owner->AnimationCrossFade(animName, false, false, 0.2f);
+}
+
+void AIStateDeath::EnterHero() {
+    auto* hero = dynamic_cast<Player*>(m_character);
+    GameBattle* battle = GameBattle::Instance();
+    if (!hero || !battle || !Reaction::IsPlayerType(*hero) ||
+        hero->clique != QelActiveObject::Clique::Player || hero->willResurgence)
+        return;
+    if (!hero->m_bCurrentController) {
+        Reaction::CompactSquadSites(*hero);
+        return;
+    }
+    const std::vector<Player*> mates = battle->GetTeammateList();
+    for (std::size_t i = 0; i < mates.size(); ++i) {
+        if (!mates[i] || !mates[i]->Alive()) continue;
+        battle->SetTeammateToCurrentControlPlayer(static_cast<int>(i));
+        // Holds only when the death happens in the hero's own update; otherwise its death handling
+        // switches it, no longer the controlled hero, to the same state.
+        hero->ChangeAIState("SeriousInjury", false);
+        return;
+    }
+    // The last hero standing: the battle ends with its clip.
+    GameBattle::s_bInputLocked = true;
+    battle->SetCameraZoomIn(0.5f, -5.0f, 0.5f, 0.0f);
+    hero->FaceDirection(engine::Vector3::Forward());
 }
 
 void AIStateDeath::OnUpdate(float deltaTime) {
-    AIState::OnUpdate(deltaTime);
+    Character* c = m_character;
+    if (!c) return;
+    // 1. The fall.
+    if (m_bRepel) {
+        m_timer += deltaTime;
+        if (m_timer < m_time) {
+            Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_speed * deltaTime));
+        } else {
+            m_timer = 0.0f;
+            m_bRepel = false;
+        }
+    }
+    // 2.
+    if (Reaction::IsHeroOrAlly(*c) && !m_bCheckWin && !c->AnimationPlaying(animName)) CheckHeroFall();
+    // 3. Once: the owner is parked by it. (The battle passes the engine's frame time.)
+    if (m_bToDestroy) {
+        m_timer += deltaTime;
+        if (m_timer >= kDestroyTime) {
+            m_bToDestroy = false;
+            c->OnDeathOver();
+            return;
+        }
+    }
+    // 4.
+    if (m_bToResurgence) {
+        m_timer += deltaTime;
+        if (m_timer >= kResurgenceTime) {
+            m_bToResurgence = false;
+            if (auto* hero = dynamic_cast<Player*>(c)) Reaction::FinishRevive(*hero);
+        }
+    }
+}
+
+void AIStateDeath::CheckHeroFall() {
+    m_bRepel = false;
+    auto* hero = dynamic_cast<Player*>(m_character);
+    if (hero && hero->willResurgence) {
+        m_timer = 0.0f;
+        m_bToResurgence = true;
+        Reaction::StartRevive(*hero);
+    } else if (GameBattle* battle = GameBattle::Instance()) {
+        Reaction::UpdateSquadFormation();
+        if (DataCenter::State().isPVPMode() && m_character->clique == QelActiveObject::Clique::Computer) {
+            if (!Reaction::AnyAlive(battle->GetComputerList())) battle->GameState(GameBattle::State::Win);
+        } else {
+            battle->GameState(GameBattle::State::Failed);
+        }
+    }
+    m_bCheckWin = true;
+}
+
+void AIStateDeath::OnExit() {
     QelActiveObject* owner = Owner();
-    if (!owner || owner->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY || m_deathOver) return;
-    m_deathTimer += deltaTime;
-    if (m_deathTimer < kDeathOverTime) return;
-    // Once per entry: the owner is parked by it and must not be ended twice.
-    m_deathOver = true;
-    owner->OnDeathOver();
+    if (!owner || !Reaction::IsPlayerType(*owner)) return;
+    GameBattle::s_bInputLocked = false;
+    if (GameBattle* battle = GameBattle::Instance()) battle->SetCameraZoomOut(0.3f);
 }
 
 }  // namespace VornQel

@@ -1,17 +1,25 @@
 #pragma once
-// The death of a unit. It holds the death fall and the violent flag that the hit handling sets; an
-// enemy plays its death clip on entry and is ended (OnDeathOver) 3 s later. The fall and the hero's
-// death come with the reaction states.
+// The death of a unit. An optional fall slides the body first (set by the hit handling together with
+// the violent flag). An enemy plays its death clip and is removed 3 s later. A controlled hero that
+// falls hands control to the first living teammate, or, with none left, locks input and zooms in while
+// the battle is lost at the end of its clip; a hero the team's talent saves rises again 2 s after it.
 #include "combat/AIState.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class CharacterController;
+}
+
 namespace VornQel {
+
+class Character;
 
 class AIStateDeath : public AIState {
 public:
-    using AIState::AIState;
+    AIStateDeath(QelActiveObject* owner, std::string stateName, Controller stateController);
 
     void OnEnter() override;
+    void OnExit() override;
     void OnUpdate(float deltaTime) override;
 
     // Marks that a fall is to be played; a time of 0 gives no slide.
@@ -23,16 +31,28 @@ public:
         m_bRepel = true;
     }
 
-    bool bViolent = false;
-    bool m_bRepel = false;
     float m_distance = 0.0f;
     float m_time = 0.0f;
     float m_speed = 0.0f;
     engine::Vector3 m_direction;
-    float m_deathTimer = 0.0f;  // seconds since entry
-    bool m_deathOver = false;   // OnDeathOver ran for this entry
+    // The fall and the enemy's removal count on it: a frame of a fall adds its time twice, and the end of
+    // the fall starts the count again.
+    float m_timer = 0.0f;
+    bool m_bRepel = false;
+    engine::CharacterController* m_characterController = nullptr;
+    bool m_bCheckWin = false;      // the end of the death clip was handled
+    bool m_bToResurgence = false;  // the revival count runs
+    bool m_bToDestroy = false;     // the removal count runs (enemies)
+    bool bViolent = false;
 
-    static constexpr float kDeathOverTime = 3.0f;
+    static constexpr float kDestroyTime = 3.0f;
+    static constexpr float kResurgenceTime = 2.0f;
+
+private:
+    void EnterHero();
+    void CheckHeroFall();
+
+    Character* m_character;
 };
 
 }  // namespace VornQel

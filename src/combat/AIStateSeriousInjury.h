@@ -1,12 +1,51 @@
 #pragma once
-// The downed state of a hero that was not under control. So far a named shell.
+// A fallen hero lying down while the battle goes on (the hero was not, or no longer, the controlled
+// one). At the end of its clip it gives up its squad site, or, when no hero of the player's side lives,
+// loses the battle; a hero the team's talent saves rises again 2 s later.
 #include "combat/AIState.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class CharacterController;
+}
 
 namespace VornQel {
 
+class Character;
+
 class AIStateSeriousInjury : public AIState {
 public:
-    using AIState::AIState;
+    AIStateSeriousInjury(QelActiveObject* owner, std::string stateName, Controller stateController);
+
+    void OnEnter() override;
+    void OnUpdate(float deltaTime) override;
+
+    // A time of 0 gives no slide.
+    void SetRepel(float distance, float time, const engine::Vector3& direction) {
+        m_distance = distance;
+        m_time = time;
+        m_direction = direction;
+        m_speed = time > 0.0f ? distance / time : 0.0f;
+        m_bRepel = true;
+    }
+
+    float m_distance = 0.0f;
+    float m_time = 0.0f;
+    float m_speed = 0.0f;
+    engine::Vector3 m_direction;
+    float m_timer = 0.0f;
+    bool m_bRepel = false;
+    engine::CharacterController* m_characterController = nullptr;
+    bool m_bCheckWin = false;
+    bool m_bToResurgence = false;
+
+    static constexpr float kResurgenceTime = 2.0f;
+
+private:
+    // False while the battle is lost (the check is then not marked done).
+    bool CheckHeroFall();
+
+    Character* m_character;
 };
 
 }  // namespace VornQel

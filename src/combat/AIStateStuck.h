@@ -1,12 +1,26 @@
 #pragma once
-// A hero held by a grab. So far a named shell.
+// Held by another unit's grab: the owner stands stuck in its idle clip until another state is switched
+// in.
 #include "combat/AIState.h"
+
+namespace engine {
+class CharacterController;
+}
 
 namespace VornQel {
 
+class Character;
+
 class AIStateStuck : public AIState {
 public:
-    using AIState::AIState;
+    AIStateStuck(QelActiveObject* owner, std::string stateName, Controller stateController);
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate(float) override {}
+
+    engine::CharacterController* m_characterController = nullptr;
+    Character* m_character;
 };
 
 }  // namespace VornQel

@@ -1,14 +1,30 @@
 #pragma once
-// The stun reaction. So far it holds the stun time that the hit handling writes.
+// The stun: the owner stands stuck (no moving, navigation halted) with the "Stun" effect for the stun
+// time, then returns to its default state. It is entered as the automatic next state the hit leaves.
 #include "combat/AIState.h"
+
+namespace engine {
+class CharacterController;
+}
 
 namespace VornQel {
 
+class Character;
+
 class AIStateStun : public AIState {
 public:
-    using AIState::AIState;
+    AIStateStun(QelActiveObject* owner, std::string stateName, Controller stateController);
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnUpdate(float deltaTime) override;
+
+    void SetStun(float time) { m_stunTime = time; }
 
     float m_stunTime = 0.0f;  // seconds
+    float m_timer = 0.0f;
+    Character* m_character;
+    engine::CharacterController* m_characterController = nullptr;
 };
 
 }  // namespace VornQel

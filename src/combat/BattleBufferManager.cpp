@@ -16,6 +16,8 @@
 #include "combat/EffectControl.h"
 #include "combat/EffectPlayCombie.h"
 #include "combat/LinearMove.h"
+#include "combat/Spore.h"
+#include "combat/Tornado.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
@@ -328,6 +330,52 @@ void BattleBufferManager::CreateFirstEffectObjectsLater(Attr type, const char* w
                          std::to_string(static_cast<int>(type)) + " are not built");
 }
 
+void BattleBufferManager::CreatePlacedAttributeObjects(Attr type) {
+    // 1. The first effect of the attribute names the pool, the count and the template.
+    DataConf& conf = DataCenter::Conf();
+    auto record = conf.GetSpecialAttributeData(type);
+    if (!record || record->effects.empty()) return;
+    const SpecialAttribute::SpecialAttributeEffectData& entry = record->effects[0];
+    auto effectRecord = conf.GetSpecialEffectDataByIndex(static_cast<int>(entry.type));
+    if (!effectRecord || entry.bufferCount < 1) return;
+    const std::string path = "Models/ActiveObjects/" + effectRecord->fileName;
+    if (!engine::Resources::IsSafePath(path)) {
+        engine::Log::Warning("BattleBufferManager: refused template path " + path);
+        return;
+    }
+    const engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
+    if (!templ) {
+        engine::Log::Warning("BattleBufferManager: no template " + path);
+        return;
+    }
+    const std::string& file = effectRecord->fileName;
+    const std::string name = file.substr(file.rfind('/') == std::string::npos ? 0 : file.rfind('/') + 1);
+    // 2. A battle's first tornadoes make the shared seat ring, sized for this battle.
+    if (type == Attr::Tornado && !m_tornadoSeatsMade) {
+        Tornado::s_allySeat = AllySeat();
+        Tornado::s_allySeat.Init(entry.bufferCount);
+        m_tornadoSeatsMade = true;
+    }
+    // 3. Built, switched off, appended without a cap.
+    Pool pool(entry.bufferCount);
+    for (int i = 0; i < entry.bufferCount; ++i) {
+        std::unique_ptr<QelActiveObject> obj;
+        if (type == Attr::Tornado)
+            obj = std::make_unique<Tornado>();
+        else
+            obj = std::make_unique<Spore>(type == Attr::Bomb             ? Spore::SporeType::Bomb
+                                          : type == Attr::LiquidNitrogen ? Spore::SporeType::LiquidNitrogen
+                                                                         : Spore::SporeType::PusBlood);
+        obj->Initialize(*templ, name, {}, engine::Quaternion::Identity(), 0);
+        engine::SceneObject* wrap = obj->GetSceneObject();
+        if (!wrap) break;
+        wrap->SetActive(false);
+        pool.AddObj(obj.get());
+        m_owned.push_back(std::move(obj));
+    }
+    AppendOrRegister(*m_specialEffectBuffer, entry.type, pool, -1);
+}
+
 void BattleBufferManager::CreateProjectiles(const std::string& fileName, int count, int hitEffect,
                                             float speed, int impact, float frozenTime,
                                             PreLoadObjectBufferType kind) {
@@ -416,13 +464,10 @@ void BattleBufferManager::CreateSpecialAttributeEffectBufferByType(Attr type) {
             generic = false;
             break;
         case Attr::Tornado:
-            CreateFirstEffectObjectsLater(type, "tornadoes");
-            generic = false;
-            break;
         case Attr::PusBlood:
         case Attr::Bomb:
         case Attr::LiquidNitrogen:
-            CreateFirstEffectObjectsLater(type, "spores");
+            CreatePlacedAttributeObjects(type);
             generic = false;
             break;
         case Attr::Summon:

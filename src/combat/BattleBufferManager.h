@@ -128,6 +128,8 @@ private:
                             const char* name, PreLoadObjectBufferType kind);
     void CreateGenericSpecialEffects(SpecialAttribute::AttributeType type);
     void CreateFirstEffectObjectsLater(SpecialAttribute::AttributeType type, const char* what);
+    // The tornadoes or spores of an attribute, from its first effect's template.
+    void CreatePlacedAttributeObjects(SpecialAttribute::AttributeType type);
     // Elite projectiles from a bullet template name: skill hits with that hit effect, flying at that speed
     // with that impact effect; a frozen time above 0 gives each hit a lasting freeze.
     void CreateProjectiles(const std::string& fileName, int count, int hitEffect, float speed, int impact,
@@ -140,6 +142,7 @@ private:
     std::vector<QelObject*> m_interactObjectListForUIExhibition;
     std::vector<QelObject*> m_interactObjectNeedDeleteListForUIExhibition;
     std::vector<std::unique_ptr<QelObject>> m_owned;  // every battle object made here
+    bool m_tornadoSeatsMade = false;
 
     static inline engine::Ref<BattleBufferManager> m_instance;
     static inline bool s_makingBare = false;

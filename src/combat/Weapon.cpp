@@ -314,17 +314,6 @@ void Weapon::UpdateFire(float) {
     m_rapidDeltaTime = 0.0f;
 }
 
-Weapon::ShotMasks Weapon::MasksByOwner() const {
-    const Character* holder = owner();
-    if (holder && holder->clique == QelActiveObject::Clique::Computer)
-        return {GameLayer::BitPlayerAndStage, GameLayer::BitPlayer};
-    if (holder && holder->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
-        holder->clique == QelActiveObject::Clique::Player && dynamic_cast<const Player*>(holder) &&
-        !IsControlledHero(holder))
-        return {GameLayer::BitEnemy | GameLayer::BitStage, GameLayer::BitEnemy};
-    return {GameLayer::BitEnemyAndStage, GameLayer::BitEnemy | GameLayer::BitActiveItem};
-}
-
 void Weapon::BeginShot() {
     m_iBulletCombo += 1;
     if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
@@ -345,13 +334,6 @@ std::shared_ptr<HitInfo> Weapon::NewHitInfo() const {
     Character* holder = owner();
     std::shared_ptr<HitInfo> base = holder ? holder->GetHitInfo() : nullptr;
     return base ? std::make_shared<HitInfo>(*base) : std::make_shared<HitInfo>();
-}
-
-SharedSection<float> Weapon::FadeRepel(const SharedSection<float>& range, float reach, float distance) {
-    // Beyond the reach (a range bonus may carry a shot past it) the push is nothing, never backwards.
-    const float f = reach > 0.0f ? std::clamp((reach - distance) / reach, 0.0f, 1.0f) : 0.0f;
-    const NumberSection<float> r = range ? *range : NumberSection<float>();
-    return MakeSection(r.left * f, r.right * f);
 }
 
 QelActiveObject* Weapon::TargetOf(const engine::RaycastHit& hit) {

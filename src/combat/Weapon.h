@@ -12,6 +12,7 @@
 #include "combat/Bullet.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
+#include "combat/WeaponRayShot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -100,6 +101,7 @@ public:
     // Shows or hides the gun model.
     virtual void SetActive(bool active);
     virtual bool Active() const;
+    virtual void Active(bool active) { SetActive(active); }
     // Parents the model to the weapon point at its origin.
     virtual void Mount(engine::Transform* character, engine::Transform* weaponPoint,
                        engine::Transform* fireLightPoint);
@@ -185,11 +187,8 @@ public:
 
 protected:
     // The layers a shot's ray meets and those of them it may damage, by the owner's side.
-    struct ShotMasks {
-        int ray = 0;
-        int damageable = 0;
-    };
-    ShotMasks MasksByOwner() const;
+    using ShotMasks = WeaponRayShot::Masks;
+    ShotMasks MasksByOwner() const { return WeaponRayShot::For(owner()); }
     // The start of every shot: the round, muzzle effect, shell, light and the fire timer.
     void BeginShot();
     // The bullet layer by attack kind and owner.
@@ -208,7 +207,9 @@ protected:
     // A fresh copy of the owner's hit record (an empty one without owner).
     std::shared_ptr<HitInfo> NewHitInfo() const;
     // The range scaled on both bounds by (reach - distance) / reach, held within 0..1.
-    static SharedSection<float> FadeRepel(const SharedSection<float>& range, float reach, float distance);
+    static SharedSection<float> FadeRepel(const SharedSection<float>& range, float reach, float distance) {
+        return WeaponRayShot::FadedRepel(range, distance, reach);
+    }
     // The battle object bound to the hit collider's object, or nullptr.
     static QelActiveObject* TargetOf(const engine::RaycastHit& hit);
     static bool OnLayers(const engine::RaycastHit& hit, int mask);

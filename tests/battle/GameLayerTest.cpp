@@ -57,3 +57,12 @@ TEST(GameLayer, TracersMeetOnlyWallsAndBlackHoles) {
         EXPECT_EQ(!engine::Physics::GetIgnoreLayerCollision(GameLayer::BulletTrajectory, b), meets) << b;
     }
 }
+
+TEST(GameLayer, DroppedPickupsMeetNoWalkerButStillTheGround) {
+    engine::testing::World world;
+    GameLayer::ApplyCollisionMatrix();
+    for (int walker : {GameLayer::Player, GameLayer::Ally, GameLayer::Enemy})
+        EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(GameLayer::DropItem, walker)) << walker;
+    for (int floor : {GameLayer::Ground, GameLayer::Stage, 0})
+        EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(GameLayer::DropItem, floor)) << floor;
+}

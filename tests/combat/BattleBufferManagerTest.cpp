@@ -172,7 +172,10 @@ TEST_F(Pools, AnAttributeOnThreeEntriesBuildsThreeTimesWithinTheCap) {
     EXPECT_EQ(pools->SpecialEffectBufferSize(AE::Strong), 30);  // 12 + 12 + 6 of the three 12s
     EXPECT_EQ(pools->EffectBufferSize(Effect::POISON), 2);      // its own pool at the record size
     EXPECT_EQ(pools->SpecialEffectBufferSize(AE::Small_halo_B), -1);
-    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "tornadoes of attribute 26"));
+    // Tornadoes come from their attribute's record, which this table lacks: none, with the lookup's warning.
+    EXPECT_EQ(pools->SpecialEffectBufferSize(AE::Tornado), -1);
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::Log::Level::Warning, "GetSepecialAttributeData!!! type : Tornado"));
     // Each elite effect waits stopped under its group, under "SpecialEffects".
     QelHalfStaticObject* aura = pools->GetSpecialEffectByType(AE::Strong);
     ASSERT_NE(aura, nullptr);

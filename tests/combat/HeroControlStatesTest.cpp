@@ -62,6 +62,7 @@ protected:
         save.squadMode = false;
         save.m_bManualUseSkill = true;  // no automatic skill use by the AI heroes
         DataCenter::State().isPVPMode(false);
+        GameBattle::s_bInputLocked = false;  // a locked input would hold back the hero's own reload
         StartBattle();
     }
     ~HeroControlStatesTest() override {
@@ -358,6 +359,23 @@ TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTh
         controlled->GetSceneObject()->SetActive(false);
     }
     GameBattle::s_enemyCount = 0;
+}
+
+TEST_F(HeroControlStatesTest, AHeroWithoutAWeaponRunsEveryControlStateWithoutFiring) {
+    for (const char* state : {"Move", "LowerMove", "Shoot", "MoveShoot", "UpperFire", "UpperReload", "Reload",
+                              "FireReady", "Shift", "AutoControl"}) {
+        CountingGun* gun = nullptr;
+        Player* hero = Hero(gun);
+        hero->RemoveWeapon(0);
+        ASSERT_EQ(hero->m_weapon, nullptr);
+        Foe({0, 0, 3});
+        hero->SetMove(true, {1, 0, 0});
+        Enter(hero, state);
+        Frames(hero, 12);
+        EXPECT_FALSE(hero->m_fire) << state;
+        EXPECT_FALSE(Current(hero).empty()) << state;
+        hero->GetSceneObject()->SetActive(false);
+    }
 }
 
 }  // namespace

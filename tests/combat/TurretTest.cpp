@@ -307,6 +307,25 @@ TEST_F(Turrets, AComputerSideTurretShootsTheControlledHeroOnTheEnemyBulletLayer)
     EXPECT_NEAR(Flying(*opponent)[0]->Forward().z, -1.0f, 1e-3f);
 }
 
+TEST_F(Turrets, InAnArenaItTakesItsHerosLockedTargetAndOtherwiseTheNearest) {
+    StartBattle();
+    DataCenter::State().isPVPMode(true);
+    for (bool locked : {true, false}) {
+        TurretHero* hero = Hero(SoldierRecord(120, 20));
+        Enemy* nearFoe = Foe({-3, 0, 4});
+        Enemy* farFoe = Foe({-3, 0, 9});
+        hero->lockedTarget = locked ? farFoe : nullptr;
+        Deploy(*hero);
+        Frame(0.01f);
+        EXPECT_EQ(State(*hero), "Shoot");
+        EXPECT_EQ(hero->turret->m_lockTarget, locked ? farFoe : nearFoe) << locked;
+        nearFoe->Hp(0);
+        farFoe->Hp(0);
+        Frames(2, 0.01f);
+    }
+    DataCenter::State().isPVPMode(false);
+}
+
 TEST_F(Turrets, TheClosingShotPiercesOnlyWhenThePlannedShotsWereFired) {
     StartBattle();
     struct Case {

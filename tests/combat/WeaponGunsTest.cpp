@@ -95,7 +95,35 @@ private:
     bool m_squadMode = false;
 };
 
+// A weapon table of one record of that kind on the test gun.
+std::string OneWeapon(int type, const std::string& model, int bullet, int fireFrequence) {
+    return "<Weapons levelPerPhase=\"10\"><Weapon type=\"" + std::to_string(type) +
+           "\" name=\"One\" modelFileName=\"" + model + "\" iconFileName=\"i\"><Bullet type=\"" +
+           std::to_string(bullet) +
+           "\" speed=\"100\" range=\"10\" hitType=\"0\" repelDis=\"1-1\" repelTime=\"0.2\" "
+           "effectHitType=\"-1\" hitStrength=\"1\"/><Feature emitTimeInAnimation=\"0\" deviationStart=\"0\" "
+           "deviationRecoverTime=\"0\" deviationDeltaAngle=\"0\" deviationMaxAngle=\"0\"/><UpgradePhase>"
+           "<Phase damage=\"1-1\" damageIncr=\"0\" ammo=\"5\" reload=\"1\" fireFrequence=\"" +
+           std::to_string(fireFrequence) +
+           "\" rapid=\"1\" rapidInterval=\"0\"/></UpgradePhase></Weapon></Weapons>";
+}
+
 using HeroViewer = GunWorld;
+
+TEST_F(HeroViewer, AGunFiringEveryFifthOfASecondOrFasterFiresContinuously) {
+    struct Case {
+        int shotsPerMinute;
+        bool running;
+    };
+    // 300 a minute is 0.2 s between shots, 285 about 0.21 s.
+    for (const Case& c : {Case{300, true}, Case{285, false}, Case{600, true}}) {
+        DataCenter::Conf().LoadWeaponData(OneWeapon(1, "TestGun", 1, c.shotsPerMinute));
+        std::unique_ptr<Weapon> gun = WeaponBuilder::CreateWeaponPlayer(Kind::Machinegun2, 1);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->m_bRunningFire, c.running) << c.shotsPerMinute;
+        EXPECT_TRUE(gun->firePermit());  // the first shot may go at once
+    }
+}
 
 TEST_F(HeroViewer, OutsideABattleTheGunHasNoLightAndNoHitEffectPool) {
     std::unique_ptr<Weapon> gun = WeaponBuilder::CreateWeaponPlayer(Kind::Sniper_03, 1);
@@ -444,13 +472,7 @@ TEST_F(Guns, TheMuzzleLightFlashesAtTheMuzzleAndAGunWithoutItsPartsStillFires) {
     gun->StopEffectLight();
     EXPECT_FALSE(light->ActiveSelf());
     // A model path leaving the resources is refused: no model, and the shot goes on without it.
-    DataCenter::Conf().LoadWeaponData(
-        "<Weapons levelPerPhase=\"10\"><Weapon type=\"1\" name=\"Broken\" modelFileName=\"../../Outside\" "
-        "iconFileName=\"i\"><Bullet type=\"99\" speed=\"100\" range=\"10\" hitType=\"0\" repelDis=\"1-1\" "
-        "repelTime=\"0.2\" effectHitType=\"-1\" hitStrength=\"1\"/><Feature emitTimeInAnimation=\"0\" "
-        "deviationStart=\"0\" deviationRecoverTime=\"0\" deviationDeltaAngle=\"0\" deviationMaxAngle=\"0\"/>"
-        "<UpgradePhase><Phase damage=\"1-1\" damageIncr=\"0\" ammo=\"5\" reload=\"1\" fireFrequence=\"60\" "
-        "rapid=\"1\" rapidInterval=\"0\"/></UpgradePhase></Weapon></Weapons>");
+    DataCenter::Conf().LoadWeaponData(OneWeapon(1, "../../Outside", 99, 60));
     Player* other = Hero({10, 0, 0});
     auto* broken = Arm<WeaponMachinegun>(other, Kind::Machinegun2);
     EXPECT_EQ(broken->GetTransform(), nullptr);
@@ -470,8 +492,10 @@ TEST_F(Guns, AShotgunHitsTheTubeAheadAndShieldsOnlyTargetsInTheFarHalf) {
     Target& nearBehind = Foe({0, 0, 4.5f});  // within half the range: never shielded
     Target& side = Foe({1.2f, 0, 2});        // inside the tube, off the straight line
     Target& outside = Foe({2.5f, 0, 2});
-    Target& farBehind = Foe({0, 0, 7});  // others lie on the straight line up to it
+    Target& farBehind = Foe({0, 0, 7});        // others lie on the straight line up to it
+    Target& touching = Foe({-0.6f, 0, 0.3f});  // already inside the sphere where the cast starts
     gun->ShootBullet();
+    EXPECT_EQ(touching.hits.size(), 1u);
     EXPECT_EQ(front.hits.size(), 1u);
     EXPECT_EQ(nearBehind.hits.size(), 1u);
     EXPECT_EQ(side.hits.size(), 1u);
@@ -483,7 +507,7 @@ TEST_F(Guns, AShotgunHitsTheTubeAheadAndShieldsOnlyTargetsInTheFarHalf) {
     EXPECT_NEAR(side.hits[0].repelDirection.z, 2.0f, 1e-4f);
     const float f = (10.0f - std::sqrt(1.2f * 1.2f + 4.0f)) / 10.0f;
     EXPECT_NEAR(side.hits[0].repelDistance->right, 4.0f * f, 1e-4f);
-    ASSERT_EQ(gun->effects.size(), 3u);
+    ASSERT_EQ(gun->effects.size(), 4u);
     for (const HitEffect& e : gun->effects) {
         EXPECT_FLOAT_EQ(e.life, 1.0f);
         EXPECT_TRUE(e.sound);

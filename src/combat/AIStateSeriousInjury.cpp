@@ -1,0 +1,78 @@
+#include "combat/AIStateSeriousInjury.h"
+
+#include "battle/GameBattle.h"
+#include "battle/Player.h"
+#include "combat/AIStateReactionSupport.h"
+
+namespace VornQel {
+
+AIStateSeriousInjury::AIStateSeriousInjury(QelActiveObject* owner, std::string stateName,
+                                           Controller stateController)
+    : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Character*>(owner)) {
+    if (m_character) m_characterController = m_character->m_characterController.Get();
+}
+
+void AIStateSeriousInjury::OnEnter() {
+    QelActiveObject* owner = Owner();
+    if (!owner) return;
+    m_bCheckWin = false;
+    m_bToResurgence = false;
+    Character* c = m_character;
+    if (c) m_characterController = c->m_characterController.Get();
+    owner->AnimationStop(owner->animUpperBody);
+    if (c && Reaction::IsHeroOrAlly(*c)) {
+        animName = c->GetAnimationNameByWeapon("Death", 1);
+        c->animLowerBody = animName;
+    } else if (c && Reaction::IsEnemy(*c)) {
+        animName = c->GetAnimationName("Death", 1);
+    }
+    owner->AnimationCrossFade(animName, false, false, 0.2f);
+}
+
+void AIStateSeriousInjury::OnUpdate(float deltaTime) {
+    Character* c = m_character;
+    if (!c) return;
+    if (m_bRepel) {
+        m_timer += deltaTime;
+        if (m_timer < m_time) {
+            Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_speed * deltaTime));
+        } else {
+            m_timer = 0.0f;
+            m_bRepel = false;
+        }
+    }
+    if (!m_bCheckWin && !c->AnimationPlaying(animName)) {
+        m_bRepel = false;
+        if (!CheckHeroFall()) return;
+        m_bCheckWin = true;
+    }
+    if (m_bToResurgence) {
+        m_timer += deltaTime;
+        if (m_timer >= kResurgenceTime) {
+            m_bToResurgence = false;
+            if (auto* hero = dynamic_cast<Player*>(c)) Reaction::FinishRevive(*hero);
+        }
+    }
+}
+
+bool AIStateSeriousInjury::CheckHeroFall() {
+    auto* hero = dynamic_cast<Player*>(m_character);
+    if (!hero || !Reaction::IsPlayerType(*hero)) return true;
+    if (hero->willResurgence) {
+        m_timer = 0.0f;
+        m_bToResurgence = true;
+        Reaction::StartRevive(*hero);
+        return true;
+    }
+    GameBattle* battle = GameBattle::Instance();
+    if (!battle) return true;
+    if (!Reaction::AnyAlive(battle->GetPlayerList())) {
+        battle->GameState(GameBattle::State::Failed);
+        return false;
+    }
+    Reaction::CompactSquadSites(*hero);
+    Reaction::UpdateSquadFormation();
+    return true;
+}
+
+}  // namespace VornQel

@@ -469,6 +469,27 @@ TEST_F(ArmerBombTest, AChaseWithoutContactEndsInABlastAtItsWaitTimeWithoutAQuake
     EXPECT_EQ(QuakeId(), -1);
 }
 
+TEST_F(ArmerBombTest, ALostTargetSendsItBackToIdleWhoseCountdownStartsAgain) {
+    Target* far = Foe({20, 0, 0});
+    battle->AddObjToComputerList(far);
+    Place();
+    Tick(30);  // 1 s, 0.7 s of it chasing
+    ASSERT_EQ(State(), "Chase");
+    far->Hp(0);
+    int frames = 0;
+    while (State() == "Chase" && frames < 30) {
+        Tick();
+        ++frames;
+    }
+    ASSERT_EQ(State(), "Idle");
+    // Seven seconds from this entry, not from the placement.
+    Tick(209);
+    EXPECT_EQ(State(), "Idle");
+    Tick(1);
+    EXPECT_EQ(State(), "Death");
+    EXPECT_EQ(QuakeId(), static_cast<int>(Defined::CameraQuakeType::Quake_D));
+}
+
 TEST_F(ArmerBombTest, ContactIsBothRadiiPlusAMarginForACharacterAndFourUnitsForAnythingElse) {
     struct Case {
         bool character;

@@ -19,6 +19,17 @@ engine::Vector3 PositionOf(const QelObject& o) {
 
 }  // namespace
 
+const std::string& IdleClip::Of(Character& character) {
+    const Weapon* weapon = character.m_weapon;
+    const int type = weapon ? static_cast<int>(weapon->type) : -1;
+    if (!weapon || weapon != m_weapon || type != m_weaponType) {
+        m_name = character.GetAnimationName("Idle", 1);
+        m_weapon = weapon;
+        m_weaponType = type;
+    }
+    return m_name;
+}
+
 bool HeroControl::IsHero(const Character& character) {
     return character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
            character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;

@@ -12,6 +12,20 @@ class Character;
 class Player;
 class QelObject;
 class QelActiveObject;
+class Weapon;
+
+// The weapon's "Idle" clip for a standing hero's legs, looked up again only when the weapon changes: the
+// look-up builds names and, for a clip with variants, draws one, which must not happen every frame.
+class IdleClip {
+public:
+    const std::string& Of(Character& character);
+    void Forget() { m_weapon = nullptr; }
+
+private:
+    const Weapon* m_weapon = nullptr;
+    int m_weaponType = -1;
+    std::string m_name;
+};
 
 class HeroControl {
 public:

@@ -60,6 +60,13 @@ public:
     // replays the clip held at its end (cross-faded over `replayFade` when above 0).
     static void EmitCycle(Character& character, const std::string& shootClip, float& emitTimer,
                           float emitTime, float replayFade);
+    // The timing core of the cycle, for shooters that replay their clip their own way: while the shoot
+    // clip plays the timer counts towards the emit time, where the shot leaves (the weapon's fire update
+    // runs once) and the timer becomes -1.
+    static void CountToEmit(Character& character, Weapon& weapon, const std::string& shootClip,
+                            float& emitTimer, float emitTime, float frameTime);
+    // After a finished shot, once the weapon permits the next: the timer restarts at 0 and this is true.
+    static bool NextShotDue(Weapon& weapon, float& emitTimer);
 };
 
 }  // namespace VornQel

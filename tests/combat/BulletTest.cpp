@@ -160,7 +160,7 @@ TEST_F(Bullets, APiercingBlastsHitEffectEndsAfterItsRecordsPlayTime) {
     EXPECT_NE(pools->GetEffectFromBuffer(Effect::EFFECT_BOMB_1), nullptr);  // and back after 1 s
 }
 
-TEST_F(Bullets, MoversFlyOnScaledFrameTime) {
+TEST_F(Bullets, MoversAndTheBlastWaitRunOnGameTime) {
     engine::Clock::TimeScale(0.5f);
     Bullet& b = Fire(nullptr, Record(20, DamageType::SINGLE), 10.0f);
     m_world.Step(0.125f, 8);  // one real second, half a second of game time: 10 units
@@ -168,6 +168,17 @@ TEST_F(Bullets, MoversFlyOnScaledFrameTime) {
     EXPECT_NEAR(b.Position().x, 10.0f, 1e-4f);
     m_world.Step(0.125f, 1);
     EXPECT_FALSE(Flying(b));
+    // Contacts 0.1 s of game time apart (0.2 s of real time) fall inside the wait of 0.15 s.
+    QelActiveObject& hero = Unit(Clique::Player, GameLayer::Player, {0, 0, -50});
+    QelActiveObject& first = Unit(Clique::Computer, GameLayer::Enemy, {1, 0, 20});
+    QelActiveObject& second = Unit(Clique::Computer, GameLayer::Enemy, {2, 0, 20});
+    auto record = Record(10, DamageType::MULTI, 0.2f);
+    record->isPenetrate = true;
+    Bullet& area = Fire(&hero, record);
+    area.SetBullet(&hero, nullptr, engine::Vector3{0, 0, 20}, engine::Vector3{1, 0, 0});
+    m_world.Step(0.02f, 60);
+    EXPECT_EQ(first.Hp(), 90);
+    EXPECT_EQ(second.Hp(), 100);
     engine::Clock::TimeScale(1.0f);
 }
 

@@ -483,6 +483,22 @@ TEST_F(Guns, TheMuzzleLightFlashesAtTheMuzzleAndAGunWithoutItsPartsStillFires) {
     broken->EffectFireStop();
     EXPECT_EQ(target.hits.size(), 1u);
     EXPECT_TRUE(engine::Log::Contains("../../Outside"));
+    // A bullet template path leaving the resources, or one that is not there: logged, and no slots.
+    DataCenter::Conf().LoadBulletData(
+        R"(<Bullets><Bullet index="0" fileName="../../Outside" isModel="1" hitType="0"/>)"
+        R"(<Bullet index="1" fileName="NoSuchBullet" isModel="1" hitType="0"/></Bullets>)");
+    for (int bullet : {0, 1}) {
+        DataCenter::Conf().LoadWeaponData(OneWeapon(1, "TestGun", bullet, 60));
+        auto* empty = Arm<WeaponMachinegun>(Hero({20.0f + 10.0f * static_cast<float>(bullet), 0, 0}),
+                                            Kind::Machinegun2);
+        EXPECT_NE(empty->GetTransform(), nullptr) << bullet;
+        EXPECT_EQ(empty->m_bulletBuffer.Size(), 0) << bullet;
+        empty->ShootBullet();
+    }
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning,
+                                      "refused template path Models/Bullets/../../Outside"));
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::Log::Level::Warning, "no template Models/Bullets/NoSuchBullet"));
 }
 
 TEST_F(Guns, AShotgunHitsTheTubeAheadAndShieldsOnlyTargetsInTheFarHalf) {

@@ -621,6 +621,19 @@ TEST_F(Guns, ASniperShotPiercesLosingATenthPerTargetAndStopsAtTheFirstWall) {
     std::vector<Bullet*> tracers = Flying(*gun);
     ASSERT_EQ(tracers.size(), 1u);
     EXPECT_NEAR(LifeOf(*tracers[0]), 12.0f, 1e-4f);
+    // The order is by the colliders' positions: a foe inside a deep crate, nearer than the crate's
+    // centre, is pierced before the crate's face ends the shot.
+    Player* other = Hero({20, 0, 0});
+    auto* second = Arm<WeaponSniper>(other, Kind::Sniper_03);
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    crate->Layer(GameLayer::Stage);
+    crate->GetTransform().Position({20, 0, 8});
+    crate->AddComponent<engine::BoxCollider>()->m_size = {2.0f, 4.0f, 6.0f};
+    Target& inside = Foe({20, 0, 6});
+    second->ShootBullet();
+    EXPECT_EQ(inside.hits.size(), 1u);
+    ASSERT_EQ(Flying(*second).size(), 1u);
+    EXPECT_NEAR(LifeOf(*Flying(*second)[0]), 5.0f, 1e-4f);
 }
 
 TEST_F(Guns, FromTheEleventhTargetOnAPiercingShotDealsNothingAndADeadOneGetsAFullTracer) {

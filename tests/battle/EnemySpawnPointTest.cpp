@@ -16,9 +16,11 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/LevelDropData.h"
+#include "engine/assets/AssetDocument.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
@@ -329,12 +331,10 @@ protected:
     void SetUp() override {
         Spawning::SetUp();
         manager = engine::SceneObject::Create("EnemySpawnManager")->AddComponent<EnemySpawnManager>();
-        engine::SceneObject* chest = engine::SceneObject::Create("Chest");
-        chest->AddComponent<ChestInfo>();
-        chest->SetActive(false);
+        // The shipped chest: its opening clip, its trigger and three spots for the pieces.
         engine::SceneObject::Create("RandomRewardManager")
             ->AddComponent<RandomRewardManager>()
-            ->chestTemplate = chest;
+            ->chestTemplate = engine::AssetDocument::LoadTemplate("Models/Items/Chest");
         door = engine::SceneObject::Create("DoorTrigger");
         door->AddComponent<TriggerEvent>()->enable = false;
         battle->GameState(State::Game);
@@ -428,9 +428,14 @@ TEST_F(Rooms, AKillThatClosesTheRoomInTimeDropsAChestBehindTheHero) {
         ASSERT_EQ(Chests() - chestsBefore, c.chest ? 1 : 0) << c.waitBeforeKill;
         if (!c.chest) continue;
         // The hero stands at the origin facing +z: 2 back and 1 behind is z = -3, 1 to the right x = 1.
-        const engine::Vector3 p =
-            engine::SceneObject::FindObjectsOfType<ChestInfo>().back()->GetTransform().Position();
+        ChestInfo* chest = engine::SceneObject::FindObjectsOfType<ChestInfo>().back();
+        const engine::Vector3 p = chest->GetTransform().Position();
         EXPECT_FLOAT_EQ(p.x, 1.0f);
         EXPECT_FLOAT_EQ(p.z, -3.0f);
+        // The hero touches it: it plays its opening clip.
+        chest->OnTriggerEnter(*hero->GetSceneObject()->GetComponent<engine::Collider>());
+        EXPECT_TRUE(chest->bOpened);
+        EXPECT_TRUE(chest->animation->IsPlaying("Open01"));
+        EXPECT_EQ(chest->currencyPos.size(), 3u);
     }
 }

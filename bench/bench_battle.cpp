@@ -1,0 +1,87 @@
+// Frame cost and memory of a whole battle on the shipped first level, headless: five heroes in squad
+// mode, the level's waves topped up to 30 live enemies. Reported as counters: the in-game frame's
+// median and 99th percentile in microseconds, the same run's idle frame (the neutral scene) and their
+// ratio, and the peak resident memory of the process (goals: under 500 us median, under 64 MB).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "battle/Enemy.h"
+#include "battle/EnemySpawnPoint.h"
+#include "combat/BattleBufferManager.h"
+#include "engine/core/Log.h"
+#include "fixtures/LevelBattle.h"
+
+namespace {
+
+using namespace VornQel;
+
+constexpr int kEnemies = 30;
+constexpr int kIdleFrames = 300;
+
+double Percentile(std::vector<double> samples, double p) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1));
+    return samples[at];
+}
+
+// Seconds of one call.
+template <class F>
+double Time(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Brings pooled zombies in around the squad until the battle has kEnemies live enemies, as the spawn
+// points would.
+void TopUpEnemies(GameBattle& battle) {
+    BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, kEnemies);
+    for (int i = 0; GameBattle::s_enemyCount < kEnemies && i < kEnemies; ++i) {
+        const engine::Vector3 at{-15.0f + static_cast<float>(i % 10) * 3.0f, 0.0f,
+                                 14.0f + static_cast<float>(i / 10) * 4.0f};
+        Enemy* zombie = EnemySpawnPoint::PlacePooledEnemy(Enemy::EnemyType::Zombie, at);
+        if (!zombie) break;
+        if (engine::SceneObject* wrap = zombie->GetSceneObject()) wrap->SetActive(true);
+        zombie->Reset();
+        battle.AddObjToComputerList(zombie);
+        GameBattle::s_enemyCount += 1;
+    }
+}
+
+void BattleFrame(benchmark::State& state) {
+    engine::Log::StartCapture();  // the battle's log lines are not the figure
+    engine::testing::World world;
+    qeltest::LevelBattle level(world);
+    // The idle frame: the same engine with nothing but the neutral scene.
+    level.Leave();
+    std::vector<double> idle;
+    for (int i = 0; i < kIdleFrames; ++i) idle.push_back(Time([&] { level.Frame(); }));
+    // The battle: Game, the squad at the first point, its first wave in, then 30 enemies.
+    if (!level.Start({}, 20261229u)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    level.ToGame();
+    level.PlaceSquad({4, 0, 5});
+    level.Frame(30 * 5);
+    TopUpEnemies(*level.Battle());
+    std::vector<double> frames;
+    for (auto _ : state) frames.push_back(Time([&] { level.Frame(); }));
+    const double idleMedian = Percentile(idle, 0.5);
+    const double median = Percentile(frames, 0.5);
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p99_us"] = Percentile(frames, 0.99) * 1e6;
+    state.counters["idle_median_us"] = idleMedian * 1e6;
+    state.counters["over_idle"] = idleMedian > 0.0 ? median / idleMedian : 0.0;
+    state.counters["enemies"] = GameBattle::s_enemyCount;
+    state.counters["peak_rss_mb"] = static_cast<double>(qeltest::LevelBattle::PeakRssKb()) / 1024.0;
+    level.Leave();
+    engine::Log::StopCapture();
+}
+BENCHMARK(BattleFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

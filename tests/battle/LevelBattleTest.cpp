@@ -92,7 +92,8 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     bool sawBoss = false;
     std::vector<std::string> digests;
     level.ToGame();
-    level.PlaceSquad({4, 0, 5});
+    // The squad walks to the first main point, which wakes within 8 units.
+    EXPECT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     for (int frame = 0; frame < 30 * 180 && battle->GameState() == State::Game; ++frame) {
         for (QelActiveObject* obj : battle->GetComputerList())
             if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive()) {

@@ -481,6 +481,27 @@ TEST_F(ArenaStatesTest, AnArenaHeroTakesTheOpponentOfItsSiteElseTheLastOneStandi
     }
 }
 
+TEST_F(CompanionStatesTest, AHeroTurnedAgainstItsTeamPicksARandomLivingHeroOfIt) {
+    Player* first = Hero({0, 0, 30});
+    Player* second = Hero({0, 0, 31});
+    battle->AddObjToPlayerList(first);
+    battle->AddObjToPlayerList(second);
+    Player* turned = Hero({});
+    turned->clique = Clique::Computer;
+    State<AIStatePVPGuard>(turned, "GuardPVP")->SetGuard(-1, 2.0f, 4.0f);
+    Enter(turned, "GuardPVP");
+    engine::Random::Script({1});
+    Frames(turned);
+    EXPECT_EQ(turned->lockedTarget, second);
+    // Without a living hero left it stands.
+    first->Hp(0);
+    second->Hp(0);
+    battle->m_cliquePlayerAliveList.clear();
+    Frames(turned);
+    EXPECT_EQ(turned->lockedTarget, nullptr);
+    EXPECT_EQ(State<AIStatePVPGuard>(turned, "GuardPVP")->GetPhase(), AIStatePVPGuard::Phase::Stay);
+}
+
 TEST_F(ArenaStatesTest, AStayingArenaHeroFiresBelowTheBandClosesInBeyondTheRangeAndWaitsInBetween) {
     struct Case {
         float distance;

@@ -176,6 +176,13 @@ TEST_F(HeroControlStatesTest, TheStickWalkGoesThroughMoveShootAndEndsInTheReadyP
     EXPECT_EQ(Current(hero), "Shoot");
     Frames(hero);
     EXPECT_EQ(Current(hero), "FireReady");
+    // Fire again in the ready pose: back to "Shoot".
+    hero->SetFire(true, {1, 0, 0});
+    Frames(hero);
+    EXPECT_EQ(Current(hero), "Shoot");
+    hero->SetFire(false, {1, 0, 0});
+    Frames(hero);
+    ASSERT_EQ(Current(hero), "FireReady");
     // Standing still, the ready pose ends in the default state when its clip stops.
     Frames(hero, 6);
     EXPECT_EQ(Current(hero), "Idle");

@@ -10,6 +10,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
+#include "combat/AIStateChase.h"
 #include "combat/ArmerBomb.h"
 #include "combat/AttackColliderSimple.h"
 #include "combat/BattleBufferManager.h"
@@ -464,10 +465,15 @@ TEST_F(ArmerBombTest, ContactIsBothRadiiPlusAMarginForACharacterAndFourUnitsForA
         QelActiveObject* target = c.character ? static_cast<QelActiveObject*>(unit) : post.get();
         battle->AddObjToComputerList(unit);
         bomb->GetSceneObject()->GetTransform().Position({0, 0, 0});
+        // The pursuit stands still here (no agent, no step), so that the distance stays the case's.
+        if (engine::NavAgent* agent = bomb->GetNavMeshAgent()) agent->Enabled(false);
+        std::dynamic_pointer_cast<AIStateChase>(bomb->GetAIState("Chase"))->m_speed = 0.0f;
         Place();
         Tick(10);
         ASSERT_EQ(State(), "Chase");
-        bomb->lockedTarget = target;  // what the pursuit chose
+        // What the pursuit chose; the check of the next frame comes before that frame's step.
+        bomb->GetSceneObject()->GetTransform().Position({0, 0, 0});
+        bomb->lockedTarget = target;
         Tick();
         EXPECT_EQ(State() == "Death", c.contact) << c.distance;
         EXPECT_EQ(Quaking(), c.contact) << c.distance;

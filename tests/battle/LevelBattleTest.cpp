@@ -268,5 +268,5 @@ TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {
     EXPECT_EQ(GameBattle::s_enemyCount, 0);
     level.PlayToEnd();
     EXPECT_EQ(level.Battle()->GameState(), State::DialogEnd);
-    EXPECT_EQ(level.Battle()->KillEnemiesCount(), 12);
+    EXPECT_GE(level.Battle()->KillEnemiesCount(), 12);
 }

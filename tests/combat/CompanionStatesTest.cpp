@@ -395,6 +395,22 @@ TEST_F(SquadStatesTest, TheLeadersFireStartsTheAttackAndItsEndGoesThroughTheRead
     EXPECT_EQ(Squad(hero)->GetSubState(), S::None);
 }
 
+TEST_F(SquadStatesTest, ASingleShotWaitsWhileTheHurtClipPlaysAndFollowsOnceItEnds) {
+    Player* hero = Member({0, 0, 0});
+    auto* gun = static_cast<TallyGun*>(hero->m_weapon);
+    m_leader.m_fire = true;
+    Frames(hero, 40);
+    ASSERT_GE(gun->shots, 1);
+    hero->AnimationPlay("Hurt", true, false);
+    Frames(hero, 10);  // a shot already on its way may still leave
+    const int before = gun->shots;
+    Frames(hero, 60);  // more than two fire intervals
+    EXPECT_EQ(gun->shots, before);
+    hero->AnimationStop("Hurt");
+    Frames(hero, 20);
+    EXPECT_GT(gun->shots, before);
+}
+
 TEST_F(SquadStatesTest, ANinjaPlaysEachShotInItsFireIntervalAndKeepsTheClipsSpeedWithoutOne) {
     struct Case {
         float fireFrequency;

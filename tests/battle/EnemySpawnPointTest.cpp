@@ -11,6 +11,7 @@
 #include "battle/RandomRewardManager.h"
 #include "battle/TriggerEvent.h"
 #include "battle_ui/MinimapPane.h"
+#include "battle_ui/UtilUIBattleDropboxManager.h"
 #include "combat/BattleBufferManager.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -438,4 +439,60 @@ TEST_F(Rooms, AKillThatClosesTheRoomInTimeDropsAChestBehindTheHero) {
         EXPECT_TRUE(chest->animation->IsPlaying("Open01"));
         EXPECT_EQ(chest->currencyPos.size(), 3u);
     }
+}
+
+namespace {
+
+// The battle scene of the fixtures with its door trigger, room bookkeeper, chest maker and drop-box
+// count-down, and one main point from spawn information: one zombie at a marker, closing the room behind
+// the scene's first trigger.
+class SceneRoom : public qeltest::BattleFixture {
+protected:
+    void SetUp() override {
+        LoadBattleScene(1);
+        BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Zombie, 2);
+        DataCenter::Conf().LoadEnemySpawnInfo(R"(<SpawnInfos>
+  <SpawnPoint PosX="0" PosY="0" PosZ="5" triggerDistance="-1" frequency="0.05" spawnOneTime="1" storyPoint="0"
+              openDoor="0">
+    <SpawnWave waitSpawnTime="0">
+      <SpawnInfo enemyType="0" count="1" eliteType="0" isBoss="0"/>
+      <SpawnPosition PosX="0" PosY="0" PosZ="8" triggerDistance="0"/>
+    </SpawnWave>
+  </SpawnPoint>
+</SpawnInfos>)");
+        StepToGame();
+    }
+    static bool Shown(const char* name) {
+        engine::SceneObject* o = engine::SceneObject::Find(name);
+        return o && o->ActiveSelf();
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneRoom, ADoorPointThatClosesItsRoomInTimeArmsTheDoorAndDropsAChest) {
+    auto* doorTrigger = engine::SceneObject::Find("DoorTrigger")->GetComponent<TriggerEvent>();
+    auto* door = engine::SceneObject::Find("Door")->GetComponent<SliderDoor>();
+    EXPECT_FALSE(doorTrigger->Enable());
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<UtilUIBattleDropboxManager>().size(), 0u);  // hidden
+    world.Step(0.1f, 2);  // the point wakes and triggers; the room's window opens and its count-down shows
+    EXPECT_EQ(EnemySpawnManager::Instance()->iMaxRound, 1);
+    ASSERT_NE(UtilUIBattleDropboxManager::Instance(), nullptr);
+    EXPECT_TRUE(UtilUIBattleDropboxManager::Instance()->GetObject().ActiveSelf());
+    world.Step(0.1f, 1);
+    EXPECT_EQ(UtilUIBattleDropboxManager::Instance()->m_text, "1:00");
+    ASSERT_EQ(battle->GetComputerList().size(), 1u);
+    auto* zombie = dynamic_cast<Enemy*>(battle->GetComputerList().front());
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_NEAR(zombie->GetTransform()->Position().z, 8.0f, 1.0f);  // at its marker, setting off
+    world.Step(0.1f, 50);
+    zombie->OnDeathOver();
+    world.Step(0.1f, 1);  // the kill is seen: the point finishes inside the minute
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<ChestInfo>().size(), 1u);
+    EXPECT_FALSE(UtilUIBattleDropboxManager::Instance()->GetObject().ActiveSelf());
+    EXPECT_TRUE(doorTrigger->Enable());
+    EXPECT_EQ(door->m_phase, SliderDoor::Phase::Opening);
+    EXPECT_NE(battle->GameState(), State::Game);  // the level's only point: the battle is won
+    EXPECT_FALSE(Shown("LockedDoor"));
+    EXPECT_TRUE(Shown("UnlockedDoor"));
 }

@@ -133,8 +133,9 @@ TEST_F(PursuitStates, TheChaseHandsOverAtExactlyItsRangesAndAMeleeOnlyEnemyWalks
         e->shootAble = true;
         Tick({e});
         EXPECT_EQ(StateOf(e), c.next) << c.shooter << " at " << c.distance;
-        if (std::string(c.next) == "Chase")
+        if (std::string(c.next) == "Chase") {
             EXPECT_NEAR(At(e).x, 3.0f * kFrame, 1e-4f) << "steps towards the target";
+        }
         battle->m_cliqueComputerList.clear();
         battle->m_cliquePlayerList.clear();
     }
@@ -163,6 +164,48 @@ TEST_F(PursuitStates, OutsideTheArenaEveryChaseStepOverwritesTheLockedTargetAlso
         EXPECT_EQ(StateOf(e), "Chase") << "no living target: the default state, the chase itself";
         EXPECT_FALSE(e->m_move);
     }
+}
+
+TEST_F(PursuitStates, BeyondItsGiveUpDistanceTheChaseStopsInIdle) {
+    struct Case {
+        float distance;
+        const char* next;
+    };
+    float z = 0.0f;
+    for (const Case c : {Case{5.0f, "Chase"}, Case{5.5f, "Idle"}}) {
+        z += 10.0f;
+        Hero({c.distance, 0.0f, z});
+        TestEnemyKind* e = Foe({0.0f, 0.0f, z});
+        Walker(*e);
+        std::dynamic_pointer_cast<AIStateChase>(e->GetAIState("Chase"))->SetChase(5.0f, 0.0f);
+        e->meleeRange = 1.0f;
+        Tick({e});
+        EXPECT_EQ(StateOf(e), c.next) << c.distance;
+        EXPECT_NEAR(At(e).x, std::string(c.next) == "Idle" ? 0.0f : 3.0f * kFrame, 1e-4f) << c.distance;
+        battle->m_cliqueComputerList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
+TEST_F(PursuitStates, TheStartClipLeadsIntoTheWalkLoopAndTheStopClipEndsTheChase) {
+    TestHeroKind* hero = Hero({5.0f, 0.0f, 0.0f});
+    TestEnemyKind* e = Foe();
+    e->SwitchFSM(e->GetAIState("Idle"));
+    Tick({e}, 4);  // the walk loop has faded out
+    Walker(*e);
+    e->meleeRange = 1.0f;
+    auto chase = std::dynamic_pointer_cast<AIStateChase>(e->GetAIState("Chase"));
+    chase->animStartMoveName = "Appear";
+    chase->animStopMoveName = "Guard";
+    e->SwitchFSM(chase);
+    Tick({e});
+    EXPECT_TRUE(e->AnimationPlaying("Appear"));
+    EXPECT_FALSE(e->AnimationPlaying("Move"));
+    Tick({e}, 8);  // the 1 s start clip is over
+    EXPECT_TRUE(e->AnimationPlaying("Move"));
+    hero->Hp(0);
+    Tick({e});
+    EXPECT_TRUE(e->AnimationPlaying("Guard")) << "no target left";
 }
 
 // ---- Guard ----
@@ -316,7 +359,9 @@ TEST_F(PursuitStates, TheBiteEndsAtTheRowsTimeOrWhenTheVictimDies) {
         EXPECT_EQ(StateOf(victim), c.victimState) << c.victimHp;
         EXPECT_FALSE(victim->m_bStuck);
         EXPECT_FALSE(biter->m_bRage);
-        if (c.victimHp == 100) EXPECT_LT(victim->Hp(), 100) << "bitten";
+        if (c.victimHp == 100) {
+            EXPECT_LT(victim->Hp(), 100) << "bitten";
+        }
         battle->m_cliqueComputerList.clear();
         battle->m_cliquePlayerList.clear();
     }
@@ -342,10 +387,11 @@ protected:
 TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesOnce) {
     struct Case {
         int mask;
-        bool enemyHit;
+        bool heroHit, enemyHit;
     };
     for (const Case c :
-         {Case{GameLayer::BitPlayer, false}, Case{GameLayer::BitPlayer | GameLayer::BitEnemy, true}}) {
+         {Case{GameLayer::BitPlayer, true, false},
+          Case{GameLayer::BitPlayer | GameLayer::BitEnemy, true, true}, Case{0, false, false}}) {
         GameBattle::s_enemyCount = 1;  // the neighbour
         battle->KillEnemiesCount(0);
         auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
@@ -357,9 +403,11 @@ TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesO
         Tick({bomber}, 7);
         EXPECT_GT(bomber->GetTransform()->LocalScale().x, scale.x) << "it swells during the fuse";
         Tick({bomber});
-        ASSERT_EQ(hero->hits.size(), 1u) << c.mask;
-        EXPECT_EQ(hero->hits[0].source, bomber);
-        EXPECT_GT(hero->hits[0].repelDirection.x, 0.0f) << "away from the bomber";
+        ASSERT_EQ(hero->hits.size(), c.heroHit ? 1u : 0u) << c.mask;
+        if (c.heroHit) {
+            EXPECT_EQ(hero->hits[0].source, bomber);
+            EXPECT_GT(hero->hits[0].repelDirection.x, 0.0f) << "away from the bomber";
+        }
         EXPECT_TRUE(far->hits.empty());
         EXPECT_EQ(neighbour->hits.size(), c.enemyHit ? 1u : 0u) << c.mask;
         EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());

@@ -179,6 +179,30 @@ TEST_F(ReactionStateTest, ABossHitAtTheLowestStrengthNeverEntersHurt) {
     EXPECT_EQ(StateOf(boss), "Chase");
 }
 
+TEST_F(ReactionStateTest, AHurtHeroKeepsItsLegsMovingAndReturnsToItsDefaultState) {
+    struct Case {
+        bool controlled, automatic;
+        const char* legs;
+    };
+    for (const Case c :
+         {Case{true, false, "Move"}, Case{true, true, "AllyFollow"}, Case{false, false, "AllyFollow"}}) {
+        TestHeroKind* hero = Hero();
+        hero->m_bCurrentController = c.controlled;
+        hero->m_bAutoControl = c.automatic;
+        hero->SetMove(true, {1.0f, 0.0f, 0.0f});
+        auto hurt = Get<AIStateHurt>(hero, "Hurt");
+        hurt->m_hurtTime = 0.25f;
+        hero->SwitchFSM(hurt);
+        ASSERT_NE(hurt->ChildState(), nullptr) << c.legs;
+        EXPECT_EQ(hurt->ChildState()->name, c.legs);
+        EXPECT_EQ(hero->animUpperBody, "Hurt");
+        Tick({hero}, 3);
+        EXPECT_EQ(StateOf(hero), "Hurt") << "the 0.5 s clip outlasts the hurt time";
+        Tick({hero});
+        EXPECT_EQ(StateOf(hero), "Idle") << c.legs;
+    }
+}
+
 // ---- Repel and stun ----
 
 TEST_F(ReactionStateTest, ARepelShorterThanTheHurtTimeSlidesFirstAndLeavesAfterTheHurtTime) {
@@ -230,6 +254,9 @@ TEST_F(ReactionStateTest, SlidesWithATimeOfZeroAreInstant) {
         Tick({hero}, 3);
         EXPECT_TRUE(std::isfinite(X(hero))) << stateName;
         EXPECT_EQ(X(hero), 0.0f) << stateName;
+        if (std::string(stateName) == "Repel") {
+            EXPECT_EQ(StateOf(hero), "Idle") << "the knock-back is over";
+        }
     }
 }
 
@@ -251,6 +278,24 @@ TEST_F(ReactionStateTest, AnEnemyIsRemovedThreeSecondsAfterDeathCountingAFallTwi
         EXPECT_TRUE(e->GetSceneObject()->ActiveSelf()) << c.fallTime;
         Tick({e});
         EXPECT_FALSE(e->GetSceneObject()->ActiveSelf()) << c.fallTime;
+    }
+}
+
+TEST_F(ReactionStateTest, APooledEnemyDiesAgainWithTheSameStatesAndAFreshRemovalCount) {
+    TestEnemyKind* e = Foe();
+    const std::shared_ptr<AIState> death = e->GetAIState("Death");
+    const std::shared_ptr<AIState> chase = e->GetAIState("Chase");
+    for (int life = 0; life < 2; ++life) {
+        // Most of the count, then back to its pool and out again at the spawner's call.
+        e->OnDeath();
+        ASSERT_EQ(e->GetCurrentAIState(), death) << life;
+        Tick({e}, 23);
+        EXPECT_TRUE(e->GetSceneObject()->ActiveSelf()) << life;
+        Tick({e});
+        EXPECT_FALSE(e->GetSceneObject()->ActiveSelf()) << life;
+        Spawn(*e);
+        EXPECT_EQ(e->GetCurrentAIState(), chase) << life;
+        EXPECT_EQ(e->GetAIState("Death"), death) << "built once, reused for every entry";
     }
 }
 
@@ -307,6 +352,9 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTargetOffes, -5.0f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeScale, 0.5f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeToOut, 0.0f);
+    // Over 0.5 s: this frame's share of the way to the offset.
+    EXPECT_NEAR(battle->m_camera_zoomSpeed, -5.0f / 0.5f * engine::Clock::DeltaTime(), 1e-4f);
+    EXPECT_EQ(b->FaceDirection(), engine::Vector3::Forward());
     Tick({b}, 15);
     EXPECT_EQ(battle->GameState(), State::Game);
     Tick({b}, 2);

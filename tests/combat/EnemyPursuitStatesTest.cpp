@@ -20,6 +20,7 @@
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
 
@@ -234,8 +235,19 @@ TEST_F(PursuitStates, TheGuardWatchesItsRangeAndTurnsRoundEveryFewSeconds) {
     Tick({e}, 40);
     EXPECT_EQ(StateOf(e), "Guard");
     EXPECT_TRUE(e->AnimationPlaying("Guard"));
-    EXPECT_EQ(std::dynamic_pointer_cast<AIStateGuard>(e->GetAIState("Guard"))->m_guardState,
-              AIStateGuard::GuardState::TurnRound);
+    auto guard = std::dynamic_pointer_cast<AIStateGuard>(e->GetAIState("Guard"));
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::TurnRound);
+    // After the 1 s turn the watch lasts a drawn whole 4 or 5 s (here 4).
+    engine::Random::Script({4});
+    int turn = 0;
+    for (; turn < 20 && guard->m_guardState == AIStateGuard::GuardState::TurnRound; ++turn) Tick({e});
+    EXPECT_LE(turn, 9);
+    EXPECT_EQ(guard->m_changeStateTime, 4.0f);
+    EXPECT_TRUE(e->AnimationPlaying("Idle"));
+    Tick({e}, 31);
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::Idle);
+    Tick({e});
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::TurnRound);
 }
 
 // ---- Dash ----

@@ -45,7 +45,9 @@ void AIStateSmashSelf::Blast() {
     // 4.
     for (engine::Collider* collider : engine::Physics::OverlapSphere(at, m_radius, m_targetLayerMask)) {
         auto* target = collider ? QelObjectStub::GetObject<QelActiveObject>(&collider->GetObject()) : nullptr;
-        engine::Transform* targetAt = target ? target->GetTransform() : nullptr;
+        // The bomber stands inside its own blast when the mask holds its layer: the blast is its death,
+        // not a hit that would damage it, turn it or lock it onto itself.
+        engine::Transform* targetAt = target && target != owner ? target->GetTransform() : nullptr;
         if (!targetAt) continue;
         std::shared_ptr<HitInfo> own = owner->GetHitInfo();
         auto hit = own ? std::make_shared<HitInfo>(*own) : std::make_shared<HitInfo>();

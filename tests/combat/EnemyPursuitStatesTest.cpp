@@ -384,8 +384,8 @@ TEST_F(PursuitStates, TheBiteEndsAtTheRowsTimeOrWhenTheVictimDies) {
 class SmashStates : public PursuitStates {
 protected:
     // A bomber whose "Melee" and "Death" both are the blast, counted as a live enemy.
-    TestEnemyKind* Bomber(int mask) {
-        TestEnemyKind* bomber = Foe();
+    HitLog* Bomber(int mask) {
+        auto* bomber = Foe<HitLog>();
         for (const char* stateName : {"Melee", "Death"}) {
             auto smash = std::make_shared<AIStateSmashSelf>(bomber, stateName, AIState::Controller::System);
             smash->SetSmash(1.0f, 3.0f, mask, true);
@@ -409,7 +409,7 @@ TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesO
         auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
         auto* far = Foe<HitLog>({0.0f, 0.0f, 5.0f}, Clique::Player);
         auto* neighbour = Foe<HitLog>({-2.0f, 0.0f, 0.0f});
-        TestEnemyKind* bomber = Bomber(c.mask);
+        HitLog* bomber = Bomber(c.mask);
         const engine::Vector3 scale = bomber->GetTransform()->LocalScale();
         bomber->SwitchFSM(bomber->GetAIState("Melee"));
         Tick({bomber}, 7);
@@ -422,6 +422,7 @@ TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesO
         }
         EXPECT_TRUE(far->hits.empty());
         EXPECT_EQ(neighbour->hits.size(), c.enemyHit ? 1u : 0u) << c.mask;
+        EXPECT_TRUE(bomber->hits.empty()) << "its own blast is its death, not a hit on it";
         EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(bomber->GetTransform()->LocalScale().x, scale.x);
         EXPECT_EQ(battle->KillEnemiesCount(), 1);

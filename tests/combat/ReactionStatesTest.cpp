@@ -411,6 +411,33 @@ TEST_F(HeroFall, ASavedHeroRisesTwoSecondsAfterItsClipWithTheTalentsShareOfHp) {
     }
 }
 
+TEST_F(HeroFall, ARisenHeroThatFallsAgainSlidesItsWholeFall) {
+    float z = 0.0f;  // each case in a lane of its own
+    for (const char* stateName : {"Death", "SeriousInjury"}) {
+        z += 10.0f;
+        TestHeroKind* hero = Hero({0.0f, 0.0f, z});
+        Team({hero});
+        Tick({hero});
+        hero->Hp(0);
+        hero->willResurgence = true;
+        hero->SwitchFSM(hero->GetAIState(stateName));
+        Tick({hero}, 36);
+        ASSERT_EQ(StateOf(hero), "Idle") << stateName;
+        // The second fall: 2 units over 0.5 s, moving on the three frames before its end.
+        hero->Hp(0);
+        hero->willResurgence = false;
+        std::shared_ptr<AIState> fall = hero->GetAIState(stateName);
+        const engine::Vector3 dir{1.0f, 0.0f, 0.0f};
+        if (auto d = std::dynamic_pointer_cast<AIStateDeath>(fall)) d->SetRepel(2.0f, 0.5f, dir);
+        if (auto si = std::dynamic_pointer_cast<AIStateSeriousInjury>(fall)) si->SetRepel(2.0f, 0.5f, dir);
+        hero->SwitchFSM(fall);
+        Tick({hero}, 5);
+        EXPECT_NEAR(X(hero), 1.5f, 1e-3f) << stateName;
+        battle->m_teammateOriginalList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
 // ---- Freeze ----
 
 TEST_F(ReactionStateTest, AFrozenControlledHeroKeepsFiringInPlaceWhileTheFireInputIsHeld) {

@@ -16,6 +16,13 @@ void AIStateSmashSelf::OnEnter() {
         animName = c->GetAnimationName("Explode", 1);
     owner->AnimationPlay(animName, true, false);
     if (engine::Transform* t = owner->GetTransform()) m_originalScale = t->LocalScale();
+    m_timer = 0.0f;
+}
+
+void AIStateSmashSelf::OnExit() {
+    // Otherwise the next fuse (the death blast, or the next life) would keep the swollen body as its size.
+    if (QelActiveObject* owner = Owner())
+        if (engine::Transform* t = owner->GetTransform()) t->LocalScale(m_originalScale);
 }
 
 void AIStateSmashSelf::OnUpdate(float deltaTime) {

@@ -449,5 +449,28 @@ TEST_F(SmashStates, ABomberKilledByAHitExplodesOnceForOneKill) {
     EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
 }
 
+TEST_F(SmashStates, AFuseCutShortByDeathLeavesNeitherASwollenBodyNorAShorterFuseForTheNextLife) {
+    auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
+    HitLog* bomber = Bomber(GameLayer::BitPlayer);
+    const engine::Vector3 scale = bomber->GetTransform()->LocalScale();
+    bomber->SwitchFSM(bomber->GetAIState("Melee"));
+    Tick({bomber}, 4);  // half the fuse, swelling
+    auto kill = std::make_shared<HitInfo>();
+    kill->damage = MakeSection(5000.0f, 5000.0f);
+    kill->source = hero;
+    bomber->OnHit(kill);
+    Tick({bomber}, 8);  // the death fuse
+    ASSERT_FALSE(bomber->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(bomber->GetTransform()->LocalScale().x, scale.x);
+    // The next life from the pool: a whole fuse again.
+    Spawn(*bomber);
+    bomber->SwitchFSM(bomber->GetAIState("Melee"));
+    Tick({bomber}, 7);
+    EXPECT_TRUE(bomber->GetSceneObject()->ActiveSelf()) << "the fuse is 1 s";
+    Tick({bomber});
+    EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(hero->hits.size(), 2u);
+}
+
 }  // namespace
 }  // namespace qeltest

@@ -316,6 +316,19 @@ TEST_F(DashStates, AnEarlyExitRestoresTimeScaleAndInput) {
     EXPECT_TRUE(GameBattle::s_bInputLocked);
 }
 
+TEST_F(DashStates, ADashCutOffInItsFatigueLeavesTheNextDashWhole) {
+    TestHeroKind* hero = Hero();
+    auto dash = AddDash(hero);
+    hero->SwitchFSM(dash);
+    for (int i = 0; i < 400 && dash->m_phase == AIStateSkillDash::DashPhase::Dash; ++i)
+        Tick({hero}, 1, 1.0f / 64.0f);
+    hero->SwitchFSM(hero->GetAIState("Idle"));
+    const float start = At(hero).z;
+    hero->SwitchFSM(dash);
+    Run(hero);
+    EXPECT_NEAR(At(hero).z - start, 24.0f * 0.5f, 24.0f / 64.0f);
+}
+
 // ---- Walk to the skill target ----
 
 TEST_F(PursuitStates, TheSkillWalkUsesTheSkillWithinTheStoppingDistanceOrWithoutATarget) {

@@ -336,12 +336,15 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     Team({a, dead, b});
     dead->Hp(0);
     battle->GameState(State::Game);
+    Tick({a, b});  // the models' own first clips have started
     a->OnDeath();
     EXPECT_EQ(battle->GetPlayer(), b);
     EXPECT_EQ(StateOf(a), "SeriousInjury");
     EXPECT_FALSE(GameBattle::s_bInputLocked);
     // At the end of the 2 s clip the fallen hero gives up its site.
-    Tick({a, b}, 17);
+    Tick({a, b}, 15);
+    EXPECT_EQ(a->m_squadSite, 0);
+    Tick({a, b}, 2);
     EXPECT_EQ(a->m_squadSite, 2);
     EXPECT_EQ(b->m_squadSite, 1);
     EXPECT_EQ(battle->GameState(), State::Game);
@@ -359,6 +362,39 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     EXPECT_EQ(battle->GameState(), State::Game);
     Tick({b}, 2);
     EXPECT_EQ(battle->GameState(), State::Failed);
+}
+
+TEST_F(HeroFall, AHeroOutOfControlGivesUpItsSiteAtOnceAndLiesDown) {
+    TestHeroKind* a = Hero();
+    TestHeroKind* b = Hero();
+    TestHeroKind* c = Hero();
+    Team({a, b, c});
+    battle->GameState(State::Game);
+    b->OnDeath();
+    EXPECT_EQ(StateOf(b), "SeriousInjury");
+    EXPECT_EQ(b->m_squadSite, 2);
+    EXPECT_EQ(c->m_squadSite, 1);
+    EXPECT_EQ(a->m_squadSite, 0);
+    EXPECT_EQ(battle->GetPlayer(), a);
+    Tick({b}, 17);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    EXPECT_EQ(b->m_squadSite, 2);
+}
+
+TEST_F(HeroFall, AHeroLyingDownLosesTheBattleAtItsClipsEndWhenNoHeroStands) {
+    TestHeroKind* a = Hero();
+    TestHeroKind* b = Hero();
+    Team({a, b});
+    battle->GameState(State::Game);
+    Tick({a, b});  // the models' own first clips have started
+    a->OnDeath();
+    ASSERT_EQ(StateOf(a), "SeriousInjury");
+    b->Hp(0);  // falls elsewhere; only the one lying down is watched here
+    Tick({a}, 15);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    Tick({a}, 2);
+    EXPECT_EQ(battle->GameState(), State::Failed);
+    EXPECT_FALSE(Get<AIStateSeriousInjury>(a, "SeriousInjury")->m_bCheckWin);
 }
 
 TEST_F(HeroFall, AHeroDyingInsideItsOwnUpdateHandsOverAndLiesDown) {
@@ -384,9 +420,12 @@ TEST_F(HeroFall, AnArenaHeroOfTheComputerSideWinsTheBattleOnlyWhenItsSideIsDown)
         foe->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
         battle->m_cliqueComputerList = {foe, mate};
         if (!mateAlive) mate->Hp(0);
+        Tick({foe});  // the model's own first clip has started
         foe->OnDeath();
         EXPECT_EQ(StateOf(foe), "Death");
-        Tick({foe}, 17);
+        Tick({foe}, 15);
+        EXPECT_EQ(battle->GameState(), State::Game) << "the 2 s clip still plays";
+        Tick({foe}, 2);
         EXPECT_EQ(battle->GameState(), mateAlive ? State::Game : State::Win) << mateAlive;
     }
 }

@@ -477,6 +477,32 @@ TEST_F(HeroFall, ARisenHeroThatFallsAgainSlidesItsWholeFall) {
     }
 }
 
+TEST_F(HeroFall, TheRevivalCountsTwoSecondsFromTheEndOfTheClip) {
+    for (const char* stateName : {"Death", "SeriousInjury"}) {
+        TestHeroKind* hero = Hero();
+        Team({hero});
+        Tick({hero});
+        hero->Hp(0);
+        hero->willResurgence = true;
+        std::shared_ptr<AIState> fall = hero->GetAIState(stateName);
+        auto counting = [&] {
+            if (auto d = std::dynamic_pointer_cast<AIStateDeath>(fall)) return d->m_bToResurgence;
+            return std::dynamic_pointer_cast<AIStateSeriousInjury>(fall)->m_bToResurgence;
+        };
+        hero->SwitchFSM(fall);
+        int frames = 0;
+        for (; frames < 40 && !counting(); ++frames) Tick({hero});
+        EXPECT_EQ(frames, 16) << "the 2 s clip";
+        // The frame that saw the clip end counts too: 15 frames of 0.125 s make the 2 s.
+        Tick({hero}, 14);
+        EXPECT_EQ(StateOf(hero), stateName);
+        Tick({hero});
+        EXPECT_EQ(StateOf(hero), "Idle") << stateName;
+        battle->m_teammateOriginalList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
 // ---- Freeze ----
 
 TEST_F(ReactionStateTest, AFrozenControlledHeroKeepsFiringInPlaceWhileTheFireInputIsHeld) {

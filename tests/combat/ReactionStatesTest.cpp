@@ -533,6 +533,28 @@ TEST_F(ReactionStateTest, AFrozenControlledHeroKeepsFiringInPlaceWhileTheFireInp
     EXPECT_FALSE(hero->m_bFrozen);
 }
 
+TEST_F(ReactionStateTest, TheFrostAppearsThenLastsUntilTheFreezeEnds) {
+    TestHeroKind* hero = Hero();
+    auto shown = [hero](const char* effect) {
+        return hero->GetSceneObject()->GetTransform().FindInChildren(effect)->GetObject().ActiveSelf();
+    };
+    auto frozen = Get<AIStateFrozen>(hero, "Frozen");
+    frozen->m_frozenTime = 1.0f;
+    hero->SwitchFSM(frozen);
+    EXPECT_TRUE(shown("FrozenAppear"));
+    EXPECT_FALSE(shown("FrozenContinue"));
+    Tick({hero}, 4);  // the appearing frost ends by itself after 0.25 s
+    EXPECT_EQ(frozen->m_frozenState, AIStateFrozen::FrozenState::Continue);
+    EXPECT_TRUE(shown("FrozenContinue"));
+    Tick({hero}, 3);
+    EXPECT_EQ(StateOf(hero), "Frozen");
+    Tick({hero});
+    EXPECT_EQ(StateOf(hero), "Idle");
+    EXPECT_FALSE(shown("FrozenContinue"));
+    EXPECT_FALSE(shown("FrozenAppear"));
+    EXPECT_FALSE(hero->m_bFrozen);
+}
+
 TEST_F(ReactionStateTest, AFrozenHeroWithAnEmptyWeaponReloadsBeforeAnythingElse) {
     TestHeroKind* hero = Hero();
     hero->m_bCurrentController = true;

@@ -2,6 +2,7 @@
 // skill target, the grab and bite, and the exploding zombie's blast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -283,6 +284,11 @@ TEST_F(DashStates, TheControlledHerosChargeLocksInputAndEndsInABriefSlowMotion) 
     int slow = 0;
     for (float s : scales) slow += s == 0.1f ? 1 : 0;
     EXPECT_GT(slow, 0);
+    // One stretch of slow motion, neither during the run itself nor at the end of the fatigue.
+    const auto first = std::find(scales.begin(), scales.end(), 0.1f);
+    EXPECT_EQ(std::count(first, first + slow, 0.1f), slow);
+    EXPECT_GE(first - scales.begin(), 31) << "the 0.5 s run at 1/64 s frames";
+    EXPECT_EQ(scales.back(), 1.0f);
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
     EXPECT_FALSE(GameBattle::s_bInputLocked);
     EXPECT_EQ(hero->m_godTime, 0.0f);

@@ -53,6 +53,8 @@ void SporeExplode::Explode(bool crossExplode, const std::shared_ptr<HitInfo>& hi
     m_hitInfo->repelTime = 0.0f;
     m_hitInfo->repelDistance = MakeSection(0.0f, 0.0f);
     m_bulletHitObj = bulletHitObj;
+    // A blast still showing is already listed: listing it again would run it twice a frame for good.
+    const bool listed = wrap->ActiveSelf();
     // 2.
     engine::Transform& t = wrap->GetTransform();
     t.Position(position);
@@ -69,7 +71,7 @@ void SporeExplode::Explode(bool crossExplode, const std::shared_ptr<HitInfo>& hi
     // 4.
     m_explodePhase = AIState::AIPhase::Enter;
     m_explodeTime = 0.0f;
-    PlacedObject::List(this, false);
+    if (!listed) PlacedObject::List(this, false);
 }
 
 void SporeExplode::AddHitObject(QelActiveObject* obj) {

@@ -30,6 +30,7 @@
 #include "data/DataConf.h"
 #include "data/HeroSkill.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -123,6 +124,10 @@ protected:
         conf.LoadSpecialEffectData(*engine::Resources::LoadText("Configs/SpecialAttributeEffect"));
         StartBattle();
         pools = engine::SceneObject::Create("Pools")->AddComponent<BattleBufferManager>();
+        // The camera's shake animator: which shake a blast asks for.
+        quake = engine::SceneObject::Create("CameraQuake")->AddComponent<engine::Animator>();
+        battle->m_cameraQuakeControl = quake;
+        quake->SetInteger("quakeId", -1);
     }
     // The battle ends the objects it lists: before they are freed.
     ~PlacedObjectTest() override {
@@ -178,7 +183,11 @@ protected:
         return out;
     }
 
+    // The shake last asked for, -1 when none.
+    int QuakeId() const { return quake->GetInteger("quakeId"); }
+
     BattleBufferManager* pools = nullptr;
+    engine::Animator* quake = nullptr;
     std::vector<std::unique_ptr<QelObject>> m_objects;
 };
 
@@ -287,6 +296,8 @@ TEST_F(PlacedObjectTest, AMinesSideComesFromItsLayerAndItsBlastShowsAtHeightOne)
             }
         EXPECT_FALSE(mine->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(battle->GetCameraState(), GameBattle::CameraState::Quake);
+        EXPECT_EQ(QuakeId(), static_cast<int>(Defined::CameraQuakeType::Quake_D));
+        quake->SetInteger("quakeId", -1);
         battle->ChangeCameraState(GameBattle::CameraState::Normal, true);
         Tick();
         EXPECT_EQ(Listed(mine), 0);
@@ -296,6 +307,11 @@ TEST_F(PlacedObjectTest, AMinesSideComesFromItsLayerAndItsBlastShowsAtHeightOne)
     const auto shown = Shown(EffectType::EFFECT_BOMB_1);
     ASSERT_EQ(shown.size(), 2u);
     for (engine::SceneObject* e : shown) EXPECT_FLOAT_EQ(e->GetTransform().Position().y, 1.0f);
+    // For 2 s each.
+    Tick(55);
+    EXPECT_EQ(Shown(EffectType::EFFECT_BOMB_1).size(), 2u);
+    Tick(5);
+    EXPECT_TRUE(Shown(EffectType::EFFECT_BOMB_1).empty());
 }
 
 TEST_F(PlacedObjectTest, AnEnemySteppingOnAHeroMineSetsItOffAndAHiddenMineFeelsNothing) {
@@ -419,6 +435,7 @@ TEST_F(ArmerBombTest, WithNothingToChaseItBlowsUpWhereItStandsAfterItsWaitAndThr
     Tick(1);  // 7 s
     EXPECT_EQ(State(), "Death");
     EXPECT_TRUE(Quaking());
+    EXPECT_EQ(QuakeId(), static_cast<int>(Defined::CameraQuakeType::Quake_D));
     EXPECT_TRUE(unlisted->hits.empty());
     Tick(3);
     ASSERT_EQ(unlisted->records.size(), 1u);
@@ -432,6 +449,10 @@ TEST_F(ArmerBombTest, WithNothingToChaseItBlowsUpWhereItStandsAfterItsWaitAndThr
     const auto shown = Shown(EffectType::EFFECT_BOMB_1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FLOAT_EQ(shown[0]->GetTransform().Position().y, 1.0f);
+    Tick(57);  // the blast effect lasts 2 s
+    EXPECT_EQ(Shown(EffectType::EFFECT_BOMB_1).size(), 1u);
+    Tick(4);
+    EXPECT_TRUE(Shown(EffectType::EFFECT_BOMB_1).empty());
 }
 
 TEST_F(ArmerBombTest, AChaseWithoutContactEndsInABlastAtItsWaitTimeWithoutAQuake) {
@@ -445,6 +466,28 @@ TEST_F(ArmerBombTest, AChaseWithoutContactEndsInABlastAtItsWaitTimeWithoutAQuake
     Tick(3);  // 4 s of pursuit
     EXPECT_EQ(State(), "Death");
     EXPECT_FALSE(Quaking());
+    EXPECT_EQ(QuakeId(), -1);
+}
+
+TEST_F(ArmerBombTest, ALostTargetSendsItBackToIdleWhoseCountdownStartsAgain) {
+    Target* far = Foe({20, 0, 0});
+    battle->AddObjToComputerList(far);
+    Place();
+    Tick(30);  // 1 s, 0.7 s of it chasing
+    ASSERT_EQ(State(), "Chase");
+    far->Hp(0);
+    int frames = 0;
+    while (State() == "Chase" && frames < 30) {
+        Tick();
+        ++frames;
+    }
+    ASSERT_EQ(State(), "Idle");
+    // Seven seconds from this entry, not from the placement.
+    Tick(209);
+    EXPECT_EQ(State(), "Idle");
+    Tick(1);
+    EXPECT_EQ(State(), "Death");
+    EXPECT_EQ(QuakeId(), static_cast<int>(Defined::CameraQuakeType::Quake_D));
 }
 
 TEST_F(ArmerBombTest, ContactIsBothRadiiPlusAMarginForACharacterAndFourUnitsForAnythingElse) {
@@ -531,7 +574,17 @@ TEST_F(PlacedObjectTest, AnAirStrikeBlastsAfterItsMarkAndTheShellsFallWithTheHer
         EXPECT_FALSE(s->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(Listed(s), 0);
         EXPECT_EQ(battle->GetCameraState(), GameBattle::CameraState::Quake);
+        EXPECT_EQ(QuakeId(), static_cast<int>(Defined::CameraQuakeType::Quake_C));
+        quake->SetInteger("quakeId", -1);
         battle->ChangeCameraState(GameBattle::CameraState::Normal, true);
+        // Its hit effect shows at the centre for 3 s.
+        const auto impact = Shown(EffectType::EFFECT_HIT_5);
+        ASSERT_EQ(impact.size(), 1u);
+        EXPECT_NEAR(impact[0]->GetTransform().Position().x, x, 1e-4f);
+        Tick(84);  // the blast came a frame or two before this check
+        EXPECT_EQ(Shown(EffectType::EFFECT_HIT_5).size(), 1u);
+        Tick(6);
+        EXPECT_TRUE(Shown(EffectType::EFFECT_HIT_5).empty());
         // Used again, the shell starts from its template height.
         s->SetActive(true);
         EXPECT_FLOAT_EQ(s->m_firepowerBullet->GetTransform().LocalPosition().y, 10.0f);
@@ -708,6 +761,7 @@ TEST_F(PlacedObjectTest, EachSporeBurstsFiveSecondsAfterItIsShownWithTheBurstOfI
         EXPECT_EQ(hit.repelDistance && hit.repelDistance->left == 2.0f && hit.repelDistance->right == 4.0f,
                   c.repels);
         EXPECT_EQ(Shown(c.burst).size(), 1u);
+        EXPECT_NE(battle->GetCameraState(), GameBattle::CameraState::Quake);  // no shake
         Tick();
         EXPECT_FALSE(spore->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(Listed(spore), 0);
@@ -716,7 +770,11 @@ TEST_F(PlacedObjectTest, EachSporeBurstsFiveSecondsAfterItIsShownWithTheBurstOfI
         spore->SetActive(true, elite);
         Tick(140);
         EXPECT_EQ(hero->hits.size(), 1u);
+        // The blast burst ran its record's 1 s; the other kinds show theirs for 5 s.
+        EXPECT_EQ(Shown(c.burst).size(), c.repels ? 0u : 1u);
         spore->SetActive(false, nullptr);
+        Tick(12);
+        EXPECT_TRUE(Shown(c.burst).empty());
         for (Target* t : {hero, far, enemy}) t->GetSceneObject()->SetActive(false);
     }
 }
@@ -813,6 +871,24 @@ TEST_F(SporeBlastTest, TheCrossFormAlsoReachesSidewaysAndItsHitEffectsEnd) {
     ASSERT_EQ(Shown(EffectType::EFFECT_HIT_1).size(), 1u);
     Tick(40);  // the record's play time of 1 s: back in its pool
     EXPECT_TRUE(Shown(EffectType::EFFECT_HIT_1).empty());
+}
+
+TEST_F(SporeBlastTest, ABlastSetOffAgainWhileShowingStartsOverAndIsListedOnce) {
+    Target* inArm = Hero({0, 0, 2});
+    engine::Random::Script({0, 0});
+    blast->Explode(false, record, {0, 0, 0}, nullptr);
+    Tick(30);  // 1 s: hit once, still showing
+    ASSERT_EQ(inArm->hits.size(), 1u);
+    blast->Explode(false, record, {0, 0, 0}, nullptr);
+    EXPECT_EQ(Listed(blast), 1);
+    Tick(5);
+    EXPECT_EQ(inArm->hits.size(), 2u);
+    // Its own 2 s from the second start, at the frame rate of one listing.
+    Tick(55);
+    EXPECT_TRUE(blast->GetSceneObject()->ActiveSelf());
+    Tick(3);
+    EXPECT_FALSE(blast->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(Listed(blast), 0);
 }
 
 TEST_F(SporeBlastTest, AnArmEnteredByAColliderWithoutABattleObjectAddsNothing) {

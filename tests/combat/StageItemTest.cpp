@@ -10,6 +10,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
+#include "combat/BattleBufferManager.h"
 #include "combat/Gold.h"
 #include "combat/Item.h"
 #include "data/DataCenter.h"
@@ -172,6 +173,11 @@ protected:
 }  // namespace
 
 TEST_F(Pickups, OneUnderTheHeroIsTakenJustAfterASecond) {
+    DataCenter::Conf().LoadEffectData(*engine::Resources::LoadText("Configs/Effect"));
+    BattleBufferManager::Instance()->CreateEffectBufferByType(Defined::EFFECT_TYPE::gold, 1, -1);
+    engine::SceneObject* chest = engine::SceneObject::Create("EffectPoint");
+    chest->GetTransform().SetParent(&hero->GetSceneObject()->GetTransform(), false);
+    hero->m_effectPoint = chest;
     Gold* gold = Drop({0.5f, 0.3f, 0}, 5.0f);
     Steps(1);
     EXPECT_NEAR(gold->GetTransform().EulerAngles().y, 720.0f * 0.02f, 1e-2f);  // it spins while it lies
@@ -181,6 +187,14 @@ TEST_F(Pickups, OneUnderTheHeroIsTakenJustAfterASecond) {
     Steps(3);
     EXPECT_FALSE(gold->GetObject().ActiveSelf());
     EXPECT_EQ(gold->GetObject().GetComponent<engine::Rigidbody>(), nullptr);  // gone at once
+    // The taking shows on the hero, for the effect's own play time of 2 s.
+    ASSERT_EQ(chest->GetTransform().ChildCount(), 1);
+    engine::SceneObject& shine = chest->GetTransform().GetChild(0)->GetObject();
+    EXPECT_TRUE(shine.ActiveSelf());
+    Steps(95);
+    EXPECT_TRUE(shine.ActiveSelf());
+    Steps(10);
+    EXPECT_FALSE(shine.ActiveSelf());
 }
 
 TEST_F(Pickups, OneFurtherAwayLiesItsIdleTimeThenFliesFasterEveryStepIntoTheHead) {

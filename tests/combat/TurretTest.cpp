@@ -3,6 +3,7 @@
 // end of a placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,7 @@ TEST_F(Turrets, PeriodPoolAndPlannedShotsComeFromTheHerosOwnRecord) {
         EXPECT_NE(t.hitInfo, hero->skillHitInfo);
         EXPECT_EQ(t.hitInfo->source, hero);
         EXPECT_TRUE(t.hitInfo->bSkill);
+        EXPECT_FLOAT_EQ(t.hitInfo->repelTime, 0.2f);
         EXPECT_FLOAT_EQ(t.hitInfo->damage->left, c.twin ? 20.0f : 30.0f);
         // The shipped model carries every part the turret takes.
         EXPECT_TRUE(t.m_spine.Get() && t.m_model.Get() && t.m_effectLight.Get() && t.m_effectAppear.Get() &&
@@ -215,8 +217,14 @@ TEST_F(Turrets, PeriodPoolAndPlannedShotsComeFromTheHerosOwnRecord) {
             EXPECT_FLOAT_EQ(t.bulletAttribute->life, 18.0f);
         }
     }
-    // The talent lengthens the life by half and plans the shots again.
+    // The talent lengthens the life by half and plans the shots again. Each turret adds its impact
+    // effect to the pools at the effect's own pool size.
+    DataCenter::Conf().LoadEffectData(*engine::Resources::LoadText("Configs/Effect"));
+    BattleBufferManager* pools = BattleBufferManager::Instance();
+    const int impacts = std::max(0, pools->EffectBufferSize(Defined::EFFECT_TYPE::EFFECT_HIT_5));
     TurretHero* talented = Hero(SoldierRecord(120, 20));
+    EXPECT_EQ(pools->EffectBufferSize(Defined::EFFECT_TYPE::EFFECT_HIT_5) - impacts,
+              DataCenter::Conf().GetEffectDataByIndex(4)->bufferNum);
     talented->ProlongFirepower(0.5f);
     EXPECT_FLOAT_EQ(talented->turret->Duration(), 30.0f);
     EXPECT_EQ(talented->turret->m_bulletEmitCount, 60);

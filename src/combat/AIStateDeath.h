@@ -29,6 +29,8 @@ public:
         m_direction = direction;
         m_speed = time > 0.0f ? distance / time : 0.0f;
         m_bRepel = true;
+        // The timer may still hold a finished count (a revival) of an earlier fall.
+        m_timer = 0.0f;
     }
 
     float m_distance = 0.0f;

@@ -56,7 +56,8 @@ void AIStateSkillDash::OnEnter() {
     c->SetGodTime(std::numeric_limits<float>::infinity());
     // 8.
     if (controlled && battle) battle->SetCameraZoomIn(m_dashTime, -m_cameraZoomOffes, 1.0f, 0.0f);
-    // 9.
+    // 9. The dash timer too: a dash cut off in its fatigue would leave the next one no charge at all.
+    m_timer = 0.0f;
     m_timerFatigue = 0.0f;
     m_cameraZoomWaitFrameCounter = 0;
     m_animChargeLower = Reaction::IsHeroOrAlly(*c) ? c->GetAnimationNameByWeapon("Charge_Lower", 1) : "";

@@ -36,7 +36,7 @@ public:
     float m_dashDis = 12.0f;
     float m_dashTime = 0.5f;
     engine::Vector3 m_direction;
-    float m_timer = 0.0f;  // reset only at the end of the fatigue
+    float m_timer = 0.0f;  // reset on entry and at the end of the fatigue
     float m_dashSpeed = 24.0f;
     float m_fatigueTime = 0.5f;
     float m_timerFatigue = 0.0f;

@@ -16,6 +16,13 @@ void AIStateSmashSelf::OnEnter() {
         animName = c->GetAnimationName("Explode", 1);
     owner->AnimationPlay(animName, true, false);
     if (engine::Transform* t = owner->GetTransform()) m_originalScale = t->LocalScale();
+    m_timer = 0.0f;
+}
+
+void AIStateSmashSelf::OnExit() {
+    // Otherwise the next fuse (the death blast, or the next life) would keep the swollen body as its size.
+    if (QelActiveObject* owner = Owner())
+        if (engine::Transform* t = owner->GetTransform()) t->LocalScale(m_originalScale);
 }
 
 void AIStateSmashSelf::OnUpdate(float deltaTime) {
@@ -45,7 +52,9 @@ void AIStateSmashSelf::Blast() {
     // 4.
     for (engine::Collider* collider : engine::Physics::OverlapSphere(at, m_radius, m_targetLayerMask)) {
         auto* target = collider ? QelObjectStub::GetObject<QelActiveObject>(&collider->GetObject()) : nullptr;
-        engine::Transform* targetAt = target ? target->GetTransform() : nullptr;
+        // The bomber stands inside its own blast when the mask holds its layer: the blast is its death,
+        // not a hit that would damage it, turn it or lock it onto itself.
+        engine::Transform* targetAt = target && target != owner ? target->GetTransform() : nullptr;
         if (!targetAt) continue;
         std::shared_ptr<HitInfo> own = owner->GetHitInfo();
         auto hit = own ? std::make_shared<HitInfo>(*own) : std::make_shared<HitInfo>();

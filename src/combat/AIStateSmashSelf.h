@@ -1,6 +1,7 @@
 #pragma once
 // The exploding zombie's fuse: it flashes (and swells) for the fuse time, then blasts every battle object
-// on the target layers within the radius and dies with the blast.
+// on the target layers within the radius and dies with the blast. A fuse cut short (the bomber killed
+// meanwhile, or back in its pool) gives back the body's size, and every entry lights a whole fuse.
 #include "combat/AIState.h"
 #include "engine/math/Vector3.h"
 
@@ -11,6 +12,7 @@ public:
     using AIState::AIState;
 
     void OnEnter() override;
+    void OnExit() override;
     void OnUpdate(float deltaTime) override;
 
     void SetSmash(float time, float radius, int targetLayerMask, bool scale) {

@@ -2,6 +2,7 @@
 // skill target, the grab and bite, and the exploding zombie's blast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
 
@@ -133,8 +135,9 @@ TEST_F(PursuitStates, TheChaseHandsOverAtExactlyItsRangesAndAMeleeOnlyEnemyWalks
         e->shootAble = true;
         Tick({e});
         EXPECT_EQ(StateOf(e), c.next) << c.shooter << " at " << c.distance;
-        if (std::string(c.next) == "Chase")
+        if (std::string(c.next) == "Chase") {
             EXPECT_NEAR(At(e).x, 3.0f * kFrame, 1e-4f) << "steps towards the target";
+        }
         battle->m_cliqueComputerList.clear();
         battle->m_cliquePlayerList.clear();
     }
@@ -165,6 +168,48 @@ TEST_F(PursuitStates, OutsideTheArenaEveryChaseStepOverwritesTheLockedTargetAlso
     }
 }
 
+TEST_F(PursuitStates, BeyondItsGiveUpDistanceTheChaseStopsInIdle) {
+    struct Case {
+        float distance;
+        const char* next;
+    };
+    float z = 0.0f;
+    for (const Case c : {Case{5.0f, "Chase"}, Case{5.5f, "Idle"}}) {
+        z += 10.0f;
+        Hero({c.distance, 0.0f, z});
+        TestEnemyKind* e = Foe({0.0f, 0.0f, z});
+        Walker(*e);
+        std::dynamic_pointer_cast<AIStateChase>(e->GetAIState("Chase"))->SetChase(5.0f, 0.0f);
+        e->meleeRange = 1.0f;
+        Tick({e});
+        EXPECT_EQ(StateOf(e), c.next) << c.distance;
+        EXPECT_NEAR(At(e).x, std::string(c.next) == "Idle" ? 0.0f : 3.0f * kFrame, 1e-4f) << c.distance;
+        battle->m_cliqueComputerList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
+TEST_F(PursuitStates, TheStartClipLeadsIntoTheWalkLoopAndTheStopClipEndsTheChase) {
+    TestHeroKind* hero = Hero({5.0f, 0.0f, 0.0f});
+    TestEnemyKind* e = Foe();
+    e->SwitchFSM(e->GetAIState("Idle"));
+    Tick({e}, 4);  // the walk loop has faded out
+    Walker(*e);
+    e->meleeRange = 1.0f;
+    auto chase = std::dynamic_pointer_cast<AIStateChase>(e->GetAIState("Chase"));
+    chase->animStartMoveName = "Appear";
+    chase->animStopMoveName = "Guard";
+    e->SwitchFSM(chase);
+    Tick({e});
+    EXPECT_TRUE(e->AnimationPlaying("Appear"));
+    EXPECT_FALSE(e->AnimationPlaying("Move"));
+    Tick({e}, 8);  // the 1 s start clip is over
+    EXPECT_TRUE(e->AnimationPlaying("Move"));
+    hero->Hp(0);
+    Tick({e});
+    EXPECT_TRUE(e->AnimationPlaying("Guard")) << "no target left";
+}
+
 // ---- Guard ----
 
 TEST_F(PursuitStates, TheGuardWatchesItsRangeAndTurnsRoundEveryFewSeconds) {
@@ -191,8 +236,19 @@ TEST_F(PursuitStates, TheGuardWatchesItsRangeAndTurnsRoundEveryFewSeconds) {
     Tick({e}, 40);
     EXPECT_EQ(StateOf(e), "Guard");
     EXPECT_TRUE(e->AnimationPlaying("Guard"));
-    EXPECT_EQ(std::dynamic_pointer_cast<AIStateGuard>(e->GetAIState("Guard"))->m_guardState,
-              AIStateGuard::GuardState::TurnRound);
+    auto guard = std::dynamic_pointer_cast<AIStateGuard>(e->GetAIState("Guard"));
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::TurnRound);
+    // After the 1 s turn the watch lasts a drawn whole 4 or 5 s (here 4).
+    engine::Random::Script({4});
+    int turn = 0;
+    for (; turn < 20 && guard->m_guardState == AIStateGuard::GuardState::TurnRound; ++turn) Tick({e});
+    EXPECT_LE(turn, 9);
+    EXPECT_EQ(guard->m_changeStateTime, 4.0f);
+    EXPECT_TRUE(e->AnimationPlaying("Idle"));
+    Tick({e}, 31);
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::Idle);
+    Tick({e});
+    EXPECT_EQ(guard->m_guardState, AIStateGuard::GuardState::TurnRound);
 }
 
 // ---- Dash ----
@@ -228,6 +284,11 @@ TEST_F(DashStates, TheControlledHerosChargeLocksInputAndEndsInABriefSlowMotion) 
     int slow = 0;
     for (float s : scales) slow += s == 0.1f ? 1 : 0;
     EXPECT_GT(slow, 0);
+    // One stretch of slow motion, neither during the run itself nor at the end of the fatigue.
+    const auto first = std::find(scales.begin(), scales.end(), 0.1f);
+    EXPECT_EQ(std::count(first, first + slow, 0.1f), slow);
+    EXPECT_GE(first - scales.begin(), 31) << "the 0.5 s run at 1/64 s frames";
+    EXPECT_EQ(scales.back(), 1.0f);
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
     EXPECT_FALSE(GameBattle::s_bInputLocked);
     EXPECT_EQ(hero->m_godTime, 0.0f);
@@ -259,6 +320,19 @@ TEST_F(DashStates, AnEarlyExitRestoresTimeScaleAndInput) {
     hero->SwitchFSM(dash);
     hero->SwitchFSM(hero->GetAIState("Idle"));
     EXPECT_TRUE(GameBattle::s_bInputLocked);
+}
+
+TEST_F(DashStates, ADashCutOffInItsFatigueLeavesTheNextDashWhole) {
+    TestHeroKind* hero = Hero();
+    auto dash = AddDash(hero);
+    hero->SwitchFSM(dash);
+    for (int i = 0; i < 400 && dash->m_phase == AIStateSkillDash::DashPhase::Dash; ++i)
+        Tick({hero}, 1, 1.0f / 64.0f);
+    hero->SwitchFSM(hero->GetAIState("Idle"));
+    const float start = At(hero).z;
+    hero->SwitchFSM(dash);
+    Run(hero);
+    EXPECT_NEAR(At(hero).z - start, 24.0f * 0.5f, 24.0f / 64.0f);
 }
 
 // ---- Walk to the skill target ----
@@ -316,7 +390,9 @@ TEST_F(PursuitStates, TheBiteEndsAtTheRowsTimeOrWhenTheVictimDies) {
         EXPECT_EQ(StateOf(victim), c.victimState) << c.victimHp;
         EXPECT_FALSE(victim->m_bStuck);
         EXPECT_FALSE(biter->m_bRage);
-        if (c.victimHp == 100) EXPECT_LT(victim->Hp(), 100) << "bitten";
+        if (c.victimHp == 100) {
+            EXPECT_LT(victim->Hp(), 100) << "bitten";
+        }
         battle->m_cliqueComputerList.clear();
         battle->m_cliquePlayerList.clear();
     }
@@ -327,8 +403,8 @@ TEST_F(PursuitStates, TheBiteEndsAtTheRowsTimeOrWhenTheVictimDies) {
 class SmashStates : public PursuitStates {
 protected:
     // A bomber whose "Melee" and "Death" both are the blast, counted as a live enemy.
-    TestEnemyKind* Bomber(int mask) {
-        TestEnemyKind* bomber = Foe();
+    HitLog* Bomber(int mask) {
+        auto* bomber = Foe<HitLog>();
         for (const char* stateName : {"Melee", "Death"}) {
             auto smash = std::make_shared<AIStateSmashSelf>(bomber, stateName, AIState::Controller::System);
             smash->SetSmash(1.0f, 3.0f, mask, true);
@@ -342,26 +418,30 @@ protected:
 TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesOnce) {
     struct Case {
         int mask;
-        bool enemyHit;
+        bool heroHit, enemyHit;
     };
     for (const Case c :
-         {Case{GameLayer::BitPlayer, false}, Case{GameLayer::BitPlayer | GameLayer::BitEnemy, true}}) {
+         {Case{GameLayer::BitPlayer, true, false},
+          Case{GameLayer::BitPlayer | GameLayer::BitEnemy, true, true}, Case{0, false, false}}) {
         GameBattle::s_enemyCount = 1;  // the neighbour
         battle->KillEnemiesCount(0);
         auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
         auto* far = Foe<HitLog>({0.0f, 0.0f, 5.0f}, Clique::Player);
         auto* neighbour = Foe<HitLog>({-2.0f, 0.0f, 0.0f});
-        TestEnemyKind* bomber = Bomber(c.mask);
+        HitLog* bomber = Bomber(c.mask);
         const engine::Vector3 scale = bomber->GetTransform()->LocalScale();
         bomber->SwitchFSM(bomber->GetAIState("Melee"));
         Tick({bomber}, 7);
         EXPECT_GT(bomber->GetTransform()->LocalScale().x, scale.x) << "it swells during the fuse";
         Tick({bomber});
-        ASSERT_EQ(hero->hits.size(), 1u) << c.mask;
-        EXPECT_EQ(hero->hits[0].source, bomber);
-        EXPECT_GT(hero->hits[0].repelDirection.x, 0.0f) << "away from the bomber";
+        ASSERT_EQ(hero->hits.size(), c.heroHit ? 1u : 0u) << c.mask;
+        if (c.heroHit) {
+            EXPECT_EQ(hero->hits[0].source, bomber);
+            EXPECT_GT(hero->hits[0].repelDirection.x, 0.0f) << "away from the bomber";
+        }
         EXPECT_TRUE(far->hits.empty());
         EXPECT_EQ(neighbour->hits.size(), c.enemyHit ? 1u : 0u) << c.mask;
+        EXPECT_TRUE(bomber->hits.empty()) << "its own blast is its death, not a hit on it";
         EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(bomber->GetTransform()->LocalScale().x, scale.x);
         EXPECT_EQ(battle->KillEnemiesCount(), 1);
@@ -386,6 +466,29 @@ TEST_F(SmashStates, ABomberKilledByAHitExplodesOnceForOneKill) {
     EXPECT_EQ(battle->KillEnemiesCount(), 1);
     EXPECT_EQ(GameBattle::s_enemyCount, 0);
     EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(SmashStates, AFuseCutShortByDeathLeavesNeitherASwollenBodyNorAShorterFuseForTheNextLife) {
+    auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
+    HitLog* bomber = Bomber(GameLayer::BitPlayer);
+    const engine::Vector3 scale = bomber->GetTransform()->LocalScale();
+    bomber->SwitchFSM(bomber->GetAIState("Melee"));
+    Tick({bomber}, 4);  // half the fuse, swelling
+    auto kill = std::make_shared<HitInfo>();
+    kill->damage = MakeSection(5000.0f, 5000.0f);
+    kill->source = hero;
+    bomber->OnHit(kill);
+    Tick({bomber}, 8);  // the death fuse
+    ASSERT_FALSE(bomber->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(bomber->GetTransform()->LocalScale().x, scale.x);
+    // The next life from the pool: a whole fuse again.
+    Spawn(*bomber);
+    bomber->SwitchFSM(bomber->GetAIState("Melee"));
+    Tick({bomber}, 7);
+    EXPECT_TRUE(bomber->GetSceneObject()->ActiveSelf()) << "the fuse is 1 s";
+    Tick({bomber});
+    EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(hero->hits.size(), 2u);
 }
 
 }  // namespace

@@ -179,6 +179,30 @@ TEST_F(ReactionStateTest, ABossHitAtTheLowestStrengthNeverEntersHurt) {
     EXPECT_EQ(StateOf(boss), "Chase");
 }
 
+TEST_F(ReactionStateTest, AHurtHeroKeepsItsLegsMovingAndReturnsToItsDefaultState) {
+    struct Case {
+        bool controlled, automatic;
+        const char* legs;
+    };
+    for (const Case c :
+         {Case{true, false, "Move"}, Case{true, true, "AllyFollow"}, Case{false, false, "AllyFollow"}}) {
+        TestHeroKind* hero = Hero();
+        hero->m_bCurrentController = c.controlled;
+        hero->m_bAutoControl = c.automatic;
+        hero->SetMove(true, {1.0f, 0.0f, 0.0f});
+        auto hurt = Get<AIStateHurt>(hero, "Hurt");
+        hurt->m_hurtTime = 0.25f;
+        hero->SwitchFSM(hurt);
+        ASSERT_NE(hurt->ChildState(), nullptr) << c.legs;
+        EXPECT_EQ(hurt->ChildState()->name, c.legs);
+        EXPECT_EQ(hero->animUpperBody, "Hurt");
+        Tick({hero}, 3);
+        EXPECT_EQ(StateOf(hero), "Hurt") << "the 0.5 s clip outlasts the hurt time";
+        Tick({hero});
+        EXPECT_EQ(StateOf(hero), "Idle") << c.legs;
+    }
+}
+
 // ---- Repel and stun ----
 
 TEST_F(ReactionStateTest, ARepelShorterThanTheHurtTimeSlidesFirstAndLeavesAfterTheHurtTime) {
@@ -230,6 +254,9 @@ TEST_F(ReactionStateTest, SlidesWithATimeOfZeroAreInstant) {
         Tick({hero}, 3);
         EXPECT_TRUE(std::isfinite(X(hero))) << stateName;
         EXPECT_EQ(X(hero), 0.0f) << stateName;
+        if (std::string(stateName) == "Repel") {
+            EXPECT_EQ(StateOf(hero), "Idle") << "the knock-back is over";
+        }
     }
 }
 
@@ -251,6 +278,24 @@ TEST_F(ReactionStateTest, AnEnemyIsRemovedThreeSecondsAfterDeathCountingAFallTwi
         EXPECT_TRUE(e->GetSceneObject()->ActiveSelf()) << c.fallTime;
         Tick({e});
         EXPECT_FALSE(e->GetSceneObject()->ActiveSelf()) << c.fallTime;
+    }
+}
+
+TEST_F(ReactionStateTest, APooledEnemyDiesAgainWithTheSameStatesAndAFreshRemovalCount) {
+    TestEnemyKind* e = Foe();
+    const std::shared_ptr<AIState> death = e->GetAIState("Death");
+    const std::shared_ptr<AIState> chase = e->GetAIState("Chase");
+    for (int life = 0; life < 2; ++life) {
+        // Most of the count, then back to its pool and out again at the spawner's call.
+        e->OnDeath();
+        ASSERT_EQ(e->GetCurrentAIState(), death) << life;
+        Tick({e}, 23);
+        EXPECT_TRUE(e->GetSceneObject()->ActiveSelf()) << life;
+        Tick({e});
+        EXPECT_FALSE(e->GetSceneObject()->ActiveSelf()) << life;
+        Spawn(*e);
+        EXPECT_EQ(e->GetCurrentAIState(), chase) << life;
+        EXPECT_EQ(e->GetAIState("Death"), death) << "built once, reused for every entry";
     }
 }
 
@@ -291,12 +336,15 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     Team({a, dead, b});
     dead->Hp(0);
     battle->GameState(State::Game);
+    Tick({a, b});  // the models' own first clips have started
     a->OnDeath();
     EXPECT_EQ(battle->GetPlayer(), b);
     EXPECT_EQ(StateOf(a), "SeriousInjury");
     EXPECT_FALSE(GameBattle::s_bInputLocked);
     // At the end of the 2 s clip the fallen hero gives up its site.
-    Tick({a, b}, 17);
+    Tick({a, b}, 15);
+    EXPECT_EQ(a->m_squadSite, 0);
+    Tick({a, b}, 2);
     EXPECT_EQ(a->m_squadSite, 2);
     EXPECT_EQ(b->m_squadSite, 1);
     EXPECT_EQ(battle->GameState(), State::Game);
@@ -307,10 +355,46 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTargetOffes, -5.0f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeScale, 0.5f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeToOut, 0.0f);
+    // Over 0.5 s: this frame's share of the way to the offset.
+    EXPECT_NEAR(battle->m_camera_zoomSpeed, -5.0f / 0.5f * engine::Clock::DeltaTime(), 1e-4f);
+    EXPECT_EQ(b->FaceDirection(), engine::Vector3::Forward());
     Tick({b}, 15);
     EXPECT_EQ(battle->GameState(), State::Game);
     Tick({b}, 2);
     EXPECT_EQ(battle->GameState(), State::Failed);
+}
+
+TEST_F(HeroFall, AHeroOutOfControlGivesUpItsSiteAtOnceAndLiesDown) {
+    TestHeroKind* a = Hero();
+    TestHeroKind* b = Hero();
+    TestHeroKind* c = Hero();
+    Team({a, b, c});
+    battle->GameState(State::Game);
+    b->OnDeath();
+    EXPECT_EQ(StateOf(b), "SeriousInjury");
+    EXPECT_EQ(b->m_squadSite, 2);
+    EXPECT_EQ(c->m_squadSite, 1);
+    EXPECT_EQ(a->m_squadSite, 0);
+    EXPECT_EQ(battle->GetPlayer(), a);
+    Tick({b}, 17);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    EXPECT_EQ(b->m_squadSite, 2);
+}
+
+TEST_F(HeroFall, AHeroLyingDownLosesTheBattleAtItsClipsEndWhenNoHeroStands) {
+    TestHeroKind* a = Hero();
+    TestHeroKind* b = Hero();
+    Team({a, b});
+    battle->GameState(State::Game);
+    Tick({a, b});  // the models' own first clips have started
+    a->OnDeath();
+    ASSERT_EQ(StateOf(a), "SeriousInjury");
+    b->Hp(0);  // falls elsewhere; only the one lying down is watched here
+    Tick({a}, 15);
+    EXPECT_EQ(battle->GameState(), State::Game);
+    Tick({a}, 2);
+    EXPECT_EQ(battle->GameState(), State::Failed);
+    EXPECT_FALSE(Get<AIStateSeriousInjury>(a, "SeriousInjury")->m_bCheckWin);
 }
 
 TEST_F(HeroFall, AHeroDyingInsideItsOwnUpdateHandsOverAndLiesDown) {
@@ -336,9 +420,12 @@ TEST_F(HeroFall, AnArenaHeroOfTheComputerSideWinsTheBattleOnlyWhenItsSideIsDown)
         foe->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
         battle->m_cliqueComputerList = {foe, mate};
         if (!mateAlive) mate->Hp(0);
+        Tick({foe});  // the model's own first clip has started
         foe->OnDeath();
         EXPECT_EQ(StateOf(foe), "Death");
-        Tick({foe}, 17);
+        Tick({foe}, 15);
+        EXPECT_EQ(battle->GameState(), State::Game) << "the 2 s clip still plays";
+        Tick({foe}, 2);
         EXPECT_EQ(battle->GameState(), mateAlive ? State::Game : State::Win) << mateAlive;
     }
 }
@@ -358,6 +445,59 @@ TEST_F(HeroFall, ASavedHeroRisesTwoSecondsAfterItsClipWithTheTalentsShareOfHp) {
         EXPECT_EQ(StateOf(hero), "Idle") << stateName;
         EXPECT_EQ(hero->Hp(), 30) << stateName;
         EXPECT_EQ(battle->GameState(), State::Ready) << "no end of the battle";
+        battle->m_teammateOriginalList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
+TEST_F(HeroFall, ARisenHeroThatFallsAgainSlidesItsWholeFall) {
+    float z = 0.0f;  // each case in a lane of its own
+    for (const char* stateName : {"Death", "SeriousInjury"}) {
+        z += 10.0f;
+        TestHeroKind* hero = Hero({0.0f, 0.0f, z});
+        Team({hero});
+        Tick({hero});
+        hero->Hp(0);
+        hero->willResurgence = true;
+        hero->SwitchFSM(hero->GetAIState(stateName));
+        Tick({hero}, 36);
+        ASSERT_EQ(StateOf(hero), "Idle") << stateName;
+        // The second fall: 2 units over 0.5 s, moving on the three frames before its end.
+        hero->Hp(0);
+        hero->willResurgence = false;
+        std::shared_ptr<AIState> fall = hero->GetAIState(stateName);
+        const engine::Vector3 dir{1.0f, 0.0f, 0.0f};
+        if (auto d = std::dynamic_pointer_cast<AIStateDeath>(fall)) d->SetRepel(2.0f, 0.5f, dir);
+        if (auto si = std::dynamic_pointer_cast<AIStateSeriousInjury>(fall)) si->SetRepel(2.0f, 0.5f, dir);
+        hero->SwitchFSM(fall);
+        Tick({hero}, 5);
+        EXPECT_NEAR(X(hero), 1.5f, 1e-3f) << stateName;
+        battle->m_teammateOriginalList.clear();
+        battle->m_cliquePlayerList.clear();
+    }
+}
+
+TEST_F(HeroFall, TheRevivalCountsTwoSecondsFromTheEndOfTheClip) {
+    for (const char* stateName : {"Death", "SeriousInjury"}) {
+        TestHeroKind* hero = Hero();
+        Team({hero});
+        Tick({hero});
+        hero->Hp(0);
+        hero->willResurgence = true;
+        std::shared_ptr<AIState> fall = hero->GetAIState(stateName);
+        auto counting = [&] {
+            if (auto d = std::dynamic_pointer_cast<AIStateDeath>(fall)) return d->m_bToResurgence;
+            return std::dynamic_pointer_cast<AIStateSeriousInjury>(fall)->m_bToResurgence;
+        };
+        hero->SwitchFSM(fall);
+        int frames = 0;
+        for (; frames < 40 && !counting(); ++frames) Tick({hero});
+        EXPECT_EQ(frames, 16) << "the 2 s clip";
+        // The frame that saw the clip end counts too: 15 frames of 0.125 s make the 2 s.
+        Tick({hero}, 14);
+        EXPECT_EQ(StateOf(hero), stateName);
+        Tick({hero});
+        EXPECT_EQ(StateOf(hero), "Idle") << stateName;
         battle->m_teammateOriginalList.clear();
         battle->m_cliquePlayerList.clear();
     }
@@ -390,6 +530,28 @@ TEST_F(ReactionStateTest, AFrozenControlledHeroKeepsFiringInPlaceWhileTheFireInp
     EXPECT_EQ(gun->shots, shots) << "no fire input, no shot";
     Tick({hero}, 4);
     EXPECT_EQ(StateOf(hero), "Idle");
+    EXPECT_FALSE(hero->m_bFrozen);
+}
+
+TEST_F(ReactionStateTest, TheFrostAppearsThenLastsUntilTheFreezeEnds) {
+    TestHeroKind* hero = Hero();
+    auto shown = [hero](const char* effect) {
+        return hero->GetSceneObject()->GetTransform().FindInChildren(effect)->GetObject().ActiveSelf();
+    };
+    auto frozen = Get<AIStateFrozen>(hero, "Frozen");
+    frozen->m_frozenTime = 1.0f;
+    hero->SwitchFSM(frozen);
+    EXPECT_TRUE(shown("FrozenAppear"));
+    EXPECT_FALSE(shown("FrozenContinue"));
+    Tick({hero}, 4);  // the appearing frost ends by itself after 0.25 s
+    EXPECT_EQ(frozen->m_frozenState, AIStateFrozen::FrozenState::Continue);
+    EXPECT_TRUE(shown("FrozenContinue"));
+    Tick({hero}, 3);
+    EXPECT_EQ(StateOf(hero), "Frozen");
+    Tick({hero});
+    EXPECT_EQ(StateOf(hero), "Idle");
+    EXPECT_FALSE(shown("FrozenContinue"));
+    EXPECT_FALSE(shown("FrozenAppear"));
     EXPECT_FALSE(hero->m_bFrozen);
 }
 

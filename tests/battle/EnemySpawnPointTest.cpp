@@ -174,6 +174,7 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     engine::Ref<EnemySpawnPointMain> empty = MainPoint({});
     Frame();
     EXPECT_FALSE(empty);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "has no waves"));
     EXPECT_EQ(GameBattle::s_storyPoint, 1);
     EXPECT_EQ(battle->GameState(), State::Win);  // it was the level's only point
     battle->GameState(State::Game);
@@ -189,6 +190,10 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     point->KillEnemy(0);
     Frame();
     EXPECT_FALSE(point);  // finished and gone
+    int noPoolLines = 0;
+    for (const engine::Log::Line& line : engine::Log::Captured())
+        if (line.text.find("no enemy pool for") != std::string::npos) noPoolLines += 1;
+    EXPECT_EQ(noPoolLines, 1);  // dropped with its first draw, never drawn again
 }
 
 TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
@@ -198,13 +203,18 @@ TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
     EnemySpawnPointMain* b = MainPoint({{1, true}});
     a->GetTransform().SetParent(&chain->GetTransform(), true);
     b->GetTransform().SetParent(&chain->GetTransform(), true);
-    engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
+    engine::SceneObject* door = engine::SceneObject::Create("DoorTrigger");
+    door->AddComponent<TriggerEvent>()->enable = false;
+    a->openDoor = door;
+    auto* minimap = engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
     battle->GameState(State::Game);
     Frame();
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 2);
+    EXPECT_TRUE(minimap->m_spawnPointMarks.at(b->GetObject().InstanceId()));  // the in-battle look
     a->KillEnemy(0);
-    Frame();  // a finishes while b runs: its own mark goes, the story waits for b
+    Frame();  // a finishes while b runs: its own mark goes and its door opens, the story waits for b
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 1);
+    EXPECT_TRUE(door->GetComponent<TriggerEvent>()->Enable());
     EXPECT_EQ(GameBattle::s_storyPoint, 0);
     EXPECT_EQ(battle->GameState(), State::Game);
     b->KillEnemy(0);
@@ -312,6 +322,27 @@ TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
     node.Update(2.0f);
     node.Update(2.0f);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);
+}
+
+TEST_F(Spawning, RoomsAreWalkedInTheOrderOfTheirIdsNotByDistance) {
+    // The farther room has the lower id: its node takes the one waiting enemy.
+    auto add = [&](std::int64_t id, float roomZ, float nodeZ) {
+        auto group = std::make_unique<NodeGroup>(engine::Vector3{0, 0, roomZ}, engine::Bounds());
+        group->AddNode(EnemySpawnNode({0, 0, nodeZ}));
+        battle->m_nodeGroupMap.emplace(id, std::move(group));
+    };
+    add(2, 10.0f, 20.0f);
+    add(1, -30.0f, -20.0f);
+    EnemySpawnPointMain::EnemyWaitSpawnInfo record;
+    record.type = Type::Zombie;
+    GameBattle::s_enemyWaitToVisibleList = {record};
+    GameBattle::s_enemyLimitCount = 30;
+    hero->GetTransform()->Position({});
+    world.Step(0.3f, 1);
+    for (int i = 0; i < 4; ++i) battle->UpdateNodeGroup();  // more than a second gathered at both nodes
+    EXPECT_EQ(battle->GetNearestNodeGroup(), battle->m_nodeGroupMap.at(2).get());
+    ASSERT_EQ(battle->GetComputerList().size(), 1u);
+    EXPECT_FLOAT_EQ(battle->GetComputerList().front()->GetTransform()->Position().z, -20.0f);
 }
 
 TEST_F(Spawning, ARoomWithoutNodesAnswersItsOwnPosition) {
@@ -437,5 +468,21 @@ TEST_F(Rooms, AKillThatClosesTheRoomInTimeDropsAChestBehindTheHero) {
         EXPECT_TRUE(chest->bOpened);
         EXPECT_TRUE(chest->animation->IsPlaying("Open01"));
         EXPECT_EQ(chest->currencyPos.size(), 3u);
+    }
+}
+
+TEST_F(Rooms, AChestDropsWithExactlyNoTimeLeftButNotAfter) {
+    struct Case {
+        float secondsLeft;
+        bool chest;
+    };
+    for (Case c : {Case{0.0f, true}, Case{-0.5f, false}}) {
+        const int before = Chests();
+        const auto now = static_cast<float>(engine::Clock::Time());
+        manager->startThisRoundTime = now - (60.0f - c.secondsLeft);
+        ASSERT_EQ(manager->CountDownAboutDropRewardBox(), c.secondsLeft);
+        engine::Random::Script({2.0, 0.0, 0.0});
+        manager->CheckDropRewardBox();
+        EXPECT_EQ(Chests() - before, c.chest ? 1 : 0) << c.secondsLeft;
     }
 }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/GameLayer.h"
+#include "battle/SquadController.h"
 #include "battle/TriggerEvent.h"
+#include "engine/assets/AssetDocument.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/CharacterController.h"
 #include "fixtures/BattleFixture.h"
@@ -50,15 +53,24 @@ TEST_F(Triggers, ADoorTriggerOfOneEntryOpensOnceAndGoesWhenTheLastLeaves) {
     SliderDoor* door = Door();
     engine::Ref<TriggerEvent> trigger = Trigger(TriggerEvent::EventType::SliderDoor, {&door->GetObject()}, 1);
     world.Step(0.1f, 1);
+    SquadController leader;
+    leader.Initialize(*engine::AssetDocument::LoadTemplate("Game/SquadController"), "SquadController", {},
+                      engine::Quaternion::Identity(), GameLayer::Player);
+    battle->m_squadController = &leader;
     Enemy* a = Hero();
     Enemy* b = Hero();
+    a->objectType = b->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
     trigger->OnTriggerEnter(Body(*a));
     trigger->OnTriggerEnter(Body(*b));
     EXPECT_EQ(door->m_phase, Phase::Opening);
+    EXPECT_FLOAT_EQ(leader.SquadRadius(), 1.0f);  // the squad narrows for the doorway
     Seconds(0.4f);
     EXPECT_EQ(door->m_phase, Phase::Opened);
     trigger->OnTriggerExit(Body(*a));  // one still inside: no "Exit"
     EXPECT_EQ(door->m_phase, Phase::Opened);
+    EXPECT_FLOAT_EQ(leader.SquadRadius(), 1.8f);  // but the formation widens again at once
+    battle->m_squadController = nullptr;
+    leader.Destroy(true);
     trigger->OnTriggerExit(Body(*b));
     EXPECT_EQ(door->m_phase, Phase::ReadyClosing);
     world.Step(0.1f, 1);
@@ -112,6 +124,25 @@ TEST_F(Triggers, AHeroDyingInsideASpawnTriggerSendsExitOnce) {
     point->m_enable = true;
     hero->SendMessageToImplicate("Death");  // the list was cleared: nothing more
     EXPECT_TRUE(point->m_enable);
+}
+
+TEST_F(Triggers, OnlyActiveTargetsThatStillExistHearItsEvents) {
+    auto eventPoint = [](bool active) {
+        engine::SceneObject* o = engine::SceneObject::Create("Event");
+        o->SetActive(active);
+        return o->AddComponent<EnemySpawnPointEvent>();
+    };
+    EnemySpawnPointEvent* awake = eventPoint(true);
+    EnemySpawnPointEvent* asleep = eventPoint(false);
+    engine::SceneObject* gone = engine::SceneObject::Create("Gone");
+    TriggerEvent* trigger =
+        Trigger(TriggerEvent::EventType::SpawnEnemy, {gone, &asleep->GetObject(), &awake->GetObject()});
+    engine::DestroyImmediate(gone);
+    Enemy* hero = Hero();
+    trigger->OnTriggerEnter(Body(*hero));
+    EXPECT_TRUE(awake->m_enable);
+    EXPECT_FALSE(asleep->m_enable);
+    EXPECT_FALSE(asleep->GetObject().ActiveSelf());
 }
 
 TEST_F(Triggers, ArmingAndDisarmingAnElectricDoorSwitchesItsBarrierAndTheDoorway) {

@@ -196,6 +196,33 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     EXPECT_EQ(noPoolLines, 1);  // dropped with its first draw, never drawn again
 }
 
+TEST_F(Spawning, AWaveWaitsForAFreePooledEnemyAndCountsNothingMeanwhile) {
+    battle->GameState(State::Game);
+    EnemySpawnPointMain* point = MainPoint({{13, true}});  // one more than the pool holds
+    Frame(15);
+    SpawnEnemyWave& wave = point->spawnWaves[0];
+    EXPECT_EQ(wave.m_hasSpawnCount, 12);
+    EXPECT_EQ(GameBattle::s_enemyCount, 12);
+    EXPECT_FALSE(BattleBufferManager::Instance()->HasFreeEnemy(Type::Zombie));
+    // One goes back to the pool: the next tick takes it.
+    battle->GetComputerList().front()->GetSceneObject()->SetActive(false);
+    EXPECT_TRUE(BattleBufferManager::Instance()->HasFreeEnemy(Type::Zombie));
+    Frame();
+    EXPECT_EQ(wave.m_hasSpawnCount, 13);
+}
+
+TEST_F(Spawning, ARandomAttributeIsDrawnAtStartAndItsEffectsPrepared) {
+    using Attr = SpecialAttribute::AttributeType;
+    EnemySpawnPointMain* point = MainPoint({{1, true}});
+    point->spawnWaves[0].m_spawnInfos[0].specialAttribute = {Attr::Random, Attr::Reinforcement};
+    ASSERT_FALSE(BattleBufferManager::Instance()->HasSpecialEffectBuffer());
+    engine::Random::Script({26});
+    Frame();  // the point starts
+    EXPECT_EQ(point->spawnWaves[0].m_spawnInfos[0].specialAttribute,
+              (std::vector<Attr>{Attr::Tornado, Attr::Reinforcement}));
+    EXPECT_TRUE(BattleBufferManager::Instance()->HasSpecialEffectBuffer());  // the drawn kind's effects
+}
+
 TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
     auto* minimapRoot = engine::SceneObject::Create("EnemySpawnPoint");
     auto* chain = engine::SceneObject::Create("SpawnPointChain", minimapRoot);

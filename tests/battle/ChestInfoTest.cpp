@@ -61,6 +61,7 @@ TEST_F(Chests, TheDrawFollowsTheWholeWeightsInTableOrder) {
         {{{Kind::E_MoveSpeed, 50}, {Kind::E_AddDamage, 30}, {Kind::E_Invincible, 20}}, 80, "E_Invincible"},
         {{{Kind::E_MoveSpeed, 12.9f}, {Kind::E_AddDamage, 10}}, 12, "E_AddDamage"},  // 12.9 counts 12
         {{{Kind::E_HpMaxPercent, 0.9f}, {Kind::E_AddDamage, 0.5f}}, 0, "E_HpMaxPercent"},
+        {{{Kind::E_Invincible, 50}, {Kind::E_MoveSpeed, 30}}, 10, "E_Invincible"},  // table order, not kind
     };
     for (const Case& c : cases) {
         engine::Log::StopCapture();

@@ -503,6 +503,7 @@ TEST_F(Rooms, AChestDropsWithExactlyNoTimeLeftButNotAfter) {
         float secondsLeft;
         bool chest;
     };
+    world.Step(0.25f, 240);  // a minute into the battle, so that a window can have opened
     for (Case c : {Case{0.0f, true}, Case{-0.5f, false}}) {
         const int before = Chests();
         const auto now = static_cast<float>(engine::Clock::Time());
@@ -512,4 +513,23 @@ TEST_F(Rooms, AChestDropsWithExactlyNoTimeLeftButNotAfter) {
         manager->CheckDropRewardBox();
         EXPECT_EQ(Chests() - before, c.chest ? 1 : 0) << c.secondsLeft;
     }
+}
+
+TEST_F(Rooms, TwoDoorPointsInOneWindowDropOneChest) {
+    // Both trigger in the same frame: the second finds the first's window running and opens none.
+    EnemySpawnPointMain* first = DoorPoint();
+    engine::SceneObject* secondDoor = engine::SceneObject::Create("SecondDoor");
+    secondDoor->AddComponent<TriggerEvent>()->enable = false;
+    EnemySpawnPointMain* second = MainPoint({{1, true}});
+    second->openDoor = secondDoor;
+    Frame();
+    ASSERT_EQ(manager->iMaxRound, 2);
+    first->KillEnemy(0);
+    Frame();  // in time: the window's chest
+    EXPECT_EQ(Chests(), 1);
+    second->KillEnemy(0);
+    Frame();  // no window of its own, however young the battle
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(manager->enterRoundTimes, 2);
+    EXPECT_TRUE(secondDoor->GetComponent<TriggerEvent>()->Enable());
 }

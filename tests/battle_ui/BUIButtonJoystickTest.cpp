@@ -1,6 +1,7 @@
 // The touch sticks: following a finger, the tutorial's let-go, and the lessons that gate them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "battle/Tutorial.h"
@@ -86,7 +87,7 @@ TEST_F(Sticks, StartingALessonLetsGoOfTheSticksItNames) {
         move->HandleInput(Touch(1, Type::Began, 100, 120));
         fire->HandleInput(Touch(2, Type::Began, 500, 120));
         ASSERT_TRUE(move->IsPressed() && fire->IsPressed()) << c.lesson;
-        (tutorial->*c.start)(Phase::InProgress);
+        std::invoke(c.start, tutorial, Phase::InProgress);
         EXPECT_EQ(!move->IsPressed(), c.moveReleased) << c.lesson;
         EXPECT_EQ(!fire->IsPressed(), c.fireReleased) << c.lesson;
         EXPECT_TRUE(tutorial->TutorialInProgress()) << c.lesson;

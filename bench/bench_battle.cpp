@@ -39,7 +39,6 @@ double Time(F&& f) {
 // Brings pooled zombies in around the squad until the battle has kEnemies live enemies, as the spawn
 // points would.
 void TopUpEnemies(GameBattle& battle) {
-    BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, kEnemies);
     for (int i = 0; GameBattle::s_enemyCount < kEnemies && i < kEnemies; ++i) {
         const engine::Vector3 at{-15.0f + static_cast<float>(i % 10) * 3.0f, 0.0f,
                                  14.0f + static_cast<float>(i / 10) * 4.0f};
@@ -68,16 +67,23 @@ void BattleFrame(benchmark::State& state) {
     level.ToGame();
     level.PlaceSquad({4, 0, 5});
     level.Frame(30 * 5);
-    TopUpEnemies(*level.Battle());
+    BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, kEnemies);
     std::vector<double> frames;
-    for (auto _ : state) frames.push_back(Time([&] { level.Frame(); }));
+    int fewest = kEnemies;
+    for (auto _ : state) {
+        // Fallen enemies are replaced between the measured frames, as the waves would.
+        TopUpEnemies(*level.Battle());
+        fewest = std::min(fewest, GameBattle::s_enemyCount);
+        frames.push_back(Time([&] { level.Frame(); }));
+    }
     const double idleMedian = Percentile(idle, 0.5);
     const double median = Percentile(frames, 0.5);
     state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = Percentile(frames, 0.99) * 1e6;
     state.counters["idle_median_us"] = idleMedian * 1e6;
     state.counters["over_idle"] = idleMedian > 0.0 ? median / idleMedian : 0.0;
-    state.counters["enemies"] = GameBattle::s_enemyCount;
+    state.counters["fewest_enemies"] = fewest;
+    state.counters["state"] = static_cast<double>(level.Battle()->GameState());
     state.counters["peak_rss_mb"] = static_cast<double>(qeltest::LevelBattle::PeakRssKb()) / 1024.0;
     level.Leave();
     engine::Log::StopCapture();

@@ -39,9 +39,12 @@ void NavAgentRegistry::Remove(NavAgent* agent) {
 }
 
 void NavAgentRegistry::SteerAll(float dt) {
-    std::vector<Ref<NavAgent>> agents = Agents();  // a steer may disable or destroy agents
+    // A steer may disable or destroy agents: walk a copy, kept between frames.
+    static std::vector<Ref<NavAgent>> agents;
+    agents.assign(Agents().begin(), Agents().end());
     for (auto& a : agents)
         if (a && a->IsActiveAndEnabled()) a->Steer(dt);
+    agents.clear();
     std::erase_if(Agents(), [](const Ref<NavAgent>& r) { return !r; });
 }
 
@@ -55,14 +58,13 @@ void NavAgentRegistry::Clear() { Agents().clear(); }
 bool NavAgent::SetDestination(const Vector3& target) {
     NavMesh::RebuildIfDirty();
     m_destination = target;
-    std::vector<Vector3> corners;
-    if (!NavMesh::CalculatePath(GetTransform().Position(), target, areaMask, corners)) {
+    // Steering states set a destination every frame: both buffers keep their capacity.
+    if (!NavMesh::CalculatePath(GetTransform().Position(), target, areaMask, m_pathScratch)) {
         m_corners.clear();
         return false;
     }
     // The first corner is where the agent stands.
-    if (!corners.empty()) corners.erase(corners.begin());
-    m_corners = std::move(corners);
+    m_corners.assign(m_pathScratch.begin() + (m_pathScratch.empty() ? 0 : 1), m_pathScratch.end());
     return true;
 }
 

@@ -109,6 +109,7 @@ public:
 
 private:
     std::vector<Vector3> m_corners;
+    std::vector<Vector3> m_pathScratch;
     Vector3 m_destination;
     Vector3 m_velocity;
 };

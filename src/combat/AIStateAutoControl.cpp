@@ -21,7 +21,8 @@ AIStateAutoControl::AIStateAutoControl(Character* character, std::string stateNa
 
 void AIStateAutoControl::OnEnter() {
     Character& c = *m_character;
-    if (c.m_weapon) c.animLowerBody = c.GetAnimationName("Idle", 1);
+    m_idleClip.Forget();
+    if (c.m_weapon) c.animLowerBody = m_idleClip.Of(c);
     animName = c.animLowerBody;
     c.AnimationCrossFade(animName, true, false, 0.2f);
     m_state = State::Idle;
@@ -38,7 +39,7 @@ void AIStateAutoControl::stateToIdle() {
 void AIStateAutoControl::UpdateLegs(float deltaTime) {
     Character& c = *m_character;
     if (!c.m_move) {
-        if (c.m_weapon) c.animLowerBody = c.GetAnimationName("Idle", 1);
+        if (c.m_weapon) c.animLowerBody = m_idleClip.Of(c);
         if (animName != c.animLowerBody) {
             animName = c.animLowerBody;
             c.AnimationCrossFade(animName, true, false, 0.2f);

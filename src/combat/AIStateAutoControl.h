@@ -3,6 +3,7 @@
 // "LowerMove", and the upper body fires under an "UpperFire" child once a target comes within the
 // shooting range squared minus 10, until it leaves the shooting range squared.
 #include "combat/AIState.h"
+#include "combat/HeroControl.h"
 #include "engine/core/Object.h"
 #include "engine/physics/CharacterController.h"
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void UpdateLegs(float deltaTime);
+
+    IdleClip m_idleClip;
 };
 
 }  // namespace VornQel

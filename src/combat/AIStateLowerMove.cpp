@@ -15,13 +15,16 @@ void AIStateLowerMove::SetMove(const engine::Vector3& moveDirection, float) {
     speed = m_character->MoveSpeed();
 }
 
-void AIStateLowerMove::OnEnter() { animName.clear(); }
+void AIStateLowerMove::OnEnter() {
+    animName.clear();
+    m_idleClip.Forget();
+}
 
 void AIStateLowerMove::OnUpdate(float deltaTime) {
     Character& c = *m_character;
     if (!HeroControl::IsHero(c)) return;
     if (!c.m_move) {
-        if (c.m_weapon) c.animLowerBody = c.GetAnimationName("Idle", 1);
+        if (c.m_weapon) c.animLowerBody = m_idleClip.Of(c);
         if (animName != c.animLowerBody) {
             animName = c.animLowerBody;
             c.AnimationCrossFade(animName, true, false, 0.2f);

@@ -2,6 +2,7 @@
 // The legs alone, as a child state under an upper-body action: standing in the weapon's idle clip, or
 // the controlled hero walking by the sticks. It never asks for a change.
 #include "combat/AIState.h"
+#include "combat/HeroControl.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
@@ -23,6 +24,9 @@ public:
     Character* m_character;
     engine::Vector3 direction;  // not read
     float speed = 0.0f;         // the hero's move speed when registered; not read
+
+private:
+    IdleClip m_idleClip;
 };
 
 }  // namespace VornQel

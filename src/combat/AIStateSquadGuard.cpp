@@ -6,6 +6,7 @@
 #include "battle/Player.h"
 #include "battle/SquadController.h"
 #include "combat/CompanionSteps.h"
+#include "combat/HeroControl.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/core/Log.h"
@@ -134,27 +135,18 @@ void AIStateSquadAttack::UpdateFireCycle(float deltaTime) {
         hero.AnimationPlay(animName2, true, false);
     }
     // The shot leaves at the emit time of the clip.
-    if (m_emitTimer != -1.0f && hero.AnimationPlaying(animName2)) {
-        m_emitTimer += deltaTime;
-        if (m_emitTimer >= m_emitTime) {
-            m_emitTimer = -1.0f;
-            weapon->UpdateFire(deltaTime);
-        }
+    HeroControl::CountToEmit(hero, *weapon, animName2, m_emitTimer, m_emitTime, deltaTime);
+    if (!HeroControl::NextShotDue(*weapon, m_emitTimer) || weapon->m_bRunningFire) return;
+    if (hurt) {
+        // The next single shot waits until the hurt clip is over.
+        m_emitTimer = -1.0f;
+        return;
     }
-    if (weapon->firePermit() && m_emitTimer == -1.0f) {
-        m_emitTimer = 0.0f;
-        if (weapon->m_bRunningFire) return;
-        if (hurt) {
-            // The next single shot waits until the hurt clip is over.
-            m_emitTimer = -1.0f;
-            return;
-        }
-        if (m_animCount > 1) {
-            hero.animUpperBody = hero.GetAnimationName("Shoting", 1);
-            animName2 = hero.animUpperBody;
-        }
-        ReplayShoot();
+    if (m_animCount > 1) {
+        hero.animUpperBody = hero.GetAnimationName("Shoting", 1);
+        animName2 = hero.animUpperBody;
     }
+    ReplayShoot();
 }
 
 void AIStateSquadAttack::ReplayShoot() {

@@ -6,9 +6,9 @@
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
 #include "combat/AIState.h"
+#include "combat/HeroControl.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
-#include "data/DataState.h"
 #include "data/Util.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
@@ -39,9 +39,9 @@ bool Arrived(Character& c, const engine::Vector3& target) {
     return at.x == target.x && at.z == target.z;
 }
 
-bool Arena() { return DataCenter::State().isPVPMode(); }
+bool Arena() { return HeroControl::Arena(); }
 
-bool Living(const QelActiveObject* obj) { return obj && obj->Alive(); }
+bool Living(const QelActiveObject* obj) { return HeroControl::Usable(obj); }
 
 bool AutoAttack() { return DataCenter::Save().m_bTeamMemberAutoAttack; }
 
@@ -55,10 +55,7 @@ float FollowDistance(const Character& c) {
     return EnemiesAlive() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS : Player::ALLY_TOFOLLOW_DIS;
 }
 
-QelActiveObject* NearestOpponent(Character& c) {
-    GameBattle* battle = GameBattle::Instance();
-    return battle ? battle->GetNearestObjFromTargetList(PositionOf(&c), c.clique) : nullptr;
-}
+QelActiveObject* NearestOpponent(Character& c) { return HeroControl::NearestTarget(c); }
 
 QelActiveObject* LockedOrNearest(Character& c) { return Arena() ? c.lockedTarget : NearestOpponent(c); }
 

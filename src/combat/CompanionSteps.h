@@ -1,7 +1,8 @@
 #pragma once
 // The steps that the companion, squad and arena states share: positions and squared distances of battle
 // objects, the fire band of AI shooters, arrival at a navigation target, the target look-ups and the
-// small clip and facing moves the states repeat.
+// small clip and facing moves the states repeat. What the hero control states already share
+// (HeroControl) is called from here, not repeated.
 #include <memory>
 #include <string>
 

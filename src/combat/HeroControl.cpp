@@ -19,6 +19,17 @@ engine::Vector3 PositionOf(const QelObject& o) {
 
 }  // namespace
 
+const std::string& IdleClip::Of(Character& character) {
+    const Weapon* weapon = character.m_weapon;
+    const int type = weapon ? static_cast<int>(weapon->type) : -1;
+    if (!weapon || weapon != m_weapon || type != m_weaponType) {
+        m_name = character.GetAnimationName("Idle", 1);
+        m_weapon = weapon;
+        m_weaponType = type;
+    }
+    return m_name;
+}
+
 bool HeroControl::IsHero(const Character& character) {
     return character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
            character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
@@ -89,24 +100,30 @@ void HeroControl::EmitCycle(Character& character, const std::string& shootClip, 
     if (weapon->m_bRunningFire && !character.AnimationPlaying(shootClip))
         character.AnimationPlay(shootClip, true, false);
     // 3.
-    const float frameTime = engine::Clock::DeltaTime();
-    if (emitTimer != -1.0f && character.AnimationPlaying(shootClip)) {
-        emitTimer += frameTime;
-        if (emitTimer >= emitTime) {
-            emitTimer = -1.0f;
-            weapon->UpdateFire(frameTime);
-        }
-    }
+    CountToEmit(character, *weapon, shootClip, emitTimer, emitTime, engine::Clock::DeltaTime());
     // 4.
-    if (weapon->firePermit() && emitTimer == -1.0f) {
-        emitTimer = 0.0f;
-        if (!weapon->m_bRunningFire) {
-            if (replayFade > 0.0f)
-                character.AnimationCrossFade(shootClip, false, true, replayFade);
-            else
-                character.AnimationPlay(shootClip, false, true);
-        }
+    if (NextShotDue(*weapon, emitTimer) && !weapon->m_bRunningFire) {
+        if (replayFade > 0.0f)
+            character.AnimationCrossFade(shootClip, false, true, replayFade);
+        else
+            character.AnimationPlay(shootClip, false, true);
     }
+}
+
+void HeroControl::CountToEmit(Character& character, Weapon& weapon, const std::string& shootClip,
+                              float& emitTimer, float emitTime, float frameTime) {
+    if (emitTimer == -1.0f || !character.AnimationPlaying(shootClip)) return;
+    emitTimer += frameTime;
+    if (emitTimer >= emitTime) {
+        emitTimer = -1.0f;
+        weapon.UpdateFire(frameTime);
+    }
+}
+
+bool HeroControl::NextShotDue(Weapon& weapon, float& emitTimer) {
+    if (emitTimer != -1.0f || !weapon.firePermit()) return false;
+    emitTimer = 0.0f;
+    return true;
 }
 
 }  // namespace VornQel

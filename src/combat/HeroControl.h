@@ -12,6 +12,20 @@ class Character;
 class Player;
 class QelObject;
 class QelActiveObject;
+class Weapon;
+
+// The weapon's "Idle" clip for a standing hero's legs, looked up again only when the weapon changes: the
+// look-up builds names and, for a clip with variants, draws one, which must not happen every frame.
+class IdleClip {
+public:
+    const std::string& Of(Character& character);
+    void Forget() { m_weapon = nullptr; }
+
+private:
+    const Weapon* m_weapon = nullptr;
+    int m_weaponType = -1;
+    std::string m_name;
+};
 
 class HeroControl {
 public:
@@ -46,6 +60,13 @@ public:
     // replays the clip held at its end (cross-faded over `replayFade` when above 0).
     static void EmitCycle(Character& character, const std::string& shootClip, float& emitTimer,
                           float emitTime, float replayFade);
+    // The timing core of the cycle, for shooters that replay their clip their own way: while the shoot
+    // clip plays the timer counts towards the emit time, where the shot leaves (the weapon's fire update
+    // runs once) and the timer becomes -1.
+    static void CountToEmit(Character& character, Weapon& weapon, const std::string& shootClip,
+                            float& emitTimer, float emitTime, float frameTime);
+    // After a finished shot, once the weapon permits the next: the timer restarts at 0 and this is true.
+    static bool NextShotDue(Weapon& weapon, float& emitTimer);
 };
 
 }  // namespace VornQel

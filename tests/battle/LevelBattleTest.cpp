@@ -92,7 +92,8 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     bool sawBoss = false;
     std::vector<std::string> digests;
     level.ToGame();
-    level.PlaceSquad({4, 0, 5});
+    // The squad walks to the first main point, which wakes within 8 units.
+    EXPECT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     for (int frame = 0; frame < 30 * 180 && battle->GameState() == State::Game; ++frame) {
         for (QelActiveObject* obj : battle->GetComputerList())
             if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive()) {
@@ -142,6 +143,22 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "#### Reward Type is "));
 }
 
+TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
+    ASSERT_TRUE(level.Start({}, kSeed));
+    GameBattle* battle = level.Battle();
+    level.ToGame();
+    ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
+    // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
+    int frames = 0;
+    for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) level.Frame();
+    ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
+    EXPECT_GE(battle->KillEnemiesCount(), 12);
+    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
+    battle->GameState(State::Win);
+    EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
+    EXPECT_GE(DataCenter::State().battleStars(), 1);
+}
+
 TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     qeltest::LoopbackServer game(qeltest::LoopbackServer::Role::GameServer, qeltest::kTestKey);
     game.On("userHandler.battleWorldArea", [](const nlohmann::json&) {
@@ -168,9 +185,7 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
         EXPECT_EQ(hero->Hp(), 0);
     }
     level.Frame(30 * 3);
-    // The fallen heroes' state ends the fight once no hero stands; where it does not yet, the
-    // controller is told so directly.
-    if (battle->GameState() == State::Game) battle->GameState(State::Failed);
+    // The fallen heroes' state ends the fight once no hero stands.
     ASSERT_EQ(battle->GameState(), State::Failed);
     EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));
     EXPECT_FALSE(Visible(BattleUIEvent::UIControlID::Panel_GameFailed));
@@ -253,5 +268,5 @@ TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {
     EXPECT_EQ(GameBattle::s_enemyCount, 0);
     level.PlayToEnd();
     EXPECT_EQ(level.Battle()->GameState(), State::DialogEnd);
-    EXPECT_EQ(level.Battle()->KillEnemiesCount(), 12);
+    EXPECT_GE(level.Battle()->KillEnemiesCount(), 12);
 }

@@ -1,7 +1,6 @@
 // The touch sticks: following a finger, the tutorial's let-go, and the lessons that gate them.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numbers>
 
 #include "battle/Tutorial.h"
@@ -74,20 +73,24 @@ TEST_F(Sticks, DuringALessonOnlyItsOwnStickTakesTouchesAndATouchOnItEndsTheLesso
 }
 
 TEST_F(Sticks, StartingALessonLetsGoOfTheSticksItNames) {
+    using Lesson = void (*)(Tutorial&);
     struct Case {
         const char* lesson;
-        void (Tutorial::*start)(Phase);
+        Lesson start;
         bool moveReleased;
         bool fireReleased;
     };
-    for (Case c : {Case{"fire", &Tutorial::TutorialPahseFire, true, false},
-                   Case{"skill", &Tutorial::TutorialPahseSkill, true, true},
-                   Case{"change mode", &Tutorial::TutorialPahseChangeMode, true, true}}) {
+    const Case cases[] = {
+        {"fire", [](Tutorial& t) { t.TutorialPahseFire(Phase::InProgress); }, true, false},
+        {"skill", [](Tutorial& t) { t.TutorialPahseSkill(Phase::InProgress); }, true, true},
+        {"change mode", [](Tutorial& t) { t.TutorialPahseChangeMode(Phase::InProgress); }, true, true},
+    };
+    for (const Case& c : cases) {
         tutorial->TutorialInProgress(false);
         move->HandleInput(Touch(1, Type::Began, 100, 120));
         fire->HandleInput(Touch(2, Type::Began, 500, 120));
         ASSERT_TRUE(move->IsPressed() && fire->IsPressed()) << c.lesson;
-        std::invoke(c.start, tutorial, Phase::InProgress);
+        c.start(*tutorial);
         EXPECT_EQ(!move->IsPressed(), c.moveReleased) << c.lesson;
         EXPECT_EQ(!fire->IsPressed(), c.fireReleased) << c.lesson;
         EXPECT_TRUE(tutorial->TutorialInProgress()) << c.lesson;

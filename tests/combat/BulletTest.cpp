@@ -21,6 +21,7 @@
 #include "combat/LinearMove.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 
@@ -116,6 +117,11 @@ TEST_F(Bullets, ASingleHitLandsOnAnotherSideOnlyAndEndsTheBullet) {
 TEST_F(Bullets, ABlastPassesOverTheDeadAndHitsEveryLivingEnemyInRange) {
     QelActiveObject& hero = Unit(Clique::Player, GameLayer::Player, {0, 0, -50});
     QelActiveObject& dead = Unit(Clique::Computer, GameLayer::Enemy, {3.2f, 0, 1}, 0);
+    // A collider on the enemy layer without a battle object is logged and passed over too.
+    engine::SceneObject* loose = engine::SceneObject::Create("LooseProp");
+    loose->Layer(GameLayer::Enemy);
+    loose->GetTransform().Position({3, 0, 1.2f});
+    loose->AddComponent<engine::SphereCollider>()->m_radius = 0.3f;
     QelActiveObject& first = Unit(Clique::Computer, GameLayer::Enemy, {3, 0, 0});
     QelActiveObject& second = Unit(Clique::Computer, GameLayer::Enemy, {3, 0, -1.5f});
     QelActiveObject& far = Unit(Clique::Computer, GameLayer::Enemy, {3, 0, 6});
@@ -127,6 +133,53 @@ TEST_F(Bullets, ABlastPassesOverTheDeadAndHitsEveryLivingEnemyInRange) {
     EXPECT_EQ(first.Hp(), 90);
     EXPECT_EQ(second.Hp(), 90);
     EXPECT_EQ(far.Hp(), 100);
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::Log::Level::Error, "ERROR!!------activeObj is null! LooseProp"));
+}
+
+TEST_F(Bullets, APiercingBlastsHitEffectEndsAfterItsRecordsPlayTime) {
+    using Effect = Defined::EFFECT_TYPE;
+    std::string table = "<Effects>";
+    for (int i = 0; i <= 57; ++i)
+        table += "<Effect index=\"" + std::to_string(i) +
+                 "\" fileName=\"Sparks\" animType=\"0\" playTime=\"1\" bufferNum=\"1\"/>";
+    DataCenter::Conf().LoadEffectData(table + "</Effects>");
+    BattleBufferManager* pools = BattleBufferManager::Instance();
+    pools->CreateEffectBufferByType(Effect::EFFECT_BOMB_1, -1, -1);
+    QelActiveObject& hero = Unit(Clique::Player, GameLayer::Player, {0, 0, -50});
+    QelActiveObject& zombie = Unit(Clique::Computer, GameLayer::Enemy, {3, 0, 0});
+    auto record = Record(10, DamageType::MULTI, 1.0f);
+    record->isPenetrate = true;
+    record->effectHit = static_cast<int>(Effect::EFFECT_BOMB_1);
+    Bullet& bullet = Fire(&hero, record);
+    m_world.Step(0.02f, 15);
+    ASSERT_EQ(zombie.Hp(), 90);
+    EXPECT_TRUE(Flying(bullet));
+    EXPECT_EQ(pools->GetEffectFromBuffer(Effect::EFFECT_BOMB_1), nullptr);  // the one effect is out
+    m_world.Step(0.1f, 12);
+    EXPECT_NE(pools->GetEffectFromBuffer(Effect::EFFECT_BOMB_1), nullptr);  // and back after 1 s
+}
+
+TEST_F(Bullets, MoversAndTheBlastWaitRunOnGameTime) {
+    engine::Clock::TimeScale(0.5f);
+    Bullet& b = Fire(nullptr, Record(20, DamageType::SINGLE), 10.0f);
+    m_world.Step(0.125f, 8);  // one real second, half a second of game time: 10 units
+    EXPECT_TRUE(Flying(b));
+    EXPECT_NEAR(b.Position().x, 10.0f, 1e-4f);
+    m_world.Step(0.125f, 1);
+    EXPECT_FALSE(Flying(b));
+    // Contacts 0.1 s of game time apart (0.2 s of real time) fall inside the wait of 0.15 s.
+    QelActiveObject& hero = Unit(Clique::Player, GameLayer::Player, {0, 0, -50});
+    QelActiveObject& first = Unit(Clique::Computer, GameLayer::Enemy, {1, 0, 20});
+    QelActiveObject& second = Unit(Clique::Computer, GameLayer::Enemy, {2, 0, 20});
+    auto record = Record(10, DamageType::MULTI, 0.2f);
+    record->isPenetrate = true;
+    Bullet& area = Fire(&hero, record);
+    area.SetBullet(&hero, nullptr, engine::Vector3{0, 0, 20}, engine::Vector3{1, 0, 0});
+    m_world.Step(0.02f, 60);
+    EXPECT_EQ(first.Hp(), 90);
+    EXPECT_EQ(second.Hp(), 100);
+    engine::Clock::TimeScale(1.0f);
 }
 
 TEST_F(Bullets, AnAreaBulletWaitsOnePointFiveOverSpeedBeforeItBlastsAgain) {
@@ -206,11 +259,19 @@ TEST_F(Bullets, AHomingBulletFliesStraightThenTurnsOverAThirdOfASecond) {
     m_world.Step(0.05f, 8);  // 0.65 s: the first turn is over
     EXPECT_NEAR(b.Forward().z, 1.0f, 1e-3f);
     EXPECT_NEAR(mover->m_direction.z, 1.0f, 1e-3f);
+    // The target moves aside: the bullet keeps its heading until the next re-aim at 0.8 s, then turns.
+    target->GetTransform().Position({b.Position().x - 100, 0, b.Position().z});
+    m_world.Step(0.05f, 2);  // 0.75 s
+    EXPECT_NEAR(b.Forward().z, 1.0f, 1e-3f);
+    m_world.Step(0.05f, 9);  // 1.2 s
+    EXPECT_NEAR(b.Forward().x, -1.0f, 1e-3f);
     // Once its homing time has run out it no longer follows.
     m_world.Step(0.05f, 40);
-    target->GetTransform().Position({-100, 0, b.Position().z});
+    const engine::Vector3 heading = b.Forward();
+    target->GetTransform().Position(b.Position() + engine::Vector3{0, 0, 100});
     m_world.Step(0.05f, 20);
-    EXPECT_NEAR(b.Forward().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(b.Forward().x, heading.x, 1e-3f);
+    EXPECT_NEAR(b.Forward().z, heading.z, 1e-3f);
 }
 
 TEST_F(Bullets, TheHealersHitOnAnEnemySharesItsDamageOverTheLivingPlayerSide) {

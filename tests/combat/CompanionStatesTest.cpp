@@ -395,6 +395,22 @@ TEST_F(SquadStatesTest, TheLeadersFireStartsTheAttackAndItsEndGoesThroughTheRead
     EXPECT_EQ(Squad(hero)->GetSubState(), S::None);
 }
 
+TEST_F(SquadStatesTest, ASingleShotWaitsWhileTheHurtClipPlaysAndFollowsOnceItEnds) {
+    Player* hero = Member({0, 0, 0});
+    auto* gun = static_cast<TallyGun*>(hero->m_weapon);
+    m_leader.m_fire = true;
+    Frames(hero, 40);
+    ASSERT_GE(gun->shots, 1);
+    hero->AnimationPlay("Hurt", true, false);
+    Frames(hero, 10);  // a shot already on its way may still leave
+    const int before = gun->shots;
+    Frames(hero, 60);  // more than two fire intervals
+    EXPECT_EQ(gun->shots, before);
+    hero->AnimationStop("Hurt");
+    Frames(hero, 20);
+    EXPECT_GT(gun->shots, before);
+}
+
 TEST_F(SquadStatesTest, ANinjaPlaysEachShotInItsFireIntervalAndKeepsTheClipsSpeedWithoutOne) {
     struct Case {
         float fireFrequency;
@@ -479,6 +495,27 @@ TEST_F(ArenaStatesTest, AnArenaHeroTakesTheOpponentOfItsSiteElseTheLastOneStandi
         EXPECT_EQ(guard->m_fCurrentStayTime, c.stays ? 6.0f : stay) << c.opponents;
         engine::Random::ClearScript();
     }
+}
+
+TEST_F(CompanionStatesTest, AHeroTurnedAgainstItsTeamPicksARandomLivingHeroOfIt) {
+    Player* first = Hero({0, 0, 30});
+    Player* second = Hero({0, 0, 31});
+    battle->AddObjToPlayerList(first);
+    battle->AddObjToPlayerList(second);
+    Player* turned = Hero({});
+    turned->clique = Clique::Computer;
+    State<AIStatePVPGuard>(turned, "GuardPVP")->SetGuard(-1, 2.0f, 4.0f);
+    Enter(turned, "GuardPVP");
+    engine::Random::Script({1});
+    Frames(turned);
+    EXPECT_EQ(turned->lockedTarget, second);
+    // Without a living hero left it stands.
+    first->Hp(0);
+    second->Hp(0);
+    battle->m_cliquePlayerAliveList.clear();
+    Frames(turned);
+    EXPECT_EQ(turned->lockedTarget, nullptr);
+    EXPECT_EQ(State<AIStatePVPGuard>(turned, "GuardPVP")->GetPhase(), AIStatePVPGuard::Phase::Stay);
 }
 
 TEST_F(ArenaStatesTest, AStayingArenaHeroFiresBelowTheBandClosesInBeyondTheRangeAndWaitsInBetween) {

@@ -16,6 +16,7 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
@@ -176,6 +177,13 @@ TEST_F(HeroControlStatesTest, TheStickWalkGoesThroughMoveShootAndEndsInTheReadyP
     EXPECT_EQ(Current(hero), "Shoot");
     Frames(hero);
     EXPECT_EQ(Current(hero), "FireReady");
+    // Fire again in the ready pose: back to "Shoot".
+    hero->SetFire(true, {1, 0, 0});
+    Frames(hero);
+    EXPECT_EQ(Current(hero), "Shoot");
+    hero->SetFire(false, {1, 0, 0});
+    Frames(hero);
+    ASSERT_EQ(Current(hero), "FireReady");
     // Standing still, the ready pose ends in the default state when its clip stops.
     Frames(hero, 6);
     EXPECT_EQ(Current(hero), "Idle");
@@ -359,6 +367,28 @@ TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTh
         controlled->GetSceneObject()->SetActive(false);
     }
     GameBattle::s_enemyCount = 0;
+}
+
+TEST_F(HeroControlStatesTest, AStandingHeroKeepsOneIdleVariantWithoutDrawingEveryFrame) {
+    // An idle clip with two variants: each look-up draws one.
+    std::string table = ReadFixture("combat/Configs/Animation.xml");
+    const std::string single = R"(typeName="Idle" fileName="Idle" count="1")";
+    ASSERT_NE(table.find(single), std::string::npos);
+    table.replace(table.find(single), single.size(), R"(typeName="Idle" fileName="Idle" count="2")");
+    DataCenter::Conf().LoadAnimationData(table);
+    for (const char* state : {"LowerMove", "AutoControl"}) {
+        CountingGun* gun = nullptr;
+        Player* hero = Hero(gun);
+        Enter(hero, state);
+        Frames(hero);
+        const std::string legs = hero->animLowerBody;
+        EXPECT_EQ(legs.rfind("Idle0", 0), 0u) << state;
+        const std::uint64_t draws = engine::Random::DrawCount();
+        Frames(hero, 8);
+        EXPECT_EQ(hero->animLowerBody, legs) << state;
+        EXPECT_EQ(engine::Random::DrawCount(), draws) << state;
+        hero->GetSceneObject()->SetActive(false);
+    }
 }
 
 TEST_F(HeroControlStatesTest, AHeroWithoutAWeaponRunsEveryControlStateWithoutFiring) {

@@ -181,5 +181,12 @@ TEST_F(WeaponGrenadeTest, TheVariantCountsOnFireAndThrowsOnlyOnItsOwnCallBurning
     EXPECT_EQ(claire.bulletCount, 3);
 }
 
+TEST_F(WeaponGrenadeTest, ABoltLifeUnderASecondStillLeavesAGrenadePerSlot) {
+    auto& w = Armed<WeaponGrenadeShepard>(Kind::Grenade_Shepard);
+    w.attribute.extra[4] = 0.5f;
+    w.SetBullet();
+    EXPECT_EQ(w.m_bulletBuffer.Size(), 3);
+}
+
 }  // namespace
 }  // namespace qeltest

@@ -483,6 +483,22 @@ TEST_F(Guns, TheMuzzleLightFlashesAtTheMuzzleAndAGunWithoutItsPartsStillFires) {
     broken->EffectFireStop();
     EXPECT_EQ(target.hits.size(), 1u);
     EXPECT_TRUE(engine::Log::Contains("../../Outside"));
+    // A bullet template path leaving the resources, or one that is not there: logged, and no slots.
+    DataCenter::Conf().LoadBulletData(
+        R"(<Bullets><Bullet index="0" fileName="../../Outside" isModel="1" hitType="0"/>)"
+        R"(<Bullet index="1" fileName="NoSuchBullet" isModel="1" hitType="0"/></Bullets>)");
+    for (int bullet : {0, 1}) {
+        DataCenter::Conf().LoadWeaponData(OneWeapon(1, "TestGun", bullet, 60));
+        auto* empty = Arm<WeaponMachinegun>(Hero({20.0f + 10.0f * static_cast<float>(bullet), 0, 0}),
+                                            Kind::Machinegun2);
+        EXPECT_NE(empty->GetTransform(), nullptr) << bullet;
+        EXPECT_EQ(empty->m_bulletBuffer.Size(), 0) << bullet;
+        empty->ShootBullet();
+    }
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning,
+                                      "refused template path Models/Bullets/../../Outside"));
+    EXPECT_TRUE(
+        engine::Log::Contains(engine::Log::Level::Warning, "no template Models/Bullets/NoSuchBullet"));
 }
 
 TEST_F(Guns, AShotgunHitsTheTubeAheadAndShieldsOnlyTargetsInTheFarHalf) {
@@ -605,6 +621,19 @@ TEST_F(Guns, ASniperShotPiercesLosingATenthPerTargetAndStopsAtTheFirstWall) {
     std::vector<Bullet*> tracers = Flying(*gun);
     ASSERT_EQ(tracers.size(), 1u);
     EXPECT_NEAR(LifeOf(*tracers[0]), 12.0f, 1e-4f);
+    // The order is by the colliders' positions: a foe inside a deep crate, nearer than the crate's
+    // centre, is pierced before the crate's face ends the shot.
+    Player* other = Hero({20, 0, 0});
+    auto* second = Arm<WeaponSniper>(other, Kind::Sniper_03);
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    crate->Layer(GameLayer::Stage);
+    crate->GetTransform().Position({20, 0, 8});
+    crate->AddComponent<engine::BoxCollider>()->m_size = {2.0f, 4.0f, 6.0f};
+    Target& inside = Foe({20, 0, 6});
+    second->ShootBullet();
+    EXPECT_EQ(inside.hits.size(), 1u);
+    ASSERT_EQ(Flying(*second).size(), 1u);
+    EXPECT_NEAR(LifeOf(*Flying(*second)[0]), 5.0f, 1e-4f);
 }
 
 TEST_F(Guns, FromTheEleventhTargetOnAPiercingShotDealsNothingAndADeadOneGetsAFullTracer) {

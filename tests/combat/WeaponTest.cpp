@@ -6,7 +6,9 @@
 
 #include "combat/CombatTestSupport.h"
 #include "combat/Weapon.h"
+#include "combat/WeaponRayShot.h"
 #include "data/DataConf.h"
+#include "engine/core/Log.h"
 
 using namespace VornQel;
 
@@ -124,4 +126,19 @@ TEST_F(Weapons, StatsComeFromTheLevelsPhaseWithTheInPhaseBonus) {
         EXPECT_EQ(w.attribute.clip, c.clip) << c.level;
     }
     DataConf::s_weaponLevelPerPhase = saved;
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "lies outside its phases; phase 1"));
+}
+
+TEST_F(Weapons, TheRayPushFadesOverTheRangeAndNeverTurnsNegative) {
+    struct Case {
+        float distance;  // from the owner; the ray starts at the gun, so it can end past the range
+        float range;
+        float right;
+    };
+    for (const Case& c : {Case{2.5f, 10, 3}, Case{10, 10, 0}, Case{10.5f, 10, 0}, Case{1, 0, 0}}) {
+        const SharedSection<float> pushed =
+            WeaponRayShot::FadedRepel(MakeSection(2.0f, 4.0f), c.distance, c.range);
+        EXPECT_FLOAT_EQ(pushed->right, c.right) << c.distance;
+        EXPECT_FLOAT_EQ(pushed->left, c.right / 2) << c.distance;
+    }
 }

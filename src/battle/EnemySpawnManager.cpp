@@ -89,7 +89,9 @@ void EnemySpawnManager::EndChain(EnemySpawnPointMain& point) {
 }
 
 void EnemySpawnManager::CheckDropRewardBox() {
-    if (CountDownAboutDropRewardBox() < 0.0f) return;
+    // A door point triggered while another room ran has no window of its own: the count-down would
+    // read the closed marker as a time and reward it by how young the battle is.
+    if (startThisRoundTime <= -1.0f || CountDownAboutDropRewardBox() < 0.0f) return;
     GameBattle* battle = GameBattle::Instance();
     Player* hero = battle ? battle->GetPlayer() : nullptr;
     RandomRewardManager* rewards = RandomRewardManager::Instance();

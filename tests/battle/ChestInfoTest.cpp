@@ -3,6 +3,7 @@
 
 #include "battle/ChestInfo.h"
 #include "battle/Player.h"
+#include "combat/Buff.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
@@ -60,6 +61,7 @@ TEST_F(Chests, TheDrawFollowsTheWholeWeightsInTableOrder) {
         {{{Kind::E_MoveSpeed, 50}, {Kind::E_AddDamage, 30}, {Kind::E_Invincible, 20}}, 80, "E_Invincible"},
         {{{Kind::E_MoveSpeed, 12.9f}, {Kind::E_AddDamage, 10}}, 12, "E_AddDamage"},  // 12.9 counts 12
         {{{Kind::E_HpMaxPercent, 0.9f}, {Kind::E_AddDamage, 0.5f}}, 0, "E_HpMaxPercent"},
+        {{{Kind::E_Invincible, 50}, {Kind::E_MoveSpeed, 30}}, 10, "E_Invincible"},  // table order, not kind
     };
     for (const Case& c : cases) {
         engine::Log::StopCapture();
@@ -88,10 +90,37 @@ TEST_F(Chests, AChestOpensOnceAndItsGoldRaisesTheBattleMoneyOnce) {
 
 TEST_F(Chests, AChestOpenedJustBeforeItsLifetimeEndsStillGrants) {
     Table({{Kind::E_MoveSpeed, 1}});
-    world.Step(0.5f, 119);  // 59.5 s
+    engine::Ref<ChestInfo> unopened = engine::SceneObject::Create("Other")->AddComponent<ChestInfo>();
+    world.Step(0.25f, 239);  // 59.75 s, in frames below the engine's cap on a frame's time
     chest->Open();
     world.Step(0.1f, 6);
     EXPECT_TRUE(Granted("E_MoveSpeed"));
+    EXPECT_FALSE(unopened);  // the one nobody touched went at 60 s
+}
+
+TEST_F(Chests, ATimedRewardBuffsEveryHeroOfThePlayerSide) {
+    Player* second = MakeUnit<Player>(Clique::Player, 100);
+    battle->AddObjToPlayerList(second);
+    Table({{Kind::E_MoveSpeed, 1}, {Kind::E_HpMaxPercent, 1}, {Kind::E_Invincible, 1}});
+    struct Case {
+        Kind kind;
+        Buff::AffectType buff;
+        Buff::CalcType calc;
+        float value;
+    };
+    for (Case c :
+         {Case{Kind::E_MoveSpeed, Buff::AffectType::MoveSpeed, Buff::CalcType::Percentage, 0.2f},
+          Case{Kind::E_HpMaxPercent, Buff::AffectType::HpMaxPercent, Buff::CalcType::Percentage, 0.2f},
+          Case{Kind::E_Invincible, Buff::AffectType::Invincible, Buff::CalcType::General, 0.0f}}) {
+        chest->GetReward(static_cast<int>(c.kind));
+        for (Player* h : {hero, second}) {
+            std::shared_ptr<Buff> buff = h->GetBuffManager()->GetBuff(c.buff);
+            ASSERT_NE(buff, nullptr) << static_cast<int>(c.kind);
+            EXPECT_EQ(buff->m_calcType, c.calc);
+            EXPECT_FLOAT_EQ(buff->m_value, c.value);
+            EXPECT_FLOAT_EQ(buff->m_time, 10.0f);  // the record's duration
+        }
+    }
 }
 
 TEST_F(Chests, CrystalsBeyondTheListsGrantNothing) {

@@ -175,6 +175,7 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     engine::Ref<EnemySpawnPointMain> empty = MainPoint({});
     Frame();
     EXPECT_FALSE(empty);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "has no waves"));
     EXPECT_EQ(GameBattle::s_storyPoint, 1);
     EXPECT_EQ(battle->GameState(), State::Win);  // it was the level's only point
     battle->GameState(State::Game);
@@ -190,6 +191,37 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     point->KillEnemy(0);
     Frame();
     EXPECT_FALSE(point);  // finished and gone
+    int noPoolLines = 0;
+    for (const engine::Log::Line& line : engine::Log::Captured())
+        if (line.text.find("no enemy pool for") != std::string::npos) noPoolLines += 1;
+    EXPECT_EQ(noPoolLines, 1);  // dropped with its first draw, never drawn again
+}
+
+TEST_F(Spawning, AWaveWaitsForAFreePooledEnemyAndCountsNothingMeanwhile) {
+    battle->GameState(State::Game);
+    EnemySpawnPointMain* point = MainPoint({{13, true}});  // one more than the pool holds
+    Frame(15);
+    SpawnEnemyWave& wave = point->spawnWaves[0];
+    EXPECT_EQ(wave.m_hasSpawnCount, 12);
+    EXPECT_EQ(GameBattle::s_enemyCount, 12);
+    EXPECT_FALSE(BattleBufferManager::Instance()->HasFreeEnemy(Type::Zombie));
+    // One goes back to the pool: the next tick takes it.
+    battle->GetComputerList().front()->GetSceneObject()->SetActive(false);
+    EXPECT_TRUE(BattleBufferManager::Instance()->HasFreeEnemy(Type::Zombie));
+    Frame();
+    EXPECT_EQ(wave.m_hasSpawnCount, 13);
+}
+
+TEST_F(Spawning, ARandomAttributeIsDrawnAtStartAndItsEffectsPrepared) {
+    using Attr = SpecialAttribute::AttributeType;
+    EnemySpawnPointMain* point = MainPoint({{1, true}});
+    point->spawnWaves[0].m_spawnInfos[0].specialAttribute = {Attr::Random, Attr::Reinforcement};
+    ASSERT_FALSE(BattleBufferManager::Instance()->HasSpecialEffectBuffer());
+    engine::Random::Script({26});
+    Frame();  // the point starts
+    EXPECT_EQ(point->spawnWaves[0].m_spawnInfos[0].specialAttribute,
+              (std::vector<Attr>{Attr::Tornado, Attr::Reinforcement}));
+    EXPECT_TRUE(BattleBufferManager::Instance()->HasSpecialEffectBuffer());  // the drawn kind's effects
 }
 
 TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
@@ -199,13 +231,18 @@ TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
     EnemySpawnPointMain* b = MainPoint({{1, true}});
     a->GetTransform().SetParent(&chain->GetTransform(), true);
     b->GetTransform().SetParent(&chain->GetTransform(), true);
-    engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
+    engine::SceneObject* door = engine::SceneObject::Create("DoorTrigger");
+    door->AddComponent<TriggerEvent>()->enable = false;
+    a->openDoor = door;
+    auto* minimap = engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
     battle->GameState(State::Game);
     Frame();
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 2);
+    EXPECT_TRUE(minimap->m_spawnPointMarks.at(b->GetObject().InstanceId()));  // the in-battle look
     a->KillEnemy(0);
-    Frame();  // a finishes while b runs: its own mark goes, the story waits for b
+    Frame();  // a finishes while b runs: its own mark goes and its door opens, the story waits for b
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 1);
+    EXPECT_TRUE(door->GetComponent<TriggerEvent>()->Enable());
     EXPECT_EQ(GameBattle::s_storyPoint, 0);
     EXPECT_EQ(battle->GameState(), State::Game);
     b->KillEnemy(0);
@@ -313,6 +350,27 @@ TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
     node.Update(2.0f);
     node.Update(2.0f);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);
+}
+
+TEST_F(Spawning, RoomsAreWalkedInTheOrderOfTheirIdsNotByDistance) {
+    // The farther room has the lower id: its node takes the one waiting enemy.
+    auto add = [&](std::int64_t id, float roomZ, float nodeZ) {
+        auto group = std::make_unique<NodeGroup>(engine::Vector3{0, 0, roomZ}, engine::Bounds());
+        group->AddNode(EnemySpawnNode({0, 0, nodeZ}));
+        battle->m_nodeGroupMap.emplace(id, std::move(group));
+    };
+    add(2, 10.0f, 20.0f);
+    add(1, -30.0f, -20.0f);
+    EnemySpawnPointMain::EnemyWaitSpawnInfo record;
+    record.type = Type::Zombie;
+    GameBattle::s_enemyWaitToVisibleList = {record};
+    GameBattle::s_enemyLimitCount = 30;
+    hero->GetTransform()->Position({});
+    world.Step(0.3f, 1);
+    for (int i = 0; i < 4; ++i) battle->UpdateNodeGroup();  // more than a second gathered at both nodes
+    EXPECT_EQ(battle->GetNearestNodeGroup(), battle->m_nodeGroupMap.at(2).get());
+    ASSERT_EQ(battle->GetComputerList().size(), 1u);
+    EXPECT_FLOAT_EQ(battle->GetComputerList().front()->GetTransform()->Position().z, -20.0f);
 }
 
 TEST_F(Spawning, ARoomWithoutNodesAnswersItsOwnPosition) {
@@ -495,4 +553,40 @@ TEST_F(SceneRoom, ADoorPointThatClosesItsRoomInTimeArmsTheDoorAndDropsAChest) {
     EXPECT_NE(battle->GameState(), State::Game);  // the level's only point: the battle is won
     EXPECT_FALSE(Shown("LockedDoor"));
     EXPECT_TRUE(Shown("UnlockedDoor"));
+}
+
+TEST_F(Rooms, AChestDropsWithExactlyNoTimeLeftButNotAfter) {
+    struct Case {
+        float secondsLeft;
+        bool chest;
+    };
+    world.Step(0.25f, 240);  // a minute into the battle, so that a window can have opened
+    for (Case c : {Case{0.0f, true}, Case{-0.5f, false}}) {
+        const int before = Chests();
+        const auto now = static_cast<float>(engine::Clock::Time());
+        manager->startThisRoundTime = now - (60.0f - c.secondsLeft);
+        ASSERT_EQ(manager->CountDownAboutDropRewardBox(), c.secondsLeft);
+        engine::Random::Script({2.0, 0.0, 0.0});
+        manager->CheckDropRewardBox();
+        EXPECT_EQ(Chests() - before, c.chest ? 1 : 0) << c.secondsLeft;
+    }
+}
+
+TEST_F(Rooms, TwoDoorPointsInOneWindowDropOneChest) {
+    // Both trigger in the same frame: the second finds the first's window running and opens none.
+    EnemySpawnPointMain* first = DoorPoint();
+    engine::SceneObject* secondDoor = engine::SceneObject::Create("SecondDoor");
+    secondDoor->AddComponent<TriggerEvent>()->enable = false;
+    EnemySpawnPointMain* second = MainPoint({{1, true}});
+    second->openDoor = secondDoor;
+    Frame();
+    ASSERT_EQ(manager->iMaxRound, 2);
+    first->KillEnemy(0);
+    Frame();  // in time: the window's chest
+    EXPECT_EQ(Chests(), 1);
+    second->KillEnemy(0);
+    Frame();  // no window of its own, however young the battle
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(manager->enterRoundTimes, 2);
+    EXPECT_TRUE(secondDoor->GetComponent<TriggerEvent>()->Enable());
 }

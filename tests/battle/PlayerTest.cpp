@@ -631,12 +631,18 @@ TEST_F(PlayerTest, InSquadModeAnEnemyAheadStartsTheSkillLessonOnce) {
     struct Case {
         engine::Vector3 enemyAt;
         Tutorial::TutorialPhaseState skill;
+        bool squad = true;
+        float sinceFireLesson = 5.0f;  // seconds since the fire lesson ended
     };
     const Case cases[] = {
-        {{0.0f, 0.0f, 30.0f}, Tutorial::TutorialPhaseState::None},  // out of reach
+        {{0.0f, 0.0f, 30.0f}, Tutorial::TutorialPhaseState::None},             // out of reach
+        {{0.0f, 0.0f, 3.0f}, Tutorial::TutorialPhaseState::None, false},       // manual control
+        {{0.0f, 0.0f, 3.0f}, Tutorial::TutorialPhaseState::None, true, 4.9f},  // too soon
         {{0.0f, 0.0f, 3.0f}, Tutorial::TutorialPhaseState::InProgress},
     };
     for (const Case& c : cases) {
+        DataCenter::Save().squadMode = c.squad;
+        tutorial->m_timer = 5.0f - c.sinceFireLesson;
         Enemy* enemy = MakeUnit<Enemy>(Clique::Computer, 100, "Models/Characters/Enemies/Zombie", c.enemyAt);
         world.Step(1.0f / 30.0f, 2);
         hero->Update(1.0f / 30.0f);

@@ -173,3 +173,17 @@ TEST_F(SessionTest, TheVersionExchangeListsOnlyServerTables) {
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "../../evil"));
     CheckUpdateScript::s_instance.Reset();
 }
+
+TEST_F(SessionTest, TheLessonReportCarriesTheTutorialStep) {
+    Save().tutorialStep = Defined::TutorialStep::SetTeam;
+    Save().loginCode("code-7");
+    json sent;
+    game->On("userHandler.lesson", [&sent](const json& body) {
+        sent = body;
+        return json{{"code", "0"}};
+    });
+    ASSERT_EQ(Exchange(RT::Lesson), 0);
+    EXPECT_EQ(sent["step"], 5);
+    EXPECT_EQ(sent["loginCode"], "code-7");
+    EXPECT_TRUE(sent.contains("userId"));
+}

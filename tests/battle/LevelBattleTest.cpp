@@ -13,6 +13,7 @@
 #include "battle/Player.h"
 #include "battle/TriggerEvent.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "combat/Weapon.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
@@ -146,12 +147,28 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
 TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     ASSERT_TRUE(level.Start({}, kSeed));
     GameBattle* battle = level.Battle();
+    // Every hero carries its gun.
+    std::vector<Player*> heroes = battle->GetAllTeammateList();
+    for (Player* hero : heroes) {
+        ASSERT_NE(hero->m_weapon, nullptr);
+        EXPECT_NE(hero->m_weapon->GetTransform(), nullptr) << "no weapon model";
+    }
+    engine::Log::ClearCaptured();
     level.ToGame();
     ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
+    std::set<Player*> fired;
     int frames = 0;
-    for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) level.Frame();
+    for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
+        level.Frame();
+        for (Player* hero : heroes)
+            if (hero->m_weapon && hero->m_weapon->bulletCount < hero->m_weapon->attribute.clip)
+                fired.insert(hero);
+    }
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
+    EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
+    // The walk and the fire found every clip they asked for.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
     EXPECT_GE(battle->KillEnemiesCount(), 12);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
     battle->GameState(State::Win);

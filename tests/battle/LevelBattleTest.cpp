@@ -29,6 +29,19 @@ using State = GameBattle::State;
 namespace {
 
 constexpr std::uint32_t kSeed = 20261229u;
+
+// The address sanitizer keeps freed memory in quarantine, so resident memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRssMeaningful = false;
+#else
+constexpr bool kRssMeaningful = true;
+#endif
+#else
+constexpr bool kRssMeaningful = true;
+#endif
 constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
 
 class LevelBattleTest : public ::testing::Test {
@@ -269,7 +282,9 @@ TEST_F(LevelBattleTest, BattleAfterBattleLeavesNothingBehind) {
         EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{}) << "battle " << battle;
         if (battle == 1) afterFirst = qeltest::LevelBattle::PeakRssKb();
     }
-    EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), afterFirst + afterFirst / 10);
+    if (kRssMeaningful) {
+        EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), afterFirst + afterFirst / 10);
+    }
 }
 
 TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {

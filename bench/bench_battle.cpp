@@ -1,7 +1,8 @@
 // Frame cost and memory of a whole battle on the shipped first level, headless: five heroes in squad
 // mode, the level's waves topped up to 30 live enemies. Reported as counters: the in-game frame's
 // median and 99th percentile in microseconds, the same run's idle frame (the neutral scene) and their
-// ratio, and the peak resident memory of the process (goals: under 500 us median, under 64 MB).
+// ratio, the bullets in flight after each frame (median and most), and the peak resident memory of the
+// process (goals: under 500 us median, under 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,12 +70,14 @@ void BattleFrame(benchmark::State& state) {
     level.Frame(30 * 5);
     BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, kEnemies);
     std::vector<double> frames;
+    std::vector<double> bullets;
     int fewest = kEnemies;
     for (auto _ : state) {
         // Fallen enemies are replaced between the measured frames, as the waves would.
         TopUpEnemies(*level.Battle());
         fewest = std::min(fewest, GameBattle::s_enemyCount);
         frames.push_back(Time([&] { level.Frame(); }));
+        bullets.push_back(qeltest::LevelBattle::LiveBullets());
     }
     const double idleMedian = Percentile(idle, 0.5);
     const double median = Percentile(frames, 0.5);
@@ -83,6 +86,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["idle_median_us"] = idleMedian * 1e6;
     state.counters["over_idle"] = idleMedian > 0.0 ? median / idleMedian : 0.0;
     state.counters["fewest_enemies"] = fewest;
+    state.counters["bullets_median"] = Percentile(bullets, 0.5);
+    state.counters["bullets_most"] = Percentile(bullets, 1.0);
     state.counters["state"] = static_cast<double>(level.Battle()->GameState());
     state.counters["peak_rss_mb"] = static_cast<double>(qeltest::LevelBattle::PeakRssKb()) / 1024.0;
     level.Leave();

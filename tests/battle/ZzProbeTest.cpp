@@ -16,7 +16,7 @@ TEST(ZzProbe, Weak) {
     int frames = 0;
     for (; frames < 30 * 600 && battle->GameState() == GameBattle::State::Game; ++frames) {
         level.Frame();
-        if (frames % 150 == 0) {
+        if (frames % 1800 == 0) {
             printf("f%d enemies %d kills %d:", frames, GameBattle::s_enemyCount, battle->KillEnemiesCount());
             for (Player* h : battle->GetAllTeammateList()) printf(" hp %d/%d", h->Hp(), h->hpMax);
             printf(" story %d\n", GameBattle::s_storyPoint);

@@ -12,8 +12,11 @@
 #include "battle/Enemy.h"
 #include "battle/EnemySpawnPoint.h"
 #include "combat/BattleBufferManager.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "engine/core/Log.h"
 #include "fixtures/LevelBattle.h"
+#include "fixtures/TestSupport.h"
 
 namespace {
 
@@ -21,6 +24,29 @@ using namespace VornQel;
 
 constexpr int kEnemies = 30;
 constexpr int kIdleFrames = 300;
+
+// The team's gun for the measure: a fast machine gun whose tracers fly, in the place of the shotgun,
+// which hits by a sphere cast and sends no bullet.
+constexpr const char* kTracerGun =
+    R"(<Weapon type="1" name="Machinegun" modelFileName="Machinegun2" iconFileName="icon_mg">
+    <Bullet type="1" speed="60" range="20" hitType="0" repelDis="0.5-1" repelTime="0.2" effectHitType="3" hitStrength="1"/>
+    <Feature emitTimeInAnimation="0" deviationStart="3" deviationRecoverTime="0.5" deviationDeltaAngle="1" deviationMaxAngle="6"/>
+    <UpgradePhase>
+      <Phase damage="10-20" damageIncr="1" ammo="60" reload="1" fireFrequence="1200" rapid="1" rapidInterval="0"/>
+    </UpgradePhase>
+  </Weapon>)";
+
+// The hero and weapon tables of the level battle with the heroes on the tracer gun.
+void ArmWithTracerGuns() {
+    std::string weapons = qeltest::ReadFixture("data/Weapons.xml");
+    weapons.insert(weapons.rfind("</Weapons>"), kTracerGun);
+    DataCenter::Conf().LoadWeaponData(weapons);
+    std::string heroes = qeltest::ReadFixture("data/Heroes.xml");
+    const std::string mike = R"(characterType="0" weaponType="0")";
+    if (const auto at = heroes.find(mike); at != std::string::npos)
+        heroes.replace(at, mike.size(), R"(characterType="0" weaponType="1")");
+    DataCenter::Conf().LoadHeroData(heroes);
+}
 
 double Percentile(std::vector<double> samples, double p) {
     if (samples.empty()) return 0.0;
@@ -61,6 +87,7 @@ void BattleFrame(benchmark::State& state) {
     std::vector<double> idle;
     for (int i = 0; i < kIdleFrames; ++i) idle.push_back(Time([&] { level.Frame(); }));
     // The battle: Game, the squad at the first point, its first wave in, then 30 enemies.
+    ArmWithTracerGuns();
     if (!level.Start({}, 20261229u)) {
         state.SkipWithError("the level did not start");
         return;

@@ -202,7 +202,9 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     EXPECT_EQ(battle->GetAllTeammateList().size(), 2u);
     level.ToGame();
     level.PlaceSquad({4, 0, 5});
-    // The first wave arrives and wears the heroes down.
+    // The first wave arrives and wears the heroes down. Their blows are dealt here through the hit
+    // pipeline: left to the fight, even two first-level heroes with their shotguns clear the first
+    // point's waves (some 27 kills in a minute) and lose under a fifth of their health in ten minutes.
     for (int i = 0; i < 30 * 30 && battle->GameState() == State::Game; ++i) {
         bool standing = false;
         for (Player* hero : battle->GetAllTeammateList()) standing = standing || hero->Alive();

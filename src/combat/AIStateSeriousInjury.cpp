@@ -55,6 +55,12 @@ void AIStateSeriousInjury::OnUpdate(float deltaTime) {
     }
 }
 
+void AIStateSeriousInjury::OnExit() {
+    if (!m_lockedInput) return;
+    m_lockedInput = false;
+    GameBattle::s_bInputLocked = false;
+}
+
 bool AIStateSeriousInjury::CheckHeroFall() {
     auto* hero = dynamic_cast<Player*>(m_character);
     if (!hero || !Reaction::IsPlayerType(*hero)) return true;
@@ -67,6 +73,9 @@ bool AIStateSeriousInjury::CheckHeroFall() {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return true;
     if (!Reaction::AnyAlive(battle->GetPlayerList())) {
+        // A squad has no controlled hero whose fall locks the sticks: the lost battle locks them here.
+        GameBattle::s_bInputLocked = true;
+        m_lockedInput = true;
         battle->GameState(GameBattle::State::Failed);
         return false;
     }

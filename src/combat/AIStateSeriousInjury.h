@@ -19,6 +19,7 @@ public:
 
     void OnEnter() override;
     void OnUpdate(float deltaTime) override;
+    void OnExit() override;
 
     // A time of 0 gives no slide.
     void SetRepel(float distance, float time, const engine::Vector3& direction) {
@@ -48,6 +49,8 @@ private:
     bool CheckHeroFall();
 
     Character* m_character;
+    // Set when this fall lost the battle and locked the sticks; a revival from here releases them.
+    bool m_lockedInput = false;
 };
 
 }  // namespace VornQel

@@ -219,6 +219,7 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     level.Frame(30 * 3);
     // The fallen heroes' state ends the fight once no hero stands.
     ASSERT_EQ(battle->GameState(), State::Failed);
+    EXPECT_TRUE(GameBattle::s_bInputLocked);  // a lost battle leaves the sticks locked
     EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));
     EXPECT_FALSE(Visible(BattleUIEvent::UIControlID::Panel_GameFailed));
     // The revive is refused: the fail panel and the result.

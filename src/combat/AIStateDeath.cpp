@@ -69,15 +69,8 @@ void AIStateDeath::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
     // 1. The fall.
-    if (m_bRepel) {
-        m_timer += deltaTime;
-        if (m_timer < m_time) {
-            Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_speed * deltaTime));
-        } else {
-            m_timer = 0.0f;
-            m_bRepel = false;
-        }
-    }
+    Reaction::SlideStep(*c, m_characterController, m_bRepel, m_timer, m_time, m_direction, m_speed,
+                        deltaTime);
     // 2.
     if (Reaction::IsHeroOrAlly(*c) && !m_bCheckWin && !c->AnimationPlaying(animName)) CheckHeroFall();
     // 3. Once: the owner is parked by it. (The battle passes the engine's frame time.)
@@ -90,13 +83,7 @@ void AIStateDeath::OnUpdate(float deltaTime) {
         }
     }
     // 4.
-    if (m_bToResurgence) {
-        m_timer += deltaTime;
-        if (m_timer >= kResurgenceTime) {
-            m_bToResurgence = false;
-            if (auto* hero = dynamic_cast<Player*>(c)) Reaction::FinishRevive(*hero);
-        }
-    }
+    Reaction::ReviveStep(*c, m_bToResurgence, m_timer, kResurgenceTime, deltaTime);
 }
 
 void AIStateDeath::CheckHeroFall() {

@@ -36,6 +36,26 @@ void MoveBy(Character& owner, engine::CharacterController* controller, const eng
     }
 }
 
+void SlideStep(Character& owner, engine::CharacterController* controller, bool& sliding, float& timer,
+               float time, const engine::Vector3& direction, float speed, float deltaTime) {
+    if (!sliding) return;
+    timer += deltaTime;
+    if (timer < time) {
+        MoveBy(owner, controller, direction.Normalized() * (speed * deltaTime));
+    } else {
+        timer = 0.0f;
+        sliding = false;
+    }
+}
+
+void ReviveStep(Character& owner, bool& pending, float& timer, float due, float deltaTime) {
+    if (!pending) return;
+    timer += deltaTime;
+    if (timer < due) return;
+    pending = false;
+    if (auto* hero = dynamic_cast<Player*>(&owner)) FinishRevive(*hero);
+}
+
 void StartRevive(Player& hero) {
     if (AudioTalkManager* talk = hero.audioTalkManager.Get()) talk->PlayLife();
     engine::SceneObject* head = hero.m_effectPointUpHead.Get();

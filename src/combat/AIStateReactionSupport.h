@@ -28,11 +28,17 @@ void StopNavigation(Character& owner);
 // Moves the owner by the displacement: through its character controller when it has one, else by
 // translating its scene object in world space.
 void MoveBy(Character& owner, engine::CharacterController* controller, const engine::Vector3& displacement);
+// One frame of a fall's slide while `sliding`: the body moves until the timer reaches `time`, then the
+// slide ends and the timer starts over for what follows it.
+void SlideStep(Character& owner, engine::CharacterController* controller, bool& sliding, float& timer,
+               float time, const engine::Vector3& direction, float speed, float deltaTime);
 
 // The start of a revival: a voice line and the prayer effect over the hero's head.
 void StartRevive(Player& hero);
 // The end of a revival: hp back to the talent's share of the maximum, reset, the default state at once.
 void FinishRevive(Player& hero);
+// One frame of the count to a pending revival: the hero rises once `due` seconds have passed.
+void ReviveStep(Character& owner, bool& pending, float& timer, float due, float deltaTime);
 // A fallen hero gives up its squad site: every hero of the original team above it moves one down (the
 // one reaching site 0 takes control) and the fallen one takes the last site.
 void CompactSquadSites(Player& fallen);

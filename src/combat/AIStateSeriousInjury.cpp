@@ -32,27 +32,14 @@ void AIStateSeriousInjury::OnEnter() {
 void AIStateSeriousInjury::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
-    if (m_bRepel) {
-        m_timer += deltaTime;
-        if (m_timer < m_time) {
-            Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_speed * deltaTime));
-        } else {
-            m_timer = 0.0f;
-            m_bRepel = false;
-        }
-    }
+    Reaction::SlideStep(*c, m_characterController, m_bRepel, m_timer, m_time, m_direction, m_speed,
+                        deltaTime);
     if (!m_bCheckWin && !c->AnimationPlaying(animName)) {
         m_bRepel = false;
         if (!CheckHeroFall()) return;
         m_bCheckWin = true;
     }
-    if (m_bToResurgence) {
-        m_timer += deltaTime;
-        if (m_timer >= kResurgenceTime) {
-            m_bToResurgence = false;
-            if (auto* hero = dynamic_cast<Player*>(c)) Reaction::FinishRevive(*hero);
-        }
-    }
+    Reaction::ReviveStep(*c, m_bToResurgence, m_timer, kResurgenceTime, deltaTime);
 }
 
 void AIStateSeriousInjury::OnExit() {

@@ -25,8 +25,7 @@ void ArmerBomb::Initialize(const engine::SceneObject& templ, const std::string& 
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-        wrap->GetTransform().SetParent(&root->GetTransform(), true);
+    BattleBufferManager::ParkUnderActiveRoot(*wrap);
     // 2. The hero's own copy of its skill record, so that heroes of one kind at different levels each
     // place their own bombs.
     float chaseSpeed = 0.0f;

@@ -106,6 +106,11 @@ public:
     // The scene roots battle code parents its objects under; the next battle's manager replaces them.
     static inline engine::Ref<engine::SceneObject> s_enemySceneObjectRoot;
     static inline engine::Ref<engine::SceneObject> s_activeObjectRoot;
+    // Hangs a pooled battle object under the active-object root (when there is one).
+    static void ParkUnderActiveRoot(engine::SceneObject& object, bool keepWorldPosition = true) {
+        if (engine::SceneObject* root = s_activeObjectRoot.Get())
+            object.GetTransform().SetParent(&root->GetTransform(), keepWorldPosition);
+    }
     static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;
     static inline engine::Ref<engine::SceneObject> s_bulletObjectRoot;
     static inline engine::Ref<engine::SceneObject> s_objectRoot;

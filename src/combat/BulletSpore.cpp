@@ -21,8 +21,7 @@ void BulletSpore::Initialize(const engine::SceneObject& templ, const std::string
     m_explode->Initialize(*blast, "SporeExplode", {}, engine::Quaternion::Identity(), 0);
     if (engine::SceneObject* wrap = m_explode->GetSceneObject()) {
         wrap->SetActive(false);
-        if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-            wrap->GetTransform().SetParent(&root->GetTransform(), true);
+        BattleBufferManager::ParkUnderActiveRoot(*wrap);
     }
 }
 

@@ -78,8 +78,7 @@ void SkillEmplacement::Initialize(const engine::SceneObject& templ, const std::s
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-        wrap->GetTransform().SetParent(&root->GetTransform(), true);
+    BattleBufferManager::ParkUnderActiveRoot(*wrap);
     // 2. The hero's skill hit: its hits count as the hero's skill hits.
     if (m_creator && m_creator->skillHitInfo) hitInfo = std::make_shared<HitInfo>(*m_creator->skillHitInfo);
     hitInfo->repelTime = 0.2f;

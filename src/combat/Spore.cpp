@@ -45,8 +45,7 @@ void Spore::SetUp() {
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-        wrap->GetTransform().SetParent(&root->GetTransform(), true);
+    BattleBufferManager::ParkUnderActiveRoot(*wrap);
     // 2.
     if (m_type == SporeType::LiquidNitrogen) {
         const auto& record = DataCenter::Conf().m_specialAttributeLiquidNitrogen;

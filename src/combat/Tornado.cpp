@@ -33,8 +33,7 @@ void Tornado::SetUp() {
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-        wrap->GetTransform().SetParent(&root->GetTransform(), true);
+    BattleBufferManager::ParkUnderActiveRoot(*wrap);
     // 2. The first hp aura among the children; the search stops at the first match.
     for (BuffTrigger* trigger : wrap->GetComponentsInChildren<BuffTrigger>(true))
         if (trigger->affectType == Buff::AffectType::Hp) {

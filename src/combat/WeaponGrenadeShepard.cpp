@@ -45,8 +45,7 @@ void WeaponGrenadeShepard::BuildBolt() {
     engine::SceneObject* wrap = chargeBolt->GetSceneObject();
     if (!wrap) return;
     wrap->SetActive(false);
-    if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
-        wrap->GetTransform().SetParent(&root->GetTransform(), false);
+    BattleBufferManager::ParkUnderActiveRoot(*wrap, false);
 }
 
 void WeaponGrenadeShepard::SetBullet() {

@@ -122,7 +122,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
                                                  Enemy::EnemyType::Haoke, Enemy::EnemyType::Butcher}));
     EXPECT_TRUE(sawBoss);
     EXPECT_GE(mostAlive, 5);
-    EXPECT_EQ(battle->KillEnemiesCount(), 12);
+    EXPECT_EQ(battle->KillEnemiesCount(), 30);
     // The last main point enabled the door trigger, which opens the door.
     auto* doorTrigger = engine::SceneObject::Find("DoorTrigger")->GetComponent<TriggerEvent>();
     EXPECT_TRUE(doorTrigger->Enable());
@@ -147,7 +147,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     EXPECT_EQ(game.Requests().front().action, "userHandler.battleWorldArea");
     EXPECT_EQ(body.value("battleResult", -1), 0);
     EXPECT_EQ(body.value("stars", -1), 3);
-    EXPECT_EQ(body.value("kills", -1), 12);
+    EXPECT_EQ(body.value("kills", -1), 30);
     EXPECT_EQ(body.value("battleMode", ""), "squad");
 
     // A hero that walks onto the chest opens it and takes its reward.
@@ -182,7 +182,7 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
-    EXPECT_GE(battle->KillEnemiesCount(), 12);
+    EXPECT_GE(battle->KillEnemiesCount(), 30);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
     battle->GameState(State::Win);
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
@@ -303,5 +303,5 @@ TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {
     EXPECT_EQ(GameBattle::s_enemyCount, 0);
     level.PlayToEnd();
     EXPECT_EQ(level.Battle()->GameState(), State::DialogEnd);
-    EXPECT_GE(level.Battle()->KillEnemiesCount(), 12);
+    EXPECT_GE(level.Battle()->KillEnemiesCount(), 30);
 }

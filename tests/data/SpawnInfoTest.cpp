@@ -94,7 +94,7 @@ TEST_F(SpawnInfoTest, DocumentOfTheSceneReplacesItsChainOfMainPoints) {
     ASSERT_EQ(first.spawnWaves.size(), 2u);
     EXPECT_FALSE(first.spawnWaves[0].spawnPosition);
     ASSERT_EQ(first.spawnWaves[0].m_spawnInfos.size(), 1u);
-    EXPECT_EQ(first.spawnWaves[0].m_spawnInfos[0].count, 6);
+    EXPECT_EQ(first.spawnWaves[0].m_spawnInfos[0].count, 16);
     EXPECT_TRUE(first.spawnWaves[0].m_spawnInfos[0].specialAttribute.empty());
 
     const SpawnEnemyWave& timed = first.spawnWaves[1];
@@ -154,7 +154,7 @@ TEST_F(SpawnInfoTest, DocumentThatCannotBeUsedIsReportedAndChangesNothing) {
         {Replaced(doc, "enemyType=\"3\"", "enemyType=\"-1\""), "-1 is no enemy type"},
         {Replaced(doc, "eliteType=\"3\"", "eliteType=\"4\""), "4 is no elite rank"},
         {Replaced(doc, "type=\"26\"", "type=\"33\""), "33 is no attribute kind"},
-        {Replaced(doc, "count=\"6\"", "count=\"-6\""), "a count cannot be negative"},
+        {Replaced(doc, "count=\"16\"", "count=\"-16\""), "a count cannot be negative"},
         {Replaced(doc, " frequency=\"1\"", ""), "\"frequency\""},
         {Replaced(doc, "PosZ=\"40\"", "PosZ=\"4O\""), "\"PosZ\""},
         {Replaced(doc, "</SpawnInfos>", "</SpawnInfo>"), "not well-formed"},

@@ -1,13 +1,27 @@
 #pragma once
-// The enemy kinds, one class per attack pattern (the 32 enemy types share these 19 classes). So far they
-// are the classes the character builder constructs; their attack patterns come with the enemy kinds.
+// The enemy kinds, one class per attack pattern (the 32 enemy types share these 19 classes). The plain
+// walker is whole; the others are still the classes the character builder constructs, their attack
+// patterns to come.
 #include "battle/Enemy.h"
 
 namespace VornQel {
 
+// The plain walker: it chases and swings with the common melee, its claw switched on by the attack
+// clip's events.
 class EnemyZombie : public Enemy {
 public:
+    static constexpr float kMeleeRange = 1.3f;
+
     EnemyZombie() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    // Nothing lands while it is still appearing.
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
+    // Places the inner model, not the root; hides the base's placing.
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void AddAnimationEvents() {}
 };
 
 class EnemyZombieBomb : public Enemy {

@@ -36,12 +36,16 @@ void MoveBy(Character& owner, engine::CharacterController* controller, const eng
     }
 }
 
+engine::Vector3 AlongGround(const engine::Vector3& direction) {
+    return engine::Vector3{direction.x, 0.0f, direction.z}.Normalized();
+}
+
 void SlideStep(Character& owner, engine::CharacterController* controller, bool& sliding, float& timer,
                float time, const engine::Vector3& direction, float speed, float deltaTime) {
     if (!sliding) return;
     timer += deltaTime;
     if (timer < time) {
-        MoveBy(owner, controller, direction.Normalized() * (speed * deltaTime));
+        MoveBy(owner, controller, AlongGround(direction) * (speed * deltaTime));
     } else {
         timer = 0.0f;
         sliding = false;

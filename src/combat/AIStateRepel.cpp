@@ -43,7 +43,8 @@ void AIStateRepel::OnUpdate(float deltaTime) {
     if (!c) return;
     m_timer += deltaTime;
     if (m_timer < m_time) {
-        Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_speed * deltaTime));
+        Reaction::MoveBy(*c, m_characterController,
+                         Reaction::AlongGround(m_direction) * (m_speed * deltaTime));
         return;
     }
     if (m_timer < m_hurtTime) return;

@@ -17,6 +17,7 @@
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
+#include "data/Util.h"
 #include "engine/core/Log.h"
 #include "fixtures/LevelBattle.h"
 #include "fixtures/LoopbackServer.h"
@@ -171,13 +172,19 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
     std::set<Player*> fired;
+    float highest = 0.0f;  // everyone walks on the floor: heroes and enemies meet at one height
     int frames = 0;
     for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
         level.Frame();
         for (Player* hero : heroes)
             if (hero->m_weapon && hero->m_weapon->bulletCount < hero->m_weapon->attribute.clip)
                 fired.insert(hero);
+        for (const std::vector<QelActiveObject*>& side : {battle->GetPlayerList(), battle->GetComputerList()})
+            for (QelActiveObject* obj : side)
+                if (obj && obj->Alive() && obj->GetTransform())
+                    highest = std::max(highest, std::abs(obj->GetTransform()->Position().y));
     }
+    EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
     // The walk and the fire found every clip they asked for.
@@ -197,27 +204,25 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     auto* requests = engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
     requests->Init(game.Url(), game.Url(), game.Url(), qeltest::kTestKey);
 
-    ASSERT_TRUE(level.Start({2, 1}, kSeed));
+    // One first-level hero, fighting on its own (the developer panel's automatic control, as nobody
+    // holds the sticks here), at the first point.
+    Util::s_autoControl = true;
+    ASSERT_TRUE(level.Start({1, 1}, kSeed));
     GameBattle* battle = level.Battle();
-    EXPECT_EQ(battle->GetAllTeammateList().size(), 2u);
+    ASSERT_EQ(battle->GetAllTeammateList().size(), 1u);
+    EXPECT_FALSE(Util::s_squadMode);  // one hero plays no squad
+    Player* hero = battle->GetPlayer();
     level.ToGame();
-    level.PlaceSquad({4, 0, 5});
-    // The first wave arrives and wears the heroes down. Their blows are dealt here through the hit
-    // pipeline: left to the fight, even two first-level heroes with their shotguns clear the first
-    // point's waves (some 27 kills in a minute) and lose under a fifth of their health in ten minutes.
-    for (int i = 0; i < 30 * 30 && battle->GameState() == State::Game; ++i) {
-        bool standing = false;
-        for (Player* hero : battle->GetAllTeammateList()) standing = standing || hero->Alive();
-        if (!standing) break;
-        if (i % 15 == 0) level.HitHeroes(50.0f);
-        level.Frame();
-    }
-    for (Player* hero : battle->GetAllTeammateList()) {
-        EXPECT_FALSE(hero->Alive());
-        EXPECT_EQ(hero->Hp(), 0);
-    }
+    level.PlaceSquad({4, 0, 8});
+    // The walkers close in and their claws wear the hero down.
+    int frames = 0;
+    for (; frames < 30 * 60 && hero->Alive(); ++frames) level.Frame();
+    Util::s_autoControl = false;
+    ASSERT_FALSE(hero->Alive()) << "still standing after a minute with " << hero->Hp() << " hp";
+    EXPECT_EQ(hero->Hp(), 0);
+    EXPECT_GT(battle->KillEnemiesCount(), 0) << "it fought back";
     level.Frame(30 * 3);
-    // The fallen heroes' state ends the fight once no hero stands.
+    // The fallen hero's state ends the fight.
     ASSERT_EQ(battle->GameState(), State::Failed);
     EXPECT_TRUE(GameBattle::s_bInputLocked);  // a lost battle leaves the sticks locked
     EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));

@@ -260,6 +260,25 @@ TEST_F(ReactionStateTest, SlidesWithATimeOfZeroAreInstant) {
     }
 }
 
+TEST_F(ReactionStateTest, AKnockBackFromAboveOrBelowSlidesAlongTheFloor) {
+    // Nothing brings a walker back down: a blow's height must not lift or sink the body.
+    float z = 0.0f;  // each case in a lane of its own
+    for (const char* stateName : {"Repel", "Death", "SeriousInjury"})
+        for (const float up : {1.0f, -1.0f}) {
+            TestHeroKind* hero = Hero({0.0f, 0.0f, z += 5.0f});
+            std::shared_ptr<AIState> state = hero->GetAIState(stateName);
+            const engine::Vector3 dir{1.0f, up, 0.0f};
+            if (auto r = std::dynamic_pointer_cast<AIStateRepel>(state)) r->SetRepel(2.0f, 0.25f, dir);
+            if (auto d = std::dynamic_pointer_cast<AIStateDeath>(state)) d->SetRepel(2.0f, 0.25f, dir);
+            if (auto i = std::dynamic_pointer_cast<AIStateSeriousInjury>(state))
+                i->SetRepel(2.0f, 0.25f, dir);
+            hero->SwitchFSM(state);
+            Tick({hero}, 3);
+            EXPECT_NEAR(X(hero), 1.0f, 1e-3f) << stateName << " " << up;
+            EXPECT_EQ(hero->GetTransform()->Position().y, 0.0f) << stateName << " " << up;
+        }
+}
+
 // ---- Enemy death ----
 
 TEST_F(ReactionStateTest, AnEnemyIsRemovedThreeSecondsAfterDeathCountingAFallTwice) {
@@ -392,9 +411,17 @@ TEST_F(HeroFall, AHeroLyingDownLosesTheBattleAtItsClipsEndWhenNoHeroStands) {
     b->Hp(0);  // falls elsewhere; only the one lying down is watched here
     Tick({a}, 15);
     EXPECT_EQ(battle->GameState(), State::Game);
+    EXPECT_FALSE(GameBattle::s_bInputLocked);
     Tick({a}, 2);
     EXPECT_EQ(battle->GameState(), State::Failed);
     EXPECT_FALSE(Get<AIStateSeriousInjury>(a, "SeriousInjury")->m_bCheckWin);
+    // No controlled hero's fall locked the sticks (a squad has none): the lost battle does, and only
+    // a revival out of the state gives them back.
+    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    Tick({a}, 10);
+    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    a->SwitchFSM(a->GetAIState("Idle"));
+    EXPECT_FALSE(GameBattle::s_bInputLocked);
 }
 
 TEST_F(HeroFall, AHeroDyingInsideItsOwnUpdateHandsOverAndLiesDown) {

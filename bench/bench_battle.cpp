@@ -1,8 +1,8 @@
 // Frame cost and memory of a whole battle on the shipped first level, headless: five heroes in squad
-// mode, the level's waves topped up to 30 live enemies. Reported as counters: the in-game frame's
-// median and 99th percentile in microseconds, the same run's idle frame (the neutral scene) and their
-// ratio, the bullets in flight after each frame (median and most), and the peak resident memory of the
-// process (goals: under 500 us median, under 64 MB).
+// mode, the level's waves topped up to 30 live enemies, the heroes' wounds healed between frames.
+// Reported as counters: the in-game frame's median and 99th percentile in microseconds, the same run's
+// idle frame (the neutral scene) and their ratio, the bullets in flight after each frame (median and
+// most), and the peak resident memory of the process (goals: under 500 us median, under 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "battle/Enemy.h"
 #include "battle/EnemySpawnPoint.h"
+#include "battle/Player.h"
 #include "combat/BattleBufferManager.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -25,11 +26,12 @@ using namespace VornQel;
 constexpr int kEnemies = 30;
 constexpr int kIdleFrames = 300;
 
-// The team's gun for the measure: a fast machine gun whose tracers fly, in the place of the shotgun,
-// which hits by a sphere cast and sends no bullet.
+// The team's gun for the measure: a fast machine gun whose slow tracers fly for two seconds, in the
+// place of the shotgun, which hits by a sphere cast and sends no bullet: five heroes keep about a
+// hundred bullets in the air.
 constexpr const char* kTracerGun =
     R"(<Weapon type="1" name="Machinegun" modelFileName="Machinegun2" iconFileName="icon_mg">
-    <Bullet type="1" speed="60" range="20" hitType="0" repelDis="0.5-1" repelTime="0.2" effectHitType="3" hitStrength="1"/>
+    <Bullet type="1" speed="20" range="40" hitType="0" repelDis="0.5-1" repelTime="0.2" effectHitType="3" hitStrength="1"/>
     <Feature emitTimeInAnimation="0" deviationStart="3" deviationRecoverTime="0.5" deviationDeltaAngle="1" deviationMaxAngle="6"/>
     <UpgradePhase>
       <Phase damage="10-20" damageIncr="1" ammo="60" reload="1" fireFrequence="1200" rapid="1" rapidInterval="0"/>
@@ -78,6 +80,11 @@ void TopUpEnemies(GameBattle& battle) {
     }
 }
 
+void HealHeroes(GameBattle& battle) {
+    for (Player* hero : battle.GetAllTeammateList())
+        if (hero && hero->Alive()) hero->Hp(hero->hpMax);
+}
+
 void BattleFrame(benchmark::State& state) {
     engine::Log::StartCapture();  // the battle's log lines are not the figure
     engine::testing::World world;
@@ -100,8 +107,10 @@ void BattleFrame(benchmark::State& state) {
     std::vector<double> bullets;
     int fewest = kEnemies;
     for (auto _ : state) {
-        // Fallen enemies are replaced between the measured frames, as the waves would.
+        // Fallen enemies are replaced between the measured frames, as the waves would, and the heroes'
+        // wounds healed, so that every measured frame is one of the fight.
         TopUpEnemies(*level.Battle());
+        HealHeroes(*level.Battle());
         fewest = std::min(fewest, GameBattle::s_enemyCount);
         frames.push_back(Time([&] { level.Frame(); }));
         bullets.push_back(qeltest::LevelBattle::LiveBullets());

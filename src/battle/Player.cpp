@@ -521,6 +521,8 @@ void Player::MoveSpeed(float speed) {
 }
 
 void Player::UpdateAnimationSpeed() {
+    // The hero's stats are set before its model exists: there are no clips to speed up yet.
+    if (!ModelObject()) return;
     const float factor = MoveSpeed() / 6.0f;
     for (const char* tag : {"Lower_Body_Run_F", "Lower_Body_Run_B", "Lower_Body_Run_L", "Lower_Body_Run_R"})
         SetAnimationSpeed(GetAnimationName(tag, 1), factor);

@@ -221,6 +221,7 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     ASSERT_FALSE(hero->Alive()) << "still standing after a minute with " << hero->Hp() << " hp";
     EXPECT_EQ(hero->Hp(), 0);
     EXPECT_GT(battle->KillEnemiesCount(), 0) << "it fought back";
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
     level.Frame(30 * 3);
     // The fallen hero's state ends the fight.
     ASSERT_EQ(battle->GameState(), State::Failed);

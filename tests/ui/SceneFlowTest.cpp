@@ -109,6 +109,14 @@ TEST_F(SceneFlowTest, MovingThroughTheLoadingSceneKeepsTheStackAndDoesNotFadeOut
     EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
 }
 
+// Before any test loads tips: a run never empties them again.
+TEST_F(SceneFlowTest, WithoutTipsTheTipLabelStaysEmpty) {
+    SceneLoadingManager::s_nextSceneName = "UIMail";
+    ASSERT_TRUE(world.LoadScene("Loading"));
+    world.Step();
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Under("UIRoot", "Tips")), "");
+}
+
 TEST_F(SceneFlowTest, TheLoadingPictureCoversAllSeventeenNamesAndNoMore) {
     DataCenter::Conf().LoadLoadingTips(qeltest::ReadFixture("data/LoadingTips.xml"));
     struct Case {
@@ -133,13 +141,6 @@ TEST_F(SceneFlowTest, TheLoadingPictureCoversAllSeventeenNamesAndNoMore) {
                   "Squad mode moves the whole team.");
     }
     EXPECT_EQ(engine::SceneObject::Find("Fade Anchor")->GetTransform().Position().x, 0.0f);
-}
-
-TEST_F(SceneFlowTest, WithoutTipsTheTipLabelStaysEmpty) {
-    SceneLoadingManager::s_nextSceneName = "UIMail";
-    ASSERT_TRUE(world.LoadScene("Loading"));
-    world.Step();
-    EXPECT_EQ(engine::ui::TestDriver::TextOf(Under("UIRoot", "Tips")), "");
 }
 
 TEST_F(SceneFlowTest, ASceneMissingFromTheBuildLeavesTheLoadingSceneForTheBase) {

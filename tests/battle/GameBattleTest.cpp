@@ -1,6 +1,8 @@
 // The battle controller in its scene: the start sequence, the squad it builds and the handicap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/Player.h"
 #include "battle/SquadController.h"
 #include "data/DataCenter.h"
@@ -11,6 +13,7 @@
 #include "data/UserData.h"
 #include "data/Util.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "fixtures/BattleFixture.h"
 
 using namespace VornQel;
@@ -39,6 +42,10 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     // The ground, the spawn point, the squad leader and the material the set-up loads are all there.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GameBattle:"));
     EXPECT_NE(engine::SceneObject::Find("Ground"), nullptr);
+    // Its walkable top is the floor the scene stands on, so walkers and heroes meet at one height.
+    engine::NavMeshHit floor;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition({0, 0, 0}, 2.0f, engine::NavMesh::kAllAreas, floor));
+    EXPECT_LT(std::abs(floor.position.y), 0.2f);
     for (const auto* w : {&battle->m_UIScreenPause, &battle->m_UIScreenWin, &battle->m_UIScreenFailed,
                           &battle->m_UIButtonPause, &battle->m_UIDialog, &battle->m_UIScreenReady,
                           &battle->m_UIGamePanel, &battle->m_UITargetPanel})

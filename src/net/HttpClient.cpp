@@ -145,4 +145,11 @@ void HttpClient::CancelTask(int taskId) {
     m_httpTaskMap.erase(it);
 }
 
+void HttpClient::Reset() {
+    m_httpTaskMap.clear();
+    m_finished.clear();
+    m_serverInfoMap.clear();
+    m_taskId = 1;
+}
+
 }  // namespace VornQel

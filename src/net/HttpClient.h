@@ -61,6 +61,10 @@ public:
     void HandleResponse();
     // Removes an open task without completing it.
     void CancelTask(int taskId);
+    // Back to the state of a new process: no server entries, no open tasks, ids from 1. For a test
+    // world that has started the engine over: the open tasks' platform requests went with the old
+    // engine client, so they are dropped here without being cancelled.
+    void Reset();
 
     const std::map<std::string, ServerInfo>& Servers() const { return m_serverInfoMap; }
     // The open task of that id; nullptr once it has been handed over (or was never made).

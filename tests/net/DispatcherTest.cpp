@@ -210,7 +210,7 @@ struct TransportTest : qeltest::UiWorldTest {};
 
 TEST_F(TransportTest, ASendBeforeTheServersAreSetUpFailsAtTheNextPoll) {
     HttpClient& client = HttpClient::Instance();
-    if (!client.Servers().empty()) GTEST_SKIP() << "servers were set up earlier in this process";
+    ASSERT_TRUE(client.Servers().empty());
     engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
     const int id = client.SendRequest(HttpRequestHandle::kGameServer, 56, "userHandler.heartbeat", "{}", "");
     EXPECT_EQ(client.OpenTaskCount(), 1u);

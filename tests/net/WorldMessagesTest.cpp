@@ -36,6 +36,10 @@ constexpr const char* kGoblinTable = R"(<Enemies EliteHpMultiple="4" BossHpMulti
   </Enemy>
 </Enemies>)";
 
+// The same tuning values without any enemy kind.
+constexpr const char* kNoGoblinTable = R"(<Enemies EliteHpMultiple="4" BossHpMultiple="12" skillcdTime="5-8"
+    randomSkillInterval="3" randomSkillOdds="25"/>)";
+
 json Node(int normal, json normalStars, json hardStars) {
     return json{{"modeProgress", 1},         {"normalProgress", normal},   {"hardProgress", 1},
                 {"hellProgress", 0},         {"normalStars", normalStars}, {"hardStars", hardStars},
@@ -151,6 +155,8 @@ TEST_F(WorldTest, TwoLevelRewardRepliesKeepTheStuffsOfBothAndSetTheGoldenGoblin)
 }
 
 TEST_F(WorldTest, ALevelRewardWithoutALevelOrAGoblinSkipsThoseWritesAndABadKillTimeStopsTheReading) {
+    DataCenter::Conf().m_selectedGameLevelData = nullptr;
+    DataCenter::Conf().LoadEnemyData(kNoGoblinTable);
     Reply(kLevelReward, LevelReward(json::array(), "1"));
     ASSERT_EQ(Exchange(RT::Get_LevelReward), 0);
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "no level is selected"));

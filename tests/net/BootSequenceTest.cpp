@@ -28,7 +28,7 @@
 #include "engine/services/Settings.h"
 #include "engine/testing/World.h"
 #include "engine/ui/TestDriver.h"
-#include "fixtures/FreshNet.h"
+#include "fixtures/FreshProcess.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 #include "fixtures/ServerTableSet.h"
@@ -73,8 +73,8 @@ std::string Sealed(const std::string& xml) {
 class BootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // 1. The test configuration, this world's data folder, memory-only secrets, and the network state
-        //    and advert flags of a new process.
+        // 1. The test configuration, this world's data folder, memory-only secrets, and the network state,
+        //    player model and advert flags of a new process.
         std::string error;
         ASSERT_TRUE(engine::Config::Load(qeltest::FixturePath("test.ini"), error)) << error;
         engine::Config::Set("DataFolder", world.DataFolder().string());
@@ -85,6 +85,7 @@ protected:
         engine::Log::StartCapture();
         engine::SetUrlLauncher([](const std::string&) { return true; });
         qeltest::ResetNetState();
+        qeltest::ResetPlayerState();
         UIUtil::bMoravlShow = UIUtil::bMoravlShow_full = false;
         // 2. The servers: the development player with the ten tables, reached by name through the
         //    injected resolver.

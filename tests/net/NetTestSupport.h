@@ -1,6 +1,7 @@
 #pragma once
 // The dispatcher set up against loopback game, chat and account servers, inside a booted test world
-// (so that its popups have a dialog layer), with the test configuration's transport key.
+// (so that its popups have a dialog layer), with the test configuration's transport key, from the player
+// state of a new process.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "data/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
+#include "fixtures/FreshProcess.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 #include "fixtures/TestSupport.h"
@@ -25,6 +27,7 @@ protected:
     using RT = VornQel::HttpRequestHandle::RequestType;
 
     void BeforeBoot() override {
+        ResetPlayerState();
         std::string error;
         ASSERT_TRUE(engine::Config::Load(FixturePath("test.ini"), error)) << error;
         engine::Config::Set("DataFolder", world.DataFolder().string());

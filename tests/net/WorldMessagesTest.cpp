@@ -155,6 +155,7 @@ TEST_F(WorldTest, TwoLevelRewardRepliesKeepTheStuffsOfBothAndSetTheGoldenGoblin)
 }
 
 TEST_F(WorldTest, ALevelRewardWithoutALevelOrAGoblinSkipsThoseWritesAndABadKillTimeStopsTheReading) {
+    // No level selected and no golden goblin in the table, whatever ran before in this process.
     DataCenter::Conf().m_selectedGameLevelData = nullptr;
     DataCenter::Conf().LoadEnemyData(kNoGoblinTable);
     Reply(kLevelReward, LevelReward(json::array(), "1"));

@@ -312,6 +312,34 @@ void Weapon::PlayHitEffect(const engine::Vector3& point, float life, bool sound)
         static_cast<Defined::EFFECT_TYPE>(attribute.effectHit), point, life, nullptr, sound);
 }
 
+float Weapon::NextSpreadTurn() {
+    if (attribute.deviationStart > 0 && m_iBulletCombo >= attribute.deviationStart)
+        m_fBulletDevitionAngle =
+            std::min(m_fBulletDevitionAngle + attribute.deviationDeltaAngle, attribute.deviationMaxAngle);
+    if (m_iBulletCombo < attribute.deviationStart) return 0.0f;
+    return m_iBulletCombo % 2 == 1 ? -m_fBulletDevitionAngle : m_fBulletDevitionAngle;
+}
+
+void Weapon::StrikeFirstTarget(const std::vector<engine::RaycastHit>& hits, const engine::Vector3& nearTo,
+                               const ShotMasks& masks, float missEffectLife, float& distance) {
+    engine::RaycastHit first;
+    if (!Util::RaycastHitFirstTarget(hits, nearTo, first)) return;
+    distance = (first.point - OwnerPosition()).Magnitude();
+    bool hitTarget = false;
+    if (OnLayers(first, masks.damageable)) {
+        QelActiveObject* target = TargetOf(first);
+        if (!target || !target->Alive()) return;
+        std::shared_ptr<HitInfo> hit = NewHitInfo();
+        hit->hitPoint = first.point;
+        hit->repelDirection = OwnerForward();
+        // The push fades to nothing at the end of the range; the distance runs from the owner.
+        hit->repelDistance = FadeRepel(hit->repelDistance, attribute.attackRange, distance);
+        target->OnHit(hit);
+        hitTarget = true;
+    }
+    PlayHitEffect(first.point, hitTarget ? 0.2f : missEffectLife, hitTarget);
+}
+
 std::shared_ptr<HitInfo> Weapon::NewHitInfo() const {
     Character* holder = owner();
     std::shared_ptr<HitInfo> base = holder ? holder->GetHitInfo() : nullptr;
@@ -367,14 +395,8 @@ void Weapon::ShootBullet() {
     }
     // 4.1 Masks by owner.
     const ShotMasks masks = MasksByOwner();
-    // 4.2 Spread growth.
-    if (attribute.deviationStart > 0 && m_iBulletCombo >= attribute.deviationStart)
-        m_fBulletDevitionAngle =
-            std::min(m_fBulletDevitionAngle + attribute.deviationDeltaAngle, attribute.deviationMaxAngle);
-    // 4.3 Side, on top of the aiming object's previous turn.
-    float turn = 0.0f;
-    if (m_iBulletCombo >= attribute.deviationStart)
-        turn = m_iBulletCombo % 2 == 1 ? -m_fBulletDevitionAngle : m_fBulletDevitionAngle;
+    // 4.2-4.3 Spread, its side on top of the aiming object's previous turn.
+    const float turn = NextSpreadTurn();
     engine::SceneObject* aim = m_bulletTransCopy.Get();
     if (aim) {
         engine::Transform& t = aim->GetTransform();
@@ -386,29 +408,8 @@ void Weapon::ShootBullet() {
     const engine::Vector3 forward = aim ? aim->GetTransform().Forward() : engine::Vector3::Forward();
     std::vector<engine::RaycastHit> hits =
         engine::Physics::RaycastAll(origin, forward, attribute.attackRange, masks.ray);
-    // 4.5 The first target by object distance.
-    engine::RaycastHit first;
-    if (!hits.empty() && Util::RaycastHitFirstTarget(hits, origin, first)) {
-        d = (first.point - OwnerPosition()).Magnitude();
-        bool sound = false;
-        // 4.6 A damageable target.
-        if (OnLayers(first, masks.damageable)) {
-            QelActiveObject* target = TargetOf(first);
-            if (!target || !target->Alive()) {
-                EmitBullet(d);
-                return;
-            }
-            std::shared_ptr<HitInfo> hit = NewHitInfo();
-            hit->hitPoint = first.point;
-            hit->repelDirection = OwnerForward();
-            // The push fades to nothing at the end of the range; d runs from the owner.
-            hit->repelDistance = FadeRepel(hit->repelDistance, attribute.attackRange, d);
-            target->OnHit(hit);
-            sound = true;
-        }
-        // 4.7 The hit effect.
-        PlayHitEffect(first.point, 0.2f, sound);
-    }
+    // 4.5-4.7 The first target by object distance, its hit and the effect.
+    StrikeFirstTarget(hits, origin, masks, 0.2f, d);
     // 5. The tracer flies to the hit distance.
     EmitBullet(d);
 }

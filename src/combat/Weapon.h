@@ -204,6 +204,15 @@ protected:
     void StartDetachedMuzzleEffect(bool playAudio);
     // A pooled hit effect at the point for that long, sounding or not.
     virtual void PlayHitEffect(const engine::Vector3& point, float life, bool sound) const;
+    // The spread of a sustained burst: from the combo's start it widens each shot up to its maximum; the
+    // turn of this shot, left on odd shots and right on even ones (0 before the start).
+    float NextSpreadTurn();
+    // A shot's ray hits: the first target is the object nearest to `nearTo`; an alive one on a
+    // damageable layer gets the owner's hit with the push fading over the range, a dead one only stops
+    // the shot (no effect); the hit effect lasts 0.2 s on a target, `missEffectLife` elsewhere.
+    // `distance` becomes the tracer's flight, from the owner to where the shot struck.
+    void StrikeFirstTarget(const std::vector<engine::RaycastHit>& hits, const engine::Vector3& nearTo,
+                           const ShotMasks& masks, float missEffectLife, float& distance);
     // A fresh copy of the owner's hit record (an empty one without owner).
     std::shared_ptr<HitInfo> NewHitInfo() const;
     // The range scaled on both bounds by (reach - distance) / reach, held within 0..1.

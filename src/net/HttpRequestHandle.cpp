@@ -12,6 +12,7 @@
 #include "net/HttpClient.h"
 #include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
+#include "net/ProtocolTeam.h"
 #include "net/ProtocolWorld.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
@@ -64,18 +65,26 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Team_UnlockGenius, "Team_UnlockGenius", G, "userHandler.unlockGenius", nullptr},
         {RT::Team_UnlockEvolution, "Team_UnlockEvolution", G, "userHandler.unlockEvolution", nullptr},
         {RT::Team_LevelUpEvolution, "Team_LevelUpEvolution", G, "userHandler.levelUpEvolution", nullptr},
-        {RT::Team_LoadEquipmentInfo, "Team_LoadEquipmentInfo", G, "userHandler.loadEquipmentInfo", nullptr},
-        {RT::Team_LevelUpWeapon, "Team_LevelUpWeapon", G, "userHandler.levelUpWeapon", nullptr},
-        {RT::Team_LevelUpSkill, "Team_LevelUpSkill", G, "userHandler.levelUpSkill", nullptr},
-        {RT::Team_LevelUpEquipment, "Team_LevelUpEquipment", G, "userHandler.levelUpEquipment", nullptr},
-        {RT::Team_UseEquipment, "Team_UseEquipment", G, "userHandler.useEquipment", nullptr},
-        {RT::Team_BuyHero, "Team_BuyHero", G, "userHandler.buyHero", nullptr},
-        {RT::Team_EquipHero, "Team_EquipHero", G, "userHandler.equipHero", nullptr},
-        {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite", nullptr},
+        {RT::Team_LoadEquipmentInfo, "Team_LoadEquipmentInfo", G, "userHandler.loadEquipmentInfo",
+         &Make<ProtocolTeamLoadEquipmentInfo>},
+        {RT::Team_LevelUpWeapon, "Team_LevelUpWeapon", G, "userHandler.levelUpWeapon",
+         &Make<ProtocolTeamLevelUpWeapon>},
+        {RT::Team_LevelUpSkill, "Team_LevelUpSkill", G, "userHandler.levelUpSkill",
+         &Make<ProtocolTeamLevelUpSkill>},
+        {RT::Team_LevelUpEquipment, "Team_LevelUpEquipment", G, "userHandler.levelUpEquipment",
+         &Make<ProtocolTeamLevelUpEquipment>},
+        {RT::Team_UseEquipment, "Team_UseEquipment", G, "userHandler.useEquipment",
+         &Make<ProtocolTeamUseEquipment>},
+        {RT::Team_BuyHero, "Team_BuyHero", G, "userHandler.buyHero", &Make<ProtocolTeamBuyHero>},
+        {RT::Team_EquipHero, "Team_EquipHero", G, "userHandler.equipHero", &Make<ProtocolTeamEquipHero>},
+        {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite",
+         &Make<ProtocolTeamBuyTeamSite>},
         {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList", nullptr},
         {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses", nullptr},
-        {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment", nullptr},
-        {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment", nullptr},
+        {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment",
+         &Make<ProtocolTeamBreakthroughEquipment>},
+        {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment",
+         &Make<ProtocolTeamUnlockEquipment>},
         {RT::Arena_SearchPVPUsers, "Arena_SearchPVPUsers", G, "userHandler.searchPvpUsers", nullptr},
         {RT::Arena_LoadProfile, "Arena_LoadProfile", G, "userHandler.loadPvpProfile", nullptr},
         {RT::Arena_StartPVP, "Arena_StartPVP", G, "userHandler.startPvp", nullptr},

@@ -12,6 +12,7 @@
 #include "net/HttpClient.h"
 #include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
+#include "net/ProtocolTalent.h"
 #include "net/ProtocolTeam.h"
 #include "net/ProtocolWorld.h"
 #include "ui/UIDialogManager.h"
@@ -59,12 +60,18 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
          &Make<ProtocolGetLevelRewardData>},
         {RT::BattleResult, "BattleResult", G, "userHandler.battleWorldArea", &Make<ProtocolBattleResultData>},
         {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList", nullptr},
-        {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos", nullptr},
-        {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius", nullptr},
-        {RT::Team_BuyGeniusPoint, "Team_BuyGeniusPoint", G, "userHandler.buyGeniusPoint", nullptr},
-        {RT::Team_UnlockGenius, "Team_UnlockGenius", G, "userHandler.unlockGenius", nullptr},
-        {RT::Team_UnlockEvolution, "Team_UnlockEvolution", G, "userHandler.unlockEvolution", nullptr},
-        {RT::Team_LevelUpEvolution, "Team_LevelUpEvolution", G, "userHandler.levelUpEvolution", nullptr},
+        {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos",
+         &Make<ProtocolTeamGetGeniusListsInfo>},
+        {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius",
+         &Make<ProtocolTeamLevelUpGenius>},
+        {RT::Team_BuyGeniusPoint, "Team_BuyGeniusPoint", G, "userHandler.buyGeniusPoint",
+         &Make<ProtocolTeamBuyGeniusPoint>},
+        {RT::Team_UnlockGenius, "Team_UnlockGenius", G, "userHandler.unlockGenius",
+         &Make<ProtocolTeamUnlockGenius>},
+        {RT::Team_UnlockEvolution, "Team_UnlockEvolution", G, "userHandler.unlockEvolution",
+         &Make<ProtocolTeamUnlockEvolution>},
+        {RT::Team_LevelUpEvolution, "Team_LevelUpEvolution", G, "userHandler.levelUpEvolution",
+         &Make<ProtocolTeamLevelUpEvolution>},
         {RT::Team_LoadEquipmentInfo, "Team_LoadEquipmentInfo", G, "userHandler.loadEquipmentInfo",
          &Make<ProtocolTeamLoadEquipmentInfo>},
         {RT::Team_LevelUpWeapon, "Team_LevelUpWeapon", G, "userHandler.levelUpWeapon",
@@ -80,7 +87,8 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite",
          &Make<ProtocolTeamBuyTeamSite>},
         {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList", nullptr},
-        {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses", nullptr},
+        {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses",
+         &Make<ProtocolTeamResetGenius>},
         {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment",
          &Make<ProtocolTeamBreakthroughEquipment>},
         {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment",

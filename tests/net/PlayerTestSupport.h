@@ -16,6 +16,7 @@ namespace qeltest {
 
 class PlayerDispatcherTest : public DispatcherTest {
 public:  // the tables of cases reach them through the fixture
+    using DispatcherTest::Exchange;
     void SetUp() override {
         DispatcherTest::SetUp();
         Restart();

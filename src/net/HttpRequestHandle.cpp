@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "net/HttpClient.h"
 #include "net/ProtocolAccount.h"
+#include "net/ProtocolArena.h"
 #include "net/ProtocolSession.h"
 #include "net/ProtocolTalent.h"
 #include "net/ProtocolTeam.h"
@@ -42,14 +43,15 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
     static const std::vector<Registration> s_registry = {
         {RT::GET_SERVERCONFIGS, "GET_SERVERCONFIGS", G, "userHandler.loadConfigs",
          &Make<ProtocolGetServerConfigs>},
-        {RT::PVP_INIT, "PVP_INIT", G, "userHandler.initPvp", nullptr},
-        {RT::PVP_UPLOAD, "PVP_UPLOAD", G, "userHandler.uploadPvp", nullptr},
-        {RT::PVP_SEARCHUSERS, "PVP_SEARCHUSERS", G, "userHandler.searchPvpUsers", nullptr},
-        {RT::PVP_GETDATA, "PVP_GETDATA", G, "userHandler.getPvpData", nullptr},
-        {RT::PVP_GETINFO, "PVP_GETINFO", G, "userHandler.getPvpInfo", nullptr},
-        {RT::PVP_BATTLE_START, "PVP_BATTLE_START", G, "userHandler.startPvp", nullptr},
-        {RT::PVP_BATTLE_END, "PVP_BATTLE_END", G, "userHandler.endPvp", nullptr},
-        {RT::PVP_GETTOPS, "PVP_GETTOPS", G, "userHandler.listTops", nullptr},
+        {RT::PVP_INIT, "PVP_INIT", G, "userHandler.initPvp", &Make<ProtocolPVPInit>},
+        {RT::PVP_UPLOAD, "PVP_UPLOAD", G, "userHandler.uploadPvp", &Make<ProtocolPVPUpload>},
+        {RT::PVP_SEARCHUSERS, "PVP_SEARCHUSERS", G, "userHandler.searchPvpUsers",
+         &Make<ProtocolPVPSearchUsers>},
+        {RT::PVP_GETDATA, "PVP_GETDATA", G, "userHandler.getPvpData", &Make<ProtocolPVPGetData>},
+        {RT::PVP_GETINFO, "PVP_GETINFO", G, "userHandler.getPvpInfo", &Make<ProtocolPVPGetInfo>},
+        {RT::PVP_BATTLE_START, "PVP_BATTLE_START", G, "userHandler.startPvp", &Make<ProtocolPVPBattleStart>},
+        {RT::PVP_BATTLE_END, "PVP_BATTLE_END", G, "userHandler.endPvp", &Make<ProtocolPVPBattleEnd>},
+        {RT::PVP_GETTOPS, "PVP_GETTOPS", G, "userHandler.listTops", &Make<ProtocolPVPGetTops>},
         {RT::GET_SERVERTIME, "GET_SERVERTIME", G, "userHandler.getServerTime", &Make<ProtocolGetServerTime>},
         {RT::Get_PlayerData, "Get_PlayerData", G, "userHandler.loadProfile", &Make<ProtocolPlayerData>},
         {RT::CreatePlayerData, "CreatePlayerData", G, "userHandler.createUserName",
@@ -93,11 +95,14 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
          &Make<ProtocolTeamBreakthroughEquipment>},
         {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment",
          &Make<ProtocolTeamUnlockEquipment>},
-        {RT::Arena_SearchPVPUsers, "Arena_SearchPVPUsers", G, "userHandler.searchPvpUsers", nullptr},
-        {RT::Arena_LoadProfile, "Arena_LoadProfile", G, "userHandler.loadPvpProfile", nullptr},
-        {RT::Arena_StartPVP, "Arena_StartPVP", G, "userHandler.startPvp", nullptr},
-        {RT::Arena_GetRankList, "Arena_GetRankList", G, "userHandler.listRanks", nullptr},
-        {RT::Arena_GetTopList, "Arena_GetTopList", G, "userHandler.listTops", nullptr},
+        {RT::Arena_SearchPVPUsers, "Arena_SearchPVPUsers", G, "userHandler.searchPvpUsers",
+         &Make<ProtocolArenaSearchPVPUsers>},
+        {RT::Arena_LoadProfile, "Arena_LoadProfile", G, "userHandler.loadPvpProfile",
+         &Make<ProtocolArenaLoadProfile>},
+        {RT::Arena_StartPVP, "Arena_StartPVP", G, "userHandler.startPvp", &Make<ProtocolArenaStartPVP>},
+        {RT::Arena_GetRankList, "Arena_GetRankList", G, "userHandler.listRanks",
+         &Make<ProtocolArenaGetRankList>},
+        {RT::Arena_GetTopList, "Arena_GetTopList", G, "userHandler.listTops", &Make<ProtocolArenaGetTopList>},
         {RT::Mail_Probe, "Mail_Probe", G, "messageHandler.newMessages", nullptr},
         {RT::Mail_Get, "Mail_Get", G, "messageHandler.listMessages", nullptr},
         {RT::Mail_ReceiveAccessory, "Mail_ReceiveAccessory", G, "messageHandler.receiveMessageItems",

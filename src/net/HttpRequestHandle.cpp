@@ -12,7 +12,9 @@
 #include "net/HttpClient.h"
 #include "net/ProtocolAccount.h"
 #include "net/ProtocolArena.h"
+#include "net/ProtocolMail.h"
 #include "net/ProtocolSession.h"
+#include "net/ProtocolStore.h"
 #include "net/ProtocolTalent.h"
 #include "net/ProtocolTeam.h"
 #include "net/ProtocolWorld.h"
@@ -36,9 +38,7 @@ constexpr const char* A = HttpRequestHandle::kAccountServer;
 
 }  // namespace
 
-// Every request type, in one place. The message classes of the team, talent, arena, mail, chat, store and
-// test requests plug in here as they join the game; until then their rows carry no class and a send of
-// them is refused.
+// Every request type, in one place, with the message class that builds and reads it.
 const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry() {
     static const std::vector<Registration> s_registry = {
         {RT::GET_SERVERCONFIGS, "GET_SERVERCONFIGS", G, "userHandler.loadConfigs",
@@ -61,7 +61,8 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Get_LevelReward, "Get_LevelReward", G, "userHandler.getWorldAreaReward",
          &Make<ProtocolGetLevelRewardData>},
         {RT::BattleResult, "BattleResult", G, "userHandler.battleWorldArea", &Make<ProtocolBattleResultData>},
-        {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList", nullptr},
+        {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList",
+         &Make<ProtocolStroreGetShopList>},
         {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos",
          &Make<ProtocolTeamGetGeniusListsInfo>},
         {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius",
@@ -88,7 +89,8 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Team_EquipHero, "Team_EquipHero", G, "userHandler.equipHero", &Make<ProtocolTeamEquipHero>},
         {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite",
          &Make<ProtocolTeamBuyTeamSite>},
-        {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList", nullptr},
+        {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList",
+         &Make<ProtocolStoreGetOfferList>},
         {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses",
          &Make<ProtocolTeamResetGenius>},
         {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment",
@@ -103,19 +105,23 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Arena_GetRankList, "Arena_GetRankList", G, "userHandler.listRanks",
          &Make<ProtocolArenaGetRankList>},
         {RT::Arena_GetTopList, "Arena_GetTopList", G, "userHandler.listTops", &Make<ProtocolArenaGetTopList>},
-        {RT::Mail_Probe, "Mail_Probe", G, "messageHandler.newMessages", nullptr},
-        {RT::Mail_Get, "Mail_Get", G, "messageHandler.listMessages", nullptr},
+        {RT::Mail_Probe, "Mail_Probe", G, "messageHandler.newMessages", &Make<ProtocolProbeMails>},
+        {RT::Mail_Get, "Mail_Get", G, "messageHandler.listMessages", &Make<ProtocolGetMailMessages>},
         {RT::Mail_ReceiveAccessory, "Mail_ReceiveAccessory", G, "messageHandler.receiveMessageItems",
-         nullptr},
-        {RT::Mail_Deleted, "Mail_Deleted", G, "messageHandler.removeMessages", nullptr},
-        {RT::Mail_Readed, "Mail_Readed", G, "messageHandler.readMessages", nullptr},
-        {RT::Achievement_Get, "Achievement_Get", G, "userHandler.listQuests", nullptr},
-        {RT::Achievement_ClaimReward, "Achievement_ClaimReward", G, "userHandler.getQuestReward", nullptr},
+         &Make<ProtocolReceiveMailAccessory>},
+        {RT::Mail_Deleted, "Mail_Deleted", G, "messageHandler.removeMessages", &Make<ProtocolDeleteMail>},
+        {RT::Mail_Readed, "Mail_Readed", G, "messageHandler.readMessages", &Make<ProtocolReadMails>},
+        {RT::Achievement_Get, "Achievement_Get", G, "userHandler.listQuests",
+         &Make<ProtocolAchievementGetList>},
+        {RT::Achievement_ClaimReward, "Achievement_ClaimReward", G, "userHandler.getQuestReward",
+         &Make<ProtocolAchievementClaimReward>},
         {RT::Http_LoadFile, "Http_LoadFile", G, "userHandler.loadFile", &Make<ProtocolNoticeLoadFile>},
-        {RT::Chat_SendMsg, "Chat_SendMsg", C, "messageHandler.chat", nullptr},
-        {RT::Chat_GetMsgList, "Chat_GetMsgList", C, "messageHandler.listChats", nullptr},
-        {RT::Store_CrystalExchangMoney, "Store_CrystalExchangMoney", G, "userHandler.exchangeMoney", nullptr},
-        {RT::Ardel_Test, "Ardel_Test", G, "userHandler.addMoneys", nullptr},
+        {RT::Chat_SendMsg, "Chat_SendMsg", C, "messageHandler.chat", &Make<ProtocolChatSendMsg>},
+        {RT::Chat_GetMsgList, "Chat_GetMsgList", C, "messageHandler.listChats",
+         &Make<ProtocolChatGetMsgList>},
+        {RT::Store_CrystalExchangMoney, "Store_CrystalExchangMoney", G, "userHandler.exchangeMoney",
+         &Make<ProtocolStoreCrystalExchangMoney>},
+        {RT::Ardel_Test, "Ardel_Test", G, "userHandler.addMoneys", &Make<ProtocolArdelTest>},
         {RT::Login, "Login", G, "userHandler.login", &Make<ProtocolLogin>},
         {RT::Lesson, "Lesson", G, "userHandler.lesson", &Make<ProtocolLesson>},
         {RT::CreateUser, "CreateUser", G, "userHandler.createUser", &Make<ProtocolCreateUser>},

@@ -67,8 +67,8 @@ TEST_F(TalentTest, TheListLoadFillsThePageInIndexOrder) {
     EXPECT_EQ(Evolution(1).cost, 300);
     EXPECT_EQ(Page().teamAttributeRemainingPoints, 3);
     EXPECT_EQ(Page().teamAttributeExtraPointMax, 2);
-    EXPECT_TRUE(Page().teamGeniusUnLocked);
-    EXPECT_TRUE(Page().teamEvolutionUnLocked);  // "evolutionLock" came as "0"
+    EXPECT_TRUE(Page().teamGeniusUnLocked);  // "geniusLock" came as "0"
+    EXPECT_TRUE(Page().teamEvolutionUnLocked);
     EXPECT_EQ(Page().teamEvolutionUnlockCondition, "team level 10");
     EXPECT_EQ(Page().teamGeniusfreeResetTimes, 1);
     EXPECT_EQ(Page().teamGeniusResetCostCrystalPerTimes, 20);
@@ -80,7 +80,7 @@ TEST_F(TalentTest, TheListLoadFillsThePageInIndexOrder) {
     });
     ASSERT_EQ(Exchange(RT::Team_GetListGeniusInfos), 0);
     EXPECT_EQ(Page().teamGeniusResetCostCrystalPerTimes, 20);
-    EXPECT_FALSE(Page().teamGeniusUnLocked);
+    EXPECT_FALSE(Page().teamGeniusUnLocked);  // "1"
 
     json reply = Player().Answer("userHandler.listGeniusInfos", json::object());
     reply["money"] = "77";

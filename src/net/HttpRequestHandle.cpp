@@ -173,7 +173,12 @@ void HttpRequestHandle::SendRequest(RequestType type, OnRequestFinish callBack) 
     }
     // 3. The body is built now, from the shared state as it is.
     Protocol* message = GetProtocol(type);
-    if (!message) return;
+    if (!message) {
+        // The callback stays stored; a screen waiting on it would otherwise wait without a word.
+        engine::Log::Error("HttpRequestHandle.SendRequest: " + Name(type) +
+                           " has no message class, not sent");
+        return;
+    }
     HttpClient::Instance().SendRequest(message->ServerName(), static_cast<int>(type),
                                        message->ProtocolAction(), message->GetRequest(), "");
 }

@@ -180,12 +180,22 @@ TEST_F(DispatcherFlowTest, OnlyTypesWithAMessageAreSent) {
     EXPECT_FALSE(types.contains(50));
     EXPECT_TRUE(types.contains(0) && types.contains(61));
 
+    // A row still without a message class: nothing goes out, the callback stays, an error names it.
+    const auto* unbuilt = [] {
+        for (const auto& row : HttpRequestHandle::Registry())
+            if (!row.make) return &row;
+        return static_cast<const HttpRequestHandle::Registration*>(nullptr);
+    }();
+    if (!unbuilt) return;
     int runs = 0;
-    handle->SendRequest(RT::Store_GetOfferList, [&](int) { ++runs; });
+    handle->SendRequest(unbuilt->type, [&](int) { ++runs; });
     world.Step();
     EXPECT_EQ(HttpClient::Instance().OpenTaskCount(), 0u);
     EXPECT_EQ(game->RequestCount(), 0u);
-    EXPECT_TRUE(handle->m_requestCallBack.contains(RT::Store_GetOfferList));
+    EXPECT_TRUE(handle->m_requestCallBack.contains(unbuilt->type));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error,
+                                      std::string(unbuilt->name) + " has no message class"));
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {

@@ -214,6 +214,25 @@ TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
     (void)older;
 }
 
+TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
+    game->On(kHeartbeat, [](const json&) {
+        return json{{"code", "0"}, {"newAchievement", 3}, {"unreadMsgs", 1}};
+    });
+    game->SetFault(kHeartbeat, LoopbackServer::Fault::HoldReply);
+    std::optional<int> code;
+    handle->SendRequest(RT::HeartBeat, [&](int c) { code = c; });
+    ASSERT_TRUE(qeltest::PollUntil([&] { return game->RequestCount() == 1; }));
+
+    handle = NewDispatcher();  // the boot scene's, after a recovery
+    world.Step(0.001f);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
+    game->ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
+    EXPECT_TRUE(handle->m_requestCallBack.empty());
+}
+
 namespace {
 struct TransportTest : qeltest::UiWorldTest {};
 }  // namespace

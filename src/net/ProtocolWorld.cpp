@@ -42,7 +42,9 @@ std::vector<std::uint16_t> ReadStars(const json& entry, std::string_view key) {
     for (const json& star : Protocol::ReadArray(entry, key)) {
         if (!star.is_number_integer())
             throw ProtocolError("member " + std::string(key) + " holds a non-integer");
-        stars.push_back(static_cast<std::uint16_t>(star.get<std::int64_t>()));
+        if (star.is_number_unsigned() && star.get<std::uint64_t>() > 0xFFFFu)
+            throw ProtocolError("member " + std::string(key) + " holds a count past 16 bits");
+        stars.push_back(Protocol::Fit<std::uint16_t>(star.get<std::int64_t>(), key));
     }
     return stars;
 }
@@ -54,10 +56,10 @@ void ReadWorldNodes(const json& reply) {
     std::vector<std::shared_ptr<GameProgressData>> list;
     for (const json& entry : nodes) {
         auto progress = std::make_shared<GameProgressData>();
-        progress->modeProgress = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "modeProgress"));
-        progress->levelProgress[0] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "normalProgress"));
-        progress->levelProgress[1] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hardProgress"));
-        progress->levelProgress[2] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hellProgress"));
+        progress->modeProgress = Protocol::ReadIntAs<std::uint16_t>(entry, "modeProgress");
+        progress->levelProgress[0] = Protocol::ReadIntAs<std::uint16_t>(entry, "normalProgress");
+        progress->levelProgress[1] = Protocol::ReadIntAs<std::uint16_t>(entry, "hardProgress");
+        progress->levelProgress[2] = Protocol::ReadIntAs<std::uint16_t>(entry, "hellProgress");
         progress->levelStars.Set(Defined::LevelMode::Normal, ReadStars(entry, "normalStars"));
         progress->levelStars.Set(Defined::LevelMode::Hard, ReadStars(entry, "hardStars"));
         progress->levelStars.Set(Defined::LevelMode::Hell, ReadStars(entry, "hellStars"));

@@ -121,6 +121,31 @@ TEST_F(WorldTest, TheWorldProgressReplyReplacesTheProgressAndKeepsAnEmptyStarRow
     EXPECT_EQ(sent[0].json.at("loginCode"), "LC-1");
 }
 
+TEST_F(WorldTest, AWorldNodeValueOutsideItsRangeFailsTheReadingAndIsNeverStoredWrapped) {
+    struct Case {
+        const char* member;
+        json value;
+    };
+    const Case cases[] = {
+        {"normalStars", json::array({3, -1})},
+        {"hardStars", json::array({65536})},
+        {"normalProgress", -1},
+        {"hellProgress", 70000},
+        {"modeProgress", -1},
+        {"hellStars", json::array({std::uint64_t{1} << 63})},
+    };
+    for (const Case& c : cases) {
+        Save().m_gameProgress.assign(1, std::make_shared<GameProgressData>());
+        Save().m_gameProgress[0]->levelProgress[0] = 2;
+        json reply = WorldReply();
+        reply["worldNodes"][1][c.member] = c.value;
+        Reply(kWorldNodes, reply);
+        EXPECT_EQ(Exchange(RT::Get_WorldNodeList), -1) << c.member;
+        ASSERT_EQ(Save().m_gameProgress.size(), 1u) << c.member;  // the old progress stays whole
+        EXPECT_EQ(Save().m_gameProgress[0]->levelProgress[0], 2) << c.member;
+    }
+}
+
 TEST_F(WorldTest, TwoLevelRewardRepliesKeepTheStuffsOfBothAndSetTheGoldenGoblin) {
     DataCenter::Conf().LoadEnemyData(kGoblinTable);
     DataCenter::Conf().SetCurrentGameLevel(LM::Normal, -1);

@@ -146,11 +146,14 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
         drop.extraMoney = ReadInt(reply, "extraMoney");
         drop.extraCrystal = ReadInt(reply, "extraCrystal");
         drop.recommendCombat = ReadInt(reply, "battlepoints");
+        // The items join the record only once the whole reply has been read: a retry after a reply that
+        // failed part-way would otherwise add them twice.
+        std::vector<std::shared_ptr<StuffData>> stuffs;
         for (const json& entry : ReadArray(reply, "stuffs")) {
             auto stuff = std::make_shared<StuffData>();
             stuff->index = ReadInt(entry, "stuffIndex");
             stuff->count = ReadInt(entry, "stuffCount");
-            drop.stuffs.push_back(std::move(stuff));
+            stuffs.push_back(std::move(stuff));
         }
         drop.fKillInTimeShowRewardBox = ReadFiniteNumber(reply, "killTime");
         // 4. The golden goblin: the drop record and the enemy table's entry get the same amounts.
@@ -165,6 +168,7 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
         DataState& state = DataCenter::State();
         state.nextReviveCrystal = 0;
         state.allReviveTimes = ReadTextAsInt(reply, "allReviveTimes");
+        drop.stuffs.insert(drop.stuffs.end(), stuffs.begin(), stuffs.end());
         return 0;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ProtocolGetLevelRewardData: ") + e.what());

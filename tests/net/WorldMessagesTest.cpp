@@ -200,6 +200,20 @@ TEST_F(WorldTest, ALevelRewardWithoutALevelOrAGoblinSkipsThoseWritesAndABadKillT
     }
 }
 
+TEST_F(WorldTest, ALevelRewardThatFailsPartWayAddsNoItemsAndItsRetryAddsThemOnce) {
+    DataCenter::Conf().LoadEnemyData(kGoblinTable);
+    Save().selectLevelDropData(nullptr);
+    json broken = LevelReward(json::array({Stuff(4, 2)}), "1");
+    broken["killTime"] = "soon";  // read after the items
+    Reply(kLevelReward, broken);
+    EXPECT_EQ(Exchange(RT::Get_LevelReward), -1);
+    EXPECT_TRUE(Save().selectLevelDropData()->stuffs.empty());
+    Reply(kLevelReward, LevelReward(json::array({Stuff(4, 2)}), "1"));
+    ASSERT_EQ(Exchange(RT::Get_LevelReward), 0);
+    ASSERT_EQ(Save().selectLevelDropData()->stuffs.size(), 1u);
+    EXPECT_EQ(Save().selectLevelDropData()->stuffs[0]->index, 4);
+}
+
 TEST_F(WorldTest, TheBattleResultRequestCarriesTheBattlesAmountsOrZerosWithoutABattle) {
     Reply(kBattleResult, json{{"code", "0"}});
     State().battleResult(Defined::BattleResult::Failed);

@@ -61,8 +61,9 @@ void ReadProgress(const json& reply, bool profile) {
         site.unlockSiteMoney = Protocol::ReadInt(sites[i], "unlockMoney");
     }
 
+    // The roster is read whole before it is written: a malformed hero leaves the roster as it was.
     const json& heroes = Protocol::ReadArray(reply, "heroes");
-    if (profile) save.RemoveAllHeroes();
+    std::vector<std::shared_ptr<PlayerData>> roster;
     for (const json& entry : heroes) {
         auto hero = std::make_shared<PlayerData>();
         hero->heroIndex = Protocol::ReadInt(entry, "heroIndex");
@@ -92,6 +93,10 @@ void ReadProgress(const json& reply, bool profile) {
             worn.currEquipLevel = Protocol::ReadInt(use, "currEquipLevel");
             hero->equips.Set(type, worn);
         }
+        roster.push_back(std::move(hero));
+    }
+    if (profile) save.RemoveAllHeroes();
+    for (const auto& hero : roster) {
         save.AddHero(hero);
         if (hero->siteNum != -1) save.SetHeroOnTeamSite(hero, hero->siteNum);
     }

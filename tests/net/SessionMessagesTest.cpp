@@ -127,6 +127,26 @@ TEST_F(SessionTest, BrokenProfileRepliesAreUnreadable) {
     }
 }
 
+TEST_F(SessionTest, AProfileWithAMalformedHeroLeavesTheRosterAndTheTeamAsTheyWere) {
+    Reply("userHandler.loadProfile", Profile());
+    ASSERT_EQ(Exchange(RT::Get_PlayerData), 0);
+    const auto before = Save().GetHeroList();
+    const auto leader = Team().teamSitesData[0].playerData;
+    ASSERT_NE(leader, nullptr);
+    for (std::size_t broken : {0u, 1u, 2u}) {
+        json reply = Profile();
+        reply["heroes"] = json::array({Hero(1, 1), Hero(2, 2), Hero(4, 3)});
+        reply["heroes"][broken].erase("armorUseInfo");
+        reply["money"] = 900;
+        Reply("userHandler.loadProfile", reply);
+        EXPECT_EQ(Exchange(RT::Get_PlayerData), -1) << broken;
+        EXPECT_EQ(Save().GetHeroList(), before) << broken;
+        EXPECT_EQ(Team().teamSitesData[0].playerData, leader) << broken;
+        EXPECT_EQ(Team().teamSitesData[1].playerData, nullptr) << broken;
+        EXPECT_EQ(Save().Money(), 900) << "the members before the heroes stay written";
+    }
+}
+
 TEST_F(SessionTest, SmallRepliesWriteTheirValues) {
     // The heartbeat reads a number or its text alike.
     for (json three : {json("3"), json(3)}) {

@@ -96,10 +96,12 @@ void ReadProgress(const json& reply, bool profile) {
         roster.push_back(std::move(hero));
     }
     if (profile) save.RemoveAllHeroes();
-    for (const auto& hero : roster) {
-        save.AddHero(hero);
-        if (hero->siteNum != -1) save.SetHeroOnTeamSite(hero, hero->siteNum);
-    }
+    for (auto& hero : roster) save.AddHero(std::move(hero));
+    // The squad is the server's: every site is set from the roster's site numbers, so a hero taken off
+    // the team or moved to another site stands only where the server puts it.
+    save.CleanTeamSitePlayerData();
+    for (const auto& hero : save.GetHeroList())
+        if (hero && hero->siteNum != -1) save.SetHeroOnTeamSite(hero, hero->siteNum);
 
     Protocol::ReadArray(reply, "stuffs");  // required, not kept
 

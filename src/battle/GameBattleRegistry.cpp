@@ -72,7 +72,17 @@ float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 bool Usable(const QelActiveObject* obj) { return obj && obj->Alive() && obj->Visible(); }
 
-std::string CliqueText(Clique c) { return std::to_string(static_cast<int>(c)); }
+std::string CliqueText(Clique c) {
+    switch (c) {
+        case Clique::Player:
+            return "Player";
+        case Clique::Neutral:
+            return "Neutral";
+        case Clique::Computer:
+            return "Computer";
+    }
+    return std::to_string(static_cast<int>(c));
+}
 
 }  // namespace
 

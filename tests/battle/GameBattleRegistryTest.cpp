@@ -108,7 +108,9 @@ TEST_F(Registry, NearestTargetsSkipTheDeadAndKeepTheEarlierOfEqualDistances) {
     EXPECT_FLOAT_EQ(d2, 3.0f * 3.0f + 5.0f * 5.0f);
 
     EXPECT_TRUE(battle->GetTargetList(Clique::Neutral).empty());
-    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target list error!! : 1"));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target list error!! : Neutral"));
+    EXPECT_EQ(battle->GetTargetCount(Clique::Neutral), 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target count error!! : Neutral"));
 }
 
 TEST_F(Registry, TheEnemiesNearestHeroAndRandomTargets) {

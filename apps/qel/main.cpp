@@ -25,6 +25,7 @@
 #include "engine/services/Settings.h"
 #include "qel/AutoClicker.h"
 #include "qel/Options.h"
+#include "qel/StartupChecks.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
         return 2;
     }
+    for (const std::string& line : qelapp::KeyLengthWarnings()) engine::Log::Warning("qel: " + line);
     std::string assets = LocateAssets(path, error);
     if (assets.empty()) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());

@@ -119,9 +119,11 @@ TEST_F(ConfigTest, ShippedFilesLoadWithDistinctPrintableKeys) {
         std::string error;
         ASSERT_TRUE(Config::Load(path, error)) << error;
         std::vector<std::string> keys;
-        for (const char* name : {"TransportKey", "SaveFileKey", "ConfigCacheKey", "VersionFileKey"}) {
+        const std::pair<const char*, std::size_t> lengths[] = {
+            {"TransportKey", 14}, {"SaveFileKey", 14}, {"ConfigCacheKey", 14}, {"VersionFileKey", 16}};
+        for (const auto& [name, length] : lengths) {
             const std::string key = Config::GetOr(name, "");
-            EXPECT_EQ(key.size(), 14u) << path << " " << name;
+            EXPECT_EQ(key.size(), length) << path << " " << name;
             for (const std::string& other : keys) EXPECT_NE(key, other) << path;
             keys.push_back(key);
         }

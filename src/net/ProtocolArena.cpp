@@ -1,6 +1,7 @@
 #include "net/ProtocolArena.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "battle/GameBattle.h"

@@ -1,6 +1,7 @@
 #include "net/ProtocolLegacy.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "data/DataCenter.h"
 #include "data/DataDevice.h"

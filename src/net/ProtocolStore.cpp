@@ -1,5 +1,6 @@
 #include "net/ProtocolStore.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "data/DataCenter.h"

@@ -1,6 +1,7 @@
 #include "net/ProtocolTeam.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "data/DataCenter.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "NetTestSupport.h"
@@ -11,6 +12,7 @@
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "fixtures/LoopbackPlayer.h"
+#include "net/Protocol.h"
 
 namespace qeltest {
 

@@ -65,7 +65,7 @@ void AIStateDeath::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
     // The fall.
-    Reaction::SlideStep(*c, m_characterController, m_bRepel, m_timer, m_time, m_direction, m_speed,
+    Reaction::SlideStep(*c, m_characterController.Get(), m_bRepel, m_timer, m_time, m_direction, m_speed,
                         deltaTime);
     if (Reaction::IsHeroOrAlly(*c) && !m_bCheckWin && !c->AnimationPlaying(animName)) CheckHeroFall();
     // Once: the owner is parked by it. (The battle passes the engine's frame time.)

@@ -11,12 +11,6 @@ namespace VornQel {
 
 using namespace CompanionStates;
 
-namespace {
-
-bool IsPlayerType(const Character& c) { return c.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER; }
-
-}  // namespace
-
 AIStateFollow::AIStateFollow(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Character*>(owner)) {}
 
@@ -24,7 +18,7 @@ void AIStateFollow::OnEnter() {
     if (!m_character) return;
     Character& c = *m_character;
     m_originalSpeed = 0.0f;
-    if (IsPlayerType(c)) {
+    if (c.IsPlayer()) {
         if (WeaponReady(c)) c.AnimationStop(c.animUpperBody);
         animName = c.animLowerBody;
         if (!HeroControl::InArenaBattle() && c.clique == QelActiveObject::Clique::Player) {
@@ -49,7 +43,7 @@ void AIStateFollow::OnUpdate(float) {
     Character& c = *m_character;
     const engine::Vector3 targetPosition = PositionOf(m_target);
     c.MoveDirection(FlatDirection(PositionOf(&c), targetPosition));
-    if (AutoAttack() && IsPlayerType(c) && !HeroControl::InArenaBattle() && Util::s_allyMoveAttack)
+    if (AutoAttack() && c.IsPlayer() && !HeroControl::InArenaBattle() && Util::s_allyMoveAttack)
         UpdateAttack();
     if (c.HasNavigation()) c.SetNavDesination(targetPosition);
     if (HeroControl::InArenaBattle()) {

@@ -125,7 +125,8 @@ public:
     std::int64_t serverTimeSeconds = -1;
 
     // Sets up the three servers (20 s time-out, the transport key), new message objects and no pending
-    // callbacks; keeps this object across scene loads.
+    // callbacks; keeps this object across scene loads. A dispatcher that takes over from an older one
+    // (when it wakes, or here) answers the older one's open requests and runs their callbacks.
     void Init(const std::string& gameURL, const std::string& accountURL, const std::string& chatURL,
               const std::string& encryptKey);
     // Builds the body now and sends it; the callback replaces an earlier pending one of the type.
@@ -150,6 +151,8 @@ protected:
 
 private:
     void ShowFailure(int result);
+    // Becomes the instance; an older one hands over its messages and pending callbacks, then goes.
+    void TakeOver();
 
     std::map<RequestType, unsigned> m_callbackSerial;  // bumped whenever a callback is stored
 };

@@ -136,22 +136,18 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
                                                                       const engine::Vector3& position,
                                                                       const engine::Quaternion& rotation,
                                                                       int layer) {
-    // 1.
     auto record = DataCenter::Conf().GetHeroDataByIndex(playerData.heroIndex);
     if (!record) {
         engine::Log::Error("CreatePlayerByCharacterType: no hero record " +
                            std::to_string(playerData.heroIndex));
         return nullptr;
     }
-    // 2.-3.
     std::unique_ptr<Player> hero = NewHero(record->characterType);
     hero->name = record->name;
     hero->characterType = record->characterType;
-    // 4.-5.
     hero->SetGameData(playerData);
     hero->SetTeamAttributeData(teamData);
     hero->Hp(hero->hpMax);
-    // 6.-7.
     const std::string path = "Models/NewCharacters/" + record->modelFileName;
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
@@ -159,9 +155,8 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
         return nullptr;
     }
     hero->Initialize(*templ, record->name, position, rotation, layer);
-    // 8.
     hero->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
-    // 9. An arena battle starts with the skill cooling down.
+    // An arena battle starts with the skill cooling down.
     if (DataCenter::State().isPVPMode()) hero->FillCDTime();
     return hero;
 }
@@ -182,7 +177,6 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
 
 std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, const engine::Vector3& position,
                                                      const engine::Quaternion& rotation, int layer) {
-    // 1.-3.
     auto record = DataCenter::Conf().GetEnemyDataByType(type);
     bool purple = false;
     std::unique_ptr<Enemy> enemy = NewEnemy(type, purple);
@@ -191,11 +185,10 @@ std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, cons
         engine::Log::Error("CreateEnemy: no enemy record for " + Enemy::Name(type));
         return nullptr;
     }
-    // 4. Read by the kind's initialisation.
+    // Read by the kind's initialisation.
     enemy->enemyType = type;
     enemy->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY;
     enemy->enemyAnimTag = record->modelFileName;
-    // 5.-6.
     const std::string path = "Models/Characters/Enemies/" + record->modelFileName + (purple ? "_Purple" : "");
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
@@ -203,7 +196,7 @@ std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, cons
         return nullptr;
     }
     enemy->Initialize(*templ, record->name, position, rotation, layer);
-    // 7. It waits in its pool.
+    // It waits in its pool.
     if (engine::SceneObject* wrap = enemy->GetSceneObject()) wrap->SetActive(false);
     return enemy;
 }

@@ -93,7 +93,9 @@ TEST_F(EnemyKindTest, EveryTypeBuildsItsClassWithTheClassesFrame) {
         } else if (f.melee == 0) {
             EXPECT_FALSE(e->meleeAble);
         }
-        if (f.shoot > 0) EXPECT_FLOAT_EQ(e->shootRange, f.shoot);
+        if (f.shoot > 0) {
+            EXPECT_FLOAT_EQ(e->shootRange, f.shoot);
+        }
         EXPECT_EQ(e->shootAble, f.shootAble);
         EXPECT_EQ(e->isBig, f.big);
     }

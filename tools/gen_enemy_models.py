@@ -36,7 +36,8 @@ def ev(time, value):
 MELEE_EVENTS = [{"time": 0.3, "function": "AttackCollideEnable", "int": 0},
                 {"time": 0.5, "function": "AttackCollideDisable", "int": 0}]
 
-# Each model: (skeleton, controller radius and height, extra clips {name: (length, events)}, muzzles,
+# Muzzles are low, where the heroes' colliders are widest (their controllers are centred on the root and
+# reach 0.9 up). Each model: (skeleton, controller radius and height, extra clips {name: (length, events)}, muzzles,
 # effects, purple skin, comment, attack clips fire this event instead of the claw).
 MODELS = {
     "Zombie_Nurse": dict(
@@ -44,7 +45,7 @@ MODELS = {
         about="The spitter: three spit clips (aim, spit, recover) and the spit point at the mouth.",
         clips={"Attack_Special_01_A": (0.5, []), "Attack_Special_01_B": (0.3, []),
                "Attack_Special_01_C": (0.4, [])},
-        muzzles={"SpitPoint": "0 1.5 0.4"}, effects=["Fire"]),
+        muzzles={"SpitPoint": "0 0.4 0.4"}, effects=["Fire"]),
     "Zombie_Police_Pistol": dict(
         skeleton=GUNMAN, radius=0.45, height=1.8,
         about="The pistol policeman: a shooting clip and the gun hand.",
@@ -58,27 +59,27 @@ MODELS = {
         about="The gas-bomb thrower: its throw clip fires a straight, a homing and a random bomb.",
         clips={"Attack_Special_01_A": (1.5, [ev(0.4, "EmitGasBomb"), ev(0.8, "EmitHomingGasBomb"),
                                             ev(1.2, "EmitRandomGasBomb")])},
-        muzzles={"ShootPoint": "0 1.8 0.6"}, effects=["Fire"]),
+        muzzles={"ShootPoint": "0 0.4 0.6"}, effects=["Fire"]),
     "Zombie_Cowboy": dict(
         skeleton=GUNMAN, radius=0.45, height=1.8, purple=True, shot="GunShoot",
         about="The revolver cowboy: each swing fires a shot, the aimed clip the sniper shot.",
         clips={"Attack_Special_01_A": (2.0, [ev(1.6, "SniperShoot")])},
-        muzzles={"ShootPoint": "0.3 1.4 0.6"}, effects=["Fire", "Fire_02", "AttackIndicate"]),
+        muzzles={"ShootPoint": "0.3 0.4 0.6"}, effects=["Fire", "Fire_02", "AttackIndicate"]),
     "DeadLight": dict(
         skeleton=PELVIS, radius=0.6, height=2.2, purple=True, shot="GunShoot",
         about="The laser gunner: each swing fires a volley; wind-up, beam and recover clips; the laser "
               "point and the beam (its Dash volume hits) with its impact.",
         clips={"Attack_Special_01_A": (0.8, []), "Attack_Special_01_B": (1.0, []),
                "Attack_Special_01_C": (0.6, [])},
-        muzzles={"ShootPoint": "0 1.6 0.7", "LaserPoint": "0 1.6 0.5"}, effects=["Fire", "Attack", "Attack_02"],
+        muzzles={"ShootPoint": "0 0.4 0.7", "LaserPoint": "0 0.4 0.5"}, effects=["Fire", "Attack", "Attack_02"],
         beam=True),
     "Hook": dict(skeleton=PELVIS, radius=0.6, height=2.2, about="The hook boss.", clips={}),
     "Spore": dict(skeleton=PELVIS, radius=0.8, height=2.0, purple=True, about="The spore boss.", clips={}),
     "GuterTrennung": dict(skeleton=DUMMY_ALL, radius=0.7, height=2.4, about="The cleaver boss.", clips={}),
     "Blaze": dict(skeleton=PELVIS, radius=0.6, height=2.2, purple=True, about="The fire boss.",
-                  clips={}, muzzles={"ShootPoint": "0 1.6 0.6"}),
+                  clips={}, muzzles={"ShootPoint": "0 0.4 0.6"}),
     "PestilenceJar": dict(skeleton=PELVIS, radius=0.7, height=2.2, purple=True, about="The jar boss.",
-                          clips={}, muzzles={"ShootPoint": "0 1.8 0.6"}),
+                          clips={}, muzzles={"ShootPoint": "0 0.4 0.6"}),
     "Goblin_Gold": dict(
         skeleton=SPINE, radius=0.35, height=1.2,
         about="The treasure runner: its run and idle clips, and the two vanish clips (the first ends "
@@ -211,7 +212,7 @@ def document(name, spec, skin=None):
     if spec.get("beam"):
         tag = "Z" if skin else "G"
         # The beam starts a little ahead of the laser point; its length is 12 at scale 1.
-        lines += [f'    <Object name="DeathLight_Attack_2_{tag}_Bullet" position="0 1.6 1" active="false">',
+        lines += [f'    <Object name="DeathLight_Attack_2_{tag}_Bullet" position="0 0.4 1" active="false">',
                   '      <AttackCollider type="Dash"/>',
                   '      <BoxCollider isTrigger="true" center="0 0 6" size="0.6 0.6 12"/>',
                   "    </Object>",

@@ -7,6 +7,8 @@
 
 #include "battle/Player.h"
 #include "characters/EnemyCharacters.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "engine/core/Clock.h"
 #include "fixtures/BattleFixture.h"
 
@@ -17,6 +19,9 @@ protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
     EnemyKindTest() {
+        // The kinds' bullet pools and effects read the shipped tables.
+        VornQel::DataCenter::Conf().LoadBulletDataFromDisk();
+        VornQel::DataCenter::Conf().LoadEffectDataFromDisk();
         ownStates = true;
         StartBattle();
     }

@@ -1,4 +1,5 @@
-// The pistol policeman's hits slow the hero by 40 % for a moment; the shotgun's do not.
+// The pistol policeman's hits slow the hero by 40 % for a moment, also when an elite attribute adds buffs
+// of its own; the shotgun's do not.
 #include <gtest/gtest.h>
 
 #include "battle/HitInfo.h"
@@ -35,6 +36,23 @@ TEST_F(EnemyZombiePolicemanTest, ThePistolsHitRecordCarriesTheSlow) {
     // A second life keeps one slow, not two.
     Spawn(*pistol);
     EXPECT_EQ(pistol->GetHitInfo()->buffs->size(), 1u);
+}
+
+}  // namespace qeltest
+
+namespace qeltest {
+
+TEST_F(EnemyZombiePolicemanTest, AnEliteAttributesBuffsComeOnTopOfTheSlow) {
+    auto* pistol = dynamic_cast<EnemyZombiePoliceman*>(MakeEnemy(Enemy::EnemyType::PolicemanPistol));
+    ASSERT_NE(pistol, nullptr);
+    Spawn(*pistol, false, Enemy::EnemyEliteType::Rank1, {SpecialAttribute::AttributeType::Grind});
+    std::shared_ptr<HitInfo> shot = pistol->GetHitInfo();
+    ASSERT_NE(shot->buffs, nullptr);
+    std::vector<Buff::AffectType> kinds;
+    for (const auto& buff : *shot->buffs) kinds.push_back(buff->affectType);
+    EXPECT_EQ(kinds, (std::vector<Buff::AffectType>{Buff::AffectType::MoveSpeed, Buff::AffectType::ReduceATK,
+                                                    Buff::AffectType::MoveSpeed}));
+    EXPECT_EQ(pistol->hitInfo->buffs->size(), 1u) << "the record itself keeps the slow alone";
 }
 
 }  // namespace qeltest

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
@@ -102,15 +104,13 @@ void EnemyShepard::Update(float deltaTime) {
         if (CheckUseSkill(m_shootAbleTimer)) SwitchFSM(GetAIState("Skill"));
     }
     if (!m_blackholeRepel) return;
+    // The recoil covers its whole time and no more, whatever the frame times: 0.3 s at 9 units a second.
+    const float step = std::min(deltaTime, m_blackholeRepelTime - m_blackholeRepelTimer);
     m_blackholeRepelTimer += deltaTime;
-    if (m_blackholeRepelTimer >= m_blackholeRepelTime) {
-        m_blackholeRepel = false;
-        return;
-    }
+    if (m_blackholeRepelTimer >= m_blackholeRepelTime) m_blackholeRepel = false;
     engine::Transform* self = GetTransform();
-    if (!self) return;
-    const engine::Vector3 back =
-        (self->Forward() * -1.0f).Normalized() * (m_blackholeRepelDistance * deltaTime);
+    if (!self || step <= 0.0f) return;
+    const engine::Vector3 back = (self->Forward() * -1.0f).Normalized() * (m_blackholeRepelDistance * step);
     if (engine::CharacterController* controller = m_characterController.Get())
         Reaction::MoveBy(*this, controller, back);
     else

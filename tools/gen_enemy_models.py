@@ -77,9 +77,9 @@ MODELS = {
     "Spore": dict(skeleton=PELVIS, radius=0.8, height=2.0, purple=True, about="The spore boss.", clips={}),
     "GuterTrennung": dict(skeleton=DUMMY_ALL, radius=0.7, height=2.4, about="The cleaver boss.", clips={}),
     "Blaze": dict(skeleton=PELVIS, radius=0.6, height=2.2, purple=True, about="The fire boss.",
-                  clips={}, muzzles={"ShootPoint": "0 0.4 0.6"}),
+                  clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
     "PestilenceJar": dict(skeleton=PELVIS, radius=0.7, height=2.2, purple=True, about="The jar boss.",
-                          clips={}, muzzles={"ShootPoint": "0 0.4 0.6"}),
+                          clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
     "Goblin_Gold": dict(
         skeleton=SPINE, radius=0.35, height=1.2,
         about="The treasure runner: its run and idle clips, and the two vanish clips (the first ends "

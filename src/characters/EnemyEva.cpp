@@ -3,6 +3,7 @@
 #include "battle/BattleInterfaces.h"
 #include "battle/GameBattle.h"
 #include "battle/HitInfo.h"
+#include "battle/Player.h"
 #include "characters/EnemyCharacters.h"
 #include "combat/AIStateShootWithWeapon.h"
 #include "combat/BattleBufferManager.h"

@@ -3,6 +3,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "battle/Player.h"
 #include "characters/EnemyCharacters.h"
 #include "combat/AIStateReactionSupport.h"
 #include "combat/AIStateRepel.h"

@@ -71,64 +71,50 @@ std::unique_ptr<Player> CharacterBuilder::NewHero(Player::CharacterType type) {
 }
 
 std::unique_ptr<Enemy> CharacterBuilder::NewEnemy(Enemy::EnemyType type, bool& purple) {
+    using Make = std::unique_ptr<Enemy> (*)();
+    // The class of each type, by value; 17 to 28 wear the "_Purple" model of their class.
+    static constexpr Make kClasses[32] = {
+        MakeEnemy<EnemyZombie>,
+        MakeEnemy<EnemyZombieBomb>,
+        MakeEnemy<EnemyZombieNurse>,
+        MakeEnemy<EnemyHaoke>,
+        MakeEnemy<EnemyWrestler>,
+        MakeEnemy<EnemyFatCook>,
+        MakeEnemy<EnemyZombiePoliceman>,
+        MakeEnemy<EnemyZombiePoliceman>,
+        MakeEnemy<EnemyPestilence>,
+        MakeEnemy<EnemyCowboy>,
+        MakeEnemy<EnemyHook>,
+        MakeEnemy<EnemyDeadLight>,
+        MakeEnemy<EnemySpore>,
+        MakeEnemy<EnemyGuterTrennung>,
+        MakeEnemy<EnemyButcher>,
+        MakeEnemy<EnemyBlaze>,
+        MakeEnemy<EnemyPestilenceJar>,
+        MakeEnemy<EnemyZombieNurse>,
+        MakeEnemy<EnemyHaoke>,
+        MakeEnemy<EnemyFatCook>,
+        MakeEnemy<EnemyPestilence>,
+        MakeEnemy<EnemyCowboy>,
+        MakeEnemy<EnemyDeadLight>,
+        MakeEnemy<EnemySpore>,
+        MakeEnemy<EnemyButcher>,
+        MakeEnemy<EnemyBlaze>,
+        MakeEnemy<EnemyPestilenceJar>,
+        MakeEnemy<EnemyZombie>,
+        MakeEnemy<EnemyZombieBomb>,
+        MakeEnemy<EnemyGoldenGoblin>,
+        MakeEnemy<EnemyEva>,
+        MakeEnemy<EnemyShepard>,
+    };
     using E = Enemy::EnemyType;
     const int v = static_cast<int>(type);
     purple = v >= static_cast<int>(E::ZombieNurse_Purple) && v <= static_cast<int>(E::ZombieBomb_Purple);
-    switch (type) {
-        case E::Zombie:
-        case E::Zombie_Purple:
-            return MakeEnemy<EnemyZombie>();
-        case E::ZombieBomb:
-        case E::ZombieBomb_Purple:
-            return MakeEnemy<EnemyZombieBomb>();
-        case E::ZombieNurse:
-        case E::ZombieNurse_Purple:
-            return MakeEnemy<EnemyZombieNurse>();
-        case E::Haoke:
-        case E::Haoke_Purple:
-            return MakeEnemy<EnemyHaoke>();
-        case E::Wrestler:
-            return MakeEnemy<EnemyWrestler>();
-        case E::FatCook:
-        case E::FatCook_Purple:
-            return MakeEnemy<EnemyFatCook>();
-        case E::PolicemanPistol:
-        case E::PolicemanShotgun:
-            return MakeEnemy<EnemyZombiePoliceman>();
-        case E::Pestilence:
-        case E::Pestilence_Purple:
-            return MakeEnemy<EnemyPestilence>();
-        case E::Cowboy:
-        case E::Cowboy_Purple:
-            return MakeEnemy<EnemyCowboy>();
-        case E::Hook:
-            return MakeEnemy<EnemyHook>();
-        case E::DeadLight:
-        case E::DeadLight_Purple:
-            return MakeEnemy<EnemyDeadLight>();
-        case E::Spore:
-        case E::Spore_Purple:
-            return MakeEnemy<EnemySpore>();
-        case E::GuterTrennung:
-            return MakeEnemy<EnemyGuterTrennung>();
-        case E::Butcher:
-        case E::Butcher_Purple:
-            return MakeEnemy<EnemyButcher>();
-        case E::Blaze:
-        case E::Blaze_Purple:
-            return MakeEnemy<EnemyBlaze>();
-        case E::PestilenceJar:
-        case E::PestilenceJar_Purple:
-            return MakeEnemy<EnemyPestilenceJar>();
-        case E::GoldenGoblin:
-            return MakeEnemy<EnemyGoldenGoblin>();
-        case E::Eva:
-            return MakeEnemy<EnemyEva>();
-        case E::Shepard:
-            return MakeEnemy<EnemyShepard>();
-        default:
-            return nullptr;
+    if (v < 0 || v > 31) {
+        engine::Log::Error("CreateEnemy: no enemy type " + std::to_string(v));
+        return nullptr;
     }
+    return kClasses[v] ? kClasses[v]() : MakeEnemy<EnemyZombie>();
 }
 
 std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const TeamData& teamData,

@@ -546,10 +546,17 @@ std::shared_ptr<HitInfo> Enemy::GetHitInfo() {
     std::shared_ptr<HitInfo> own = skillAttack ? skillHitInfo : hitInfo;
     if (!own) return nullptr;
     auto copy = std::make_shared<HitInfo>(*own);
-    // Each attribute that fires gives the copy a list of its own: the record's shared list is never
-    // written, so a buff that fired once is not carried by later hits.
+    // The first attribute that fires gives the copy a list of its own, which starts with the record's
+    // buffs and gathers every attribute that fires: the record's shared list is never written, so a buff
+    // that fired once is not carried by later hits, and none replaces another.
+    bool ownList = false;
     auto fire = [&](std::shared_ptr<Buff> buff) {
-        copy->buffs = std::make_shared<HitInfo::BuffList>();
+        if (!ownList) {
+            auto list = std::make_shared<HitInfo::BuffList>();
+            if (copy->buffs) *list = *copy->buffs;
+            copy->buffs = std::move(list);
+            ownList = true;
+        }
         copy->buffs->push_back(std::move(buff));
     };
     if (HasSpecialAttribute(AT::PoisonClaw))

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
     HeroKindFixture() {
+        // The shipped hero models, over the battle fixture's small stand-in of the same name.
+        std::ifstream mike(std::string(QEL_SOURCE_DIR) + "/assets/Models/NewCharacters/Mike.xml");
+        world.RegisterResource("Models/NewCharacters/Mike",
+                               std::string(std::istreambuf_iterator<char>(mike), {}));
         VornQel::DataConf& conf = VornQel::DataCenter::Conf();
         conf.LoadAnimationData(*engine::Resources::LoadText("Configs/Animation"));
         conf.LoadBulletData(*engine::Resources::LoadText("Configs/Bullet"));
@@ -71,8 +77,8 @@ protected:
         hero->name = kindName;
         hero->characterType = recordAs;
         hero->m_fixedWeapon = true;  // what the roster record's set-up says for every hero
-        hero->objectType = side == Clique::Player ? VornQel::Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER
-                                                  : VornQel::Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY;
+        // The builder's heroes are heroes on either side (an arena opponent too).
+        hero->objectType = VornQel::Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
         hero->clique = side;
         const std::string path = model.empty() ? "Models/NewCharacters/" + kindName : model;
         engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
@@ -103,6 +109,7 @@ protected:
         VornQel::Enemy* foe =
             MakeUnit<VornQel::Enemy>(Clique::Computer, hp, "Models/Characters/Enemies/Zombie", at);
         battle->AddObjToComputerList(foe);
+        m_foes.push_back(foe);
         return foe;
     }
     // The controlled hero outside squad mode.
@@ -116,6 +123,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             world.Step(dt, 1);
             for (const auto& hero : m_heroes) hero->Update(dt);
+            for (VornQel::Enemy* foe : m_foes) foe->Update(dt);
             for (std::size_t k = 0; k < battle->m_interactObjectList.size(); ++k)
                 if (VornQel::QelObject* obj = battle->m_interactObjectList[k]) obj->Update(dt);
             battle->DeleteObjectsFromList();
@@ -127,6 +135,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<VornQel::Player>> m_heroes;
+    std::vector<VornQel::Enemy*> m_foes;
 
 private:
     std::array<bool, 2> m_saved{};

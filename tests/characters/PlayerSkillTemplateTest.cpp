@@ -107,7 +107,7 @@ TEST_F(PlayerSkillTemplateTest, TheAutomaticTestNeedsMoreCollidersThanTheKindsTh
         {CT::Wesker, Look::Round, 5, 10},
         {CT::Zero, Look::Round, 5, 8},
         {CT::Arnoud, Look::Round, 5, 8},
-        {CT::Bourne, Look::Round, 1, 4},  // the record's tick radius, 1.5
+        {CT::Bourne, Look::Round, 2, 4},  // within the record's tick radius of 3
         {CT::XJohnX, Look::Ahead, 3, 4},
         {CT::Claire, Look::Ahead, 3, 4},
         {CT::Clint, Look::Ahead, 3, 4},

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -77,6 +78,7 @@ protected:
         hero->name = kindName;
         hero->characterType = recordAs;
         hero->m_fixedWeapon = true;  // what the roster record's set-up says for every hero
+        if (m_prepare) m_prepare(*hero);
         // The builder's heroes are heroes on either side (an arena opponent too).
         hero->objectType = VornQel::Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
         hero->clique = side;
@@ -136,6 +138,8 @@ protected:
 
     std::vector<std::unique_ptr<VornQel::Player>> m_heroes;
     std::vector<VornQel::Enemy*> m_foes;
+    // Runs on each new hero before its Initialize (its roster record, its team).
+    std::function<void(VornQel::Player&)> m_prepare;
 
 private:
     std::array<bool, 2> m_saved{};

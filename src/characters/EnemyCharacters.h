@@ -112,6 +112,9 @@ public:
 class EnemyShepard : public Enemy {
 public:
     EnemyShepard() = default;
+    // The hero Shepard's automatic-use test; nothing asks an enemy for it (it times its skill by its own
+    // cycle).
+    bool CheckSkillConditions() override;
 };
 
 }  // namespace VornQel

@@ -4,6 +4,7 @@
 
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
+#include "characters/EnemyCharacters.h"
 #include "combat/AIStateSkillDash.h"
 #include "combat/AIStateSkillFindTarget.h"
 #include "data/DataCenter.h"
@@ -212,6 +213,10 @@ bool PlayerSkillTemplate::CheckSkillConditions(Character& unit, Player::Characte
     // 4.
     if (count == 0) return false;
     return engine::Random::Range(0, 100) < 40;
+}
+
+bool EnemyShepard::CheckSkillConditions() {
+    return PlayerSkillTemplate::CheckSkillConditions(*this, Player::CharacterType::Zombie_Shepard);
 }
 
 }  // namespace VornQel

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/EnemyCharacters.h"
 #include "characters/HeroKindFixture.h"
 #include "characters/PlayerCharacters.h"
 #include "characters/PlayerSkillTemplate.h"
@@ -144,6 +145,15 @@ TEST_F(PlayerSkillTemplateTest, TheAutomaticTestNeedsMoreCollidersThanTheKindsTh
         hero->m_skillCDTime = 1.0f;
         EXPECT_FALSE(hero->CheckSkillConditions());
     }
+}
+
+TEST_F(PlayerSkillTemplateTest, TheZombieShepardDeclaresTheHeroShepardsTestAgainstTheHeroes) {
+    auto* shepard = MakeUnit<EnemyShepard>(Clique::Computer, 1000, "Models/Characters/Enemies/Zombie");
+    for (int i = 0; i < 4; ++i) Hero(CT::Mike, {0.1f * static_cast<float>(i), 0, 3});
+    Foe({0, 0, 2});  // its own side does not count
+    EXPECT_FALSE(shepard->CheckSkillConditions());
+    Hero(CT::Mike, {0, 0, 3.5f});
+    EXPECT_TRUE(shepard->CheckSkillConditions());
 }
 
 TEST_F(PlayerSkillTemplateTest, TheTestCountsCollidersNotObjects) {

@@ -150,6 +150,9 @@ public:
     void RemoveObjFromPlayerList(QelActiveObject* obj);
     void RemoveObjFromComputerList(QelActiveObject* obj);
     void RemoveObjFromActiveObjectList(QelObject* obj);
+    // An object whose scene side has ended (destroyed, or its wrap object gone) leaves every list at once,
+    // even in the middle of the object pass, and is never updated again. Only the pointer is compared.
+    void RemoveEndedObject(const QelObject* obj);
     void AddToPlayerNeedDeleteList(QelActiveObject* obj) { m_cliquePlayerNeedDelete.push_back(obj); }
     void AddToComputerNeedDeleteList(QelActiveObject* obj) { m_cliqueComputerNeedDelete.push_back(obj); }
     void AddToInteractObjectNeedDeleteList(QelObject* obj) { m_interactObjectNeedDelete.push_back(obj); }
@@ -309,6 +312,10 @@ private:
     std::int32_t m_killEnemieCount = 0;
     void CreateOpponents();
     std::vector<std::unique_ptr<QelObject>> m_ownedObjects;
+    // The object pass's position in each of the player, computer and interact lists, kept in step with
+    // removals made during the pass.
+    std::size_t m_passIndex[3] = {0, 0, 0};
+    bool m_disposing = false;
 
     // The win itself (stars, screens, result request).
     void OnWin(State previous);

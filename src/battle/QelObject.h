@@ -33,6 +33,9 @@ public:
     // ends its scene side. The second true does nothing: a disposal may reach one object twice.
     virtual void Destroy(bool destroy);
 
+    // True once the scene side has ended: destroyed, or the wrap object it was given is gone.
+    bool Ended() const { return m_destroyed || (m_wrapped && !m_wrapObject); }
+
     engine::SceneObject* GetSceneObject() const { return m_wrapObject.Get(); }
     // Both answer the wrap transform; nullptr once the wrap object is gone.
     engine::Transform* GetTransform() const;
@@ -59,6 +62,7 @@ protected:
     engine::Ref<engine::SceneObject> m_wrapObject;
     engine::Ref<engine::SceneObject> m_modelObject;
     bool m_destroyed = false;
+    bool m_wrapped = false;  // it was given a wrap object
 
 private:
     void TakeModel();

@@ -7,7 +7,9 @@
 
 #include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -31,7 +33,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     float m_time = 0.0f;
     engine::Vector3 m_targetPosition;
@@ -63,7 +65,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     int m_squadSite = 0;
 
@@ -84,7 +86,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     int m_squadSite = 0;
 
@@ -121,7 +123,7 @@ public:
     SubState m_subState = SubState::None;
     Player* m_character = nullptr;
     QelActiveObject* m_aroundTarget = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     NumberSection<float> m_range;
     NumberSection<float> m_stayTime;

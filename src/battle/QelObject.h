@@ -67,7 +67,18 @@ protected:
 private:
     void TakeModel();
 
-    static inline int s_idCounter = 0;  // never reset: ids only grow during a run
+    static int& s_idCounter;  // never reset: ids only grow during a run
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int idCounter = 0;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline QelObject::Statics QelObject::s_statics;
+inline decltype(QelObject::Statics::idCounter)& QelObject::s_idCounter = QelObject::s_statics.idCounter;
+inline void QelObject::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -648,6 +648,16 @@ void Player::SkillEnd() {
     SetGodTime(0.0f);
 }
 
+void Player::SkillLockInput() {
+    m_skillLockedInput = m_bCurrentController && !DataCenter::Save().squadMode;
+    if (m_skillLockedInput) GameBattle::s_bInputLocked = true;
+}
+
+void Player::SkillReleaseInput() {
+    if (m_skillLockedInput) GameBattle::s_bInputLocked = false;
+    m_skillLockedInput = false;
+}
+
 // ---- Hits ----
 
 std::shared_ptr<HitInfo> Player::GetHitInfo() {

@@ -124,19 +124,6 @@ void EnemyShepard::OnDeath() {
     if (m_blackholeBullet) m_blackholeBullet->Destroy(false);
 }
 
-bool EnemyShepard::CheckSkillConditions() {
-    if (SkillInCDTime()) return false;
-    engine::SceneObject* point = m_effectPoint.Get();
-    engine::Transform* self = GetTransform();
-    if (!point || !self) return false;
-    const int mask = clique == Clique::Player ? GameLayer::BitEnemy : GameLayer::BitPlayer;
-    const auto hits =
-        engine::Physics::SphereCastAll(point->GetTransform().Position(), 2.0f, self->Forward(), 4.0f, mask);
-    if (!DataCenter::State().isPVPMode()) return hits.size() > 4;
-    if (hits.empty()) return false;
-    return engine::Random::Range(0, 100) < 40;
-}
-
 bool EnemyShepard::InvokeMethod(const std::string& methodName) {
     if (methodName == "ShootBlackhole") {
         ShootBlackhole();

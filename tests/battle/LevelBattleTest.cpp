@@ -176,6 +176,7 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
     std::set<Player*> fired;
+    std::set<Player*> usedSkill;
     float highest = 0.0f;  // everyone walks on the floor: heroes and enemies meet at one height
     int frames = 0;
     for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
@@ -183,6 +184,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
         for (Player* hero : heroes)
             if (hero->m_weapon && hero->m_weapon->bulletCount < hero->m_weapon->attribute.clip)
                 fired.insert(hero);
+        for (Player* hero : heroes)
+            if (hero->GetSkillCDTime() > 0.0f) usedSkill.insert(hero);
         for (const std::vector<QelActiveObject*>& side : {battle->GetPlayerList(), battle->GetComputerList()})
             for (QelActiveObject* obj : side)
                 if (obj && obj->Alive() && obj->GetTransform())
@@ -191,6 +194,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
+    // Their own test of their surroundings sets off their skills.
+    EXPECT_GE(usedSkill.size(), 1u) << "heroes that used their skill";
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
     EXPECT_GE(battle->KillEnemiesCount(), 30);

@@ -14,25 +14,31 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-void Transform::Settle() const {
+void Transform::SettleFrame() const {
     if (!m_dirty) return;
     if (m_parent) {
-        // The parent first: its rotation and scale are the products so far up the hierarchy.
-        m_parent->Settle();
-        m_position = m_parent->TransformPoint(m_localPosition);
+        m_parent->SettleFrame();
         m_rotation = m_parent->m_rotation * m_localRotation;
         m_lossyScale = Vector3::Scale(m_parent->m_lossyScale, m_localScale);
     } else {
-        m_position = m_localPosition;
         m_rotation = m_localRotation;
         m_lossyScale = m_localScale;
     }
     m_dirty = false;
 }
 
+void Transform::Settle() const {
+    // The position walks up the local values itself, so the parents' positions stay as they are.
+    SettleFrame();
+    if (!m_positionDirty) return;
+    m_position = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    m_positionDirty = false;
+}
+
 void Transform::Moved() {
     if (m_dirty) return;
     m_dirty = true;
+    m_positionDirty = true;
     if (m_watchers && s_movedHook) s_movedHook(*this);
     for (Transform* c : m_children) c->Moved();
 }

@@ -45,12 +45,12 @@ public:
     }
 
     Vector3 Position() const {
-        if (m_dirty) Settle();
+        if (m_positionDirty) Settle();
         return m_position;
     }
     void Position(const Vector3& p);
     Quaternion Rotation() const {
-        if (m_dirty) Settle();
+        if (m_dirty) SettleFrame();
         return m_rotation;
     }
     void Rotation(const Quaternion& q);
@@ -58,7 +58,7 @@ public:
     void EulerAngles(const Vector3& e) { Rotation(Quaternion::Euler(e)); }
     // Product of the scales up the hierarchy (no skew).
     Vector3 LossyScale() const {
-        if (m_dirty) Settle();
+        if (m_dirty) SettleFrame();
         return m_lossyScale;
     }
 
@@ -122,18 +122,24 @@ private:
     // The local values or the parent changed: this transform and every one below it are stale. A stale
     // transform's descendants are all stale, so the walk stops at one that already is.
     void Moved();
+    // The world rotation and lossy scale, from the parent's.
+    void SettleFrame() const;
 
     SceneObject* m_object;
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    // The local and the kept world position side by side: reading either touches the same memory.
     Vector3 m_localPosition = Vector3::Zero();
+    mutable Vector3 m_position;
+    // Stale world values: m_dirty covers rotation and scale, m_positionDirty the position. A stale
+    // rotation means a stale position, and a transform's stale rotation means stale ones below it.
+    mutable bool m_dirty = true;
+    mutable bool m_positionDirty = true;
+    std::uint32_t m_watchers = 0;
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();
-    mutable Vector3 m_position;
     mutable Quaternion m_rotation;
     mutable Vector3 m_lossyScale;
-    mutable bool m_dirty = true;
-    std::uint32_t m_watchers = 0;
+    std::vector<Transform*> m_children;
     static inline MovedHook s_movedHook = nullptr;
 };
 

@@ -81,10 +81,18 @@ void Broadphase::Remove(int leaf) {
     --m_leaves;
 }
 
-bool Broadphase::Move(int leaf, const Aabb& box) {
-    if (Contains(m_nodes[static_cast<std::size_t>(leaf)].box, box)) return false;
+bool Broadphase::Move(int leaf, const Aabb& box, const Vector3& motion) {
+    Aabb fat = box.Grown(kMargin);
+    // A jump (or a first placement) is no motion to follow.
+    Vector3 ahead = motion.SqrMagnitude() <= kMaxFollowed * kMaxFollowed ? motion * kAhead : Vector3::Zero();
+    (ahead.x < 0.0f ? fat.min.x : fat.max.x) += ahead.x;
+    (ahead.y < 0.0f ? fat.min.y : fat.max.y) += ahead.y;
+    (ahead.z < 0.0f ? fat.min.z : fat.max.z) += ahead.z;
+    const Aabb& current = m_nodes[static_cast<std::size_t>(leaf)].box;
+    // Still inside, and the leaf's box not far larger than a fresh one would be (after a fast stretch).
+    if (Contains(current, box) && Contains(fat.Grown(4.0f * kMargin), current)) return false;
     RemoveLeaf(leaf);
-    m_nodes[static_cast<std::size_t>(leaf)].box = box.Grown(kMargin);
+    m_nodes[static_cast<std::size_t>(leaf)].box = fat;
     InsertLeaf(leaf);
     return true;
 }
@@ -215,19 +223,19 @@ int Broadphase::Balance(int iA) {
 
 template <class Meets>
 void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
-    if (m_root < 0) return;
+    if (m_root < 0 || !meets(m_nodes[static_cast<std::size_t>(m_root)].box)) return;
     m_stack.clear();
     m_stack.push_back(m_root);
+    // Every node on the stack meets the query; its children are tested before they are stacked.
     while (!m_stack.empty()) {
         const Node& n = m_nodes[static_cast<std::size_t>(m_stack.back())];
         m_stack.pop_back();
-        if (!meets(n.box)) continue;
         if (n.IsLeaf()) {
             out.push_back(n.item);
-        } else {
-            m_stack.push_back(n.child1);
-            m_stack.push_back(n.child2);
+            continue;
         }
+        for (int c : {n.child1, n.child2})
+            if (meets(m_nodes[static_cast<std::size_t>(c)].box)) m_stack.push_back(c);
     }
 }
 

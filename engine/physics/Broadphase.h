@@ -1,9 +1,10 @@
 #pragma once
 // The collision world's broadphase: a dynamic tree of boxes. Each leaf holds a box a little larger than
 // its shape's (the margin), so a shape that moves a little stays inside its leaf and costs nothing; a
-// shape that leaves its box is taken out and put back in. The tree is kept balanced by rotations, so a
-// query visits about log n nodes plus the leaves it meets. Queries answer every leaf whose box may meet
-// the query, in no particular order; callers test the exact shapes and sort.
+// shape that leaves its box is taken out and put back in, with a box stretched ahead along its last
+// motion, so a steadily moving shape is put back only every few steps. The tree is kept balanced by
+// rotations, so a query visits about log n nodes plus the leaves it meets. Queries answer every leaf whose
+// box may meet the query, in no particular order; callers test the exact shapes and sort.
 #include <cstdint>
 #include <vector>
 
@@ -15,12 +16,17 @@ namespace engine::physics {
 class Broadphase {
 public:
     static constexpr float kMargin = 0.2f;
+    // How many steps of its motion a moved leaf's box reaches ahead.
+    static constexpr float kAhead = 4.0f;
+    // Longer moves are jumps, which stretch nothing.
+    static constexpr float kMaxFollowed = 1.0f;
 
     // A new leaf for the box; the answer is the leaf's id, `item` is handed back by queries.
     int Insert(const Aabb& box, std::uint32_t item);
     void Remove(int leaf);
-    // The leaf's shape now has this box; false when it still lies inside the leaf's box.
-    bool Move(int leaf, const Aabb& box);
+    // The leaf's shape now has this box, having moved by `motion`; false when it still lies inside the
+    // leaf's box (and that box is not far too large for it).
+    bool Move(int leaf, const Aabb& box, const Vector3& motion = Vector3::Zero());
     const Aabb& LeafBox(int leaf) const { return m_nodes[static_cast<std::size_t>(leaf)].box; }
     void Clear();
     int LeafCount() const { return m_leaves; }

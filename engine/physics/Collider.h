@@ -26,8 +26,8 @@ void ShapeChanged(Collider& collider);
 struct WorldAccess;
 }  // namespace physics
 
-// A size or offset of a collider's shape. It reads as its value; assigning one tells the collision world
-// that the shape changed, so the world's copy of where the collider lies stays current.
+// A size or offset of a collider's shape, or its trigger flag. It reads as its value; assigning one tells
+// the collision world that the collider changed, so the world's copy of it stays current.
 template <class T>
 class ShapeValue {
 public:
@@ -51,7 +51,7 @@ private:
 class Collider : public Component {
     ENGINE_COMPONENT(Collider)
 public:
-    bool m_isTrigger = false;
+    ShapeValue<bool> m_isTrigger{this, false};
 
     Collider() = default;
     ~Collider() override;
@@ -74,7 +74,7 @@ public:
 
     template <class D>
     static void Describe(TypeDescriber<D>& d) {
-        d.Param("isTrigger", &Collider::m_isTrigger);
+        ShapeParam(d, "isTrigger", &Collider::m_isTrigger);
     }
 
 protected:

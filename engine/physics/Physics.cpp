@@ -43,10 +43,13 @@ struct Event {
 // broadphase (none while the shape is not finite or there is none).
 struct Proxy {
     Collider* collider = nullptr;  // null while the slot is free
-    Shape shape;
+    const SceneObject* object = nullptr;
+    std::int64_t id = 0;  // the collider's instance id: creation order
     Aabb box;
     int leaf = -1;
-    bool stale = false;  // listed in World::stale
+    int triggerIndex = -1;  // in World::triggers while the collider is a trigger with a shape
+    bool stale = false;     // listed in World::stale
+    Shape shape;
 };
 
 struct World {
@@ -59,6 +62,8 @@ struct World {
     std::vector<int> freeProxies;
     // Proxies whose collider moved or changed its shape since their shape was taken.
     std::vector<int> stale;
+    // Proxies of triggers with a shape, in no order: each asks the tree for its pairs.
+    std::vector<int> triggers;
     physics::Broadphase tree;
     // Reused by every query and step.
     std::vector<std::uint32_t> candidates;
@@ -108,6 +113,21 @@ void MarkStale(World& w, int slot) {
     w.stale.push_back(slot);
 }
 
+void SetTrigger(World& w, int slot, bool trigger) {
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    if (trigger == (p.triggerIndex >= 0)) return;
+    if (trigger) {
+        p.triggerIndex = static_cast<int>(w.triggers.size());
+        w.triggers.push_back(slot);
+        return;
+    }
+    int last = w.triggers.back();
+    w.triggers[static_cast<std::size_t>(p.triggerIndex)] = last;
+    w.proxies[static_cast<std::size_t>(last)].triggerIndex = p.triggerIndex;
+    w.triggers.pop_back();
+    p.triggerIndex = -1;
+}
+
 // Takes the collider's shape now and files it in the tree; reading the transform makes its next move
 // call the hook again.
 void Refresh(World& w, int slot) {
@@ -119,13 +139,16 @@ void Refresh(World& w, int slot) {
     if (!shaped) {
         if (p.leaf >= 0) w.tree.Remove(p.leaf);
         p.leaf = -1;
+        SetTrigger(w, slot, false);
         return;
     }
+    const Aabb before = p.box;
     p.box = p.shape.Bounds();
     if (p.leaf >= 0)
-        w.tree.Move(p.leaf, p.box);
+        w.tree.Move(p.leaf, p.box, p.box.min - before.min);
     else
         p.leaf = w.tree.Insert(p.box, static_cast<std::uint32_t>(slot));
+    SetTrigger(w, slot, p.collider->IsTrigger());
 }
 
 // Brings every stale proxy up to date: queries and steps see the world as it is now.
@@ -151,9 +174,8 @@ const std::vector<std::uint32_t>& Candidates(World& w, WalkFn walk) {
     Sync(w);
     w.candidates.clear();
     walk(w.tree, w.candidates);
-    std::sort(w.candidates.begin(), w.candidates.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return w.proxies[x].collider->InstanceId() < w.proxies[y].collider->InstanceId();
-    });
+    std::sort(w.candidates.begin(), w.candidates.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return w.proxies[x].id < w.proxies[y].id; });
     return w.candidates;
 }
 
@@ -191,11 +213,12 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         tree.QueryRay(origin, dir, maxDistance, radius, out);
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
+        // The same tests as a scan's, the cheapest first: the shape's box is at hand.
         const Proxy& p = w.proxies[slot];
-        Collider* c = p.collider;
-        if (!InMask(c->GetObject().Layer(), layerMask) || !MayMeet(*c, nearRay)) continue;
-        const Shape& s = p.shape;
         if (!physics::RayMeetsBox(origin, dir, maxDistance, p.box.Grown(radius))) continue;
+        Collider* c = p.collider;
+        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearRay)) continue;
+        const Shape& s = p.shape;
         RaycastHit hit;
         if (!hitOf(s, dir, hit)) continue;
         hit.collider = c;
@@ -284,29 +307,21 @@ void Deliver(const std::vector<Event>& events, bool enter) {
 void FindPairs(World& w) {
     Sync(w);
     w.found.clear();
-    for (Collider* t : w.colliders) {
-        const int slot = ProxyOf(*t);
-        if (!t->IsTrigger() || slot < 0) continue;
+    for (int slot : w.triggers) {
         const Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
-        if (p.leaf < 0) continue;
-        const SceneObject* pObject = &t->GetObject();
-        int pLayer = pObject->Layer();
+        int pLayer = p.object->Layer();
         w.candidates.clear();
         w.tree.Query(p.box, w.candidates);
         for (std::uint32_t other : w.candidates) {
             const Proxy& q = w.proxies[other];
-            Collider* o = q.collider;
-            if (o == t || (o->IsTrigger() && o->InstanceId() < t->InstanceId())) continue;
-            const SceneObject* qObject = &o->GetObject();
-            if (pObject == qObject || !p.box.Overlaps(q.box) || !Meet(pLayer, qObject->Layer())) continue;
+            if (&q == &p || (q.triggerIndex >= 0 && q.id < p.id)) continue;
+            if (p.object == q.object || !p.box.Overlaps(q.box) || !Meet(pLayer, q.object->Layer())) continue;
             // The exact test takes the shapes in the order of a sweep along x, as it always has.
-            bool pLeft = p.box.min.x < q.box.min.x ||
-                         (p.box.min.x == q.box.min.x && t->InstanceId() < o->InstanceId());
+            bool pLeft = p.box.min.x < q.box.min.x || (p.box.min.x == q.box.min.x && p.id < q.id);
             if (!physics::Overlaps(pLeft ? p.shape : q.shape, pLeft ? q.shape : p.shape)) continue;
-            bool pFirst = t->InstanceId() < o->InstanceId();
-            Collider* lo = pFirst ? t : o;
-            Collider* hi = pFirst ? o : t;
-            w.found.push_back({lo, hi, lo->InstanceId(), hi->InstanceId(), 0});
+            const Proxy& lo = p.id < q.id ? p : q;
+            const Proxy& hi = p.id < q.id ? q : p;
+            w.found.push_back({lo.collider, hi.collider, lo.id, hi.id, 0});
         }
     }
     std::sort(w.found.begin(), w.found.end(),
@@ -367,9 +382,10 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];
+        if (!p.box.Overlaps(box)) continue;
         Collider* c = p.collider;
-        if (!InMask(c->GetObject().Layer(), layerMask) || !MayMeet(*c, nearSphere)) continue;
-        if (p.box.Overlaps(box) && physics::Distance(p.shape, position) <= radius) out.push_back(c);
+        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearSphere)) continue;
+        if (physics::Distance(p.shape, position) <= radius) out.push_back(c);
     }
     return out;
 }
@@ -437,8 +453,11 @@ void Physics::Add(Collider* c) {
         slot = w.freeProxies.back();
         w.freeProxies.pop_back();
     }
-    w.proxies[static_cast<std::size_t>(slot)] = Proxy{};
-    w.proxies[static_cast<std::size_t>(slot)].collider = c;
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    p = Proxy{};
+    p.collider = c;
+    p.object = &c->GetObject();
+    p.id = c->InstanceId();
     c->m_proxy = slot;
     c->GetTransform().AddWatcher();
     Refresh(w, slot);
@@ -451,6 +470,7 @@ void Physics::Remove(Collider* c) {
     EraseByCreation(w.colliders, c);
     Proxy& p = w.proxies[static_cast<std::size_t>(c->m_proxy)];
     if (p.leaf >= 0) w.tree.Remove(p.leaf);
+    SetTrigger(w, c->m_proxy, false);
     // A stale listing of the slot finds it free, or taken by a newer collider, which it refreshes.
     p = Proxy{};
     w.freeProxies.push_back(c->m_proxy);
@@ -481,10 +501,10 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];
-        Collider* c = p.collider;
-        const SceneObject& o = c->GetObject();
-        if (c->IsTrigger() || !LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
-        if (p.box.Overlaps(region)) out.push_back({c, p.shape});
+        if (!p.box.Overlaps(region) || p.triggerIndex >= 0) continue;
+        const SceneObject& o = *p.object;
+        if (!LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
+        out.push_back({p.collider, p.shape});
     }
 }
 

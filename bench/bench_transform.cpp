@@ -1,5 +1,6 @@
 // Cost of reading where an object is: its local position (the baseline), the world position of an
-// unmoved object 8 levels deep, and the same after its root moved (every read computes it again).
+// unmoved object 8 levels deep, and the same after its root moved (every read computes it again). Each
+// read is handed to DoNotOptimize, so both rows pay the same for using the value.
 // "local_over_world" is the baseline's time over the row's: the goal for the unmoved deep read is at least
 // 0.33 (within 3x of a local read).
 #include <benchmark/benchmark.h>
@@ -40,39 +41,33 @@ std::vector<engine::Transform*> BuildChains() {
 void LocalPosition(benchmark::State& state) {
     engine::testing::World world;
     std::vector<engine::Transform*> deepest = BuildChains();
-    Vector3 sum;
     qelbench::Stopwatch watch;
     for (auto _ : state)
-        for (engine::Transform* t : deepest) sum += t->LocalPosition();
-    benchmark::DoNotOptimize(sum);
+        for (engine::Transform* t : deepest) benchmark::DoNotOptimize(t->LocalPosition());
     qelbench::RecordBaseline("LocalPosition", watch.SecondsPerIteration(state));
 }
 
 void WorldPositionUnmoved(benchmark::State& state) {
     engine::testing::World world;
     std::vector<engine::Transform*> deepest = BuildChains();
-    Vector3 sum;
     qelbench::Stopwatch watch;
     for (auto _ : state)
-        for (engine::Transform* t : deepest) sum += t->Position();
-    benchmark::DoNotOptimize(sum);
+        for (engine::Transform* t : deepest) benchmark::DoNotOptimize(t->Position());
     qelbench::ReportRatio(state, "LocalPosition", watch.SecondsPerIteration(state), "local_over_world");
 }
 
 void WorldPositionAfterRootMoved(benchmark::State& state) {
     engine::testing::World world;
     std::vector<engine::Transform*> deepest = BuildChains();
-    Vector3 sum;
     float x = 0.0f;
     qelbench::Stopwatch watch;
     for (auto _ : state) {
         x += 0.001f;
         for (engine::Transform* t : deepest) {
             t->Root().LocalPosition({x, 0.0f, 0.0f});
-            sum += t->Position();
+            benchmark::DoNotOptimize(t->Position());
         }
     }
-    benchmark::DoNotOptimize(sum);
     qelbench::ReportRatio(state, "LocalPosition", watch.SecondsPerIteration(state), "local_over_world");
 }
 

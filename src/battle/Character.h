@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterKinds.h"
 #include "battle/HitInfo.h"
 #include "battle/NumberSection.h"
 #include "battle/QelActiveObject.h"
@@ -25,7 +26,7 @@ class AudioManager;
 
 class Character : public QelActiveObject, public IPathFinding {
 public:
-    enum class SkillType { Dash = 0, Jump = 1, Throw = 2, Grab = 3 };
+    using SkillType = VornQel::SkillType;
 
     // A unit's base combat values.
     class CharacterAttribute {
@@ -186,7 +187,13 @@ public:
     float m_skillCDTime = 0.0f;        // time left
     std::shared_ptr<HitInfo> skillHitInfo;
     bool skillAttack = false;
-    static inline engine::Ref<engine::SceneObject> s_spawnTransform;  // set by the battle controller
+    static engine::Ref<engine::SceneObject>& s_spawnTransform;  // set by the battle controller
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<engine::SceneObject> spawnTransform;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     engine::Ref<engine::SceneObject> m_shadowObject;
     bool m_move = false;
     bool m_fire = false;
@@ -242,5 +249,10 @@ private:
     // Whether the skill ready phase locked the input, so that its end lifts exactly that lock.
     bool m_skillReadyLockedInput = false;
 };
+
+inline Character::Statics Character::s_statics;
+inline decltype(Character::Statics::spawnTransform)& Character::s_spawnTransform =
+    Character::s_statics.spawnTransform;
+inline void Character::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Enemy.h"
+#include "battle/CharacterKinds.h"
 #include "data/BagData.h"
 #include "data/DataConf.h"
 #include "data/Defined.h"
@@ -207,11 +207,17 @@ public:
     float m_fLockRJoystickMaxTime = 0.5f;
     float m_ffreshEnemyByTime_EnemyCount = 2;
     float m_ffreshEnemyByTime_TimeRate = 2;
-    Enemy::EnemyType m_ifreshEnemyByTime_EnemyType = Enemy::EnemyType::Zombie;
+    EnemyType m_ifreshEnemyByTime_EnemyType = EnemyType::Zombie;
 
     // ---- Local store state ----
     BagData m_bagData;
-    static inline int s_iItemIdCounter = 0;  // last id given to a new bag item
+    static int& s_iItemIdCounter;  // last id given to a new bag item
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int iItemIdCounter = 0;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     StoreSaveData storeSaveData;
     HeroRefreshData heroRefreshSaveData;
     int m_premiumRefreshMaker = 0;
@@ -259,5 +265,10 @@ private:
     bool m_keepSaveFile = false;  // the save file on disc could not be read or copied: never written over
     std::shared_ptr<LevelDropData> m_selectLevelDropData;
 };
+
+inline DataSave::Statics DataSave::s_statics;
+inline decltype(DataSave::Statics::iItemIdCounter)& DataSave::s_iItemIdCounter =
+    DataSave::s_statics.iItemIdCounter;
+inline void DataSave::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -37,7 +37,6 @@ using EffectType = Defined::EFFECT_TYPE;
 using Attr = SpecialAttribute::AttributeType;
 using AttrEffect = SpecialAttribute::SpecialAttributeEffectType;
 
-constexpr int kEnemyCap = 30;
 constexpr int kSpecialEffectCap = 30;
 constexpr int kPickUps = 30;
 constexpr int kDebugLevelEntry = 18;
@@ -218,9 +217,9 @@ void BattleBufferManager::CreateEnemyBufferByType(Enemy::EnemyType type, int cou
     }
     engine::SceneObject* holder = engine::SceneObject::Create(record->name, s_enemySceneObjectRoot.Get());
     // Within the cap of the kind.
-    int number = std::min(count, kEnemyCap);
+    int number = std::min(count, s_enemyCap);
     const int size = SizeOf(*m_enemyBuffer, type);
-    if (size >= 0 && size + number > kEnemyCap) number = std::max(kEnemyCap - size, 0);
+    if (size >= 0 && size + number > s_enemyCap) number = std::max(s_enemyCap - size, 0);
     if (number <= 0) return;
     Pool pool(number);
     for (int i = 0; i < number; ++i) {

@@ -76,15 +76,23 @@
 #include "sound/TestAudio.h"
 #include "sound/UISoundManager.h"
 #include "sound/player.h"
+#include "ui/AutoCreatByTemplate.h"
 #include "ui/AutoOnLand.h"
 #include "ui/ColorAnimationScript.h"
 #include "ui/FadeInfoScript.h"
+#include "ui/IconRenderCamera.h"
 #include "ui/SceneLoading.h"
 #include "ui/SceneManager.h"
+#include "ui/TypewriterEffectEx.h"
+#include "ui/UIAutoTypeOnChild.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIDriftMessageReminder.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIPersistentObjects.h"
+#include "ui/UITeamModelManager.h"
+#include "ui/UITweenImageAnimation.h"
+#include "ui/UIWidgetRelays.h"
+#include "ui/UtilUICourseInfo.h"
 #include "ui/UtilUIDialogPopupControl.h"
 #include "ui/UtilUIPropertyInfo.h"
 
@@ -123,6 +131,26 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIEffectManager>();
     engine::ComponentRegistry::Of<UIDriftMessageReminder>();
     engine::ComponentRegistry::Of<UtilUIPropertyInfo>();
+    engine::ComponentRegistry::Of<IconRenderCamera>();
+    engine::ComponentRegistry::Of<UITeamModelManager>();
+    engine::ComponentRegistry::Of<UITeamModelAnimationManager>();
+    engine::ComponentRegistry::Of<UtilUICourseInfo>();
+    // Widget behaviours.
+    engine::ComponentRegistry::Of<AutoCreatByTemplate>();
+    engine::ComponentRegistry::Of<AutoCreatePage>();
+    engine::ComponentRegistry::Of<UIAutoTypeOnChild>();
+    engine::ComponentRegistry::Of<TypewriterEffectEx>();
+    engine::ComponentRegistry::Of<UITweenImageAnimation>();
+    engine::ComponentRegistry::Of<UIToggledPanelAlpha>();
+    engine::ComponentRegistry::Of<UIToggleMisc>();
+    engine::ComponentRegistry::Of<UIInputExSelectDelegate>();
+    engine::ComponentRegistry::Of<UIMoveRotation>();
+    engine::ComponentRegistry::Of<UtilUIDragRoation>();
+    engine::ComponentRegistry::Of<UIMessageTransfer>();
+    engine::ComponentRegistry::Of<TransMessage>();
+    engine::ComponentRegistry::Of<UIPointerEventListener>();
+    engine::ComponentRegistry::Of<AutoAlphaUI>();
+    engine::ComponentRegistry::Of<AndroidUIRootFit>();
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();

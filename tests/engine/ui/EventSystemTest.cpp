@@ -18,7 +18,9 @@ class PointerProbe : public Component {
     ENGINE_COMPONENT(PointerProbe)
 public:
     void OnPress(bool) { g_heard.push_back(ui::EventSystem::CurrentPointerEvent(&GetObject())); }
-    void OnDrag(Vector2 delta) { g_heard.push_back(ui::EventSystem::CurrentPointerEvent(&GetObject(), delta)); }
+    void OnDrag(Vector2 delta) {
+        g_heard.push_back(ui::EventSystem::CurrentPointerEvent(&GetObject(), delta));
+    }
     static void Describe(TypeDescriber<PointerProbe>& d) {
         d.Message("OnPress", &PointerProbe::OnPress);
         d.Message("OnDrag", &PointerProbe::OnDrag);

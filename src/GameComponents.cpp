@@ -93,6 +93,10 @@
 #include "ui/UITweenImageAnimation.h"
 #include "ui/UIWidgetRelays.h"
 #include "ui/UtilUICourseInfo.h"
+#if QEL_DEVELOPER
+#include "ui/developer/ArdelDebug.h"
+#include "ui/developer/DeveloperSceneScripts.h"
+#endif
 #include "ui/UtilUIDialogPopupControl.h"
 #include "ui/UtilUIPropertyInfo.h"
 
@@ -151,6 +155,23 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UIPointerEventListener>();
     engine::ComponentRegistry::Of<AutoAlphaUI>();
     engine::ComponentRegistry::Of<AndroidUIRootFit>();
+#if QEL_DEVELOPER
+    // Developer tools: sources in developer/ folders, built only with QEL_DEVELOPER.
+    engine::ComponentRegistry::Of<ArdelDebug>();
+    engine::ComponentRegistry::Of<UIEntry>();
+    engine::ComponentRegistry::Of<QelUILoading>();
+    engine::ComponentRegistry::Of<QelUIHome>();
+    engine::ComponentRegistry::Of<ShowFPS>();
+    engine::ComponentRegistry::Of<ShowFPS1>();
+    engine::ComponentRegistry::Of<ShowTexture>();
+    engine::ComponentRegistry::Of<SceneSetting>();
+    engine::ComponentRegistry::Of<Quorin_CameraAdjustForiPad>();
+    engine::ComponentRegistry::Of<CameraViewPortSetByTexture>();
+    engine::ComponentRegistry::Of<CameraHome>();
+    engine::ComponentRegistry::Of<AutoDestroy>();
+    engine::ComponentRegistry::Of<TemplateDestroyer>();
+    engine::ComponentRegistry::Of<XXXTestAnimation>();
+#endif
     engine::ComponentRegistry::Of<UIPersistentObjects>();
     engine::ComponentRegistry::Of<UtilUIShopControl>();
     engine::ComponentRegistry::Of<UtilUIReviewDialog>();

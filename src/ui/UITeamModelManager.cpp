@@ -1,5 +1,6 @@
 #include "ui/UITeamModelManager.h"
 
+#include "battle/GameLayer.h"
 #include "combat/WeaponBuilder.h"
 #include "combat/WeaponPistol.h"
 #include "data/DataCenter.h"
@@ -15,7 +16,6 @@ using Type = Player::CharacterType;
 constexpr const char* kWeaponPoint =
     "Bip01/Spine_00/Bip01 Spine/Spine_0/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
     "Bip01 R Forearm/Bip01 Prop1";
-constexpr int kModelLayer = 24;
 constexpr float kRockScale = 133.0f;
 constexpr float kHeroScale = 165.0f;
 constexpr float kHolderDrop = 150.0f;
@@ -71,7 +71,7 @@ engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string
         t.LocalScale(engine::Vector3::One() * kHeroScale);
     }
     // 4. The rank has no effect.
-    model->Layer(kModelLayer);
+    model->Layer(GameLayer::UIPlayerModel);
     return model;
 }
 

@@ -9,6 +9,7 @@
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/UIConstant.h"
+#include "engine/core/Random.h"
 #include "engine/debug/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/services/Config.h"
@@ -181,4 +182,22 @@ TEST_F(DebugPanelInBattle, OfTwoBuffKeysOnlyTheFirstActsAndKeypadMinusTakesAFift
     world.Key(engine::KeyCode::KeypadMinus, false);
     world.Step();
     for (std::size_t i = 0; i < squad.size(); ++i) EXPECT_EQ(squad[i]->Hp(), expected[i]);
+}
+
+TEST_F(DebugPanelInBattle, KeypadOnePlacesARewardChestBehindTheControlledHero) {
+    LoadBattleScene(1);
+    StepToGame();
+    engine::SceneObject::Create("Debug")->AddComponent<ArdelDebug>();
+    engine::Transform& hero = *battle->GetPlayer()->GetTransform();
+    engine::Random::Script({2.0, -2, 1});  // 2 units behind, then 2 to the left and 1 forward
+    const engine::Vector3 expected = hero.TransformPoint({-2, 0, -1});
+    world.Key(engine::KeyCode::Keypad1, true);
+    world.Step();
+    world.Key(engine::KeyCode::Keypad1, false);
+    world.Step();
+    std::vector<engine::SceneObject*> chests;
+    for (engine::SceneObject* o : engine::SceneObject::AllLiveObjects())
+        if (o->Name() == "Chest(Clone)") chests.push_back(o);
+    ASSERT_EQ(chests.size(), 1u);
+    qeltest::ExpectNear(chests[0]->GetTransform().Position(), expected);
 }

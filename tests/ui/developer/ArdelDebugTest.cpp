@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/GameBattle.h"
+#include "battle/Player.h"
 #include "combat/Buff.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"

@@ -57,7 +57,15 @@ struct DebugPanel : qeltest::UiWorldTest {
         UIConstant::HORNOR(3);
         UIConstant::EXP(4);
     }
-    void TearDown() override { UIConstant::DebugMode(false); }
+    void TearDown() override {
+        // The tuning values and amounts are process-wide: later tests start from a new process's.
+        UIConstant::DebugMode(false);
+        qeltest::ResetPlayerState();
+        UIConstant::MONEY(0);
+        UIConstant::CRYSTAL(0);
+        UIConstant::HORNOR(0);
+        UIConstant::EXP(0);
+    }
     // Polls the transport until the server has heard `count` requests.
     bool Heard(std::size_t count) {
         return qeltest::PollUntil([&] {

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/HttpClient.h"
+#include "net/Protocol.h"
 #include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
 #include "net/ProtocolWorld.h"
@@ -17,6 +18,9 @@
 #include "ui/UIUtil.h"
 
 namespace VornQel {
+
+HttpRequestHandle::HttpRequestHandle() = default;
+HttpRequestHandle::~HttpRequestHandle() = default;
 
 namespace {
 
@@ -118,11 +122,29 @@ std::string HttpRequestHandle::Name(RequestType type) {
 
 void HttpRequestHandle::Awake() {
     // After a recovery the boot scene brings a new dispatcher: the older one goes, so one poll runs per
-    // frame. The transport and its open tasks stay.
-    if (instance && instance != this) engine::Destroy(&instance->GetObject());
-    instance = this;
+    // frame. The transport and its open tasks stay, and so do their callbacks, which this one takes over.
+    TakeOver();
     systemNetErrorEvent = [] { UIUtil::OnSystemNetError(); };
     systemErrorNeedReloginEvent = [] { UIUtil::OnSystemErrorNeedRelogin(); };
+}
+
+void HttpRequestHandle::TakeOver() {
+    if (instance && instance != this) {
+        HttpRequestHandle* older = instance;
+        // The replies of the older one's open requests arrive here: its messages read them and its
+        // waiting screens hear of them.
+        for (auto& [type, message] : older->m_requestMap)
+            if (!m_requestMap.contains(type)) m_requestMap[type] = std::move(message);
+        for (auto& [type, callback] : older->m_requestCallBack)
+            if (!m_requestCallBack.contains(type)) {
+                m_requestCallBack[type] = std::move(callback);
+                ++m_callbackSerial[type];
+            }
+        older->m_requestMap.clear();
+        older->m_requestCallBack.clear();
+        engine::Destroy(&older->GetObject());
+    }
+    instance = this;
 }
 
 void HttpRequestHandle::OnDestroy() {
@@ -136,8 +158,7 @@ void HttpRequestHandle::Update() {
 void HttpRequestHandle::Init(const std::string& gameURL, const std::string& accountURL,
                              const std::string& chatURL, const std::string& encryptKey) {
     engine::Log::Warning("gameURL: " + gameURL);
-    if (instance && instance != this) engine::Destroy(&instance->GetObject());
-    instance = this;
+    TakeOver();
     engine::DontDestroyOnLoad(&GetObject());
     m_requestCallBack.clear();
     HttpClient& client = HttpClient::Instance();
@@ -173,7 +194,12 @@ void HttpRequestHandle::SendRequest(RequestType type, OnRequestFinish callBack) 
     }
     // 3. The body is built now, from the shared state as it is.
     Protocol* message = GetProtocol(type);
-    if (!message) return;
+    if (!message) {
+        // The callback stays stored; a screen waiting on it would otherwise wait without a word.
+        engine::Log::Error("HttpRequestHandle.SendRequest: " + Name(type) +
+                           " has no message class, not sent");
+        return;
+    }
     HttpClient::Instance().SendRequest(message->ServerName(), static_cast<int>(type),
                                        message->ProtocolAction(), message->GetRequest(), "");
 }

@@ -4,10 +4,11 @@
 // server refusal, -1 an unreadable reply). Also the strict readers of reply members that every message
 // uses.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/Defined.h"
 
@@ -114,6 +115,18 @@ public:
     static std::int32_t ReadTextAsInt(const nlohmann::json& object, std::string_view key);
     static const nlohmann::json& ReadArray(const nlohmann::json& object, std::string_view key);
     static const nlohmann::json& ReadObject(const nlohmann::json& object, std::string_view key);
+    // A whole number for a member of type T: one outside T's range is a reading failure, never stored
+    // wrapped (-1 would become 65535 stars in 16 bits).
+    template <class T>
+    static T Fit(std::int64_t value, std::string_view key) {
+        if (!std::in_range<T>(value))
+            throw ProtocolError("member " + std::string(key) + " is out of range: " + std::to_string(value));
+        return static_cast<T>(value);
+    }
+    template <class T>
+    static T ReadIntAs(const nlohmann::json& object, std::string_view key) {
+        return Fit<T>(ReadInt(object, key), key);
+    }
 
 protected:
     std::string m_serverName;

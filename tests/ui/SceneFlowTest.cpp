@@ -111,8 +111,6 @@ TEST_F(SceneFlowTest, MovingThroughTheLoadingSceneKeepsTheStackAndDoesNotFadeOut
 
 // Before any test loads tips: a run never empties them again.
 TEST_F(SceneFlowTest, WithoutTipsTheTipLabelStaysEmpty) {
-    if (!DataCenter::Conf().GetLoadingTips().empty())
-        GTEST_SKIP() << "an earlier test of this process loaded tips, and tips are never emptied";
     SceneLoadingManager::s_nextSceneName = "UIMail";
     ASSERT_TRUE(world.LoadScene("Loading"));
     world.Step();

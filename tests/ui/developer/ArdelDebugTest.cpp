@@ -22,6 +22,7 @@
 #include "fixtures/UiWorld.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Protocol.h"
 #include "ui/developer/ArdelDebug.h"
 
 using namespace VornQel;

@@ -180,12 +180,22 @@ TEST_F(DispatcherFlowTest, OnlyTypesWithAMessageAreSent) {
     EXPECT_FALSE(types.contains(50));
     EXPECT_TRUE(types.contains(0) && types.contains(61));
 
+    // A row still without a message class: nothing goes out, the callback stays, an error names it.
+    const auto* unbuilt = [] {
+        for (const auto& row : HttpRequestHandle::Registry())
+            if (!row.make) return &row;
+        return static_cast<const HttpRequestHandle::Registration*>(nullptr);
+    }();
+    if (!unbuilt) return;
     int runs = 0;
-    handle->SendRequest(RT::Store_GetOfferList, [&](int) { ++runs; });
+    handle->SendRequest(unbuilt->type, [&](int) { ++runs; });
     world.Step();
     EXPECT_EQ(HttpClient::Instance().OpenTaskCount(), 0u);
     EXPECT_EQ(game->RequestCount(), 0u);
-    EXPECT_TRUE(handle->m_requestCallBack.contains(RT::Store_GetOfferList));
+    EXPECT_TRUE(handle->m_requestCallBack.contains(unbuilt->type));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error,
+                                      std::string(unbuilt->name) + " has no message class"));
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
@@ -202,6 +212,25 @@ TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
     EXPECT_TRUE(engine::Log::Contains("taskId:2 result:0"));
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
     (void)older;
+}
+
+TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
+    game->On(kHeartbeat, [](const json&) {
+        return json{{"code", "0"}, {"newAchievement", 3}, {"unreadMsgs", 1}};
+    });
+    game->SetFault(kHeartbeat, LoopbackServer::Fault::HoldReply);
+    std::optional<int> code;
+    handle->SendRequest(RT::HeartBeat, [&](int c) { code = c; });
+    ASSERT_TRUE(qeltest::PollUntil([&] { return game->RequestCount() == 1; }));
+
+    handle = NewDispatcher();  // the boot scene's, after a recovery
+    world.Step(0.001f);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
+    game->ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
+    EXPECT_TRUE(handle->m_requestCallBack.empty());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "NetTestSupport.h"
+#include "PlayerTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
@@ -174,19 +175,20 @@ TEST_F(DispatcherFlowTest, TheWireFormIsTheEncipheredJsonPostedToTheActionWithNo
 
 TEST_F(DispatcherFlowTest, OnlyTypesWithAMessageAreSent) {
     std::set<int> types;
-    for (const auto& row : HttpRequestHandle::Registry()) types.insert(static_cast<int>(row.type));
+    for (const auto& row : HttpRequestHandle::Registry()) {
+        types.insert(static_cast<int>(row.type));
+        EXPECT_TRUE(row.make) << row.name;
+    }
     EXPECT_EQ(types.size(), 60u);
     EXPECT_FALSE(types.contains(15));
     EXPECT_FALSE(types.contains(50));
     EXPECT_TRUE(types.contains(0) && types.contains(61));
 
-    // A row still without a message class: nothing goes out, the callback stays, an error names it.
-    const auto* unbuilt = [] {
-        for (const auto& row : HttpRequestHandle::Registry())
-            if (!row.make) return &row;
-        return static_cast<const HttpRequestHandle::Registration*>(nullptr);
-    }();
-    if (!unbuilt) return;
+    // Every row has its message class; one taken out of the map stands for a type without.
+    const HttpRequestHandle::Registration* unbuilt = &HttpRequestHandle::Registry().front();
+    for (const auto& row : HttpRequestHandle::Registry())
+        if (row.type == RT::Store_GetOfferList) unbuilt = &row;
+    handle->m_requestMap.erase(unbuilt->type);
     int runs = 0;
     handle->SendRequest(unbuilt->type, [&](int) { ++runs; });
     world.Step();
@@ -342,4 +344,30 @@ TEST_F(PlainDispatcherTest, WithoutATransportKeyBodiesGoPlain) {
     EXPECT_EQ(Exchange(RT::Get_PlayerData), 1004);
     const auto r = game->RequestsFor(kProfile).at(0);
     EXPECT_EQ(json::parse(std::string(r.body.begin(), r.body.end())), r.json);
+}
+
+namespace {
+struct PlayerLogTest : qeltest::PlayerDispatcherTest {};
+}  // namespace
+
+TEST_F(PlayerLogTest, NoRequestOrReplyOfAnyTypeReachesTheLog) {
+    engine::Log::ClearCaptured();
+    DataCenter::Save().loginCode("LC-SECRET-7");
+    DataCenter::State().needSendMsgContent("CHAT-SECRET");
+    Player().Edit([](auto& s) { s.mails[0].content = "MAIL-SECRET"; });
+    for (const auto& row : HttpRequestHandle::Registry()) {
+        SCOPED_TRACE(row.name);
+        handle->SendRequest(row.type);
+        ASSERT_TRUE(StepUntil([&] { return HttpClient::Instance().OpenTaskCount() == 0; }));
+        // Unreadable replies, whose errors must not quote them either.
+        if (Protocol* message = handle->GetProtocol(row.type)) {
+            message->GetResponse("BODY-SECRET {");
+            message->GetResponse(
+                json{{"code", "0"}, {"money", "BODY-SECRET"}, {"users", "BODY-SECRET"}}.dump());
+        }
+    }
+    EXPECT_TRUE(engine::Log::Contains("requestType:Mail_Get"));  // the lines were captured
+    for (const auto& line : engine::Log::Captured())
+        for (const char* secret : {"LC-SECRET-7", "CHAT-SECRET", "MAIL-SECRET", "BODY-SECRET"})
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 }

@@ -22,7 +22,6 @@
 #include "fixtures/UiWorld.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequestHandle.h"
-#include "net/Protocol.h"
 #include "ui/developer/ArdelDebug.h"
 
 using namespace VornQel;
@@ -46,12 +45,6 @@ struct DebugPanel : qeltest::UiWorldTest {
         game->On(kGrant, [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
         handle = engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
         handle->Init(game->Url(), game->Url(), game->Url(), key);
-        // Until the grant's own message class is part of the game, an empty body stands in for it.
-        if (!handle->GetProtocol(RT::Ardel_Test)) {
-            auto stand_in = std::make_unique<Protocol>();
-            stand_in->Initialize(HttpRequestHandle::kGameServer, kGrant);
-            handle->m_requestMap[RT::Ardel_Test] = std::move(stand_in);
-        }
         panel = engine::SceneObject::Create("Debug")->AddComponent<ArdelDebug>();
         UIConstant::MONEY(1);
         UIConstant::CRYSTAL(2);
@@ -123,6 +116,10 @@ TEST_F(DebugPanel, TheCurrencyGrantSetsTheNamedAmountsAndSendsOneTestRequest) {
     const auto requests = game->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].action, kGrant);
+    EXPECT_EQ(requests[0].json.value("money", ""), "500");
+    EXPECT_EQ(requests[0].json.value("crystal", ""), "20");
+    EXPECT_EQ(requests[0].json.value("honor", ""), "3");
+    EXPECT_EQ(requests[0].json.value("exp", ""), "4");
 
     panel->ProcessKeyString("[999]h7,exx,c9");
     EXPECT_EQ(UIConstant::HORNOR(), 7);

@@ -67,6 +67,8 @@ void WeaponPistol::Mount(engine::Transform* character, engine::Transform*,
     Character* holder = owner();
     engine::Transform* model = holder ? holder->ModelTransform() : nullptr;
     if (!model && character) model = character->Find("Model");
+    // A model shown outside a battle (a UI icon) is handed over as the character itself.
+    if (!model) model = character;
     if (!model) return;
     if (m_pistolLeft) m_pistolLeft->Mount(character, model->Find(kLeftHand), fireLightPoint);
     if (m_pistolRight) m_pistolRight->Mount(character, model->Find(kRightHand), fireLightPoint);

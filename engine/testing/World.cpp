@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Adverts.h"
@@ -66,6 +67,7 @@ void World::ResetEngine() {
     AudioMixer::Reset();
     AudioClip::ResetCache();
     Camera::Reset();
+    RenderSettings::Reset();
     Shader::Reset();
     Texture::ResetCache();
     ui::Root::Reset();
@@ -87,12 +89,19 @@ void World::ResetEngine() {
     RegisterEngineComponents();
 }
 
+namespace {
+void (*s_freshStart)() = nullptr;
+}  // namespace
+
+void World::SetFreshStart(void (*reset)()) { s_freshStart = reset; }
+
 World::World() {
     static std::atomic<int> counter{0};
     m_dataFolder = std::filesystem::temp_directory_path() /
                    ("qel-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(m_dataFolder);
     ResetEngine();
+    if (s_freshStart) s_freshStart();
     Config::Set("DataFolder", m_dataFolder.string());
     Settings::SetFolder(m_dataFolder.string());
     Log::StartCapture();

@@ -41,10 +41,17 @@ public:
     using TalentType = TeamSpecialAttribute::TeamAttributeType;
     using EvolveType = TeamSpecialAttribute::TeamAttributeEvolveType;
 
-    static inline float ALLY_TOFOLLOW_DIS = 3.5f;
+    static float& ALLY_TOFOLLOW_DIS;
     static constexpr float ALLY_TOFOLLOW_INBATTLE_DIS = 10.0f;
     // The seat ring around the controlled hero that the companion states draw from.
-    static inline AllySeat s_allySeat;
+    static AllySeat& s_allySeat;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        float ALLY_TOFOLLOW_DIS = 3.5f;
+        AllySeat allySeat;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     Player();
     ~Player() override;
@@ -95,6 +102,11 @@ public:
     void SkillStart() override;
     void SkillEnd() override;
     bool CheckSkillConditions() override { return !m_bSkillOff && Character::CheckSkillConditions(); }
+    // The input lock of a skill state: set only for the controlled hero outside squad mode, and lifted
+    // on the state's exit exactly when its enter set it, so that a control or squad-mode change during
+    // the skill cannot leave the sticks locked.
+    void SkillLockInput();
+    void SkillReleaseInput();
 
     // ---- Hits ----
     std::shared_ptr<HitInfo> GetHitInfo() override;
@@ -215,6 +227,13 @@ private:
     void ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result);
 
     bool m_bSkillOff = false;
+    bool m_skillLockedInput = false;
 };
+
+inline Player::Statics Player::s_statics;
+inline decltype(Player::Statics::ALLY_TOFOLLOW_DIS)& Player::ALLY_TOFOLLOW_DIS =
+    Player::s_statics.ALLY_TOFOLLOW_DIS;
+inline decltype(Player::Statics::allySeat)& Player::s_allySeat = Player::s_statics.allySeat;
+inline void Player::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -29,7 +29,13 @@ public:
     };
 
     // Set while a HUD button is held.
-    static inline bool s_anyButtonDown = false;
+    static bool& s_anyButtonDown;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool anyButtonDown = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     void SetTarget(QelActiveObject* target) { m_target = target; }
     void DialogInit() { m_dialogLine = 0; }
@@ -49,5 +55,10 @@ protected:
     // A widget registers itself under its id when it wakes.
     void Awake() override;
 };
+
+inline BattleUIEvent::Statics BattleUIEvent::s_statics;
+inline decltype(BattleUIEvent::Statics::anyButtonDown)& BattleUIEvent::s_anyButtonDown =
+    BattleUIEvent::s_statics.anyButtonDown;
+inline void BattleUIEvent::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -58,8 +58,19 @@ private:
 // The touch layer's own button-down flag.
 class BUIHandleManager {
 public:
-    static inline bool s_anyUIButtonDown = false;
+    static bool& s_anyUIButtonDown;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool anyUIButtonDown = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BUIHandleManager::Statics BUIHandleManager::s_statics;
+inline decltype(BUIHandleManager::Statics::anyUIButtonDown)& BUIHandleManager::s_anyUIButtonDown =
+    BUIHandleManager::s_statics.anyUIButtonDown;
+inline void BUIHandleManager::ResetStatics() { s_statics = {}; }
 
 // The revive screen: its cost shown refreshed on entry.
 class UtilUIBattleResurgenceControl : public engine::Component {

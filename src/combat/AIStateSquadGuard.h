@@ -100,7 +100,13 @@ public:
     enum class SubState { None = 0, Attack = 1, Reload = 2, FireReady = 3 };
 
     // A hero starts moving to its formation point from this distance on (and stops within half of it).
-    static inline float followDistance = 0.8f;
+    static float& followDistance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        float followDistance = 0.8f;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     AIStateSquadGuard(QelActiveObject* owner, std::string stateName, Controller stateController);
 
@@ -151,5 +157,10 @@ private:
 
     bool m_needFindSeat = false;
 };
+
+inline AIStateSquadGuard::Statics AIStateSquadGuard::s_statics;
+inline decltype(AIStateSquadGuard::Statics::followDistance)& AIStateSquadGuard::followDistance =
+    AIStateSquadGuard::s_statics.followDistance;
+inline void AIStateSquadGuard::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

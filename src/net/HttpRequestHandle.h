@@ -107,7 +107,13 @@ public:
     ~HttpRequestHandle() override;
 
     // The dispatcher set up at boot; null before and once it is gone.
-    static inline HttpRequestHandle* instance = nullptr;
+    static HttpRequestHandle*& instance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        HttpRequestHandle* instance = nullptr;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     std::function<void()> systemNetErrorEvent;
     std::function<void()> systemErrorNeedReloginEvent;
@@ -150,5 +156,10 @@ private:
 
     std::map<RequestType, unsigned> m_callbackSerial;  // bumped whenever a callback is stored
 };
+
+inline HttpRequestHandle::Statics HttpRequestHandle::s_statics;
+inline decltype(HttpRequestHandle::Statics::instance)& HttpRequestHandle::instance =
+    HttpRequestHandle::s_statics.instance;
+inline void HttpRequestHandle::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

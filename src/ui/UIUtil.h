@@ -13,6 +13,7 @@
 #include "battle/Player.h"
 #include "data/Defined.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Material;
@@ -40,13 +41,23 @@ public:
 
     // ---- Process-wide flags ----
     // When true, the home map rebuilds its stage points the next time it starts.
-    static inline bool bStageMapChangedUI = true;
+    static bool& bStageMapChangedUI;
     // The cross-promotion advert overlay is showing.
-    static inline bool bMoravlShow = false;
+    static bool& bMoravlShow;
     // The last show asked for the full-screen form.
-    static inline bool bMoravlShow_full = false;
+    static bool& bMoravlShow_full;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool bStageMapChangedUI = true;
+        bool bMoravlShow = false;
+        bool bMoravlShow_full = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     // ---- General ----
+    // A point as the developer log lines print it: "(x, y, z)" with one decimal each.
+    static std::string VectorText(const engine::Vector3& v);
     // Only while UIConstant debug mode is on: "1" info, "2" warning, "3" error, "4" on-screen debug text.
     static void PDebug(const std::string& text, const std::string& levels);
     // "[rrggbb]" + text + "[-]"; each channel times 255, cut to a whole number; alpha is not written.
@@ -123,5 +134,13 @@ public:
                                               const EquipmentBonuses& bonuses);
     static std::string GetStuffDetailInfo(Defined::RANK_TYPE rank, const std::string& description);
 };
+
+inline UIUtil::Statics UIUtil::s_statics;
+inline decltype(UIUtil::Statics::bStageMapChangedUI)& UIUtil::bStageMapChangedUI =
+    UIUtil::s_statics.bStageMapChangedUI;
+inline decltype(UIUtil::Statics::bMoravlShow)& UIUtil::bMoravlShow = UIUtil::s_statics.bMoravlShow;
+inline decltype(UIUtil::Statics::bMoravlShow_full)& UIUtil::bMoravlShow_full =
+    UIUtil::s_statics.bMoravlShow_full;
+inline void UIUtil::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -486,10 +486,9 @@ void PlayerCharacterBourne::OnSkillVolley(Phase phase) {
             break;
         case Phase::Update: {
             const float dt = engine::Clock::DeltaTime();
-            // 1. The rest of this frame still runs.
+            // The rest of this frame still runs.
             m_skillTimer += dt;
             if (m_skillTimer + engine::Clock::kDueTolerance >= m_skillTime) ChangeToDefaultAIState();
-            // 2.
             m_effectSkillVolleyFireTimer += dt;
             if (m_effectSkillVolleyFireTimer >= m_effectSkillVolleyFireFrequency) {
                 m_effectSkillVolleyFireTimer = 0.0f;
@@ -501,7 +500,6 @@ void PlayerCharacterBourne::OnSkillVolley(Phase phase) {
                 }
                 m_effectSkillVolleyFireMark = left ? 0 : 1;
             }
-            // 3.
             if (m_skillDamageCounter < m_skillDamageCount) {
                 m_skillTimerDamage += dt;
                 if (m_skillTimerDamage + engine::Clock::kDueTolerance >= m_skillDamageFrenquency) {

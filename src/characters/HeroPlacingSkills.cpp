@@ -80,10 +80,8 @@ template <class Turret>
 void BuildTurret(Player& hero, std::unique_ptr<SkillEmplacement>& turret,
                  engine::Ref<engine::SceneObject>& forward, engine::Ref<engine::SceneObject>& back,
                  const char* path, const char* turretName) {
-    // 1.
     forward = Template::Part(hero, "SkillEmplacementPointForward", false);
     back = Template::Part(hero, "SkillEmplacementPointBack", false);
-    // 2.
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
         engine::Log::Error(hero.name + ": no turret template " + path);
@@ -92,7 +90,7 @@ void BuildTurret(Player& hero, std::unique_ptr<SkillEmplacement>& turret,
     turret = std::make_unique<Turret>(&hero);
     turret->Initialize(*templ, turretName, {}, engine::Quaternion::Identity(), 0);
     turret->SetActive(false);
-    // 3. The squad's talent lengthens the turret's life.
+    // The squad's talent lengthens the turret's life.
     using Talent = TeamSpecialAttribute::TeamAttributeType;
     if (hero.HasTalent(Talent::ProlongedFirepower))
         if (const auto* r = DataCenter::Conf().m_teamAttributeProlongedFirepower.get()) {
@@ -107,10 +105,9 @@ void BuildTurret(Player& hero, std::unique_ptr<SkillEmplacement>& turret,
 
 void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forward,
                engine::SceneObject* back) {
-    // 1.
     if (!turret || !turret->GetTransform()) return;
     engine::Transform& t = *turret->GetTransform();
-    // 2. A hero on the move leaves it behind him, a standing one puts it ahead.
+    // A hero on the move leaves it behind him, a standing one puts it ahead.
     if (hero.GetPathFinding()) {
         if (hero.HasNavigation()) {
             engine::NavMeshHit sample;
@@ -122,7 +119,6 @@ void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forw
             t.Position(RootPosition(hero) + engine::Vector3{-3.0f, 0.0f, 0.0f});
         }
     }
-    // 3.
     t.Forward(RootForward(hero));
     turret->SetActive(true);
     List(turret);
@@ -170,7 +166,7 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
                                       int layer) {
     Player::Initialize(templ, objectName, position, rotation, layer);
     Template::SetUp(*this, [this](Phase phase) { OnSkillFirepower(phase); }, {C::Player});
-    // 1. The speech bubble.
+    // The speech bubble.
     m_effectTalkPoint = Template::Part(*this, "EffectTalk", false);
     m_talkAppearGO = Template::Part(*this, "EffectTalk/EffectTalkAppear", false);
     m_talkContinuedGO = Template::Part(*this, "EffectTalk/EffectTalkContinued", false);
@@ -184,7 +180,6 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
     Hide(m_effectTalkAppear);
     Hide(m_effectTalkContinued);
     Hide(m_effectTalkDisappear);
-    // 2.
     const auto* record = RecordAs<SkillTanya>(*this);
     if (record) {
         if (const SkillTanyaUpgrade* row = record->CurrentPhase()) m_iFirepowerCount = row->fireCount;
@@ -192,7 +187,7 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
         skillHitInfo->repelDistance = MakeSection(record->repelDis.left, record->repelDis.right);
         skillHitInfo->deadRepelDistance = MakeSection(record->repelDis.left, record->repelDis.right);
     }
-    // 3. One strike per strike of a use, made from the model's template, which then goes.
+    // One strike per strike of a use, made from the model's template, which then goes.
     if (engine::SceneObject* strike = Template::Part(*this, "SupermanFirepower", false)) {
         engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
         if (root) strike->GetTransform().SetParent(&root->GetTransform(), true);
@@ -209,7 +204,6 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
         engine::DestroyImmediate(strike);
     }
     m_iFirepowerCount = static_cast<int>(m_firepowers.size());
-    // 4.
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
 }
@@ -283,10 +277,9 @@ void PlayerCharacterTanya::Update(float deltaTime) {
 }
 
 void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
-    // 1. The same clock as the bubble's: while the skill runs both add to it.
+    // The same clock as the bubble's: while the skill runs both add to it.
     m_tiemr += deltaTime;
     if (m_tiemr + engine::Clock::kDueTolerance < m_fLanchFirepowerFrequency) return;
-    // 2.
     m_tiemr = 0.0f;
     if (m_iCurrentFirepower < static_cast<int>(m_firepowers.size())) {
         SupermanFirepower* strike = m_firepowers[static_cast<std::size_t>(m_iCurrentFirepower)].get();
@@ -298,7 +291,6 @@ void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
         strike->SetActive(true);
         List(strike);
     }
-    // 3.
     m_iCurrentFirepower += 1;
     if (m_iCurrentFirepower >= m_iFirepowerCount) m_bLanchFirepower = false;
 }
@@ -369,14 +361,12 @@ void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const s
                                        int layer) {
     Player::Initialize(templ, objectName, position, rotation, layer);
     Template::SetUp(*this, [this](Phase phase) { OnSkillBomb(phase); }, {C::Player});
-    // 1.
     if (const auto* r = RecordAs<SkillWesker>(*this)) {
         m_iBombCount = r->count;
         if (auto atk = r->GetATK()) skillHitInfo->damage = MakeSection(atk->left, atk->right);
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
         skillHitInfo->deadRepelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
     }
-    // 2.
     if (engine::SceneObject* bombTempl =
             engine::AssetDocument::LoadTemplate("Models/ActiveObjects/Bomb/Bomb")) {
         for (int i = 0; i < m_iBombCount; ++i) {
@@ -389,9 +379,7 @@ void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const s
         engine::Log::Error(name + ": no bomb template Models/ActiveObjects/Bomb/Bomb");
     }
     m_iBombCount = static_cast<int>(m_bombs.size());
-    // 3.
     m_fPutBombFrequency = m_iBombCount > 0 ? 1.0f / static_cast<float>(m_iBombCount) : 1.0f;
-    // 4.
     if (engine::SceneObject* points = Template::Part(*this, "SkillBombPoint", false)) {
         engine::Transform& t = points->GetTransform();
         for (int i = 0; i < t.ChildCount(); ++i)
@@ -463,9 +451,7 @@ void PlayerCharacterJason::Initialize(const engine::SceneObject& templ, const st
                                       int layer) {
     Player::Initialize(templ, objectName, position, rotation, layer);
     Template::SetUp(*this, [this](Phase phase) { OnSkillSetMine(phase); }, {C::System});
-    // 1.
     if (hitInfo) hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    // 2.
     if (const auto* r = RecordAs<SkillJason>(*this)) {
         if (r->GetMINECOUNT() != HeroSkillInfo::kNoValue) m_mineCount = r->GetMINECOUNT();
         m_setMineRadius = r->setRadius;
@@ -474,9 +460,7 @@ void PlayerCharacterJason::Initialize(const engine::SceneObject& templ, const st
     }
     skillHitInfo->repelDistance = MakeSection(0.0f, 0.0f);
     skillHitInfo->deadRepelDistance = hitInfo ? hitInfo->deadRepelDistance : MakeSection(5.0f, 7.0f);
-    // 3.
     CreateMine();
-    // 4.
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
 }
@@ -539,9 +523,8 @@ void PlayerCharacterJason::DetonateLyingMines() {
 }
 
 void PlayerCharacterJason::SetMine() {
-    // 1. A new ring takes the mines of the last one.
+    // A new ring takes the mines of the last one.
     DetonateLyingMines();
-    // 2.
     if (m_mineBuffer.empty()) return;
     engine::Transform* root = GetTransform();
     if (!root) return;
@@ -549,7 +532,7 @@ void PlayerCharacterJason::SetMine() {
     const float step = 360.0f / static_cast<float>(n);
     const engine::Vector3 at = root->Position();
     const engine::Quaternion rotation = root->Rotation();
-    // 3. An even ring, the first straight ahead, pulled in before walls and doors.
+    // An even ring, the first straight ahead, pulled in before walls and doors.
     for (int i = 0; i < n; ++i) {
         const float a = static_cast<float>(i) * step * std::numbers::pi_v<float> / 180.0f;
         const engine::Vector3 local{std::sin(a), 0.0f, std::cos(a)};

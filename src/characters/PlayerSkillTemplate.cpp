@@ -117,7 +117,6 @@ int CountColliders(Character& unit, const Row& row) {
 
 void PlayerSkillTemplate::SetUp(Player& hero, AIState::CustomFunc callback, const States& states) {
     using C = AIState::Controller;
-    // 2.
     std::shared_ptr<AIState> skill;
     if (states.dash) {
         auto dash = std::make_shared<AIStateSkillDash>(&hero, "Skill", states.controller);
@@ -128,25 +127,22 @@ void PlayerSkillTemplate::SetUp(Player& hero, AIState::CustomFunc callback, cons
         skill = std::make_shared<AIState>(&hero, "Skill", states.controller);
     }
     skill->SetCustomFunc(std::move(callback));
-    // 3.
     std::shared_ptr<AIState> ready;
     if (states.skillReady) {
         ready = std::make_shared<AIState>(&hero, "SkillReady", C::System);
         Player* self = &hero;
         ready->SetCustomFunc([self](AIState::AIPhase phase) { self->OnSkillReady(phase); });
     }
-    // 4.
     std::shared_ptr<AIStateSkillFindTarget> find;
     if (states.findTargetStop > 0.0f) {
         find = std::make_shared<AIStateSkillFindTarget>(&hero, "SkillFindTarget", C::System);
         find->SetStoppingDistance(states.findTargetStop);
         hero.m_skillNeedFindTarget = true;
     }
-    // 5.
     hero.AddAIState("Skill", skill);
     if (ready) hero.AddAIState("SkillReady", ready);
     if (find) hero.AddAIState("SkillFindTarget", find);
-    // 7. The record itself was taken by Player::Initialize.
+    // The record itself was taken by Player::Initialize.
     if (hero.skillInfo) hero.m_skillTotalCDTime = hero.skillInfo->CDTime;
 }
 
@@ -201,16 +197,12 @@ int PlayerSkillTemplate::OpposingMask(const Character& unit) {
 }
 
 bool PlayerSkillTemplate::CheckSkillConditions(Character& unit, Player::CharacterType kind) {
-    // 1.
     if (unit.SkillInCDTime()) return false;
     const Row* row = RowOf(kind);
     if (!row) return false;
     if (row->query == Query::TeamHp) return TeamIsHurt(unit);
-    // 2.
     const int count = CountColliders(unit, *row);
-    // 3.
     if (!Pvp()) return count > row->threshold;
-    // 4.
     if (count == 0) return false;
     return engine::Random::Range(0, 100) < 40;
 }

@@ -87,7 +87,7 @@ void SkillEmplacement::Initialize(const engine::SceneObject& templ, const std::s
     m_model = model ? &model->GetObject() : nullptr;
     if (EffectControl* disappear = m_effectDisappear.Get())
         if (engine::SceneObject* o = disappear->Root()) o->SetActive(false);
-    // 5.-6. and 11.
+    // The skill record gives the bullets, the life and the fire period.
     TakeSkillRecord();
     BuildBullets();
     Duration(m_duration);

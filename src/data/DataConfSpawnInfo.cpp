@@ -131,7 +131,6 @@ void DataConf::LoadEnemySpawnInfoFromDisk() {
 }
 
 void DataConf::LoadEnemySpawnInfo(std::string_view text) {
-    // 1.
     pugi::xml_document doc;
     Parse(doc, text, "spawn information");
     const std::vector<PointRecord> points = ReadPoints(doc.document_element());
@@ -141,11 +140,9 @@ void DataConf::LoadEnemySpawnInfo(std::string_view text) {
     // 2. At once, so that the old points never start.
     if (engine::Transform* old = spawnRoot->GetTransform().Find(kChainName))
         engine::DestroyImmediate(&old->GetObject());
-    // 3.
     engine::SceneObject* chain = engine::SceneObject::Create(kChainName, spawnRoot);
     chain->GetTransform().LocalPosition(engine::Vector3::Zero());
 
-    // 4.
     for (const PointRecord& record : points) {
         engine::SceneObject* object = engine::SceneObject::Create(kChainName, chain);
         auto* point = object->AddComponent<EnemySpawnPointMain>();

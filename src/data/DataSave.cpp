@@ -120,7 +120,6 @@ bool DataSave::SetHeroOnTeamSite(const std::shared_ptr<PlayerData>& hero, int si
         // 4. The newcomer's old site is left empty.
         sites[static_cast<std::size_t>(oldSite)].playerData = nullptr;
     }
-    // 5.
     hero->siteNum = site;
     target.playerData = hero;
     return true;

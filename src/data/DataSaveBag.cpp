@@ -109,7 +109,6 @@ bool DataSave::UseStuff(int index, BoxItemData& item) {
         RemoveStuffFromBag(box->needKey, 1);
     }
     RemoveStuffFromBag(index, 1);
-    // 3.
     if (box->boxItemInfo.empty()) return true;
     // 4. Every entry whose range holds the draw gives one of its candidates, in list order.
     const int r = engine::Random::Range(0, 100);
@@ -117,7 +116,6 @@ bool DataSave::UseStuff(int index, BoxItemData& item) {
         if (r < entry.probability.left || r > entry.probability.right || entry.index.empty()) continue;
         const int pick = entry.index[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(entry.index.size())))];
-        // 5.
         if (entry.type == "money")
             m_money += entry.count;
         else if (entry.type == "stuff")

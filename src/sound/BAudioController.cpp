@@ -9,7 +9,6 @@
 namespace VornQel {
 
 void BAudioController::PlayAudio(std::string objName) {
-    // 1.
     if (!useAuidoEvent || objName == "NULL") return;
     // 2. The hook may rename the event.
     if (onAudioEventPlay) onAudioEventPlay(objName);
@@ -37,7 +36,6 @@ void BAudioController::PlayAudio(std::string objName) {
         copy->GetTransform().LocalPosition({0.0f, 0.0f, 0.0f});
         loaded = &copy->GetTransform();
     }
-    // 6.
     if (auto* evt = loaded->GetObject().GetComponent<IBAudioEvent>()) evt->Trigger();
 }
 

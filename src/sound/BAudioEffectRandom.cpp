@@ -79,9 +79,7 @@ bool BAudioEffectRandom::isLoop() const {
 }
 
 void BAudioEffectRandom::Trigger(bool delay) {
-    // 1.
     if (!m_awake) engine::Log::Warning("BAudioEffectRandom is not Awake");
-    // 2.
     if (audioClips.empty()) return;
     // 3. The limits may veto.
     for (const auto& limit : m_audioLimits)
@@ -120,7 +118,6 @@ void BAudioEffectRandom::Trigger(bool delay) {
     // 6. Silence or an empty slot.
     if (choice < 0 || choice >= static_cast<int>(audioClips.size()) || !audioClips[choice]) return;
     const auto& clip = audioClips[choice];
-    // 7.
     if (!BAudioManager::instance()) {
         engine::Log::Info("Trigger null");
         return;

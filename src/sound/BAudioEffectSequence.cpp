@@ -30,7 +30,6 @@ void BAudioEffectSequence::Update() {
 }
 
 void BAudioEffectSequence::Trigger() {
-    // 1.
     if (!m_awake) engine::Log::Warning("BAudioEffectSequence is not Awake");
     if (audioClips.empty()) return;
     for (const auto& limit : m_audioLimits)
@@ -44,7 +43,6 @@ void BAudioEffectSequence::Trigger() {
         m_triggerTime = engine::Clock::RealtimeSinceStartup();
     }
     m_lastPlayIndex = step;
-    // 3.
     const auto& clip = audioClips[static_cast<std::size_t>(step)];
     BAudioManager* manager = BAudioManager::instance();
     if (!clip || !manager || !m_source) return;

@@ -255,7 +255,6 @@ void BAudioManager::Update() {
                 m_sweep.push_back(id);
         }
     }
-    // 2.
     for (std::int64_t id : m_sweep) m_playAudios.Remove(id);
     const float step = engine::Clock::DeltaTime();
     if (m_talkPlaying) {

@@ -70,7 +70,6 @@ void player::Update() {
         v = engine::Vector2{v.x + steps[i].x * runSpeed, v.y + steps[i].y * runSpeed};
         if (model && i < animations_Run.size()) model->CrossFade(animations_Run[i]);
     }
-    // 3.
     if (std::fabs(v.x) > 0.01f || std::fabs(v.y) > 0.01f) {
         const float length = std::sqrt(v.x * v.x + v.y * v.y);
         moveDirectionN = engine::Vector2{v.x / length, v.y / length};
@@ -84,7 +83,6 @@ void player::Update() {
     } else if (model) {
         model->CrossFade(animations_Idle);
     }
-    // 4.
     OrbitCamera();
 }
 

@@ -58,12 +58,10 @@ void ColorAnimationScript::Curves(const char* clipName, const engine::Color& fro
 }
 
 void ColorAnimationScript::SetColorAnimation() {
-    // 1.
     bool found = false;
     engine::Material* material = ChooseProperty("ColorAnimationScript.SetColorAnimation() ERROR!!!", found);
     if (!GetComponent<engine::Renderer>() || !GetComponent<engine::Renderer>()->Enabled()) return;
     if (material && found) m_StartColor = material->GetColor(m_propertyName);
-    // 2.
     engine::Animation* clips = Clips();
     if (!clips) {
         clips = GetObject().AddComponent<engine::Animation>();
@@ -86,10 +84,8 @@ void ColorAnimationScript::SetColorAnimation() {
 }
 
 void ColorAnimationScript::PlayColorAnimation(float) {
-    // 1.
     engine::Animation* clips = Clips();
     if (m_bChange || !clips || !clips->GetState(kFlash)) return;
-    // 2.
     clips->GetState(kFlash)->WrapMode(engine::WrapMode::Loop);
     clips->Play(kFlash);
     m_bSplash = true;
@@ -98,7 +94,6 @@ void ColorAnimationScript::PlayColorAnimation(float) {
 }
 
 void ColorAnimationScript::Update() {
-    // 3.
     if (!m_bSplash) return;
     m_timer -= engine::Clock::DeltaTime();
     if (m_timer <= 0.0f) {
@@ -119,33 +114,25 @@ void ColorAnimationScript::ResetColorAnimation() {
 }
 
 void ColorAnimationScript::ChangeColor(float r, float g, float b, float a) {
-    // 1.
     bool found = false;
     engine::Material* material = ChooseProperty("ColorAnimationScript.ChangeColor() ERROR!!!", found);
     if (!GetComponent<engine::Renderer>() || !GetComponent<engine::Renderer>()->Enabled()) return;
     if (material && found) m_defaultColor = material->GetColor(m_propertyName);
-    // 2.
     m_changeColor = engine::Color(r, g, b, a);
-    // 3.
     Curves(kChange, m_defaultColor, m_changeColor, true, m_AnimPeriodChange);
     if (engine::Animation* clips = Clips()) clips->Play(kChange);
-    // 4.
     m_bChange = true;
 }
 
 void ColorAnimationScript::ResetColor() {
-    // 1.
     engine::Renderer* renderer = GetComponent<engine::Renderer>();
     if (!renderer) return;
-    // 2.
     bool found = false;
     engine::Material* material = ChooseProperty("ColorAnimationScript.ResetColor() ERROR!!!", found);
     if (!renderer->Enabled()) return;
     if (material && found) m_changeColor = material->GetColor(m_propertyName);
-    // 3.
     Curves(kReset, m_changeColor, m_StartColor, true, m_AnimPeriodChange);
     if (engine::Animation* clips = Clips()) clips->Play(kReset);
-    // 4.
     m_bChange = false;
 }
 

@@ -31,7 +31,6 @@ void IconRenderCamera::Describe(engine::TypeDescriber<IconRenderCamera>& d) {
 }
 
 void IconRenderCamera::Awake() {
-    // 1.
     camr = GetComponent<engine::Camera>();
     engine::SceneObject* gridObject = engine::SceneObject::Create("Grid", &GetObject());
     engine::ui::Grid* layout = gridObject->AddComponent<engine::ui::Grid>();
@@ -47,7 +46,6 @@ void IconRenderCamera::Awake() {
     layout->m_maxPerLine = columns;
     layout->m_cellWidth = cellW;
     layout->m_cellHeight = cellH;
-    // 3.
     anchors.clear();
     for (int i = 0; i < rows * columns; ++i)
         anchors.emplace_back(engine::SceneObject::Create("Anchor" + std::to_string(i), gridObject));

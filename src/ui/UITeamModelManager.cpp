@@ -34,11 +34,9 @@ std::string ClipName(const std::string& heroName, const char* typeName) {
 engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string& fileName,
                                                 Player::CharacterType characterType,
                                                 Weapon::WeaponType weaponType, Defined::RANK_TYPE) {
-    // 1.
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate("Models/NewCharacters/" + fileName);
     engine::Log::Info(std::to_string(siteIndex) + "," + fileName + "," + (templ ? "False" : "True"));
     if (!templ) return nullptr;
-    // 2.
     engine::Transform* modelPart = templ->GetTransform().Find("Model");
     if (!modelPart) return nullptr;
     engine::SceneObject* model =
@@ -47,7 +45,6 @@ engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string
         engine::SceneObject* voice = engine::Instantiate(talk->GetObject(), model);
         voice->GetTransform().LocalPosition({});
     }
-    // 3.
     engine::Transform& t = model->GetTransform();
     if (characterType == Type::Rock) {
         t.LocalScale(engine::Vector3::One() * kRockScale);
@@ -97,9 +94,7 @@ bool UITeamModelManager::CanAdd(int siteIndex) const {
 engine::SceneObject* UITeamModelManager::Place(int siteIndex, engine::SceneObject* model, float yRotation) {
     if (!model) return nullptr;
     IconRenderCamera& camera = *iconRenderCamera.Get();
-    // 3.
     camera.Set(siteIndex, model);
-    // 4.
     if (engine::SceneObject* holder = camera.Get(siteIndex)) {
         engine::Transform& h = holder->GetTransform();
         engine::Vector3 p = h.LocalPosition();
@@ -113,15 +108,12 @@ engine::SceneObject* UITeamModelManager::Place(int siteIndex, engine::SceneObjec
 bool UITeamModelManager::AddModelInfo(int siteIndex, const std::string& heroName, const std::string& fileName,
                                       Player::CharacterType characterType, Weapon::WeaponType weaponType,
                                       Defined::RANK_TYPE rankType, bool playAnimation, float yRotation) {
-    // 1.
     if (!CanAdd(siteIndex)) return false;
-    // 2.
     engine::SceneObject* model = Create(siteIndex, fileName, characterType, weaponType, rankType);
     if (!model) return false;
     dictModelInfos[siteIndex] = ModelInfo{siteIndex, fileName, engine::Ref<engine::SceneObject>(model)};
     // 3., 4.
     Place(siteIndex, model, yRotation);
-    // 5.
     if (playAnimation) {
         auto* anim = model->GetComponent<UITeamModelAnimationManager>();
         if (!anim) anim = model->AddComponent<UITeamModelAnimationManager>();

@@ -94,7 +94,6 @@ void UtilUICourseInfo::CourseInfo::Start() {
     UtilUICourseInfo& overlay = *manager;
     engine::SceneObject* target = targetGO.Get();
     engine::SceneObject* cursor = overlay.m_panelCursor ? &overlay.m_panelCursor->GetObject() : nullptr;
-    // 1.
     if (bNeedTweenPos) {
         if (engine::ui::TweenTransform* tween = overlay.tweenPos.Get()) {
             tween->m_from = cursorTrans;
@@ -114,10 +113,8 @@ void UtilUICourseInfo::CourseInfo::Start() {
             if (panel != targetPanel.Get()) panel->Depth(cover + panel->Depth() + 1);
         if (engine::ui::Panel* own = targetPanel.Get()) own->Depth(cover + kLift);
     }
-    // 3.
     if (targetOriginalPanelDepth == kAddedPanel)
         if (engine::ui::Panel* added = targetPanel.Get()) added->Enabled(true);
-    // 4.
     overlay.GetObject().SetActive(true);
     if (engine::SceneObject* explain = explainGO.Get()) explain->SetActive(true);
     // 5. Its widgets take the new depths.
@@ -125,24 +122,20 @@ void UtilUICourseInfo::CourseInfo::Start() {
         target->SetActive(false);
         target->SetActive(true);
     }
-    // 6.
     overlay.courseInProgress = true;
 }
 
 void UtilUICourseInfo::CourseInfo::Finish() {
     UtilUICourseInfo& overlay = *manager;
     engine::SceneObject* target = targetGO.Get();
-    // 1.
     engine::Log::Warning("Done " + (target ? target->Name() : std::string()) + " : " +
                          UIUtil::VectorText(target ? target->GetTransform().Position() : engine::Vector3()) +
                          " - frame count: " + std::to_string(engine::Clock::FrameCount()));
-    // 2.
     if (bNeedTweenPos) {
         if (engine::ui::TweenTransform* tween = overlay.tweenPos.Get()) tween->Enabled(false);
     }
     if (moveToUnderTargetTrans && overlay.m_panelCursor)
         PlaceUnder(overlay.m_panelCursor->GetObject(), overlay.m_transCursorParent.Get());
-    // 3.
     const int cover = overlay.CoverDepth();
     if (target)
         for (engine::ui::Panel* panel : target->GetComponentsInChildren<engine::ui::Panel>(true))
@@ -155,10 +148,8 @@ void UtilUICourseInfo::CourseInfo::Finish() {
             own->Depth(targetOriginalPanelDepth);
         }
     }
-    // 4.
     overlay.GetObject().SetActive(false);
     if (engine::SceneObject* explain = explainGO.Get()) explain->SetActive(false);
-    // 5.
     overlay.courseInProgress = false;
 }
 

@@ -8,7 +8,6 @@ namespace VornQel {
 
 void UtilUIStandbyPlayersInfo::SetPlayerModelHaloEffectVisable(bool show, engine::SceneObject* model,
                                                                const engine::SceneObject* haloTemplate) {
-    // 1.
     if (!model) {
         engine::Log::Error("go is null");
         return;
@@ -20,7 +19,6 @@ void UtilUIStandbyPlayersInfo::SetPlayerModelHaloEffectVisable(bool show, engine
             if (show) UIUtil::PDebug("Create more effect go in model", "1");
         }
     }
-    // 3.
     if (!show || !haloTemplate) return;
     engine::SceneObject* halo = engine::Instantiate(*haloTemplate, model);
     if (!halo) return;

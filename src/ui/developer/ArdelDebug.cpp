@@ -248,21 +248,17 @@ void ArdelDebug::DebugWindow(int) {
     using engine::debug::Gui;
     DataSave& save = DataCenter::Save();
     const bool outsideBattle = DataCenter::State().lastSceneType() != Defined::SceneType::Battle;
-    // 1.
     Gui::SetColor(engine::Color(1, 0, 0, 1));
     Gui::Label(std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height()));
     Gui::SetColor(engine::Color(1, 1, 1, 1));
     Gui::Space(30.0f);
-    // 2.
     if (Gui::Button("Save GameData")) save.SaveGameData();
     // 3. The home map's layout tool comes with the home map.
     if (Gui::Button("BaseMap Point LayOut")) Say("BaseMap Point LayOut is not part of this build");
-    // 4.
     if (outsideBattle && Gui::Button("AutoControl")) {
         Util::s_autoControl = !Util::s_autoControl;
         Say("AutoControl is " + Flag(Util::s_autoControl));
     }
-    // 5.
     if (Gui::Button("ManualUseSkill")) {
         save.m_bManualUseSkill = !save.m_bManualUseSkill;
         if (engine::SceneObject* skill = engine::SceneObject::Find("SkillEx")) {
@@ -274,7 +270,6 @@ void ArdelDebug::DebugWindow(int) {
         }
         Say("ManualUseSkill is " + Flag(save.m_bManualUseSkill));
     }
-    // 6.
     if (outsideBattle) {
         if (Gui::Button("TeamMemberAutoAttack")) {
             save.m_bTeamMemberAutoAttack = !save.m_bTeamMemberAutoAttack;
@@ -285,7 +280,6 @@ void ArdelDebug::DebugWindow(int) {
             Say("RefreshEnemyByTime is " + Flag(save.m_bRefreshEnemyByTime));
         }
     }
-    // 7.
     if (bStartRemember) {
         gInputString = Gui::TextField(gInputString);
         if (Gui::Button("Finish Dynamic Input")) {

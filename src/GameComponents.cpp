@@ -15,8 +15,10 @@
 #include "battle/TriggerEvent.h"
 #include "battle/Tutorial.h"
 #include "battle_ui/BUIButtonJoystick.h"
+#include "battle_ui/BUIHandleManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
+#include "battle_ui/QelUIBattle.h"
 #include "battle_ui/UIControlManager.h"
 #include "battle_ui/UtilUIBattleBuffsManager.h"
 #include "battle_ui/UtilUIBattleDropboxManager.h"
@@ -192,6 +194,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<UtilUIBattleDropboxManager>();
     engine::ComponentRegistry::Of<BUIButtonJoystick>();
     engine::ComponentRegistry::Of<BUIButtonJoystickEx>();
+    engine::ComponentRegistry::Of<BUIHandleManager>();
+    engine::ComponentRegistry::Of<QelUIBattle>();
     engine::ComponentRegistry::Of<AttackCollider>();
     // Bullets.
     engine::ComponentRegistry::Of<LinearMove>();

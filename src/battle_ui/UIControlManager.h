@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "battle_ui/BUIHandleManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UtilUIBattleBuffsManager.h"
 #include "engine/core/Log.h"
@@ -53,12 +54,6 @@ public:
 private:
     std::map<int, engine::Ref<engine::SceneObject>> m_controls;
     std::vector<engine::Ref<engine::SceneObject>> m_enemyHpBars;
-};
-
-// The touch layer's own button-down flag.
-class BUIHandleManager {
-public:
-    static inline bool s_anyUIButtonDown = false;
 };
 
 // The revive screen: its cost shown refreshed on entry.

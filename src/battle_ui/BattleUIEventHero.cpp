@@ -108,6 +108,8 @@ void BattleUIEvent::StartHeroWidget() {
         }
     } else if (Is(Id::Label_SkillCDTime)) {
         m_labelText = self.GetComponent<engine::ui::Label>();
+    } else if (Is(Id::Label_Select_Item)) {
+        self.SetActive(false);  // the hero panels' highlight, shown while a panel is held
     }
 }
 

@@ -17,6 +17,7 @@
 #include "battle_ui/BUIButtonJoystick.h"
 #include "battle_ui/BUIHandleManager.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/Minimap.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/QelUIBattle.h"
 #include "battle_ui/UIControlManager.h"
@@ -108,6 +109,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Of<EnemySpawnManager>();
     engine::ComponentRegistry::Of<RandomRewardManager>();
     engine::ComponentRegistry::Of<MinimapPane>();
+    engine::ComponentRegistry::Of<Minimap>();
     engine::ComponentRegistry::Of<TriggerEvent>();
     engine::ComponentRegistry::Of<SliderDoor>();
     engine::ComponentRegistry::Of<ChestInfo>();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/Player.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/Weapon.h"
 #include "data/DataCenter.h"
@@ -49,6 +50,13 @@ constexpr const char* kWidgets = R"(
       <Object name="ProgressClip"><Object name="Foreground"><Sprite/></Object></Object>
     </Object>
     <Object name="LabelClip"><BattleUIEvent controlID="459" labelText="@HUD/LabelClip"/><Label/></Object>
+    <Object name="Hurt0"><BattleUIEvent controlID="400"/><Sprite/></Object>
+    <Object name="UpHead0">
+      <BattleUIEvent controlID="406" sceneObjects="@HUD/UpHead0/Fill @HUD/UpHead0/LowFill"/>
+      <ProgressBar foreground="@HUD/UpHead0/Fill"/>
+      <Object name="Fill"><Sprite/></Object>
+      <Object name="LowFill"><Sprite/></Object>
+    </Object>
     <Object name="ToRPG" position="-250 150 0">
       <BattleUIEvent controlID="453" sceneObjects="@HUD/ToSquad"/><Sprite width="80" height="80" depth="5"/><HitArea/>
     </Object>
@@ -197,4 +205,53 @@ TEST_F(HeroWidgets, ClipReadOutsShowUnlimitedBulletsAsInfinity) {
         EXPECT_EQ(engine::ui::TestDriver::TextOf(W("LabelClip")), c.readOut);
     }
     heroes[0]->m_weapon = nullptr;
+}
+
+TEST_F(HeroWidgets, AHurtFlashPulsesByATenthAFrameUntilItsTimerRunsOut) {
+    LoadWithHeroes();
+    auto* flash = W("Hurt0")->GetComponent<engine::ui::Sprite>();
+    EXPECT_EQ(flash->Alpha(), 0.0f);
+    heroes[0]->UIHurtFlashTimer = 0.5f;
+    world.Step(1.0f / 30.0f, 5);
+    EXPECT_NEAR(flash->Alpha(), 0.5f, 1e-4);
+    world.Step(1.0f / 30.0f, 5);
+    EXPECT_NEAR(flash->Alpha(), 1.0f, 1e-4);
+    world.Step(1.0f / 30.0f, 2);
+    EXPECT_NEAR(flash->Alpha(), 0.8f, 1e-4);  // and down again
+    world.Step(1.0f / 30.0f, 6);
+    EXPECT_EQ(heroes[0]->UIHurtFlashTimer, 0.0f);
+    EXPECT_EQ(flash->Alpha(), 0.0f);
+}
+
+TEST_F(HeroWidgets, AnOverHeadBarRisesOutOfSightWhileItsHeroIsInvisible) {
+    LoadWithHeroes();
+    world.Step();
+    const float seen = W("UpHead0")->GetTransform().LocalPosition().y;
+    heroes[0]->Visible(false);
+    world.Step();
+    EXPECT_GT(W("UpHead0")->GetTransform().LocalPosition().y - seen, 900.0f);
+    heroes[0]->Visible(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(W("UpHead0")->GetTransform().LocalPosition().y, seen);
+}
+
+TEST_F(HeroWidgets, DuringALessonOnlyTheTaughtButtonActsAndOtherPressesClearTheFlags) {
+    LoadWithHeroes();
+    battle->changeModeLimitTime = -1.0f;
+    DataCenter::Save().BattleTutorialFinished = false;
+    Tutorial* tutorial = engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    tutorial->TutorialPahseSkill(Tutorial::TutorialPhaseState::InProgress);
+    world.Step();
+    // Another button does nothing and lets the sticks go at once.
+    ASSERT_TRUE(driver.Press(W("ToSquad"))) << driver.Error();
+    EXPECT_FALSE(DataCenter::Save().squadMode);
+    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    driver.Release();
+    // The skill button ends the lesson and uses the skill.
+    ASSERT_TRUE(driver.Press(W("Skill"))) << driver.Error();
+    EXPECT_EQ(tutorial->TutorialPahseSkill(), Tutorial::TutorialPhaseState::Done);
+    EXPECT_FLOAT_EQ(heroes[0]->GetSkillCDTime(), 5.0f);
+    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    driver.Release();
+    DataCenter::Save().BattleTutorialFinished = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/EnemySpawnPoint.h"
+#include "battle/Player.h"
 #include "battle_ui/MinimapPane.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -145,4 +146,26 @@ TEST_F(Minimap, AStoryPointKeepsItsFirstPosition) {
         engine::Log::Contains(engine::Log::Level::Warning, "GetCurrentMainPointPosition!!!!!!!!!!!!!"));
     EXPECT_FLOAT_EQ(none.z, 0.0f);
     GameBattle::s_storyPoint = 0;
+}
+
+TEST_F(Minimap, TeammatesAreTakenOnTheFirstFrameAndTheControlledOneHasNoMark) {
+    MinimapPane* pane = Load(960);
+    StartBattle();
+    std::vector<Player*> team;
+    for (int i = 0; i < 3; ++i)
+        team.push_back(MakeUnit<Player>(QelActiveObject::Clique::Player, 100, "Models/NewCharacters/Mike",
+                                        {static_cast<float>(5 * i), 0, 10}));
+    team[0]->m_bCurrentController = true;
+    battle->m_player = team[0];
+    battle->m_teammateList = {team[0], team[1]};
+    world.Step();
+    // World (5, 10): x 5 * 1.4 + 14 - 66 less half the 8-unit mark.
+    engine::ui::Sprite* first = pane->m_allyMarksTex[0].Get();
+    ASSERT_TRUE(first->GetObject().ActiveSelf());
+    EXPECT_NEAR(first->GetTransform().LocalPosition().x, -66.0f + 7.0f + 14.0f - 4.0f, 1e-3);
+    EXPECT_NEAR(first->GetTransform().LocalPosition().y, -38.0f + 14.0f - 4.0f, 1e-3);
+    // A teammate who joins later gets no mark: the list was taken on the first frame.
+    battle->m_teammateList.push_back(team[2]);
+    world.Step();
+    EXPECT_FALSE(pane->m_allyMarksTex[1]->GetObject().ActiveSelf());
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterKinds.h"
 #include "battle/HitInfo.h"
 #include "battle/NumberSection.h"
 #include "battle/QelActiveObject.h"
@@ -25,7 +26,7 @@ class AudioManager;
 
 class Character : public QelActiveObject, public IPathFinding {
 public:
-    enum class SkillType { Dash = 0, Jump = 1, Throw = 2, Grab = 3 };
+    using SkillType = VornQel::SkillType;
 
     // A unit's base combat values.
     class CharacterAttribute {

@@ -36,29 +36,7 @@ public:
         Ninjia_Ice = 8,
     };
 
-    // 100 and up are the hero-like enemies.
-    enum class CharacterType {
-        Mike = 0,
-        Chris = 1,
-        Lili = 2,
-        Vasily = 3,
-        Claire = 4,
-        FireDragon = 5,
-        Zero = 6,
-        Arnoud = 7,
-        XJohnX = 8,
-        Clint = 9,
-        Eva = 10,
-        Jason = 11,
-        Tanya = 12,
-        Bourne = 13,
-        Rock = 14,
-        Wesker = 15,
-        Halbrecht = 16,
-        Shepard = 17,
-        Zombie_Eva = 100,
-        Zombie_Shepard = 101,
-    };
+    using CharacterType = VornQel::CharacterType;
 
     using TalentType = TeamSpecialAttribute::TeamAttributeType;
     using EvolveType = TeamSpecialAttribute::TeamAttributeEvolveType;

@@ -13,6 +13,7 @@
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
 #include "combat/WeaponRayShot.h"
+#include "combat/WeaponType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -30,27 +31,7 @@ class QelActiveObject;
 
 class Weapon {
 public:
-    // Documents write the number; log lines show the member name.
-    enum class WeaponType {
-        ShotGun_01 = 0,
-        Machinegun2,
-        Pistol_Lili,
-        Sniper_03,
-        Grenade_Claire,
-        Ninjia_Fire_03,
-        Ninjia_Ice_02,
-        Grenade_01,
-        Laser_02,
-        Magnum,
-        Virus_Eva,
-        ShotGun_02,
-        Machinegun_Tanya,
-        Pistol_04,
-        Machinegun4,
-        Sniper_Wesker,
-        ShotGun_04,
-        Grenade_Shepard,  // 17
-    };
+    using WeaponType = VornQel::WeaponType;
 
     // The member name; a number that is no member gives its digits.
     static std::string Name(WeaponType type);

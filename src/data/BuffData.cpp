@@ -1,5 +1,6 @@
 #include "data/BuffData.h"
 
+#include "battle/Player.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 

@@ -2,10 +2,11 @@
 // A reward buff applied to one hero: Begin changes the hero, End undoes exactly that change.
 #include <memory>
 
-#include "battle/Player.h"
 #include "combat/BuffBase.h"
 
 namespace VornQel {
+
+class Player;
 
 class BuffData {
 public:

@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Character.h"
-#include "battle/Enemy.h"
+#include "battle/CharacterKinds.h"
 #include "battle/NumberSection.h"
-#include "battle/Player.h"
 #include "combat/SpecialAttribute.h"
 #include "combat/TeamSpecialAttribute.h"
-#include "combat/Weapon.h"
+#include "combat/WeaponType.h"
 #include "data/Defined.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector2.h"
@@ -75,7 +73,7 @@ public:
 
     class WeaponData {
     public:
-        Weapon::WeaponType type = Weapon::WeaponType::ShotGun_01;
+        WeaponType type = WeaponType::ShotGun_01;
         std::string name;
         std::string modelFileName;
         std::string iconFileName;
@@ -153,7 +151,7 @@ public:
     class SkillInfo {
     public:
         std::string name;
-        Character::SkillType type = Character::SkillType::Dash;
+        SkillType type = SkillType::Dash;
         float attackRange = 0;
         float speed = 0;
         float time = 0;
@@ -168,7 +166,7 @@ public:
 
     class EnemyData {
     public:
-        int index = 0;  // the Enemy::EnemyType value
+        int index = 0;  // the EnemyType value
         std::string name;
         std::string modelFileName;  // also the enemy's key in the enemy animation map
         std::string iconFileName;
@@ -195,8 +193,8 @@ public:
     class HeroData {
     public:
         int index = 0;  // the heroIndex of the player's hero records
-        Player::CharacterType characterType = Player::CharacterType::Mike;
-        Weapon::WeaponType weaponType = Weapon::WeaponType::ShotGun_01;
+        CharacterType characterType = CharacterType::Mike;
+        WeaponType weaponType = WeaponType::ShotGun_01;
         float equipAdditionPercent = 0;  // factor on the hit points that worn equipment adds
         std::string name;                // also the hero's key in the hero animation map
         std::string profession;
@@ -359,7 +357,7 @@ public:
     static void LoadHeroSkillBaseData(const pugi::xml_node& element, HeroSkillInfo& skill);
 
     // ---- Lookups: a miss answers null ----
-    std::shared_ptr<const WeaponData> GetWeaponDataByType(Weapon::WeaponType type) const;
+    std::shared_ptr<const WeaponData> GetWeaponDataByType(WeaponType type) const;
     std::shared_ptr<const AnimData> GetCharacterAnim(std::string_view typeName) const;
     std::shared_ptr<const AnimData> GetNewCharacterAnim(std::string_view heroName,
                                                         std::string_view typeName) const;
@@ -368,19 +366,19 @@ public:
     std::shared_ptr<const BulletData> GetBulletDataByIndex(int position) const;
     std::shared_ptr<const SpecialEffectData> GetSpecialEffectDataByIndex(int position) const;
     // The purple kinds answer the record of their base kind.
-    std::shared_ptr<const EnemyData> GetEnemyDataByType(Enemy::EnemyType type) const;
+    std::shared_ptr<const EnemyData> GetEnemyDataByType(EnemyType type) const;
     // Replaces the coin and crystal drop of the enemy table entry of that kind with a changed copy (so a
     // record already handed out stays as it was); false when the table has no such entry.
-    bool SetEnemyDropMoneyAndCrystal(Enemy::EnemyType type, int money, int crystal);
+    bool SetEnemyDropMoneyAndCrystal(EnemyType type, int money, int crystal);
     std::shared_ptr<const HeroData> GetHeroDataByIndex(int index) const;
     // The first hero in table order of that kind.
-    std::shared_ptr<const HeroData> GetHeroDataByCharacterType(Player::CharacterType type) const;
+    std::shared_ptr<const HeroData> GetHeroDataByCharacterType(CharacterType type) const;
     // A StuffData, BoxData or ExpTomeData.
     std::shared_ptr<const StuffData> GetStuffDataByIndex(int index) const;
     std::shared_ptr<const EquipData> GetEquipDataByIndex(int index) const;
     // The one shared record of that kind with its phase set to the level and star; null (silently) for
     // a kind without a record.
-    std::shared_ptr<HeroSkillInfo> GetHeroSkillInfo(Player::CharacterType type, int level, int star);
+    std::shared_ptr<HeroSkillInfo> GetHeroSkillInfo(CharacterType type, int level, int star);
     // A copy of the tips in order; empty before any tip document was loaded.
     std::vector<std::string> GetLoadingTips() const;
     std::shared_ptr<const HeroRefreshData> GetHeroRefreshDataByType(Defined::HERO_REFRESH_TYPE type) const;
@@ -581,7 +579,7 @@ public:
     std::shared_ptr<GameLevelData> m_selectedGameLevelData;
 
 private:
-    Map<Weapon::WeaponType, std::shared_ptr<const WeaponData>> m_weaponData;
+    Map<WeaponType, std::shared_ptr<const WeaponData>> m_weaponData;
     AnimMap m_characterAnimMap;
     Map<std::string, AnimMap> m_newCharacterAnimMap;
     Map<std::string, AnimMap> m_enemyAnimMap;
@@ -589,11 +587,11 @@ private:
     std::vector<std::shared_ptr<const EffectData>> m_effectData;
     std::vector<std::shared_ptr<const BulletData>> m_bulletData;
     std::vector<std::shared_ptr<const SpecialEffectData>> m_specialEffectData;
-    Map<Enemy::EnemyType, std::shared_ptr<const EnemyData>> m_enemyData;
+    Map<EnemyType, std::shared_ptr<const EnemyData>> m_enemyData;
     Map<int, std::shared_ptr<const HeroData>> m_heroData;
     Map<int, std::shared_ptr<const StuffData>> m_stuffData;
     Map<int, std::shared_ptr<const EquipData>> m_equipData;
-    Map<Player::CharacterType, std::shared_ptr<HeroSkillInfo>> m_characterSkills;
+    Map<CharacterType, std::shared_ptr<HeroSkillInfo>> m_characterSkills;
     std::optional<std::vector<std::string>> m_loadingTips;
     Map<Defined::HERO_REFRESH_TYPE, std::shared_ptr<const HeroRefreshData>> m_heroRefreshData;
     Map<Defined::STORE_ITEM_TYPE, std::vector<StoreItemData>> m_storeData;

@@ -1,6 +1,9 @@
 // The enemy and hero tables.
 #include <algorithm>
 
+#include "battle/Enemy.h"
+#include "battle/Player.h"
+#include "combat/Weapon.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "engine/core/Log.h"

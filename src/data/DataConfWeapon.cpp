@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "combat/Weapon.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "engine/core/Log.h"

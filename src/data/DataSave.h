@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Enemy.h"
+#include "battle/CharacterKinds.h"
 #include "data/BagData.h"
 #include "data/DataConf.h"
 #include "data/Defined.h"
@@ -207,7 +207,7 @@ public:
     float m_fLockRJoystickMaxTime = 0.5f;
     float m_ffreshEnemyByTime_EnemyCount = 2;
     float m_ffreshEnemyByTime_TimeRate = 2;
-    Enemy::EnemyType m_ifreshEnemyByTime_EnemyType = Enemy::EnemyType::Zombie;
+    EnemyType m_ifreshEnemyByTime_EnemyType = EnemyType::Zombie;
 
     // ---- Local store state ----
     BagData m_bagData;

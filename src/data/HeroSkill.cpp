@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "battle/Player.h"
 #include "data/TableReader.h"
 #include "engine/core/Log.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/HttpClient.h"
+#include "net/Protocol.h"
 #include "net/ProtocolAccount.h"
 #include "net/ProtocolSession.h"
 #include "net/ProtocolWorld.h"
@@ -17,6 +18,9 @@
 #include "ui/UIUtil.h"
 
 namespace VornQel {
+
+HttpRequestHandle::HttpRequestHandle() = default;
+HttpRequestHandle::~HttpRequestHandle() = default;
 
 namespace {
 

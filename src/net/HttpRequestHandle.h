@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "net/Protocol.h"
 
 namespace VornQel {
+
+class Protocol;
 
 class HttpRequestHandle : public engine::Component {
     ENGINE_COMPONENT(HttpRequestHandle)
@@ -99,6 +101,10 @@ public:
     static constexpr const char* kChatServer = "chatSever";
     static constexpr const char* kAccountServer = "accountServer";
     static constexpr float kTimeoutSeconds = 20.0f;
+
+    // Out of line, where the message classes are complete.
+    HttpRequestHandle();
+    ~HttpRequestHandle() override;
 
     // The dispatcher set up at boot; null before and once it is gone.
     static inline HttpRequestHandle* instance = nullptr;

@@ -4,7 +4,7 @@
 // server refusal, -1 an unreadable reply). Also the strict readers of reply members that every message
 // uses.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "net/ProtocolAccount.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "net/UtilUIAccountManager.h"

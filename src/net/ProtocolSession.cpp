@@ -1,6 +1,7 @@
 #include "net/ProtocolSession.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "data/DataCenter.h"
 #include "data/DataSave.h"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "battle/Enemy.h"
 #include "battle/GameBattle.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "fixtures/BattleFixture.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Protocol.h"
 
 using namespace VornQel;
 using Phase = Tutorial::TutorialPhaseState;

@@ -1,6 +1,8 @@
 // Reward buffs applied to a hero and undone again.
 #include <gtest/gtest.h>
 
+#include "battle/NumberSection.h"
+#include "battle/Player.h"
 #include "data/BuffData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 // The configuration cache files "C/C" + table number + ".dat" that the boot scene reads when it wakes.
 #include <fstream>
 
+#include "combat/Weapon.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"

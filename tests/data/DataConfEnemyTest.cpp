@@ -1,6 +1,9 @@
 // The enemy, hero, item and equipment tables.
 #include <memory>
 
+#include "battle/Character.h"
+#include "battle/Enemy.h"
+#include "battle/Player.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"

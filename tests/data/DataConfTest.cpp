@@ -1,6 +1,7 @@
 // The configuration core and the presentation tables.
 #include <cmath>
 
+#include "combat/Weapon.h"
 #include "data/DataConf.h"
 #include "data/DataTestSupport.h"
 #include "data/TableReader.h"

@@ -1,4 +1,5 @@
 // The hero skill table: one shared record per hero kind, phased by skill level and star.
+#include "battle/Player.h"
 #include "data/DataConf.h"
 #include "data/HeroSkill.h"
 #include "data/TableReader.h"

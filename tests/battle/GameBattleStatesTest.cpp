@@ -13,6 +13,7 @@
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Protocol.h"
 
 using namespace VornQel;
 using State = GameBattle::State;

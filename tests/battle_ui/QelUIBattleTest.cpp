@@ -72,12 +72,7 @@ TEST_F(Receiver, PassesTheMoveStickToTheControlledHeroOnlyWhenNothingHoldsItBack
 namespace {
 
 struct HudBattle : ::testing::Test {
-    HudBattle() {
-        engine::Log::StartCapture();
-        BUIInputManager::m_lastFrameCount = -1;
-        BUIHandleManager::s_anyUIButtonDown = false;
-        BattleUIEvent::s_anyButtonDown = false;
-    }
+    HudBattle() { engine::Log::StartCapture(); }
     ~HudBattle() override {
         engine::Log::StopCapture();
         DataCenter::Save().squadMode = true;

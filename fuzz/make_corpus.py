@@ -3,9 +3,12 @@
 built-in documents, packed where the target expects packed text. A target whose input starts with a
 selector byte gets that byte in front of each seed. Inputs that once found a fault are kept as regress-*:
 the deep documents below are written here, any other is copied in by hand and left alone. Run it again
-after changing a fixture.
+after changing a fixture. The reply readers' seeds are the loopback player's replies, which the built
+fuzz_replies writes itself (build it first, e.g. with scripts/fuzz --replay fuzz_replies).
 """
 import base64
+import os
+import subprocess
 import re
 import struct
 import zlib
@@ -133,11 +136,20 @@ def regressions():
     yield "fuzz_asset_document", "regress-deep-objects", ("<Scene>" + nested("Object", deep) + "</Scene>").encode()
 
 
+def reply_seeds():
+    binary = ROOT / "build" / "fuzz" / "fuzz_replies"
+    if not binary.exists():
+        print("make_corpus: fuzz_replies is not built; its seeds are left as they are")
+        return
+    subprocess.run([str(binary)], env={**os.environ, "QEL_FUZZ_SEEDS": str(CORPUS / "fuzz_replies")}, check=True)
+
+
 def main():
     for target, name, data in list(seeds()) + list(regressions()):
         folder = CORPUS / target
         folder.mkdir(parents=True, exist_ok=True)
         (folder / name).write_bytes(data)
+    reply_seeds()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,7 @@
 // The client: reads the configuration, then runs the engine loop from the scene with build index 0.
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -21,17 +24,17 @@
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
 #include "qel/AutoClicker.h"
+#include "qel/Options.h"
+#include "qel/StartupChecks.h"
 
 namespace {
 
 void OnSignal(int) { engine::App::Quit(); }
 
 void PrintHelp() {
+    std::fputs("usage: qel [--frames N] [--autoclick FILE] [--parent PID] [--help]\n", stdout);
+    std::fputs(qelapp::OptionsHelp(), stdout);
     std::puts(
-        "usage: qel [--frames N] [--autoclick FILE] [--help]\n"
-        "  --frames N        run N frames, then quit (a bounded headless run)\n"
-        "  --autoclick FILE  click the objects whose paths FILE lists (one a line) whenever they are shown\n"
-        "  --help            show this text\n"
         "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.\n"
         "The resources are its AssetsFolder, else assets/ beside the executable, in its install tree\n"
         "(share/qel/assets), in the source tree it was built from, or in the current folder.");
@@ -78,31 +81,25 @@ std::string LocateAssets(const std::string& configPath, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long frameLimit = -1;
-    std::string clickFile;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            PrintHelp();
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            frameLimit = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || frameLimit < 0) {
-                std::fprintf(stderr, "qel: --frames needs a whole number\n");
-                return 2;
-            }
-            continue;
-        }
-        if (std::strcmp(argv[i], "--autoclick") == 0 && i + 1 < argc) {
-            clickFile = argv[++i];
-            continue;
-        }
-        std::fprintf(stderr, "qel: unknown option %s (see --help)\n", argv[i]);
+    qelapp::Options options;
+    std::string error;
+    if (!qelapp::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "qel: %s (see --help)\n", error.c_str());
         return 2;
     }
+    if (options.help) {
+        PrintHelp();
+        return 0;
+    }
+    const long frameLimit = options.frames;
+    const std::string& clickFile = options.clickFile;
+    // A client started by a script ends with it, even when the script itself is killed outright.
+    const auto parent = static_cast<pid_t>(options.parent);
+    if (options.parent > 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) return 0;  // already gone before the signal was asked for
+    }
 
-    std::string error;
     qelapp::AutoClicker clicker;
     if (!clickFile.empty() && !clicker.Load(clickFile, error)) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
@@ -113,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
         return 2;
     }
+    for (const std::string& line : qelapp::KeyLengthWarnings()) engine::Log::Warning("qel: " + line);
     std::string assets = LocateAssets(path, error);
     if (assets.empty()) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
@@ -140,6 +138,7 @@ int main(int argc, char** argv) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (options.parent > 0 && ::getppid() != parent) engine::App::Quit();
         engine::Runtime::Step(dt);
         if (!clicker.Empty()) clicker.Tick();
         // Headless: hold the target frame rate instead of spinning.

@@ -95,7 +95,7 @@ bool Parse(std::string_view text, std::map<std::string, std::string, std::less<>
             error = LineError(lineNumber, "expected Name = value");
             return false;
         }
-        const std::string_view value = Trim(line.substr(equals + 1));
+        std::string_view value = Trim(line.substr(equals + 1));
         if (!Contains(kNames, name)) {
             error = LineError(lineNumber, LooksLikeName(name) ? "unknown name " + std::string(name)
                                                               : std::string("unknown name"));
@@ -104,6 +104,17 @@ bool Parse(std::string_view text, std::map<std::string, std::string, std::less<>
         const std::string shown(name);
         if (values.count(name) != 0) {
             error = LineError(lineNumber, shown + " is set twice");
+            return false;
+        }
+        // Comments are whole lines: a " #" inside a value would silently become part of a key. A value in
+        // double quotes is taken as it stands between them.
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        } else if (const std::string_view raw = line.substr(equals + 1);
+                   raw.find(" #") != std::string_view::npos || raw.find("\t#") != std::string_view::npos) {
+            error = LineError(lineNumber, "the value of " + shown +
+                                              " holds \" #\"; comments go on lines of their own (quote the "
+                                              "value to keep it)");
             return false;
         }
         if (!IsValidUtf8(value) || HasControlCharacter(value)) {

@@ -87,12 +87,19 @@ void World::ResetEngine() {
     RegisterEngineComponents();
 }
 
+namespace {
+void (*s_freshStart)() = nullptr;
+}  // namespace
+
+void World::SetFreshStart(void (*reset)()) { s_freshStart = reset; }
+
 World::World() {
     static std::atomic<int> counter{0};
     m_dataFolder = std::filesystem::temp_directory_path() /
                    ("qel-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(m_dataFolder);
     ResetEngine();
+    if (s_freshStart) s_freshStart();
     Config::Set("DataFolder", m_dataFolder.string());
     Settings::SetFolder(m_dataFolder.string());
     Log::StartCapture();

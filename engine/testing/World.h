@@ -42,6 +42,9 @@ public:
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
     static void ResetEngine();
+    // A reset that every new world runs after the engine's: the program's own process-wide state, which
+    // the engine does not know.
+    static void SetFreshStart(void (*reset)());
 
 private:
     std::filesystem::path m_dataFolder;

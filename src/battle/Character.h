@@ -187,7 +187,13 @@ public:
     float m_skillCDTime = 0.0f;        // time left
     std::shared_ptr<HitInfo> skillHitInfo;
     bool skillAttack = false;
-    static inline engine::Ref<engine::SceneObject> s_spawnTransform;  // set by the battle controller
+    static engine::Ref<engine::SceneObject>& s_spawnTransform;  // set by the battle controller
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<engine::SceneObject> spawnTransform;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     engine::Ref<engine::SceneObject> m_shadowObject;
     bool m_move = false;
     bool m_fire = false;
@@ -243,5 +249,10 @@ private:
     // Whether the skill ready phase locked the input, so that its end lifts exactly that lock.
     bool m_skillReadyLockedInput = false;
 };
+
+inline Character::Statics Character::s_statics;
+inline decltype(Character::Statics::spawnTransform)& Character::s_spawnTransform =
+    Character::s_statics.spawnTransform;
+inline void Character::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -32,7 +32,20 @@ public:
 
 private:
     float m_showTipsAt = -1.0f;  // battle clock of the pending WaitShowDropBoxTips
-    static inline engine::Ref<EnemySpawnManager> s_instance;
+    static engine::Ref<EnemySpawnManager>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<EnemySpawnManager> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline EnemySpawnManager::Statics EnemySpawnManager::s_statics;
+inline decltype(EnemySpawnManager::Statics::instance)& EnemySpawnManager::s_instance =
+    EnemySpawnManager::s_statics.instance;
+inline void EnemySpawnManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

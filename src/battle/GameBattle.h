@@ -42,15 +42,15 @@ public:
     // The running battle, or nullptr once its component is gone (objects built for display have none).
     static GameBattle* Instance() { return m_instance.Get(); }
     // Live enemies of the running battle.
-    static inline int s_enemyCount = 0;
+    static int& s_enemyCount;
     // Enemies waiting for a spawn node to bring them in, first in first out.
-    static inline std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> s_enemyWaitToVisibleList;
+    static std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo>& s_enemyWaitToVisibleList;
     // 0, or 30 while a main point is in process: the spawn nodes release below it.
-    static inline int s_enemyLimitCount = 0;
+    static int& s_enemyLimitCount;
     // Story step reached: a main point triggers once it is at least the point's own.
-    static inline int s_storyPoint = 0;
+    static int& s_storyPoint;
     // Main points triggered and not yet finished.
-    static inline int s_envetProcessingCount = 0;
+    static int& s_envetProcessingCount;
     bool bMainPointInProcess = false;
 
     // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
@@ -132,11 +132,10 @@ public:
     // A scripted flight to the point at that speed, locking input until it ends.
     void SetCameraMove(const engine::Vector3& targetPos, float speed, QelObject* lookAt, bool forceSwith);
 
-    static inline bool s_bInputLocked =
-        false;                               // the user's input (sticks, HUD buttons, hero picks) is ignored
-    static inline float s_timeScale = 1.0f;  // the time scale a pause restores
+    static bool& s_bInputLocked;  // the user's input (sticks, HUD buttons, hero picks) is ignored
+    static float& s_timeScale;    // the time scale a pause restores
     // Teammates left far behind, waiting to be brought back next to the controlled hero.
-    static inline std::vector<QelActiveObject*> s_objectWaitToTeleport;
+    static std::vector<QelActiveObject*>& s_objectWaitToTeleport;
 
     // ---- Registry: adding, removing, side changes ----
     void AddObjToPlayerList(QelActiveObject* obj);
@@ -150,6 +149,9 @@ public:
     void RemoveObjFromPlayerList(QelActiveObject* obj);
     void RemoveObjFromComputerList(QelActiveObject* obj);
     void RemoveObjFromActiveObjectList(QelObject* obj);
+    // An object whose scene side has ended (destroyed, or its wrap object gone) leaves every list at once,
+    // even in the middle of the object pass, and is never updated again. Only the pointer is compared.
+    void RemoveEndedObject(const QelObject* obj);
     void AddToPlayerNeedDeleteList(QelActiveObject* obj) { m_cliquePlayerNeedDelete.push_back(obj); }
     void AddToComputerNeedDeleteList(QelActiveObject* obj) { m_cliqueComputerNeedDelete.push_back(obj); }
     void AddToInteractObjectNeedDeleteList(QelObject* obj) { m_interactObjectNeedDelete.push_back(obj); }
@@ -252,7 +254,7 @@ public:
     QelObject* m_camera_move_focus = nullptr;
     float m_camera_move_time = 0.0f;
     float m_camera_move_timer = 0.0f;
-    static inline int s_debugCameraMode = 2;  // look-ahead: 2 off, 0 and 1 on
+    static int& s_debugCameraMode;  // look-ahead: 2 off, 0 and 1 on
 
     State m_gameState = State::Ready;
     bool m_bFadeIn = true;
@@ -309,11 +311,51 @@ private:
     std::int32_t m_killEnemieCount = 0;
     void CreateOpponents();
     std::vector<std::unique_ptr<QelObject>> m_ownedObjects;
+    // The object pass's position in each of the player, computer and interact lists, kept in step with
+    // removals made during the pass.
+    std::size_t m_passIndex[3] = {0, 0, 0};
+    bool m_disposing = false;
 
     // The win itself (stars, screens, result request).
     void OnWin(State previous);
 
-    static inline engine::Ref<GameBattle> m_instance;
+    static engine::Ref<GameBattle>& m_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int enemyCount = 0;
+        std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> enemyWaitToVisibleList;
+        int enemyLimitCount = 0;
+        int storyPoint = 0;
+        int envetProcessingCount = 0;
+        bool bInputLocked = false;
+        float timeScale = 1.0f;
+        std::vector<QelActiveObject*> objectWaitToTeleport;
+        int debugCameraMode = 2;
+        engine::Ref<GameBattle> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline GameBattle::Statics GameBattle::s_statics;
+inline decltype(GameBattle::Statics::enemyCount)& GameBattle::s_enemyCount = GameBattle::s_statics.enemyCount;
+inline decltype(GameBattle::Statics::enemyWaitToVisibleList)& GameBattle::s_enemyWaitToVisibleList =
+    GameBattle::s_statics.enemyWaitToVisibleList;
+inline decltype(GameBattle::Statics::enemyLimitCount)& GameBattle::s_enemyLimitCount =
+    GameBattle::s_statics.enemyLimitCount;
+inline decltype(GameBattle::Statics::storyPoint)& GameBattle::s_storyPoint = GameBattle::s_statics.storyPoint;
+inline decltype(GameBattle::Statics::envetProcessingCount)& GameBattle::s_envetProcessingCount =
+    GameBattle::s_statics.envetProcessingCount;
+inline decltype(GameBattle::Statics::bInputLocked)& GameBattle::s_bInputLocked =
+    GameBattle::s_statics.bInputLocked;
+inline decltype(GameBattle::Statics::timeScale)& GameBattle::s_timeScale = GameBattle::s_statics.timeScale;
+inline decltype(GameBattle::Statics::objectWaitToTeleport)& GameBattle::s_objectWaitToTeleport =
+    GameBattle::s_statics.objectWaitToTeleport;
+inline decltype(GameBattle::Statics::debugCameraMode)& GameBattle::s_debugCameraMode =
+    GameBattle::s_statics.debugCameraMode;
+inline decltype(GameBattle::Statics::instance)& GameBattle::m_instance = GameBattle::s_statics.instance;
+inline void GameBattle::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

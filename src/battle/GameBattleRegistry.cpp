@@ -37,6 +37,22 @@ bool RemoveFirst(std::vector<T*>& list, const U* obj) {
     return true;
 }
 
+// Removes the first occurrence, keeping a pass cursor over the list on the object that follows.
+template <class T, class U>
+bool RemoveFirst(std::vector<T*>& list, const U* obj, std::size_t& cursor) {
+    auto it = std::find(list.begin(), list.end(), obj);
+    if (it == list.end()) return false;
+    const auto at = static_cast<std::size_t>(it - list.begin());
+    list.erase(it);
+    if (at <= cursor) cursor -= 1;  // wraps below 0 on purpose: the pass's ++ brings it back
+    return true;
+}
+
+template <class T, class U>
+void RemoveAll(std::vector<T*>& list, const U* obj) {
+    list.erase(std::remove(list.begin(), list.end(), obj), list.end());
+}
+
 bool IsHero(const QelObject* obj) {
     return obj && (obj->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
                    obj->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY);
@@ -56,7 +72,17 @@ float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 bool Usable(const QelActiveObject* obj) { return obj && obj->Alive() && obj->Visible(); }
 
-std::string CliqueText(Clique c) { return std::to_string(static_cast<int>(c)); }
+std::string CliqueText(Clique c) {
+    switch (c) {
+        case Clique::Player:
+            return "Player";
+        case Clique::Neutral:
+            return "Neutral";
+        case Clique::Computer:
+            return "Computer";
+    }
+    return std::to_string(static_cast<int>(c));
+}
 
 }  // namespace
 
@@ -79,15 +105,35 @@ void GameBattle::AddObjToComputerList(QelActiveObject* obj) {
 
 void GameBattle::RemoveObjFromPlayerList(QelActiveObject* obj) {
     // A count that went down for an object the list never held would no longer match the list.
-    if (RemoveFirst(m_cliquePlayerList, obj)) m_iCliquePlayerObjCount -= 1;
+    if (RemoveFirst(m_cliquePlayerList, obj, m_passIndex[0])) m_iCliquePlayerObjCount -= 1;
     RemoveFirst(m_cliquePlayerAliveList, obj);
 }
 
 void GameBattle::RemoveObjFromComputerList(QelActiveObject* obj) {
-    if (RemoveFirst(m_cliqueComputerList, obj)) m_iCliqueComputerObjCount -= 1;
+    if (RemoveFirst(m_cliqueComputerList, obj, m_passIndex[1])) m_iCliqueComputerObjCount -= 1;
 }
 
-void GameBattle::RemoveObjFromActiveObjectList(QelObject* obj) { RemoveFirst(m_interactObjectList, obj); }
+void GameBattle::RemoveObjFromActiveObjectList(QelObject* obj) {
+    RemoveFirst(m_interactObjectList, obj, m_passIndex[2]);
+}
+
+void GameBattle::RemoveEndedObject(const QelObject* obj) {
+    if (!obj || m_disposing) return;
+    while (RemoveFirst(m_cliquePlayerList, obj, m_passIndex[0])) m_iCliquePlayerObjCount -= 1;
+    while (RemoveFirst(m_cliqueComputerList, obj, m_passIndex[1])) m_iCliqueComputerObjCount -= 1;
+    while (RemoveFirst(m_interactObjectList, obj, m_passIndex[2])) {
+    }
+    RemoveAll(m_cliquePlayerAliveList, obj);
+    RemoveAll(m_cliquePlayerDeadList, obj);
+    RemoveAll(m_betrayList, obj);
+    RemoveAll(m_playerBetrayList, obj);
+    RemoveAll(m_teammateList, obj);
+    // Already off the lists: a queued removal would only count it down a second time.
+    RemoveAll(m_cliquePlayerNeedDelete, obj);
+    RemoveAll(m_cliqueComputerNeedDelete, obj);
+    RemoveAll(m_interactObjectNeedDelete, obj);
+    RemoveAll(s_objectWaitToTeleport, obj);
+}
 
 void GameBattle::AddPlayToBetrayList(Player* p) {
     if (p && !Contains(m_playerBetrayList, p)) m_playerBetrayList.push_back(p);
@@ -117,16 +163,25 @@ void GameBattle::AddToTeammateList(Player* player) {
 void GameBattle::RemoveFromTeammateList(Player* player) { RemoveFirst(m_teammateList, player); }
 
 void GameBattle::UpdateBattleObjects(float deltaTime) {
-    // 1. By index against the current length: objects may be appended while the pass runs.
-    for (std::size_t i = 0; i < m_cliquePlayerList.size(); ++i)
-        if (m_cliquePlayerList[i]) m_cliquePlayerList[i]->Update(deltaTime);
-    for (std::size_t i = 0; i < m_cliqueComputerList.size(); ++i)
-        if (m_cliqueComputerList[i]) m_cliqueComputerList[i]->Update(deltaTime);
-    for (std::size_t i = 0; i < m_interactObjectList.size(); ++i)
-        if (m_interactObjectList[i]) m_interactObjectList[i]->Update(deltaTime);
+    // 1. By index against the current length: objects may be appended while the pass runs, and an object
+    // that ends during the pass leaves its list at once (the cursor stays on the one after it).
+    auto pass = [&](auto& list, std::size_t& i) {
+        for (i = 0; i < list.size(); ++i) {
+            QelObject* obj = list[i];
+            if (!obj) continue;
+            if (obj->Ended()) {
+                RemoveEndedObject(obj);
+                continue;
+            }
+            obj->Update(deltaTime);
+        }
+    };
+    pass(m_cliquePlayerList, m_passIndex[0]);
+    pass(m_cliqueComputerList, m_passIndex[1]);
+    pass(m_interactObjectList, m_passIndex[2]);
     // 2. Side changes.
-    for (QelActiveObject* obj : m_betrayList) {
-        if (!obj) continue;
+    for (QelActiveObject* obj : std::vector<QelActiveObject*>(m_betrayList)) {
+        if (!obj || obj->Ended()) continue;
         if (obj->clique == Clique::Computer) {
             obj->Betray(Clique::Player);
             AddToComputerNeedDeleteList(obj);
@@ -153,6 +208,8 @@ void GameBattle::DeleteObjectsFromList() {
 
 void GameBattle::Dispose() {
     UIControlManager::Instance()->Clear();
+    // The lists are walked here: the objects ended now must not take themselves off them meanwhile.
+    m_disposing = true;
     // The controlled hero is on the player list too: every object is ended once.
     std::vector<QelObject*> done;
     auto end = [&](QelObject* obj) {
@@ -175,6 +232,7 @@ void GameBattle::Dispose() {
     m_playerBetrayList.clear();
     m_iCliquePlayerObjCount = 0;
     m_iCliqueComputerObjCount = 0;
+    m_disposing = false;
     if (m_instance == this) {
         // The battle-wide spawn state and the attribute registry point at this battle's objects: none
         // of it may outlive the battle (the next one starts from a clean slate as well).

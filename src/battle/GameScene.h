@@ -29,7 +29,19 @@ public:
     }
 
 private:
-    static inline engine::Ref<GameScene> s_instance;
+    static engine::Ref<GameScene>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<GameScene> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline GameScene::Statics GameScene::s_statics;
+inline decltype(GameScene::Statics::instance)& GameScene::s_instance = GameScene::s_statics.instance;
+inline void GameScene::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

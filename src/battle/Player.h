@@ -41,10 +41,17 @@ public:
     using TalentType = TeamSpecialAttribute::TeamAttributeType;
     using EvolveType = TeamSpecialAttribute::TeamAttributeEvolveType;
 
-    static inline float ALLY_TOFOLLOW_DIS = 3.5f;
+    static float& ALLY_TOFOLLOW_DIS;
     static constexpr float ALLY_TOFOLLOW_INBATTLE_DIS = 10.0f;
     // The seat ring around the controlled hero that the companion states draw from.
-    static inline AllySeat s_allySeat;
+    static AllySeat& s_allySeat;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        float ALLY_TOFOLLOW_DIS = 3.5f;
+        AllySeat allySeat;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     Player();
     ~Player() override;
@@ -216,5 +223,11 @@ private:
 
     bool m_bSkillOff = false;
 };
+
+inline Player::Statics Player::s_statics;
+inline decltype(Player::Statics::ALLY_TOFOLLOW_DIS)& Player::ALLY_TOFOLLOW_DIS =
+    Player::s_statics.ALLY_TOFOLLOW_DIS;
+inline decltype(Player::Statics::allySeat)& Player::s_allySeat = Player::s_statics.allySeat;
+inline void Player::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

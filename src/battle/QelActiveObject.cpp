@@ -205,9 +205,14 @@ std::shared_ptr<AIState> QelActiveObject::GetAIState(const std::string& stateNam
 }
 
 void QelActiveObject::SwitchFSM(std::shared_ptr<AIState> state) {
+    // Asked from inside an exit: it replaces the change under way once that exit has completed.
+    if (m_exitingState) {
+        Defer(std::move(state));
+        return;
+    }
     // 1. The current state (and its children) ends.
     if (std::shared_ptr<AIState> current = m_state) {
-        current->Exit();
+        ExitState(current, state);
         m_state.reset();
     }
     // 2.
@@ -218,7 +223,27 @@ void QelActiveObject::SwitchFSM(std::shared_ptr<AIState> state) {
     if (state) state->Enter();
 }
 
+void QelActiveObject::ExitState(const std::shared_ptr<AIState>& state, std::shared_ptr<AIState>& next) {
+    m_exitingState = state;
+    m_hasDeferred = false;
+    state->Exit();
+    m_exitingState.reset();
+    if (m_hasDeferred) {
+        next = std::move(m_deferredState);
+        m_hasDeferred = false;
+    }
+}
+
+void QelActiveObject::Defer(std::shared_ptr<AIState> state) {
+    m_deferredState = std::move(state);
+    m_hasDeferred = true;
+}
+
 void QelActiveObject::Request(std::shared_ptr<AIState> state) {
+    if (m_exitingState) {
+        Defer(std::move(state));
+        return;
+    }
     if (m_state) m_state->NextState(std::move(state));
 }
 
@@ -288,7 +313,7 @@ void QelActiveObject::UpdateFSM(float deltaTime) {
     // 3. The next state is read before the old state's exit runs.
     std::shared_ptr<AIState> next = current->NextState();
     if (next == current) return;
-    current->Exit();
+    ExitState(current, next);
     m_lastState = current;
     m_state = next;
     if (next) next->Enter();

@@ -87,7 +87,8 @@ public:
     virtual const std::shared_ptr<AIState>& GetLastAIState() const { return m_lastState; }
     virtual const std::shared_ptr<AIState>& GetDefaultAIState() const { return m_defaultState; }
     virtual void SetDefaultAIState(std::shared_ptr<AIState> state) { m_defaultState = std::move(state); }
-    // Changes at once: exits the current state, clears the last one, enters the given one.
+    // Changes at once: exits the current state, clears the last one, enters the given one. Asked for
+    // during an exit, the change (like a request then) is applied once that exit has completed.
     virtual void SwitchFSM(std::shared_ptr<AIState> state);
     // Requests: they take effect at the end of the owner's UpdateFSM, and only when made while the
     // current state updates (every state step first resets its request).
@@ -138,6 +139,9 @@ protected:
     engine::AnimationState* PrepareClip(const std::string& clip, bool loop, bool clamp);
     // The current state's request slot, where the request operations write.
     void Request(std::shared_ptr<AIState> state);
+    // Runs the state's exit; a request or switch made meanwhile replaces `next` once the exit is over.
+    void ExitState(const std::shared_ptr<AIState>& state, std::shared_ptr<AIState>& next);
+    void Defer(std::shared_ptr<AIState> state);
     // Requests the default state; false (with a line) when there is none.
     bool RequestDefaultState();
     void ReleaseStates();
@@ -148,6 +152,9 @@ protected:
     std::vector<engine::Ref<ColorAnimationScript>> m_splash;
     std::map<std::string, std::shared_ptr<AIState>> m_AIStateMap;
     std::shared_ptr<AIState> m_state;
+    std::shared_ptr<AIState> m_exitingState;  // set while its exit runs
+    std::shared_ptr<AIState> m_deferredState;
+    bool m_hasDeferred = false;  // a change was asked for during the exit (it may be to no state)
     std::shared_ptr<AIState> m_lastState;
     std::shared_ptr<AIState> m_defaultState;
     std::shared_ptr<AIState> autoNextState;  // taken by the next change to the default or last state

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/GameBattle.h"
 #include "battle/QelObjectStub.h"
 #include "data/FloatText.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@ void QelObject::Initialize(const engine::SceneObject& templ, const std::string& 
     m_modelObject.Reset();
     engine::SceneObject* instance = engine::Instantiate(templ, position, engine::Quaternion::Identity());
     m_wrapObject = instance;
+    m_wrapped = instance != nullptr;
     m_destroyed = false;
     if (!instance) {
         engine::Log::Error("QelObject.Initialize: the template of " + objectName + " could not be copied");
@@ -43,6 +45,7 @@ void QelObject::Initialize(engine::SceneObject* sceneObject) {
     s_idCounter += 1;
     m_modelObject.Reset();
     m_wrapObject = sceneObject;
+    m_wrapped = sceneObject != nullptr;
     m_destroyed = false;
     if (!sceneObject) return;
     TakeModel();
@@ -66,6 +69,7 @@ void QelObject::Destroy(bool destroy) {
     if (wrap) engine::Destroy(wrap);
     m_wrapObject.Reset();
     m_modelObject.Reset();
+    if (GameBattle* battle = GameBattle::Instance()) battle->RemoveEndedObject(this);
 }
 
 engine::Transform* QelObject::GetTransform() const {

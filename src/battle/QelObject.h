@@ -33,6 +33,9 @@ public:
     // ends its scene side. The second true does nothing: a disposal may reach one object twice.
     virtual void Destroy(bool destroy);
 
+    // True once the scene side has ended: destroyed, or the wrap object it was given is gone.
+    bool Ended() const { return m_destroyed || (m_wrapped && !m_wrapObject); }
+
     engine::SceneObject* GetSceneObject() const { return m_wrapObject.Get(); }
     // Both answer the wrap transform; nullptr once the wrap object is gone.
     engine::Transform* GetTransform() const;
@@ -59,11 +62,23 @@ protected:
     engine::Ref<engine::SceneObject> m_wrapObject;
     engine::Ref<engine::SceneObject> m_modelObject;
     bool m_destroyed = false;
+    bool m_wrapped = false;  // it was given a wrap object
 
 private:
     void TakeModel();
 
-    static inline int s_idCounter = 0;  // never reset: ids only grow during a run
+    static int& s_idCounter;  // never reset: ids only grow during a run
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int idCounter = 0;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline QelObject::Statics QelObject::s_statics;
+inline decltype(QelObject::Statics::idCounter)& QelObject::s_idCounter = QelObject::s_statics.idCounter;
+inline void QelObject::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

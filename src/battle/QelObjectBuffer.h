@@ -3,9 +3,11 @@
 // SceneObjectBuffer over plain scene objects. A member is free while its scene object is inactive or
 // gone; the search starts after the slot handed out last, so a member just released is not reused at
 // once. The pools hold plain pointers: the battle owns its objects until it is disposed.
+#include <algorithm>
 #include <deque>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {
@@ -53,7 +55,8 @@ private:
     int m_iSize = 0;
 };
 
-// A queue pool: Obtain takes the oldest recycled member (nullptr when empty).
+// A queue pool: Obtain takes the oldest recycled member (nullptr when empty). A member returned while
+// it is still queued is ignored with an error line, so two Obtains never hand out one object.
 template <class T>
 class Buffer {
 public:
@@ -63,7 +66,13 @@ public:
         m_queue.pop_front();
         return t;
     }
-    void Recycle(T* t) { m_queue.push_back(t); }
+    void Recycle(T* t) {
+        if (std::find(m_queue.begin(), m_queue.end(), t) != m_queue.end()) {
+            engine::Log::Error("Buffer.Recycle: the object is already in the pool");
+            return;
+        }
+        m_queue.push_back(t);
+    }
 
 private:
     std::deque<T*> m_queue;

@@ -1,5 +1,6 @@
 #include "battle/QelObjectStub.h"
 
+#include "battle/GameBattle.h"
 #include "battle/QelObject.h"
 
 namespace VornQel {
@@ -9,6 +10,10 @@ void QelObjectStub::BindObject(engine::SceneObject* sceneObject, QelObject* obj)
     QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
     if (!stub) stub = sceneObject->AddComponent<QelObjectStub>();
     stub->m_object = obj;
+}
+
+void QelObjectStub::OnDestroy() {
+    if (GameBattle* battle = GameBattle::Instance()) battle->RemoveEndedObject(m_object);
 }
 
 QelObject* QelObjectStub::Bound(const engine::SceneObject* sceneObject) {

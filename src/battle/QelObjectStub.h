@@ -28,6 +28,10 @@ public:
         return typed;
     }
 
+    // The wrap object is going: its battle object leaves the battle's lists (by pointer only, as the
+    // battle object may already be gone itself).
+    void OnDestroy() override;
+
     QelObject* m_object = nullptr;
 
 private:

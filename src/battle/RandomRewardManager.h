@@ -21,7 +21,20 @@ public:
     }
 
 private:
-    static inline engine::Ref<RandomRewardManager> s_instance;
+    static engine::Ref<RandomRewardManager>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<RandomRewardManager> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline RandomRewardManager::Statics RandomRewardManager::s_statics;
+inline decltype(RandomRewardManager::Statics::instance)& RandomRewardManager::s_instance =
+    RandomRewardManager::s_statics.instance;
+inline void RandomRewardManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -64,7 +64,19 @@ private:
     engine::SceneObject* ExplainOf(Lesson lesson) const;
     void SetState(Lesson lesson, TutorialPhaseState& field, TutorialPhaseState state);
 
-    static inline engine::Ref<Tutorial> s_instance;
+    static engine::Ref<Tutorial>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<Tutorial> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline Tutorial::Statics Tutorial::s_statics;
+inline decltype(Tutorial::Statics::instance)& Tutorial::s_instance = Tutorial::s_statics.instance;
+inline void Tutorial::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

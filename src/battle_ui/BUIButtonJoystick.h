@@ -49,8 +49,21 @@ private:
     void Press(int fingerId);
     void Release();
 
-    static inline engine::Ref<BUIButtonJoystick> s_instance;
+    static engine::Ref<BUIButtonJoystick>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BUIButtonJoystick> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BUIButtonJoystick::Statics BUIButtonJoystick::s_statics;
+inline decltype(BUIButtonJoystick::Statics::instance)& BUIButtonJoystick::s_instance =
+    BUIButtonJoystick::s_statics.instance;
+inline void BUIButtonJoystick::ResetStatics() { s_statics = {}; }
 
 class BUIButtonJoystickEx : public BUIControl {
     ENGINE_COMPONENT(BUIButtonJoystickEx)
@@ -88,7 +101,20 @@ protected:
 private:
     void Release();
 
-    static inline engine::Ref<BUIButtonJoystickEx> s_instance;
+    static engine::Ref<BUIButtonJoystickEx>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BUIButtonJoystickEx> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BUIButtonJoystickEx::Statics BUIButtonJoystickEx::s_statics;
+inline decltype(BUIButtonJoystickEx::Statics::instance)& BUIButtonJoystickEx::s_instance =
+    BUIButtonJoystickEx::s_statics.instance;
+inline void BUIButtonJoystickEx::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -21,7 +21,7 @@ class BUIHandleManager : public engine::Component {
     ENGINE_COMPONENT(BUIHandleManager)
 public:
     // Set with BattleUIEvent::s_anyButtonDown while a HUD button is held.
-    static inline bool s_anyUIButtonDown = false;
+    static bool& s_anyUIButtonDown;
 
     // The consumer is offered touches while its component lives.
     void AddHandle(engine::Component* owner, BUIInputHandle* handle);
@@ -36,6 +36,19 @@ private:
         BUIInputHandle* handle = nullptr;
     };
     std::vector<Handle> m_handles;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool anyUIButtonDown = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BUIHandleManager::Statics BUIHandleManager::s_statics;
+inline decltype(BUIHandleManager::Statics::anyUIButtonDown)& BUIHandleManager::s_anyUIButtonDown =
+    BUIHandleManager::s_statics.anyUIButtonDown;
+inline void BUIHandleManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

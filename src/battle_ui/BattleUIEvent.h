@@ -165,9 +165,9 @@ public:
     enum class SoundTriggerType { OnClik = 0, OnPress = 1, OnRelease = 2 };
 
     static constexpr int kControlIdCount = 132;
-    static inline int HP_PER_GROOVE = 200;  // hp per groove of the boss bar
+    static int& HP_PER_GROOVE;  // hp per groove of the boss bar (200)
     // Some HUD button is held.
-    static inline bool s_anyButtonDown = false;
+    static bool& s_anyButtonDown;
 
     UIControlID controlId = UIControlID::BT_Skill;
     engine::Ref<engine::ui::Label> m_labelText;
@@ -243,6 +243,22 @@ private:
     bool UpdatePanel();
     bool PressPanel(bool isDown);
     bool ClickPanel();
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int hpPerGroove = 200;
+        bool anyButtonDown = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BattleUIEvent::Statics BattleUIEvent::s_statics;
+inline decltype(BattleUIEvent::Statics::hpPerGroove)& BattleUIEvent::HP_PER_GROOVE =
+    BattleUIEvent::s_statics.hpPerGroove;
+inline decltype(BattleUIEvent::Statics::anyButtonDown)& BattleUIEvent::s_anyButtonDown =
+    BattleUIEvent::s_statics.anyButtonDown;
+inline void BattleUIEvent::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

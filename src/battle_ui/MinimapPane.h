@@ -77,7 +77,19 @@ private:
     // A world x/z as a position in the pane.
     engine::Vector3 ToPane(float x, float z) const;
 
-    static inline engine::Ref<MinimapPane> s_instance;
+    static engine::Ref<MinimapPane>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<MinimapPane> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline MinimapPane::Statics MinimapPane::s_statics;
+inline decltype(MinimapPane::Statics::instance)& MinimapPane::s_instance = MinimapPane::s_statics.instance;
+inline void MinimapPane::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -40,9 +40,25 @@ public:
     engine::SceneObject* GetEnemyHpBarFromBuffer();
 
 private:
-    static inline std::map<int, engine::Ref<engine::SceneObject>> m_controlMap;
-    std::unique_ptr<SceneObjectBuffer> m_enemyHpBarBuffer;
+    static std::map<int, engine::Ref<engine::SceneObject>>& m_controlMap;
+    static std::unique_ptr<SceneObjectBuffer>& m_enemyHpBarBuffer;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        std::map<int, engine::Ref<engine::SceneObject>> controlMap;
+        std::unique_ptr<SceneObjectBuffer> enemyHpBarBuffer;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline UIControlManager::Statics UIControlManager::s_statics;
+inline decltype(UIControlManager::Statics::controlMap)& UIControlManager::m_controlMap =
+    UIControlManager::s_statics.controlMap;
+inline decltype(UIControlManager::Statics::enemyHpBarBuffer)& UIControlManager::m_enemyHpBarBuffer =
+    UIControlManager::s_statics.enemyHpBarBuffer;
+inline void UIControlManager::ResetStatics() { s_statics = {}; }
 
 // The revive screen: its cost shown refreshed on entry.
 class UtilUIBattleResurgenceControl : public engine::Component {

@@ -26,7 +26,13 @@ public:
         float Alpha() const;
     };
 
-    static inline UtilUIBattleBuffsManager* m_instance = nullptr;
+    static UtilUIBattleBuffsManager*& m_instance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        UtilUIBattleBuffsManager* instance = nullptr;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     void CreateBuffControl(const engine::Vector3& chestPosition, int rewardType, float duration,
                            const std::string& iconName);
@@ -42,5 +48,10 @@ public:
 private:
     std::vector<BuffIcon> m_icons;
 };
+
+inline UtilUIBattleBuffsManager::Statics UtilUIBattleBuffsManager::s_statics;
+inline decltype(UtilUIBattleBuffsManager::Statics::instance)& UtilUIBattleBuffsManager::m_instance =
+    UtilUIBattleBuffsManager::s_statics.instance;
+inline void UtilUIBattleBuffsManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -22,7 +22,20 @@ public:
     void Update() override;
 
 private:
-    static inline engine::Ref<UtilUIBattleDropboxManager> s_instance;
+    static engine::Ref<UtilUIBattleDropboxManager>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<UtilUIBattleDropboxManager> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline UtilUIBattleDropboxManager::Statics UtilUIBattleDropboxManager::s_statics;
+inline decltype(UtilUIBattleDropboxManager::Statics::instance)& UtilUIBattleDropboxManager::s_instance =
+    UtilUIBattleDropboxManager::s_statics.instance;
+inline void UtilUIBattleDropboxManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

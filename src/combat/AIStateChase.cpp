@@ -92,7 +92,7 @@ void AIStateChase::OnUpdate(float deltaTime) {
         return;
     }
     c->LookAt(*at);
-    Reaction::MoveBy(*c, m_characterController, self->Forward() * (deltaTime * m_speed));
+    Reaction::MoveBy(*c, m_characterController.Get(), self->Forward() * (deltaTime * m_speed));
 }
 
 void AIStateChase::OnExit() { AIState::OnExit(); }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -32,7 +34,7 @@ public:
     }
 
     Character* m_character;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     float m_distance = 0.0f;        // give-up distance
     float m_speed = 0.0f;           // step speed without navigation
     std::string animStartMoveName;  // optional clip when the chase starts

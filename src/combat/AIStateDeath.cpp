@@ -69,7 +69,7 @@ void AIStateDeath::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
     // 1. The fall.
-    Reaction::SlideStep(*c, m_characterController, m_bRepel, m_timer, m_time, m_direction, m_speed,
+    Reaction::SlideStep(*c, m_characterController.Get(), m_bRepel, m_timer, m_time, m_direction, m_speed,
                         deltaTime);
     // 2.
     if (Reaction::IsHeroOrAlly(*c) && !m_bCheckWin && !c->AnimationPlaying(animName)) CheckHeroFall();

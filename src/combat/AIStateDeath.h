@@ -4,7 +4,9 @@
 // falls hands control to the first living teammate, or, with none left, locks input and zooms in while
 // the battle is lost at the end of its clip; a hero the team's talent saves rises again 2 s after it.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -41,7 +43,7 @@ public:
     // the fall starts the count again.
     float m_timer = 0.0f;
     bool m_bRepel = false;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     bool m_bCheckWin = false;      // the end of the death clip was handled
     bool m_bToResurgence = false;  // the revival count runs
     bool m_bToDestroy = false;     // the removal count runs (enemies)

@@ -4,6 +4,8 @@
 // controlled hero under manual control keeps firing in place while the fire input is held, and an AI
 // hero fires at a target within its shooting range.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -27,7 +29,7 @@ public:
 
     float m_frozenTime = 0.0f;  // seconds
     float m_timer = 0.0f;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     Character* m_character;
     FrozenState m_frozenState = FrozenState::Appear;
     float m_emitTime = 0.0f;   // when in the shooting clip the shot leaves

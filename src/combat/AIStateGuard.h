@@ -2,6 +2,8 @@
 // A watch state: the owner stands, turning round now and then, until a target comes within its range;
 // then it asks for its chase (or, without one, its shoot state).
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -23,7 +25,7 @@ public:
     void SetGuard(float range) { m_range = range; }
 
     GuardState m_guardState = GuardState::Idle;
-    engine::CharacterController* m_characterController = nullptr;  // never set
+    engine::Ref<engine::CharacterController> m_characterController;  // never set
     float m_range = 0.0f;
     float m_time = 0.0f;  // in the current phase; kept across entries
     float m_changeStateTime = 5.0f;

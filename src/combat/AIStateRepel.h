@@ -3,7 +3,9 @@
 // time, then returns to its last state, which after the hit's immediate switch is a pending stun or the
 // default state.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -38,7 +40,7 @@ public:
     engine::Vector3 m_direction;
     float m_timer = 0.0f;
     Character* m_character;
-    engine::CharacterController* m_characterController;
+    engine::Ref<engine::CharacterController> m_characterController;
     float m_hurtTime = 0.0f;  // written by the enemy before every hit
 };
 

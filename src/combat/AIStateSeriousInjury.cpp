@@ -32,7 +32,7 @@ void AIStateSeriousInjury::OnEnter() {
 void AIStateSeriousInjury::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
-    Reaction::SlideStep(*c, m_characterController, m_bRepel, m_timer, m_time, m_direction, m_speed,
+    Reaction::SlideStep(*c, m_characterController.Get(), m_bRepel, m_timer, m_time, m_direction, m_speed,
                         deltaTime);
     if (!m_bCheckWin && !c->AnimationPlaying(animName)) {
         m_bRepel = false;

@@ -3,7 +3,9 @@
 // one). At the end of its clip it gives up its squad site, or, when no hero of the player's side lives,
 // loses the battle; a hero the team's talent saves rises again 2 s later.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -38,7 +40,7 @@ public:
     engine::Vector3 m_direction;
     float m_timer = 0.0f;
     bool m_bRepel = false;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     bool m_bCheckWin = false;
     bool m_bToResurgence = false;
 

@@ -86,7 +86,8 @@ void AIStateSkillDash::OnUpdate(float deltaTime) {
         if (m_timer >= m_dashTime) {
             StartFatigue();
         } else if (battle) {
-            Reaction::MoveBy(*c, m_characterController, m_direction.Normalized() * (m_dashSpeed * deltaTime));
+            Reaction::MoveBy(*c, m_characterController.Get(),
+                             m_direction.Normalized() * (m_dashSpeed * deltaTime));
         }
         return;
     }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -44,7 +46,7 @@ public:
     int m_cameraZoomWaitFrame = 5;  // not read
     int m_cameraZoomWaitFrameCounter = 0;
     Character* m_character;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     std::string m_animChargeLower;
 
 private:

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -25,7 +27,7 @@ public:
 
     float m_timer = 0.0f;  // not used
     Character* m_character;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     float m_stoppingDistance = 1.0f;
     QelActiveObject* m_target = nullptr;
     std::string m_animChargeLower;  // not used

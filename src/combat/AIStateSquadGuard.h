@@ -7,7 +7,9 @@
 
 #include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -31,7 +33,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     float m_time = 0.0f;
     engine::Vector3 m_targetPosition;
@@ -63,7 +65,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     int m_squadSite = 0;
 
@@ -84,7 +86,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
     Player* m_character = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     int m_squadSite = 0;
 
@@ -98,7 +100,13 @@ public:
     enum class SubState { None = 0, Attack = 1, Reload = 2, FireReady = 3 };
 
     // A hero starts moving to its formation point from this distance on (and stops within half of it).
-    static inline float followDistance = 0.8f;
+    static float& followDistance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        float followDistance = 0.8f;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     AIStateSquadGuard(QelActiveObject* owner, std::string stateName, Controller stateController);
 
@@ -121,7 +129,7 @@ public:
     SubState m_subState = SubState::None;
     Player* m_character = nullptr;
     QelActiveObject* m_aroundTarget = nullptr;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     SquadController* m_squadController = nullptr;
     NumberSection<float> m_range;
     NumberSection<float> m_stayTime;
@@ -149,5 +157,10 @@ private:
 
     bool m_needFindSeat = false;
 };
+
+inline AIStateSquadGuard::Statics AIStateSquadGuard::s_statics;
+inline decltype(AIStateSquadGuard::Statics::followDistance)& AIStateSquadGuard::followDistance =
+    AIStateSquadGuard::s_statics.followDistance;
+inline void AIStateSquadGuard::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -2,6 +2,8 @@
 // Held by another unit's grab: the owner stands stuck in its idle clip until another state is switched
 // in.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -19,7 +21,7 @@ public:
     void OnExit() override;
     void OnUpdate(float) override {}
 
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
     Character* m_character;
 };
 

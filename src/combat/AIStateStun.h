@@ -2,6 +2,8 @@
 // The stun: the owner stands stuck (no moving, navigation halted) with the "Stun" effect for the stun
 // time, then returns to its default state. It is entered as the automatic next state the hit leaves.
 #include "combat/AIState.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CharacterController.h"
 
 namespace engine {
 class CharacterController;
@@ -24,7 +26,7 @@ public:
     float m_stunTime = 0.0f;  // seconds
     float m_timer = 0.0f;
     Character* m_character;
-    engine::CharacterController* m_characterController = nullptr;
+    engine::Ref<engine::CharacterController> m_characterController;
 };
 
 }  // namespace VornQel

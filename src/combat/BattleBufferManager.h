@@ -104,17 +104,17 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
     // The scene roots battle code parents its objects under; the next battle's manager replaces them.
-    static inline engine::Ref<engine::SceneObject> s_enemySceneObjectRoot;
-    static inline engine::Ref<engine::SceneObject> s_activeObjectRoot;
+    static engine::Ref<engine::SceneObject>& s_enemySceneObjectRoot;
+    static engine::Ref<engine::SceneObject>& s_activeObjectRoot;
     // Hangs a pooled battle object under the active-object root (when there is one).
     static void ParkUnderActiveRoot(engine::SceneObject& object, bool keepWorldPosition = true) {
         if (engine::SceneObject* root = s_activeObjectRoot.Get())
             object.GetTransform().SetParent(&root->GetTransform(), keepWorldPosition);
     }
-    static inline engine::Ref<engine::SceneObject> s_effectObjectRoot;
-    static inline engine::Ref<engine::SceneObject> s_bulletObjectRoot;
-    static inline engine::Ref<engine::SceneObject> s_objectRoot;
-    static inline engine::Ref<engine::SceneObject> s_specialEffectObjectRoot;
+    static engine::Ref<engine::SceneObject>& s_effectObjectRoot;
+    static engine::Ref<engine::SceneObject>& s_bulletObjectRoot;
+    static engine::Ref<engine::SceneObject>& s_objectRoot;
+    static engine::Ref<engine::SceneObject>& s_specialEffectObjectRoot;
 
 protected:
     void Awake() override;
@@ -150,8 +150,42 @@ private:
     std::vector<std::unique_ptr<QelObject>> m_owned;  // every battle object made here
     bool m_tornadoSeatsMade = false;
 
-    static inline engine::Ref<BattleBufferManager> m_instance;
-    static inline bool s_makingBare = false;
+    static engine::Ref<BattleBufferManager>& m_instance;
+    static bool& s_makingBare;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<engine::SceneObject> enemySceneObjectRoot;
+        engine::Ref<engine::SceneObject> activeObjectRoot;
+        engine::Ref<engine::SceneObject> effectObjectRoot;
+        engine::Ref<engine::SceneObject> bulletObjectRoot;
+        engine::Ref<engine::SceneObject> objectRoot;
+        engine::Ref<engine::SceneObject> specialEffectObjectRoot;
+        engine::Ref<BattleBufferManager> instance;
+        bool makingBare = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BattleBufferManager::Statics BattleBufferManager::s_statics;
+inline decltype(BattleBufferManager::Statics::enemySceneObjectRoot)&
+    BattleBufferManager::s_enemySceneObjectRoot = BattleBufferManager::s_statics.enemySceneObjectRoot;
+inline decltype(BattleBufferManager::Statics::activeObjectRoot)& BattleBufferManager::s_activeObjectRoot =
+    BattleBufferManager::s_statics.activeObjectRoot;
+inline decltype(BattleBufferManager::Statics::effectObjectRoot)& BattleBufferManager::s_effectObjectRoot =
+    BattleBufferManager::s_statics.effectObjectRoot;
+inline decltype(BattleBufferManager::Statics::bulletObjectRoot)& BattleBufferManager::s_bulletObjectRoot =
+    BattleBufferManager::s_statics.bulletObjectRoot;
+inline decltype(BattleBufferManager::Statics::objectRoot)& BattleBufferManager::s_objectRoot =
+    BattleBufferManager::s_statics.objectRoot;
+inline decltype(BattleBufferManager::Statics::specialEffectObjectRoot)&
+    BattleBufferManager::s_specialEffectObjectRoot = BattleBufferManager::s_statics.specialEffectObjectRoot;
+inline decltype(BattleBufferManager::Statics::instance)& BattleBufferManager::m_instance =
+    BattleBufferManager::s_statics.instance;
+inline decltype(BattleBufferManager::Statics::makingBare)& BattleBufferManager::s_makingBare =
+    BattleBufferManager::s_statics.makingBare;
+inline void BattleBufferManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

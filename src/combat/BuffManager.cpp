@@ -266,7 +266,7 @@ bool BuffManager::Apply(Buff& buff) {
             c.addDamage += buff.m_value;
             return true;
         case Kind::Poison:
-            if (!m_replacing) c.ChangeColor(Util::s_color_posion);
+            c.ChangeColor(Util::s_color_posion);
             return true;
         case Kind::AddATK:
             buff.preValue = c.baseAttribute.damage.left * buff.m_value;
@@ -292,10 +292,10 @@ bool BuffManager::Apply(Buff& buff) {
             if (!m_replacing) Record(buff, ShowEffect(Effect::WEAKNESS, c.m_effectPointUpHead.Get(), -1.0f));
             return true;
         case Kind::Bleeding:
-            if (!m_replacing) {
-                c.ChangeColor(Util::s_color_bleeding);
-                Record(buff, ShowEffect(Effect::laceration_DOT, c.m_effectPoint.Get(), -1.0f));
-            }
+            // A replacement shows its look too: the held one's undo has just reset the tint and parked
+            // its effect.
+            c.ChangeColor(Util::s_color_bleeding);
+            Record(buff, ShowEffect(Effect::laceration_DOT, c.m_effectPoint.Get(), -1.0f));
             return true;
         case Kind::HitRate: {
             const int before = c.hitInfo ? c.hitInfo->hitRate : c.hitRate;

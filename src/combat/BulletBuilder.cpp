@@ -1,6 +1,5 @@
 #include "combat/BulletBuilder.h"
 
-#include "combat/BulletGrenade.h"
 #include "combat/BulletTriggerScript.h"
 #include "combat/LinearMove.h"
 
@@ -27,8 +26,8 @@ std::unique_ptr<Bullet> BulletBuilder::CreateBullet(Bullet::BULLET_TYPE type, Qe
         default:
             return std::make_unique<Bullet>(creator);
     }
-    std::unique_ptr<Bullet> bullet =
-        type == T::GRENADE ? std::make_unique<BulletGrenade>(creator) : std::make_unique<Bullet>(creator);
+    // A plain bullet for every kind: the grenade's is a colliding one (trigger script), not a burning area.
+    auto bullet = std::make_unique<Bullet>(creator);
     const engine::SceneObject* templ = Bullet::LoadTemplate(name);
     if (!templ) return bullet;
     bullet->Initialize(*templ, type == T::RIFLE_FIRELINE ? "trajectory" : name, position, rotation, 0);

@@ -86,7 +86,20 @@ private:
 
     bool m_prepared = false;
     std::vector<Shown> m_shown;
-    static inline engine::Ref<EffectNumManager> s_instance;
+    static engine::Ref<EffectNumManager>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<EffectNumManager> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline EffectNumManager::Statics EffectNumManager::s_statics;
+inline decltype(EffectNumManager::Statics::instance)& EffectNumManager::s_instance =
+    EffectNumManager::s_statics.instance;
+inline void EffectNumManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

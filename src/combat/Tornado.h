@@ -46,7 +46,13 @@ public:
     float m_damage = 0.0f;  // the aura strength last set
 
     // One ring for all tornadoes, made by the pool manager at a battle's first tornado batch.
-    static inline AllySeat s_allySeat;
+    static AllySeat& s_allySeat;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        AllySeat allySeat;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
 private:
     void SetUp();
@@ -55,5 +61,9 @@ private:
 
     float m_frameTime = 0.0f;  // the frame time the current state update runs with
 };
+
+inline Tornado::Statics Tornado::s_statics;
+inline decltype(Tornado::Statics::allySeat)& Tornado::s_allySeat = Tornado::s_statics.allySeat;
+inline void Tornado::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

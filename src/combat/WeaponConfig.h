@@ -11,7 +11,19 @@ public:
 
 private:
     WeaponConfig() = default;
-    static inline std::unique_ptr<WeaponConfig> m_instance;
+    static std::unique_ptr<WeaponConfig>& m_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        std::unique_ptr<WeaponConfig> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline WeaponConfig::Statics WeaponConfig::s_statics;
+inline decltype(WeaponConfig::Statics::instance)& WeaponConfig::m_instance = WeaponConfig::s_statics.instance;
+inline void WeaponConfig::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

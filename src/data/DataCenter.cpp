@@ -19,10 +19,20 @@ DataCenter::DataCenter()
 
 DataCenter::~DataCenter() = default;
 
-DataCenter& DataCenter::Instance() {
-    static DataCenter instance;
-    return instance;
+namespace {
+std::unique_ptr<DataCenter>& Holder() {
+    static std::unique_ptr<DataCenter> holder;
+    return holder;
 }
+}  // namespace
+
+DataCenter& DataCenter::Instance() {
+    std::unique_ptr<DataCenter>& holder = Holder();
+    if (!holder) holder.reset(new DataCenter());
+    return *holder;
+}
+
+void DataCenter::Forget() { Holder().reset(); }
 
 DataConf& DataCenter::Conf() { return Instance().GetDataConf(); }
 DataSave& DataCenter::Save() { return Instance().GetDataSave(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The one place through which every part of the game reaches shared data. Created on the first call of
-// any accessor, never replaced; its members are reset in place.
+// any accessor; the game never replaces it and resets its members in place.
 #include <memory>
 
 namespace VornQel {
@@ -25,6 +25,9 @@ public:
     static UserData& User();
     static DataStore& Store();
     static DataDevice& Device();
+    // Drops the holder and every member, so that the next accessor builds them as a new process's first
+    // use does. Only for tests, which run many in one process; nothing may keep a member across it.
+    static void Forget();
 
     DataDevice& GetDataDevice() const { return *dataDevice; }
     DataConf& GetDataConf() const { return *dataConf; }

@@ -322,13 +322,23 @@ public:
     using AnimMap = Map<std::string, std::shared_ptr<const AnimData>>;
 
     // Weapon levels per upgrade phase, set by LoadWeaponData.
-    static inline int s_weaponLevelPerPhase = 0;
+    static int& s_weaponLevelPerPhase;
     // Enemy tuning values from the enemy table's root, zero until it loads.
-    static inline NumberSection<float> s_enemySkillCdTime{};
-    static inline int s_enemyRandomSkillInterval = 0;
-    static inline float s_enemyRandomSkillOdds = 0;
+    static NumberSection<float>& s_enemySkillCdTime;
+    static int& s_enemyRandomSkillInterval;
+    static float& s_enemyRandomSkillOdds;
     // Skill levels per upgrade phase, set by LoadHeroSkillData.
-    static inline int s_skillLevelPerPhase = 0;
+    static int& s_skillLevelPerPhase;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int weaponLevelPerPhase = 0;
+        NumberSection<float> enemySkillCdTime{};
+        int enemyRandomSkillInterval = 0;
+        float enemyRandomSkillOdds = 0;
+        int skillLevelPerPhase = 0;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     // Runs the debug loader, which reads the built-in tables only while Util::s_debug is on.
     DataConf();
@@ -608,5 +618,18 @@ private:
     // The text of a built-in document; empty, with an error line, when it is missing.
     static std::optional<std::string> BuiltInDocument(std::string_view path);
 };
+
+inline DataConf::Statics DataConf::s_statics;
+inline decltype(DataConf::Statics::weaponLevelPerPhase)& DataConf::s_weaponLevelPerPhase =
+    DataConf::s_statics.weaponLevelPerPhase;
+inline decltype(DataConf::Statics::enemySkillCdTime)& DataConf::s_enemySkillCdTime =
+    DataConf::s_statics.enemySkillCdTime;
+inline decltype(DataConf::Statics::enemyRandomSkillInterval)& DataConf::s_enemyRandomSkillInterval =
+    DataConf::s_statics.enemyRandomSkillInterval;
+inline decltype(DataConf::Statics::enemyRandomSkillOdds)& DataConf::s_enemyRandomSkillOdds =
+    DataConf::s_statics.enemyRandomSkillOdds;
+inline decltype(DataConf::Statics::skillLevelPerPhase)& DataConf::s_skillLevelPerPhase =
+    DataConf::s_statics.skillLevelPerPhase;
+inline void DataConf::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -211,7 +211,13 @@ public:
 
     // ---- Local store state ----
     BagData m_bagData;
-    static inline int s_iItemIdCounter = 0;  // last id given to a new bag item
+    static int& s_iItemIdCounter;  // last id given to a new bag item
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        int iItemIdCounter = 0;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     StoreSaveData storeSaveData;
     HeroRefreshData heroRefreshSaveData;
     int m_premiumRefreshMaker = 0;
@@ -259,5 +265,10 @@ private:
     bool m_keepSaveFile = false;  // the save file on disc could not be read or copied: never written over
     std::shared_ptr<LevelDropData> m_selectLevelDropData;
 };
+
+inline DataSave::Statics DataSave::s_statics;
+inline decltype(DataSave::Statics::iItemIdCounter)& DataSave::s_iItemIdCounter =
+    DataSave::s_statics.iItemIdCounter;
+inline void DataSave::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

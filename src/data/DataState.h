@@ -78,6 +78,9 @@ public:
     void selectAchievementId(std::optional<std::string> v) { m_selectAchievementId = std::move(v); }
     const std::optional<std::string>& needSendMsgContent() const { return m_needSendMsgContent; }
     void needSendMsgContent(std::optional<std::string> v) { m_needSendMsgContent = std::move(v); }
+    // The shop offer the exchange request names.
+    const std::optional<std::string>& selectOfferID() const { return m_selectOfferID; }
+    void selectOfferID(std::optional<std::string> v) { m_selectOfferID = std::move(v); }
     const std::optional<std::string>& selectNeedFileName() const { return m_selectNeedFileName; }
     void selectNeedFileName(std::optional<std::string> v) { m_selectNeedFileName = std::move(v); }
 
@@ -117,6 +120,7 @@ private:
     int m_battleReviveTimes = 0;
     std::optional<std::string> m_selectAchievementId;
     std::optional<std::string> m_needSendMsgContent;
+    std::optional<std::string> m_selectOfferID;
     std::optional<std::string> m_selectNeedFileName;
     float m_lastRightKeyDownTime = 0;
     float m_lastLeftKeyDownTime = 0;

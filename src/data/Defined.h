@@ -223,8 +223,15 @@ public:
     static constexpr float ENEMY_ELITE_RANK2_HP_INCREASE = 5.0f;
     static constexpr float ENEMY_ELITE_RANK3_HP_INCREASE = 10.0f;
     // Replaced by the enemy table's root attributes each time it loads.
-    static inline float ENEMY_ELITE_HP_Multiple = 5.0f;
-    static inline float ENEMY_Boss_HP_Multiple = 10.0f;
+    static float& ENEMY_ELITE_HP_Multiple;
+    static float& ENEMY_Boss_HP_Multiple;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        float ENEMY_ELITE_HP_Multiple = 5.0f;
+        float ENEMY_Boss_HP_Multiple = 10.0f;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     static constexpr float ZOMBIES_ANIM_PLAY_BASE_SPEED = 4.0f;
     static constexpr float HEROES_ANIM_PLAY_BASE_SPEED = 6.0f;
 
@@ -385,5 +392,12 @@ public:
     static constexpr std::array<std::array<int, 2>, 5> TEAMMATE_POSTION_OFFSET_PVP = {
         {{0, 0}, {-3, 0}, {3, 0}, {-6, 0}, {6, 0}}};
 };
+
+inline Defined::Statics Defined::s_statics;
+inline decltype(Defined::Statics::ENEMY_ELITE_HP_Multiple)& Defined::ENEMY_ELITE_HP_Multiple =
+    Defined::s_statics.ENEMY_ELITE_HP_Multiple;
+inline decltype(Defined::Statics::ENEMY_Boss_HP_Multiple)& Defined::ENEMY_Boss_HP_Multiple =
+    Defined::s_statics.ENEMY_Boss_HP_Multiple;
+inline void Defined::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -53,12 +53,22 @@ public:
     // The running timers in creation order.
     const std::vector<engine::Ref<TimeCalculagraph>>& Calculagraphs() const { return m_lsTimeCalculagraphs; }
 
-    static inline engine::Ref<TimeManager> mInstance;
+    static engine::Ref<TimeManager>& mInstance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<TimeManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     void Awake() override;
 
 private:
     std::vector<engine::Ref<TimeCalculagraph>> m_lsTimeCalculagraphs;
 };
+
+inline TimeManager::Statics TimeManager::s_statics;
+inline decltype(TimeManager::Statics::mInstance)& TimeManager::mInstance = TimeManager::s_statics.mInstance;
+inline void TimeManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

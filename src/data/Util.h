@@ -32,21 +32,38 @@ public:
     Util() = delete;
 
     // ---- Switches (fixed for the run, except s_squadMode) ----
-    static inline bool s_debug = false;
-    static inline bool s_debugBuild = true;
-    static inline bool s_autoControl = false;
-    static inline bool s_pvp_atutoPlay = false;
-    static inline bool s_allyMoveAttack = true;
-    static inline bool s_squadMode = true;
-    static inline bool s_cheatGodMode = false;
-    static inline float s_cheatAddDamage = 1.0f;
+    static bool& s_debug;
+    static bool& s_debugBuild;
+    static bool& s_autoControl;
+    static bool& s_pvp_atutoPlay;
+    static bool& s_allyMoveAttack;
+    static bool& s_squadMode;
+    static bool& s_cheatGodMode;
+    static float& s_cheatAddDamage;
 
-    static inline engine::Color s_color_posion{0.0f, 1.0f, 0.0f, 1.0f};
-    static inline engine::Color s_color_curse{0.3f, 0.3f, 0.3f, 1.0f};
-    static inline engine::Color s_color_bleeding{1.0f, 0.0f, 0.0f, 1.0f};
+    static engine::Color& s_color_posion;
+    static engine::Color& s_color_curse;
+    static engine::Color& s_color_bleeding;
 
     // The reference point of CompareRaycastHit; callers set it before they sort.
-    static inline engine::Vector3 s_compareRaycastHitPosition{};
+    static engine::Vector3& s_compareRaycastHitPosition;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool debug = false;
+        bool debugBuild = true;
+        bool autoControl = false;
+        bool pvp_atutoPlay = false;
+        bool allyMoveAttack = true;
+        bool squadMode = true;
+        bool cheatGodMode = false;
+        float cheatAddDamage = 1.0f;
+        engine::Color color_posion{0.0f, 1.0f, 0.0f, 1.0f};
+        engine::Color color_curse{0.3f, 0.3f, 0.3f, 1.0f};
+        engine::Color color_bleeding{1.0f, 0.0f, 0.0f, 1.0f};
+        engine::Vector3 compareRaycastHitPosition{};
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     // ---- Cipher keys: settings of the build, never logged. Empty when the setting is missing. ----
     static std::string ENCRYPT_KEY();   // server bodies and the arena team data
@@ -104,5 +121,21 @@ public:
     // Seconds left until midnight of the server clock's day.
     static int GetLeftSecondsToday();
 };
+
+inline Util::Statics Util::s_statics;
+inline decltype(Util::Statics::debug)& Util::s_debug = Util::s_statics.debug;
+inline decltype(Util::Statics::debugBuild)& Util::s_debugBuild = Util::s_statics.debugBuild;
+inline decltype(Util::Statics::autoControl)& Util::s_autoControl = Util::s_statics.autoControl;
+inline decltype(Util::Statics::pvp_atutoPlay)& Util::s_pvp_atutoPlay = Util::s_statics.pvp_atutoPlay;
+inline decltype(Util::Statics::allyMoveAttack)& Util::s_allyMoveAttack = Util::s_statics.allyMoveAttack;
+inline decltype(Util::Statics::squadMode)& Util::s_squadMode = Util::s_statics.squadMode;
+inline decltype(Util::Statics::cheatGodMode)& Util::s_cheatGodMode = Util::s_statics.cheatGodMode;
+inline decltype(Util::Statics::cheatAddDamage)& Util::s_cheatAddDamage = Util::s_statics.cheatAddDamage;
+inline decltype(Util::Statics::color_posion)& Util::s_color_posion = Util::s_statics.color_posion;
+inline decltype(Util::Statics::color_curse)& Util::s_color_curse = Util::s_statics.color_curse;
+inline decltype(Util::Statics::color_bleeding)& Util::s_color_bleeding = Util::s_statics.color_bleeding;
+inline decltype(Util::Statics::compareRaycastHitPosition)& Util::s_compareRaycastHitPosition =
+    Util::s_statics.compareRaycastHitPosition;
+inline void Util::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

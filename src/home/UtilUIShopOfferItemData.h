@@ -6,7 +6,7 @@ namespace VornQel {
 
 struct UtilUIShopOfferItemData {
     int index = 0;
-    int id = 0;
+    std::string id;  // what the exchange request names
     std::string name;
     std::string iconName;
     int crystal = 0;  // crystals paid

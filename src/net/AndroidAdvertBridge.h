@@ -43,13 +43,41 @@ private:
     static void Present(std::unique_ptr<engine::ads::RewardedAdvert> advert,
                         std::shared_ptr<RewardOutcome> outcome);
 
-    static inline std::unique_ptr<engine::ads::InterstitialAdvert> s_interstitial;
-    static inline std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> s_RewardedAds;
+    static std::unique_ptr<engine::ads::InterstitialAdvert>& s_interstitial;
+    static std::deque<std::unique_ptr<engine::ads::RewardedAdvert>>& s_RewardedAds;
     // Rewarded adverts still loading for the cache, and the one on screen (or loading to be shown).
-    static inline std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> s_caching;
-    static inline std::unique_ptr<engine::ads::RewardedAdvert> s_showing;
-    static inline std::string s_UnitId;
-    static inline std::string s_RewardedUnitId;
+    static std::deque<std::unique_ptr<engine::ads::RewardedAdvert>>& s_caching;
+    static std::unique_ptr<engine::ads::RewardedAdvert>& s_showing;
+    static std::string& s_UnitId;
+    static std::string& s_RewardedUnitId;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        std::unique_ptr<engine::ads::InterstitialAdvert> interstitial;
+        std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> RewardedAds;
+        std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> caching;
+        std::unique_ptr<engine::ads::RewardedAdvert> showing;
+        std::string UnitId;
+        std::string RewardedUnitId;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline AndroidAdvertBridge::Statics AndroidAdvertBridge::s_statics;
+inline decltype(AndroidAdvertBridge::Statics::interstitial)& AndroidAdvertBridge::s_interstitial =
+    AndroidAdvertBridge::s_statics.interstitial;
+inline decltype(AndroidAdvertBridge::Statics::RewardedAds)& AndroidAdvertBridge::s_RewardedAds =
+    AndroidAdvertBridge::s_statics.RewardedAds;
+inline decltype(AndroidAdvertBridge::Statics::caching)& AndroidAdvertBridge::s_caching =
+    AndroidAdvertBridge::s_statics.caching;
+inline decltype(AndroidAdvertBridge::Statics::showing)& AndroidAdvertBridge::s_showing =
+    AndroidAdvertBridge::s_statics.showing;
+inline decltype(AndroidAdvertBridge::Statics::UnitId)& AndroidAdvertBridge::s_UnitId =
+    AndroidAdvertBridge::s_statics.UnitId;
+inline decltype(AndroidAdvertBridge::Statics::RewardedUnitId)& AndroidAdvertBridge::s_RewardedUnitId =
+    AndroidAdvertBridge::s_statics.RewardedUnitId;
+inline void AndroidAdvertBridge::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -68,7 +68,19 @@ private:
     std::optional<Configure> m_config;
     engine::RoutineId m_fetch = 0;
 
-    static inline engine::Ref<BrenikAds> s_inst;
+    static engine::Ref<BrenikAds>& s_inst;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BrenikAds> inst;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BrenikAds::Statics BrenikAds::s_statics;
+inline decltype(BrenikAds::Statics::inst)& BrenikAds::s_inst = BrenikAds::s_statics.inst;
+inline void BrenikAds::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

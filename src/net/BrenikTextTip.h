@@ -46,7 +46,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<BrenikTextTip> s_Instance;
+    static engine::Ref<BrenikTextTip>& s_Instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BrenikTextTip> Instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BrenikTextTip::Statics BrenikTextTip::s_statics;
+inline decltype(BrenikTextTip::Statics::Instance)& BrenikTextTip::s_Instance =
+    BrenikTextTip::s_statics.Instance;
+inline void BrenikTextTip::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

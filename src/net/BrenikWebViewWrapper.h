@@ -37,7 +37,20 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<BrenikWebViewWrapper> s_inst;
+    static engine::Ref<BrenikWebViewWrapper>& s_inst;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BrenikWebViewWrapper> inst;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline BrenikWebViewWrapper::Statics BrenikWebViewWrapper::s_statics;
+inline decltype(BrenikWebViewWrapper::Statics::inst)& BrenikWebViewWrapper::s_inst =
+    BrenikWebViewWrapper::s_statics.inst;
+inline void BrenikWebViewWrapper::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

@@ -138,7 +138,9 @@ bool CheckUpdateScript::SaveConfigData(DataConf::ConfigType configType, std::str
     if (!DataConf::FindServerTable(configType)) return false;
     const std::string packed = Util::PackText(text, Util::ENCRYPT_KEY2());
     if (packed.empty()) return false;
-    const std::string name = "C" + std::to_string(static_cast<int>(configType)) + ".dat";
+    std::string name = "C";
+    name += std::to_string(static_cast<int>(configType));
+    name += ".dat";
     return FileUtil::WriteSave(DataSave::kConfigFolder, name, packed);
 }
 

@@ -31,7 +31,13 @@ public:
     static constexpr float kLoadingSliderStep = 0.071428575f;  // 1/14
 
     // The boot controller of the running boot scene; empty outside it.
-    static inline engine::Ref<CheckUpdateScript> s_instance;
+    static engine::Ref<CheckUpdateScript>& s_instance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<CheckUpdateScript> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     engine::Ref<engine::SceneObject> noticePanelGO;
     engine::Ref<engine::ui::Label> noticeLabel;
@@ -111,5 +117,10 @@ private:
     float m_sliderValue = 0.0f;
     bool m_worldNodeListSent = false;
 };
+
+inline CheckUpdateScript::Statics CheckUpdateScript::s_statics;
+inline decltype(CheckUpdateScript::Statics::instance)& CheckUpdateScript::s_instance =
+    CheckUpdateScript::s_statics.instance;
+inline void CheckUpdateScript::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -12,7 +12,12 @@
 #include "net/HttpClient.h"
 #include "net/Protocol.h"
 #include "net/ProtocolAccount.h"
+#include "net/ProtocolArena.h"
+#include "net/ProtocolMail.h"
 #include "net/ProtocolSession.h"
+#include "net/ProtocolStore.h"
+#include "net/ProtocolTalent.h"
+#include "net/ProtocolTeam.h"
 #include "net/ProtocolWorld.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
@@ -37,21 +42,20 @@ constexpr const char* A = HttpRequestHandle::kAccountServer;
 
 }  // namespace
 
-// Every request type, in one place. The message classes of the team, talent, arena, mail, chat, store and
-// test requests plug in here as they join the game; until then their rows carry no class and a send of
-// them is refused.
+// Every request type, in one place, with the message class that builds and reads it.
 const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry() {
     static const std::vector<Registration> s_registry = {
         {RT::GET_SERVERCONFIGS, "GET_SERVERCONFIGS", G, "userHandler.loadConfigs",
          &Make<ProtocolGetServerConfigs>},
-        {RT::PVP_INIT, "PVP_INIT", G, "userHandler.initPvp", nullptr},
-        {RT::PVP_UPLOAD, "PVP_UPLOAD", G, "userHandler.uploadPvp", nullptr},
-        {RT::PVP_SEARCHUSERS, "PVP_SEARCHUSERS", G, "userHandler.searchPvpUsers", nullptr},
-        {RT::PVP_GETDATA, "PVP_GETDATA", G, "userHandler.getPvpData", nullptr},
-        {RT::PVP_GETINFO, "PVP_GETINFO", G, "userHandler.getPvpInfo", nullptr},
-        {RT::PVP_BATTLE_START, "PVP_BATTLE_START", G, "userHandler.startPvp", nullptr},
-        {RT::PVP_BATTLE_END, "PVP_BATTLE_END", G, "userHandler.endPvp", nullptr},
-        {RT::PVP_GETTOPS, "PVP_GETTOPS", G, "userHandler.listTops", nullptr},
+        {RT::PVP_INIT, "PVP_INIT", G, "userHandler.initPvp", &Make<ProtocolPVPInit>},
+        {RT::PVP_UPLOAD, "PVP_UPLOAD", G, "userHandler.uploadPvp", &Make<ProtocolPVPUpload>},
+        {RT::PVP_SEARCHUSERS, "PVP_SEARCHUSERS", G, "userHandler.searchPvpUsers",
+         &Make<ProtocolPVPSearchUsers>},
+        {RT::PVP_GETDATA, "PVP_GETDATA", G, "userHandler.getPvpData", &Make<ProtocolPVPGetData>},
+        {RT::PVP_GETINFO, "PVP_GETINFO", G, "userHandler.getPvpInfo", &Make<ProtocolPVPGetInfo>},
+        {RT::PVP_BATTLE_START, "PVP_BATTLE_START", G, "userHandler.startPvp", &Make<ProtocolPVPBattleStart>},
+        {RT::PVP_BATTLE_END, "PVP_BATTLE_END", G, "userHandler.endPvp", &Make<ProtocolPVPBattleEnd>},
+        {RT::PVP_GETTOPS, "PVP_GETTOPS", G, "userHandler.listTops", &Make<ProtocolPVPGetTops>},
         {RT::GET_SERVERTIME, "GET_SERVERTIME", G, "userHandler.getServerTime", &Make<ProtocolGetServerTime>},
         {RT::Get_PlayerData, "Get_PlayerData", G, "userHandler.loadProfile", &Make<ProtocolPlayerData>},
         {RT::CreatePlayerData, "CreatePlayerData", G, "userHandler.createUserName",
@@ -61,43 +65,67 @@ const std::vector<HttpRequestHandle::Registration>& HttpRequestHandle::Registry(
         {RT::Get_LevelReward, "Get_LevelReward", G, "userHandler.getWorldAreaReward",
          &Make<ProtocolGetLevelRewardData>},
         {RT::BattleResult, "BattleResult", G, "userHandler.battleWorldArea", &Make<ProtocolBattleResultData>},
-        {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList", nullptr},
-        {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos", nullptr},
-        {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius", nullptr},
-        {RT::Team_BuyGeniusPoint, "Team_BuyGeniusPoint", G, "userHandler.buyGeniusPoint", nullptr},
-        {RT::Team_UnlockGenius, "Team_UnlockGenius", G, "userHandler.unlockGenius", nullptr},
-        {RT::Team_UnlockEvolution, "Team_UnlockEvolution", G, "userHandler.unlockEvolution", nullptr},
-        {RT::Team_LevelUpEvolution, "Team_LevelUpEvolution", G, "userHandler.levelUpEvolution", nullptr},
-        {RT::Team_LoadEquipmentInfo, "Team_LoadEquipmentInfo", G, "userHandler.loadEquipmentInfo", nullptr},
-        {RT::Team_LevelUpWeapon, "Team_LevelUpWeapon", G, "userHandler.levelUpWeapon", nullptr},
-        {RT::Team_LevelUpSkill, "Team_LevelUpSkill", G, "userHandler.levelUpSkill", nullptr},
-        {RT::Team_LevelUpEquipment, "Team_LevelUpEquipment", G, "userHandler.levelUpEquipment", nullptr},
-        {RT::Team_UseEquipment, "Team_UseEquipment", G, "userHandler.useEquipment", nullptr},
-        {RT::Team_BuyHero, "Team_BuyHero", G, "userHandler.buyHero", nullptr},
-        {RT::Team_EquipHero, "Team_EquipHero", G, "userHandler.equipHero", nullptr},
-        {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite", nullptr},
-        {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList", nullptr},
-        {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses", nullptr},
-        {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment", nullptr},
-        {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment", nullptr},
-        {RT::Arena_SearchPVPUsers, "Arena_SearchPVPUsers", G, "userHandler.searchPvpUsers", nullptr},
-        {RT::Arena_LoadProfile, "Arena_LoadProfile", G, "userHandler.loadPvpProfile", nullptr},
-        {RT::Arena_StartPVP, "Arena_StartPVP", G, "userHandler.startPvp", nullptr},
-        {RT::Arena_GetRankList, "Arena_GetRankList", G, "userHandler.listRanks", nullptr},
-        {RT::Arena_GetTopList, "Arena_GetTopList", G, "userHandler.listTops", nullptr},
-        {RT::Mail_Probe, "Mail_Probe", G, "messageHandler.newMessages", nullptr},
-        {RT::Mail_Get, "Mail_Get", G, "messageHandler.listMessages", nullptr},
+        {RT::Store_GetShopList, "Store_GetShopList", G, "userHandler.shopList",
+         &Make<ProtocolStroreGetShopList>},
+        {RT::Team_GetListGeniusInfos, "Team_GetListGeniusInfos", G, "userHandler.listGeniusInfos",
+         &Make<ProtocolTeamGetGeniusListsInfo>},
+        {RT::Team_LevelUpGenius, "Team_LevelUpGenius", G, "userHandler.levelUpGenius",
+         &Make<ProtocolTeamLevelUpGenius>},
+        {RT::Team_BuyGeniusPoint, "Team_BuyGeniusPoint", G, "userHandler.buyGeniusPoint",
+         &Make<ProtocolTeamBuyGeniusPoint>},
+        {RT::Team_UnlockGenius, "Team_UnlockGenius", G, "userHandler.unlockGenius",
+         &Make<ProtocolTeamUnlockGenius>},
+        {RT::Team_UnlockEvolution, "Team_UnlockEvolution", G, "userHandler.unlockEvolution",
+         &Make<ProtocolTeamUnlockEvolution>},
+        {RT::Team_LevelUpEvolution, "Team_LevelUpEvolution", G, "userHandler.levelUpEvolution",
+         &Make<ProtocolTeamLevelUpEvolution>},
+        {RT::Team_LoadEquipmentInfo, "Team_LoadEquipmentInfo", G, "userHandler.loadEquipmentInfo",
+         &Make<ProtocolTeamLoadEquipmentInfo>},
+        {RT::Team_LevelUpWeapon, "Team_LevelUpWeapon", G, "userHandler.levelUpWeapon",
+         &Make<ProtocolTeamLevelUpWeapon>},
+        {RT::Team_LevelUpSkill, "Team_LevelUpSkill", G, "userHandler.levelUpSkill",
+         &Make<ProtocolTeamLevelUpSkill>},
+        {RT::Team_LevelUpEquipment, "Team_LevelUpEquipment", G, "userHandler.levelUpEquipment",
+         &Make<ProtocolTeamLevelUpEquipment>},
+        {RT::Team_UseEquipment, "Team_UseEquipment", G, "userHandler.useEquipment",
+         &Make<ProtocolTeamUseEquipment>},
+        {RT::Team_BuyHero, "Team_BuyHero", G, "userHandler.buyHero", &Make<ProtocolTeamBuyHero>},
+        {RT::Team_EquipHero, "Team_EquipHero", G, "userHandler.equipHero", &Make<ProtocolTeamEquipHero>},
+        {RT::Team_BuyTeamSite, "Team_BuyTeamSite", G, "userHandler.buyTeamSite",
+         &Make<ProtocolTeamBuyTeamSite>},
+        {RT::Store_GetOfferList, "Store_GetOfferList", G, "userHandler.iapList",
+         &Make<ProtocolStoreGetOfferList>},
+        {RT::Team_ResetGenius, "Team_ResetGenius", G, "userHandler.resetGeniuses",
+         &Make<ProtocolTeamResetGenius>},
+        {RT::Team_BreakEquipment, "Team_BreakEquipment", G, "userHandler.breakthroughEquipment",
+         &Make<ProtocolTeamBreakthroughEquipment>},
+        {RT::Team_UnlockEquipment, "Team_UnlockEquipment", G, "userHandler.unlockEquipment",
+         &Make<ProtocolTeamUnlockEquipment>},
+        {RT::Arena_SearchPVPUsers, "Arena_SearchPVPUsers", G, "userHandler.searchPvpUsers",
+         &Make<ProtocolArenaSearchPVPUsers>},
+        {RT::Arena_LoadProfile, "Arena_LoadProfile", G, "userHandler.loadPvpProfile",
+         &Make<ProtocolArenaLoadProfile>},
+        {RT::Arena_StartPVP, "Arena_StartPVP", G, "userHandler.startPvp", &Make<ProtocolArenaStartPVP>},
+        {RT::Arena_GetRankList, "Arena_GetRankList", G, "userHandler.listRanks",
+         &Make<ProtocolArenaGetRankList>},
+        {RT::Arena_GetTopList, "Arena_GetTopList", G, "userHandler.listTops", &Make<ProtocolArenaGetTopList>},
+        {RT::Mail_Probe, "Mail_Probe", G, "messageHandler.newMessages", &Make<ProtocolProbeMails>},
+        {RT::Mail_Get, "Mail_Get", G, "messageHandler.listMessages", &Make<ProtocolGetMailMessages>},
         {RT::Mail_ReceiveAccessory, "Mail_ReceiveAccessory", G, "messageHandler.receiveMessageItems",
-         nullptr},
-        {RT::Mail_Deleted, "Mail_Deleted", G, "messageHandler.removeMessages", nullptr},
-        {RT::Mail_Readed, "Mail_Readed", G, "messageHandler.readMessages", nullptr},
-        {RT::Achievement_Get, "Achievement_Get", G, "userHandler.listQuests", nullptr},
-        {RT::Achievement_ClaimReward, "Achievement_ClaimReward", G, "userHandler.getQuestReward", nullptr},
+         &Make<ProtocolReceiveMailAccessory>},
+        {RT::Mail_Deleted, "Mail_Deleted", G, "messageHandler.removeMessages", &Make<ProtocolDeleteMail>},
+        {RT::Mail_Readed, "Mail_Readed", G, "messageHandler.readMessages", &Make<ProtocolReadMails>},
+        {RT::Achievement_Get, "Achievement_Get", G, "userHandler.listQuests",
+         &Make<ProtocolAchievementGetList>},
+        {RT::Achievement_ClaimReward, "Achievement_ClaimReward", G, "userHandler.getQuestReward",
+         &Make<ProtocolAchievementClaimReward>},
         {RT::Http_LoadFile, "Http_LoadFile", G, "userHandler.loadFile", &Make<ProtocolNoticeLoadFile>},
-        {RT::Chat_SendMsg, "Chat_SendMsg", C, "messageHandler.chat", nullptr},
-        {RT::Chat_GetMsgList, "Chat_GetMsgList", C, "messageHandler.listChats", nullptr},
-        {RT::Store_CrystalExchangMoney, "Store_CrystalExchangMoney", G, "userHandler.exchangeMoney", nullptr},
-        {RT::Ardel_Test, "Ardel_Test", G, "userHandler.addMoneys", nullptr},
+        {RT::Chat_SendMsg, "Chat_SendMsg", C, "messageHandler.chat", &Make<ProtocolChatSendMsg>},
+        {RT::Chat_GetMsgList, "Chat_GetMsgList", C, "messageHandler.listChats",
+         &Make<ProtocolChatGetMsgList>},
+        {RT::Store_CrystalExchangMoney, "Store_CrystalExchangMoney", G, "userHandler.exchangeMoney",
+         &Make<ProtocolStoreCrystalExchangMoney>},
+        {RT::Ardel_Test, "Ardel_Test", G, "userHandler.addMoneys", &Make<ProtocolArdelTest>},
         {RT::Login, "Login", G, "userHandler.login", &Make<ProtocolLogin>},
         {RT::Lesson, "Lesson", G, "userHandler.lesson", &Make<ProtocolLesson>},
         {RT::CreateUser, "CreateUser", G, "userHandler.createUser", &Make<ProtocolCreateUser>},
@@ -122,11 +150,29 @@ std::string HttpRequestHandle::Name(RequestType type) {
 
 void HttpRequestHandle::Awake() {
     // After a recovery the boot scene brings a new dispatcher: the older one goes, so one poll runs per
-    // frame. The transport and its open tasks stay.
-    if (instance && instance != this) engine::Destroy(&instance->GetObject());
-    instance = this;
+    // frame. The transport and its open tasks stay, and so do their callbacks, which this one takes over.
+    TakeOver();
     systemNetErrorEvent = [] { UIUtil::OnSystemNetError(); };
     systemErrorNeedReloginEvent = [] { UIUtil::OnSystemErrorNeedRelogin(); };
+}
+
+void HttpRequestHandle::TakeOver() {
+    if (instance && instance != this) {
+        HttpRequestHandle* older = instance;
+        // The replies of the older one's open requests arrive here: its messages read them and its
+        // waiting screens hear of them.
+        for (auto& [type, message] : older->m_requestMap)
+            if (!m_requestMap.contains(type)) m_requestMap[type] = std::move(message);
+        for (auto& [type, callback] : older->m_requestCallBack)
+            if (!m_requestCallBack.contains(type)) {
+                m_requestCallBack[type] = std::move(callback);
+                ++m_callbackSerial[type];
+            }
+        older->m_requestMap.clear();
+        older->m_requestCallBack.clear();
+        engine::Destroy(&older->GetObject());
+    }
+    instance = this;
 }
 
 void HttpRequestHandle::OnDestroy() {
@@ -140,8 +186,7 @@ void HttpRequestHandle::Update() {
 void HttpRequestHandle::Init(const std::string& gameURL, const std::string& accountURL,
                              const std::string& chatURL, const std::string& encryptKey) {
     engine::Log::Warning("gameURL: " + gameURL);
-    if (instance && instance != this) engine::Destroy(&instance->GetObject());
-    instance = this;
+    TakeOver();
     engine::DontDestroyOnLoad(&GetObject());
     m_requestCallBack.clear();
     HttpClient& client = HttpClient::Instance();
@@ -177,7 +222,12 @@ void HttpRequestHandle::SendRequest(RequestType type, OnRequestFinish callBack) 
     }
     // 3. The body is built now, from the shared state as it is.
     Protocol* message = GetProtocol(type);
-    if (!message) return;
+    if (!message) {
+        // The callback stays stored; a screen waiting on it would otherwise wait without a word.
+        engine::Log::Error("HttpRequestHandle.SendRequest: " + Name(type) +
+                           " has no message class, not sent");
+        return;
+    }
     HttpClient::Instance().SendRequest(message->ServerName(), static_cast<int>(type),
                                        message->ProtocolAction(), message->GetRequest(), "");
 }

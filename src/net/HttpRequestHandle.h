@@ -107,7 +107,13 @@ public:
     ~HttpRequestHandle() override;
 
     // The dispatcher set up at boot; null before and once it is gone.
-    static inline HttpRequestHandle* instance = nullptr;
+    static HttpRequestHandle*& instance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        HttpRequestHandle* instance = nullptr;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     std::function<void()> systemNetErrorEvent;
     std::function<void()> systemErrorNeedReloginEvent;
@@ -119,7 +125,8 @@ public:
     std::int64_t serverTimeSeconds = -1;
 
     // Sets up the three servers (20 s time-out, the transport key), new message objects and no pending
-    // callbacks; keeps this object across scene loads.
+    // callbacks; keeps this object across scene loads. A dispatcher that takes over from an older one
+    // (when it wakes, or here) answers the older one's open requests and runs their callbacks.
     void Init(const std::string& gameURL, const std::string& accountURL, const std::string& chatURL,
               const std::string& encryptKey);
     // Builds the body now and sends it; the callback replaces an earlier pending one of the type.
@@ -144,8 +151,15 @@ protected:
 
 private:
     void ShowFailure(int result);
+    // Becomes the instance; an older one hands over its messages and pending callbacks, then goes.
+    void TakeOver();
 
     std::map<RequestType, unsigned> m_callbackSerial;  // bumped whenever a callback is stored
 };
+
+inline HttpRequestHandle::Statics HttpRequestHandle::s_statics;
+inline decltype(HttpRequestHandle::Statics::instance)& HttpRequestHandle::instance =
+    HttpRequestHandle::s_statics.instance;
+inline void HttpRequestHandle::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -49,7 +49,19 @@ protected:
 private:
     bool m_wait_to_show = false;
 
-    static inline engine::Ref<MoravelEasy> s_instance;
+    static engine::Ref<MoravelEasy>& s_instance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<MoravelEasy> instance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline MoravelEasy::Statics MoravelEasy::s_statics;
+inline decltype(MoravelEasy::Statics::instance)& MoravelEasy::s_instance = MoravelEasy::s_statics.instance;
+inline void MoravelEasy::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

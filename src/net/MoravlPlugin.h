@@ -12,7 +12,13 @@ public:
     enum class Status { kShowBottom = 0, kShowFull = 1, kShowTop = 2, kHide = 3 };
     enum class Request_Type { bannerBottom = 0, interstitial = 1, bannerTop = 2 };
 
-    static inline Status s_Status = Status::kShowBottom;
+    static Status& s_Status;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        Status status = Status::kShowBottom;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     // The key is not used; the network's ids are the stack's own configuration.
     static void Initialize(const std::string& key);
@@ -24,5 +30,9 @@ public:
     static bool IsAdReady() { return true; }
     static bool IsVisible() { return true; }
 };
+
+inline MoravlPlugin::Statics MoravlPlugin::s_statics;
+inline decltype(MoravlPlugin::Statics::status)& MoravlPlugin::s_Status = MoravlPlugin::s_statics.status;
+inline void MoravlPlugin::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

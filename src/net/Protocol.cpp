@@ -6,6 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/UIConstant.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -185,6 +188,104 @@ const nlohmann::json& Protocol::ReadObject(const nlohmann::json& object, std::st
     const nlohmann::json& v = Member(object, key);
     if (!v.is_object()) throw ProtocolError("member " + std::string(key) + " is not an object");
     return v;
+}
+
+std::int32_t Protocol::ReadNumber(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json& v = Member(object, key);
+    if (v.is_string()) {
+        const std::string text = v.get<std::string>();
+        // Decimal digits with an optional sign; no blanks, no fraction.
+        const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+        if (text.size() == first || text.find_first_not_of("0123456789", first) != std::string::npos)
+            throw ProtocolError("member " + std::string(key) + " is not a whole number");
+        return ParseInt32(text, key);
+    }
+    return ReadInt(object, key);
+}
+
+bool Protocol::ReadFlag(const nlohmann::json& object, std::string_view key) {
+    return ReadNumber(object, key) != 0;
+}
+
+Defined::COST_TYPE Protocol::ReadCostWord(const nlohmann::json& object, std::string_view key) {
+    return GetCostType(ReadString(object, key));
+}
+
+std::int64_t Protocol::ReadLong(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json& v = Member(object, key);
+    std::string text;
+    if (v.is_string())
+        text = v.get<std::string>();
+    else if (v.is_number_integer())
+        text = v.dump();
+    else
+        throw ProtocolError("member " + std::string(key) + " is not a whole number");
+    std::int64_t n = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw ProtocolError("member " + std::string(key) + " is not a whole number of 64 bits");
+    return n;
+}
+
+bool Protocol::ReadBoolean(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json& v = Member(object, key);
+    if (!v.is_boolean()) throw ProtocolError("member " + std::string(key) + " is not true or false");
+    return v.get<bool>();
+}
+
+std::int32_t Protocol::ReadNumberIn(const nlohmann::json& object, std::string_view key, std::int32_t low,
+                                    std::int32_t high) {
+    const std::int32_t n = ReadNumber(object, key);
+    if (n < low || n > high)
+        throw ProtocolError("member " + std::string(key) + " is outside " + std::to_string(low) + ".." +
+                            std::to_string(high));
+    return n;
+}
+
+void Protocol::ReadShortages(const nlohmann::json& reply) {
+    if (!reply.is_object()) throw ProtocolError("the reply is not an object");
+    UIConstant::TradeMoneyNotEnough(reply.contains("shortMoney") ? ReadInt(reply, "shortMoney") : 0);
+    UIConstant::TradeHornorNotEnough(reply.contains("shortHornor") ? ReadInt(reply, "shortHornor") : 0);
+}
+
+void Protocol::ReadPlayerCurrencies(const nlohmann::json& reply, bool numbers) {
+    DataSave& save = DataCenter::Save();
+    const auto read = [&](std::string_view key) {
+        return numbers ? ReadNumber(reply, key) : ReadInt(reply, key);
+    };
+    save.Money(read("money"));
+    save.Crystal(read("crystal"));
+    save.Honor(read("honor"));
+}
+
+void Protocol::LogReadError(bool warning, std::string_view prefix, const std::exception& error) {
+    const std::string line =
+        std::string(prefix) +
+        (dynamic_cast<const ProtocolError*>(&error) ? error.what() : "the reply could not be read");
+    if (warning)
+        engine::Log::Warning(line);
+    else
+        engine::Log::Error(line);
+}
+
+int Protocol::ReadReply(const std::string& text, std::string_view name, Paid paid, bool warning,
+                        const std::function<void(const nlohmann::json&)>& write) {
+    try {
+        const nlohmann::json reply = Parse(text);
+        if (paid == Paid::Yes) ReadShortages(reply);
+        if (const int code = GetCode(reply); code != 0) return code;
+        write(reply);
+        return 0;
+    } catch (const std::exception& e) {
+        LogReadError(warning, std::string(name) + ": ", e);
+        return -1;
+    }
+}
+
+nlohmann::json Protocol::UserBody() {
+    const DataSave& save = DataCenter::Save();
+    return nlohmann::json{{"userId", save.uuid()}, {"loginCode", save.loginCode()}};
 }
 
 }  // namespace VornQel

@@ -4,10 +4,12 @@
 // server refusal, -1 an unreadable reply). Also the strict readers of reply members that every message
 // uses.
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/Defined.h"
 
@@ -114,6 +116,49 @@ public:
     static std::int32_t ReadTextAsInt(const nlohmann::json& object, std::string_view key);
     static const nlohmann::json& ReadArray(const nlohmann::json& object, std::string_view key);
     static const nlohmann::json& ReadObject(const nlohmann::json& object, std::string_view key);
+    // A JSON integer, or a string of decimal digits, within 32 bits.
+    static std::int32_t ReadNumber(const nlohmann::json& object, std::string_view key);
+    // A number; true when it is not 0.
+    static bool ReadFlag(const nlohmann::json& object, std::string_view key);
+    // A JSON string, through GetCostType.
+    static Defined::COST_TYPE ReadCostWord(const nlohmann::json& object, std::string_view key);
+    // A JSON integer, or a string of decimal digits, within 64 bits.
+    static std::int64_t ReadLong(const nlohmann::json& object, std::string_view key);
+    // JSON true or false only.
+    static bool ReadBoolean(const nlohmann::json& object, std::string_view key);
+    // A number that must lie within [low, high]: members kept in narrower fields or used as positions.
+    static std::int32_t ReadNumberIn(const nlohmann::json& object, std::string_view key, std::int32_t low,
+                                     std::int32_t high);
+
+    // ---- Shared steps of the paid and currency-bearing replies ----
+    // "shortMoney" and "shortHornor" (integers) into the shortage fields; 0 for an absent key.
+    static void ReadShortages(const nlohmann::json& reply);
+    // "money", "crystal", "honor" into the player's currencies, in this order; JSON integers only, or
+    // numbers (integers or digit strings) when `numbers` is set.
+    static void ReadPlayerCurrencies(const nlohmann::json& reply, bool numbers);
+    // One error line of a reading failure. Our own reader errors name members only; any other error
+    // (a library's text may quote the reply) is logged without its message, so no body reaches the log.
+    static void LogReadError(bool warning, std::string_view prefix, const std::exception& error);
+    // The reply pattern: parse; for a paid message the shortage keys; the code (a refusal is returned
+    // before anything else is written); then `write` in reading order. Any error ends it with -1 and one
+    // line "<name>: <error>" (warning or error level) that names at most a member.
+    enum class Paid { No, Yes };
+    static int ReadReply(const std::string& text, std::string_view name, Paid paid, bool warning,
+                         const std::function<void(const nlohmann::json&)>& write);
+    // The "userId" (the account id) and "loginCode" most requests carry.
+    static nlohmann::json UserBody();
+    // A whole number for a member of type T: one outside T's range is a reading failure, never stored
+    // wrapped (-1 would become 65535 stars in 16 bits).
+    template <class T>
+    static T Fit(std::int64_t value, std::string_view key) {
+        if (!std::in_range<T>(value))
+            throw ProtocolError("member " + std::string(key) + " is out of range: " + std::to_string(value));
+        return static_cast<T>(value);
+    }
+    template <class T>
+    static T ReadIntAs(const nlohmann::json& object, std::string_view key) {
+        return Fit<T>(ReadInt(object, key), key);
+    }
 
 protected:
     std::string m_serverName;

@@ -62,8 +62,9 @@ void ReadProgress(const json& reply, bool profile) {
         site.unlockSiteMoney = Protocol::ReadInt(sites[i], "unlockMoney");
     }
 
+    // The roster is read whole before it is written: a malformed hero leaves the roster as it was.
     const json& heroes = Protocol::ReadArray(reply, "heroes");
-    if (profile) save.RemoveAllHeroes();
+    std::vector<std::shared_ptr<PlayerData>> roster;
     for (const json& entry : heroes) {
         auto hero = std::make_shared<PlayerData>();
         hero->heroIndex = Protocol::ReadInt(entry, "heroIndex");
@@ -93,9 +94,15 @@ void ReadProgress(const json& reply, bool profile) {
             worn.currEquipLevel = Protocol::ReadInt(use, "currEquipLevel");
             hero->equips.Set(type, worn);
         }
-        save.AddHero(hero);
-        if (hero->siteNum != -1) save.SetHeroOnTeamSite(hero, hero->siteNum);
+        roster.push_back(std::move(hero));
     }
+    if (profile) save.RemoveAllHeroes();
+    for (auto& hero : roster) save.AddHero(std::move(hero));
+    // The squad is the server's: every site is set from the roster's site numbers, so a hero taken off
+    // the team or moved to another site stands only where the server puts it.
+    save.CleanTeamSitePlayerData();
+    for (const auto& hero : save.GetHeroList())
+        if (hero && hero->siteNum != -1) save.SetHeroOnTeamSite(hero, hero->siteNum);
 
     Protocol::ReadArray(reply, "stuffs");  // required, not kept
 

@@ -43,7 +43,9 @@ std::vector<std::uint16_t> ReadStars(const json& entry, std::string_view key) {
     for (const json& star : Protocol::ReadArray(entry, key)) {
         if (!star.is_number_integer())
             throw ProtocolError("member " + std::string(key) + " holds a non-integer");
-        stars.push_back(static_cast<std::uint16_t>(star.get<std::int64_t>()));
+        if (star.is_number_unsigned() && star.get<std::uint64_t>() > 0xFFFFu)
+            throw ProtocolError("member " + std::string(key) + " holds a count past 16 bits");
+        stars.push_back(Protocol::Fit<std::uint16_t>(star.get<std::int64_t>(), key));
     }
     return stars;
 }
@@ -55,10 +57,10 @@ void ReadWorldNodes(const json& reply) {
     std::vector<std::shared_ptr<GameProgressData>> list;
     for (const json& entry : nodes) {
         auto progress = std::make_shared<GameProgressData>();
-        progress->modeProgress = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "modeProgress"));
-        progress->levelProgress[0] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "normalProgress"));
-        progress->levelProgress[1] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hardProgress"));
-        progress->levelProgress[2] = static_cast<std::uint16_t>(Protocol::ReadInt(entry, "hellProgress"));
+        progress->modeProgress = Protocol::ReadIntAs<std::uint16_t>(entry, "modeProgress");
+        progress->levelProgress[0] = Protocol::ReadIntAs<std::uint16_t>(entry, "normalProgress");
+        progress->levelProgress[1] = Protocol::ReadIntAs<std::uint16_t>(entry, "hardProgress");
+        progress->levelProgress[2] = Protocol::ReadIntAs<std::uint16_t>(entry, "hellProgress");
         progress->levelStars.Set(Defined::LevelMode::Normal, ReadStars(entry, "normalStars"));
         progress->levelStars.Set(Defined::LevelMode::Hard, ReadStars(entry, "hardStars"));
         progress->levelStars.Set(Defined::LevelMode::Hell, ReadStars(entry, "hellStars"));
@@ -145,11 +147,14 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
         drop.extraMoney = ReadInt(reply, "extraMoney");
         drop.extraCrystal = ReadInt(reply, "extraCrystal");
         drop.recommendCombat = ReadInt(reply, "battlepoints");
+        // The items join the record only once the whole reply has been read: a retry after a reply that
+        // failed part-way would otherwise add them twice.
+        std::vector<std::shared_ptr<StuffData>> stuffs;
         for (const json& entry : ReadArray(reply, "stuffs")) {
             auto stuff = std::make_shared<StuffData>();
             stuff->index = ReadInt(entry, "stuffIndex");
             stuff->count = ReadInt(entry, "stuffCount");
-            drop.stuffs.push_back(std::move(stuff));
+            stuffs.push_back(std::move(stuff));
         }
         drop.fKillInTimeShowRewardBox = ReadFiniteNumber(reply, "killTime");
         // 4. The golden goblin: the drop record and the enemy table's entry get the same amounts.
@@ -164,6 +169,7 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
         DataState& state = DataCenter::State();
         state.nextReviveCrystal = 0;
         state.allReviveTimes = ReadTextAsInt(reply, "allReviveTimes");
+        drop.stuffs.insert(drop.stuffs.end(), stuffs.begin(), stuffs.end());
         return 0;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ProtocolGetLevelRewardData: ") + e.what());

@@ -33,7 +33,13 @@ public:
     static constexpr int kRetriveBusyId = 45;
 
     // The living service; empty before it wakes and once it is gone.
-    static inline engine::Ref<UtilUIAccountManager> mInstance;
+    static engine::Ref<UtilUIAccountManager>& mInstance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<UtilUIAccountManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
     // The living service's account record; nullptr without one.
     static UtilAccountData* Record();
 
@@ -88,5 +94,10 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 };
+
+inline UtilUIAccountManager::Statics UtilUIAccountManager::s_statics;
+inline decltype(UtilUIAccountManager::Statics::mInstance)& UtilUIAccountManager::mInstance =
+    UtilUIAccountManager::s_statics.mInstance;
+inline void UtilUIAccountManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

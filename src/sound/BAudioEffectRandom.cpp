@@ -11,9 +11,6 @@
 
 namespace VornQel {
 
-std::unordered_map<std::string, int> BAudioEffectRandom::s_random_index;
-std::unordered_map<std::string, double> BAudioEffectRandom::s_play_interval;
-
 namespace {
 
 double Now() { return engine::Clock::RealtimeSinceStartup(); }

@@ -63,9 +63,19 @@ private:
     void PlayByMode(const std::shared_ptr<const engine::AudioClip>& clip);
     void Play(const std::shared_ptr<const engine::AudioClip>& clip, bool loop, bool cut);
 
-    static std::unordered_map<std::string, int> s_random_index;
-    static std::unordered_map<std::string, double> s_play_interval;
+    static std::unordered_map<std::string, int>& s_random_index;
+    static std::unordered_map<std::string, double>& s_play_interval;
 
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        std::unordered_map<std::string, int> random_index;
+        std::unordered_map<std::string, double> play_interval;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
+
+private:
     std::vector<engine::Ref<IBAudioLimit>> m_audioLimits;
     engine::Ref<engine::AudioSource> m_source;
     int m_lastRandomIndex = -1;
@@ -75,5 +85,12 @@ private:
     bool m_isPlaying = false;
     bool m_awake = false;
 };
+
+inline BAudioEffectRandom::Statics BAudioEffectRandom::s_statics;
+inline decltype(BAudioEffectRandom::Statics::random_index)& BAudioEffectRandom::s_random_index =
+    BAudioEffectRandom::s_statics.random_index;
+inline decltype(BAudioEffectRandom::Statics::play_interval)& BAudioEffectRandom::s_play_interval =
+    BAudioEffectRandom::s_statics.play_interval;
+inline void BAudioEffectRandom::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

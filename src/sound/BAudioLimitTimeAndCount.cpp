@@ -5,8 +5,6 @@
 
 namespace VornQel {
 
-std::unordered_map<std::string, BAudioLimitTimeAndCount::CountLimit> BAudioLimitTimeAndCount::s_records;
-
 namespace {
 
 std::string KeyOf(const std::string& name) { return "TimeAndCountLimit_" + name; }

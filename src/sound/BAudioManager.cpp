@@ -14,8 +14,6 @@
 
 namespace VornQel {
 
-engine::Ref<BAudioManager> BAudioManager::s_instance;
-
 // ---- Creation ----
 
 BAudioManager* BAudioManager::instance() {

@@ -7,8 +7,6 @@
 
 namespace VornQel {
 
-engine::Ref<BackgroundMusicManager> BackgroundMusicManager::sInstance;
-
 namespace {
 
 bool MusicOn() { return DataCenter::Save().PlayMusic(); }

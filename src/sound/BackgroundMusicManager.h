@@ -38,7 +38,13 @@ public:
     BAudioController* Current() const { return m_CurrentAudioController.Get(); }
     BAudioController* Last() const { return m_LastAudioController.Get(); }
 
-    static engine::Ref<BackgroundMusicManager> sInstance;
+    static engine::Ref<BackgroundMusicManager>& sInstance;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<BackgroundMusicManager> sInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
 protected:
     void Awake() override;
@@ -53,5 +59,10 @@ private:
     std::string m_LastAudioName;
     std::string m_curAudioName;
 };
+
+inline BackgroundMusicManager::Statics BackgroundMusicManager::s_statics;
+inline decltype(BackgroundMusicManager::Statics::sInstance)& BackgroundMusicManager::sInstance =
+    BackgroundMusicManager::s_statics.sInstance;
+inline void BackgroundMusicManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

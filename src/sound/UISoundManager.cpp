@@ -4,8 +4,6 @@
 
 namespace VornQel {
 
-engine::Ref<UISoundManager> UISoundManager::mInstance;
-
 void UISoundManager::Describe(engine::TypeDescriber<UISoundManager>& d) {
     d.Param("levelUpSound", &UISoundManager::levelUpSound);
     d.Param("breakSound", &UISoundManager::breakSound);

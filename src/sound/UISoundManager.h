@@ -19,7 +19,20 @@ public:
     static void Describe(engine::TypeDescriber<UISoundManager>& d);
 
 private:
-    static engine::Ref<UISoundManager> mInstance;
+    static engine::Ref<UISoundManager>& mInstance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<UISoundManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline UISoundManager::Statics UISoundManager::s_statics;
+inline decltype(UISoundManager::Statics::mInstance)& UISoundManager::mInstance =
+    UISoundManager::s_statics.mInstance;
+inline void UISoundManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -43,7 +43,20 @@ protected:
 private:
     void Restart(float from, float to, float duration);
 
-    static inline engine::Ref<FadeInfoScript> mInstance;
+    static engine::Ref<FadeInfoScript>& mInstance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<FadeInfoScript> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline FadeInfoScript::Statics FadeInfoScript::s_statics;
+inline decltype(FadeInfoScript::Statics::mInstance)& FadeInfoScript::mInstance =
+    FadeInfoScript::s_statics.mInstance;
+inline void FadeInfoScript::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

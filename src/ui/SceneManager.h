@@ -14,7 +14,7 @@ public:
     std::vector<std::string> stackScenes;  // top last
 
     // The scene that LoadScene loads.
-    static inline std::string strSceneName;
+    static std::string& strSceneName;
 
     // The switcher of "Fade Anchor", looked up again once the cached one is gone.
     static SceneManager* Instance();
@@ -41,7 +41,23 @@ protected:
 private:
     void OnSceneLoaded(const std::string& name, int buildIndex);
 
-    static inline engine::Ref<SceneManager> mInstance;
+    static engine::Ref<SceneManager>& mInstance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        std::string strSceneName;
+        engine::Ref<SceneManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline SceneManager::Statics SceneManager::s_statics;
+inline decltype(SceneManager::Statics::strSceneName)& SceneManager::strSceneName =
+    SceneManager::s_statics.strSceneName;
+inline decltype(SceneManager::Statics::mInstance)& SceneManager::mInstance =
+    SceneManager::s_statics.mInstance;
+inline void SceneManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

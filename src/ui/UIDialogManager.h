@@ -100,7 +100,20 @@ protected:
 private:
     void OnSceneLoaded(const std::string& name, int buildIndex);
 
-    static inline engine::Ref<UIDialogManager> mInstance;
+    static engine::Ref<UIDialogManager>& mInstance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<UIDialogManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline UIDialogManager::Statics UIDialogManager::s_statics;
+inline decltype(UIDialogManager::Statics::mInstance)& UIDialogManager::mInstance =
+    UIDialogManager::s_statics.mInstance;
+inline void UIDialogManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -42,7 +42,20 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Ref<UIEffectManager> mInstance;
+    static engine::Ref<UIEffectManager>& mInstance;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        engine::Ref<UIEffectManager> mInstance;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 };
+
+inline UIEffectManager::Statics UIEffectManager::s_statics;
+inline decltype(UIEffectManager::Statics::mInstance)& UIEffectManager::mInstance =
+    UIEffectManager::s_statics.mInstance;
+inline void UIEffectManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

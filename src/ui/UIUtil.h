@@ -40,11 +40,19 @@ public:
 
     // ---- Process-wide flags ----
     // When true, the home map rebuilds its stage points the next time it starts.
-    static inline bool bStageMapChangedUI = true;
+    static bool& bStageMapChangedUI;
     // The cross-promotion advert overlay is showing.
-    static inline bool bMoravlShow = false;
+    static bool& bMoravlShow;
     // The last show asked for the full-screen form.
-    static inline bool bMoravlShow_full = false;
+    static bool& bMoravlShow_full;
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool bStageMapChangedUI = true;
+        bool bMoravlShow = false;
+        bool bMoravlShow_full = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
 
     // ---- General ----
     // Only while UIConstant debug mode is on: "1" info, "2" warning, "3" error, "4" on-screen debug text.
@@ -123,5 +131,13 @@ public:
                                               const EquipmentBonuses& bonuses);
     static std::string GetStuffDetailInfo(Defined::RANK_TYPE rank, const std::string& description);
 };
+
+inline UIUtil::Statics UIUtil::s_statics;
+inline decltype(UIUtil::Statics::bStageMapChangedUI)& UIUtil::bStageMapChangedUI =
+    UIUtil::s_statics.bStageMapChangedUI;
+inline decltype(UIUtil::Statics::bMoravlShow)& UIUtil::bMoravlShow = UIUtil::s_statics.bMoravlShow;
+inline decltype(UIUtil::Statics::bMoravlShow_full)& UIUtil::bMoravlShow_full =
+    UIUtil::s_statics.bMoravlShow_full;
+inline void UIUtil::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -67,7 +67,8 @@ protected:
         point->triggerDistance = triggerDistance;
         point->frequency = 0.05f;  // a tick every frame of 0.1 s
         for (const WaveSpec& w : waves) {
-            SpawnEnemyWave wave({SpawnEnemyWave::SpawnInfo{w.type, w.count}});
+            SpawnEnemyWave wave(
+                {SpawnEnemyWave::SpawnInfo{w.type, w.count, Enemy::EnemyEliteType::None, false, {}}});
             wave.waitSpawnTime = w.wait;
             if (w.marker) {
                 engine::SceneObject* m = engine::SceneObject::Create("Marker");
@@ -182,7 +183,8 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     // A kind without a pool leaves its wave, which then ends on the kills of the rest.
     engine::Ref<EnemySpawnPointMain> point = MainPoint({{1, true}});
     point->storyPoint = 1;
-    point->spawnWaves[0].m_spawnInfos.push_back(SpawnEnemyWave::SpawnInfo{Type::Butcher, 3});
+    point->spawnWaves[0].m_spawnInfos.push_back(
+        SpawnEnemyWave::SpawnInfo{Type::Butcher, 3, Enemy::EnemyEliteType::None, false, {}});
     engine::Random::Script({1});  // the Butcher entry first
     Frame();
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "no enemy pool for"));
@@ -344,7 +346,9 @@ TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
         node.Update(0.6f);
         EXPECT_EQ(GameBattle::s_enemyCount - before, c.releases ? 1 : 0) << c.distance;
         EXPECT_EQ(GameBattle::s_objectWaitToTeleport.empty(), c.teleports) << c.distance;
-        if (c.teleports) EXPECT_FLOAT_EQ(straggler->GetTransform()->Position().z, c.distance);
+        if (c.teleports) {
+            EXPECT_FLOAT_EQ(straggler->GetTransform()->Position().z, c.distance);
+        }
     }
     // Outside a main point's run the limit is 0: nothing is released.
     GameBattle::s_enemyLimitCount = 0;

@@ -2,6 +2,9 @@
 // queries, the switch of the controlled hero and the hero pick by touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/Player.h"
 #include "battle_ui/BUIInput.h"
 #include "combat/SpecialAttribute.h"
@@ -105,7 +108,9 @@ TEST_F(Registry, NearestTargetsSkipTheDeadAndKeepTheEarlierOfEqualDistances) {
     EXPECT_FLOAT_EQ(d2, 3.0f * 3.0f + 5.0f * 5.0f);
 
     EXPECT_TRUE(battle->GetTargetList(Clique::Neutral).empty());
-    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target list error!! : 1"));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target list error!! : Neutral"));
+    EXPECT_EQ(battle->GetTargetCount(Clique::Neutral), 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Get target count error!! : Neutral"));
 }
 
 TEST_F(Registry, TheEnemiesNearestHeroAndRandomTargets) {
@@ -228,4 +233,110 @@ TEST_F(Registry, DisposeEndsEveryObjectOnceAndLeavesNoBattle) {
     EXPECT_TRUE(GameBattle::s_enemyWaitToVisibleList.empty());
     EXPECT_TRUE(GameBattle::s_objectWaitToTeleport.empty());
     EXPECT_FALSE(SpecialAttribute::s_enemySpecailAttributesCentre.has_value());
+}
+
+namespace {
+
+enum class EndMode { SurvivingHit, LethalHit, FromDeath, WrapDestroyed };
+
+// A unit that ends itself while it handles a hit, the hit coming from inside its own update (as its
+// own bullet or skill may land on it) so that it ends in the middle of the object pass.
+template <class Base>
+class SelfEnding : public Base {
+public:
+    void Update(float deltaTime) override {
+        ++updates;
+        Base::Update(deltaTime);
+        if (pendingHit) this->OnHit(std::exchange(pendingHit, nullptr));
+    }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        HitResultInfo result = Base::OnHit(std::move(hit));
+        if (mode == EndMode::SurvivingHit || mode == EndMode::LethalHit) this->Destroy(true);
+        if (mode == EndMode::WrapDestroyed) engine::Destroy(this->GetSceneObject());
+        return result;
+    }
+    void OnDeath() override {
+        Base::OnDeath();
+        if (mode == EndMode::FromDeath) this->Destroy(true);
+    }
+    EndMode mode = EndMode::SurvivingHit;
+    std::shared_ptr<HitInfo> pendingHit;
+    int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(Registry, AUnitThatEndsItselfLeavesTheListsAtOnceAndIsNeverUpdatedAgain) {
+    struct Case {
+        const char* what;
+        EndMode mode;
+        bool hero;
+    };
+    const Case cases[] = {
+        {"enemy, destroyed on a surviving hit", EndMode::SurvivingHit, false},
+        {"enemy, destroyed on a lethal hit", EndMode::LethalHit, false},
+        {"enemy, destroyed from its death", EndMode::FromDeath, false},
+        {"enemy, wrap object destroyed", EndMode::WrapDestroyed, false},
+        {"hero, destroyed on a surviving hit", EndMode::SurvivingHit, true},
+        {"hero, destroyed on a lethal hit", EndMode::LethalHit, true},
+        {"hero, destroyed from its death", EndMode::FromDeath, true},
+        {"hero, wrap object destroyed", EndMode::WrapDestroyed, true},
+    };
+    for (const Case& c : cases) {
+        const Clique side = c.hero ? Clique::Player : Clique::Computer;
+        Character* victim = nullptr;
+        int* victimUpdates = nullptr;
+        auto hit = std::make_shared<HitInfo>();
+        const bool lethal = c.mode != EndMode::SurvivingHit;
+        hit->damage = MakeSection(lethal ? 500.0f : 10.0f, lethal ? 500.0f : 10.0f);
+        hit->repelDistance = MakeSection(2.0f, 2.0f);  // the reaction and death states slide the body
+        hit->repelDirection = {0.0f, 0.0f, 1.0f};
+        if (c.hero) {
+            auto* unit = MakeUnit<SelfEnding<Player>>(side);
+            unit->mode = c.mode;
+            unit->pendingHit = hit;
+            victim = unit;
+            victimUpdates = &unit->updates;
+        } else {
+            auto* unit = MakeUnit<SelfEnding<Enemy>>(side);
+            unit->mode = c.mode;
+            unit->pendingHit = hit;
+            victim = unit;
+            victimUpdates = &unit->updates;
+        }
+        hit->source = MakeUnit(c.hero ? Clique::Computer : Clique::Player);
+        std::vector<std::string> journal;
+        Ticker* follower = MakeUnit<Ticker>(side);
+        follower->journal = &journal;
+        follower->tag = "follower";
+        auto add = [&](QelActiveObject* obj) {
+            if (c.hero)
+                battle->AddObjToPlayerList(obj);
+            else
+                battle->AddObjToComputerList(obj);
+        };
+        add(victim);
+        add(follower);
+        const int countBefore = c.hero ? battle->m_iCliquePlayerObjCount : battle->m_iCliqueComputerObjCount;
+
+        for (int frame = 0; frame < 4; ++frame) {
+            engine::Random::Script({0, 99, 10, 0, 0, 0});
+            battle->UpdateBattleObjects(0.1f);
+            battle->DeleteObjectsFromList();
+            engine::Random::ClearScript();
+            world.Step(0.1f);
+        }
+
+        EXPECT_EQ(*victimUpdates, 1) << c.what;
+        EXPECT_EQ(journal.size(), 4u) << c.what;  // the one after it in the pass was never skipped
+        const auto list = c.hero ? battle->GetPlayerList() : battle->GetEnemyList();
+        EXPECT_EQ(std::count(list.begin(), list.end(), victim), 0) << c.what;
+        EXPECT_EQ(std::count(list.begin(), list.end(), follower), 1) << c.what;
+        EXPECT_EQ(c.hero ? battle->m_iCliquePlayerObjCount : battle->m_iCliqueComputerObjCount,
+                  countBefore - 1)
+            << c.what;
+        EXPECT_TRUE(victim->Ended()) << c.what;
+        battle->RemoveObjFromPlayerList(follower);
+        battle->RemoveObjFromComputerList(follower);
+    }
 }

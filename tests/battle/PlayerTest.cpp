@@ -447,7 +447,9 @@ TEST_F(PlayerTest, ExecutionerRollsPerMilleAndStealthInWholePercent) {
         engine::Random::Script({draw});
         hero->HitResult(dealt);
         EXPECT_EQ(hero->m_nextAttackCritTimes, charges) << draw;
-        if (charges > 0) EXPECT_FLOAT_EQ(hero->GetHitInfo()->critRate, 100.0f);
+        if (charges > 0) {
+            EXPECT_FLOAT_EQ(hero->GetHitInfo()->critRate, 100.0f);
+        }
         EXPECT_EQ(hero->m_nextAttackCritTimes, charges > 0 ? charges - 1 : 0);
     }
     // Stealth at level 1: 10 against a draw of 0..99; the buffs land on the attacker.
@@ -547,7 +549,9 @@ TEST_F(PlayerTest, FiresWithinTenDegreesAndKeepsFiringThroughAShortRelease) {
         const float before = hero->m_playerRotateAngleMark;
         hero->UpdateInput(0.0f, 0.0f, 1.0f, angle);
         ++calls;
-        if (!hero->m_fire) EXPECT_GE(std::fabs(hero->m_playerRotateAngleMark), 10.0f) << before;
+        if (!hero->m_fire) {
+            EXPECT_GE(std::fabs(hero->m_playerRotateAngleMark), 10.0f) << before;
+        }
     }
     EXPECT_TRUE(hero->m_fire);
     EXPECT_LT(std::fabs(hero->m_playerRotateAngleMark), 10.0f);
@@ -612,7 +616,7 @@ TEST_F(PlayerTest, NanotechLowersTheOddsOfDebuffsOnlyOnHeroes) {
         hero->SetTeamAttributeData(Team({{Talent::Nanotech, 2}}));
         auto buff = std::make_shared<Buff>(c.kind, c.value, 0.0f, 5.0f);
         buff->m_probability = 50;
-        engine::Random::Script({c.draw});
+        engine::Random::Script({static_cast<double>(c.draw)});
         hero->GetBuffManager()->AddBuff(buff, 1);
         EXPECT_EQ(hero->GetBuffManager()->GetBuff(c.kind) != nullptr, c.held)
             << static_cast<int>(c.kind) << " draw " << c.draw;

@@ -97,3 +97,20 @@ TEST(QelObjectBuffer, ScenePoolsSkipWhatIsGoneAndDisposeEverything) {
     EXPECT_FALSE(made[0]);
     EXPECT_TRUE(made[3]);
 }
+
+TEST(QelObjectBuffer, QueuePoolIgnoresASecondReturnOfOneObject) {
+    engine::testing::World world;
+    Buffer<int> pool;
+    int a = 1, b = 2;
+    engine::Log::StartCapture();
+    pool.Recycle(&a);
+    pool.Recycle(&a);
+    pool.Recycle(&b);
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "already in the pool"));
+    engine::Log::StopCapture();
+    EXPECT_EQ(pool.Obtain(), &a);
+    EXPECT_EQ(pool.Obtain(), &b);
+    EXPECT_EQ(pool.Obtain(), nullptr);
+    pool.Recycle(&a);  // taken out, it may come back
+    EXPECT_EQ(pool.Obtain(), &a);
+}

@@ -66,7 +66,6 @@ TEST_F(AIStateTest, ARequestFromTheUpdateSwitchesAtTheEndOfThatStepExitBeforeEnt
     owner.SwitchFSM(idle);
     std::shared_ptr<AIState> seenNext;
     idle->onUpdate = [&] { EXPECT_TRUE(owner.ChangeAIState("Stun", false)); };
-    // The next state is read before the old state's exit: a request made inside OnExit is lost.
     idle->onExit = [&] { seenNext = owner.GetCurrentAIState(); };
     journal.clear();
 
@@ -90,9 +89,8 @@ TEST_F(AIStateTest, RequestsMadeOutsideTheStepAreDiscardedAndSwitchActsAtOnce) {
     owner.UpdateFSM(0.1f);
     EXPECT_EQ(owner.GetCurrentAIState(), idle);
 
-    // From the entered state's OnEnter and from the left state's OnExit.
+    // From the entered state's OnEnter.
     stun->onEnter = [&] { owner.ChangeAIState("Chase", false); };
-    idle->onExit = [&] { owner.ChangeAIState("Chase", false); };
     owner.SwitchFSM(stun);
     EXPECT_EQ(owner.GetCurrentAIState(), stun);
     EXPECT_EQ(owner.GetLastAIState(), nullptr);  // a switch leaves no last state
@@ -105,6 +103,57 @@ TEST_F(AIStateTest, RequestsMadeOutsideTheStepAreDiscardedAndSwitchActsAtOnce) {
     owner.UpdateFSM(0.1f);
     EXPECT_EQ(owner.GetCurrentAIState(), chase);
     EXPECT_EQ(owner.GetLastAIState(), stun);
+}
+
+TEST_F(AIStateTest, AChangeAskedForDuringAnExitIsAppliedOnceThatExitIsOver) {
+    struct Case {
+        const char* name;
+        bool leaveBySwitch;    // else by a request from the update
+        bool exitSwitches;     // else the exit requests
+        bool exitAsksForNone;  // the exit's change is to no state at all
+    };
+    const Case cases[] = {
+        {"switch, exit switches", true, true, false},        {"switch, exit requests", true, false, false},
+        {"request, exit switches", false, true, false},      {"request, exit requests", false, false, false},
+        {"switch, exit switches to none", true, true, true},
+    };
+    for (const Case& c : cases) {
+        QelActiveObject unit;
+        std::vector<std::string> log;
+        auto make = [&](const char* stateName) {
+            auto s = std::make_shared<JournalState>(&unit, stateName, log);
+            unit.AddAIState(stateName, s);
+            return s;
+        };
+        auto idle = make("Idle");
+        auto stun = make("Stun");
+        auto death = make("Death");
+        unit.SwitchFSM(idle);
+        idle->onUpdate = [&] { unit.ChangeAIState("Stun", false); };
+        idle->onExit = [&] {
+            std::shared_ptr<AIState> to = c.exitAsksForNone ? nullptr : death;
+            if (c.exitSwitches)
+                unit.SwitchFSM(to);
+            else
+                unit.ChangeAIState("Death", false);
+        };
+        log.clear();
+
+        if (c.leaveBySwitch)
+            unit.SwitchFSM(stun);
+        else
+            unit.UpdateFSM(0.1f);
+
+        std::vector<std::string> expected;
+        if (!c.leaveBySwitch) expected.push_back("Idle.Update");
+        expected.push_back("Idle.Exit");
+        if (!c.exitAsksForNone) expected.push_back("Death.Enter");
+        EXPECT_EQ(log, expected) << c.name;
+        EXPECT_EQ(unit.GetCurrentAIState(), c.exitAsksForNone ? nullptr : std::shared_ptr<AIState>(death))
+            << c.name;
+        unit.SwitchFSM(nullptr);  // the follow-up acts at once again
+        EXPECT_EQ(unit.GetCurrentAIState(), nullptr) << c.name;
+    }
 }
 
 TEST_F(AIStateTest, AnAutomaticNextStateIsTakenOnceEvenByADiscardedRequest) {

@@ -13,9 +13,11 @@
 #include "combat/BuffTrigger.h"
 #include "combat/CombatTestSupport.h"
 #include "combat/EffectNumManager.h"
+#include "data/Util.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "ui/ColorAnimationScript.h"
 
 using namespace VornQel;
 using Kind = Buff::AffectType;
@@ -168,6 +170,33 @@ TEST_F(Buffs, DefenceComparesAbsoluteValuesAndBelongsToHeroesOnly) {
     zombie->GetBuffManager()->AddBuff(Make(Kind::ShootRange, 2.0f), -1);  // no weapon
     EXPECT_FALSE(zombie->GetBuffManager()->HasBuff(Kind::Defense));
     EXPECT_FALSE(zombie->GetBuffManager()->HasBuff(Kind::ShootRange));
+}
+
+TEST_F(Buffs, AStrongerPoisonOrBleedingShowsItsTintWhenItReplacesTheHeldOne) {
+    m_world.RegisterResource("Models/TintedUnit", R"(<Object name="Unit">
+    <CharacterController radius="0.4" height="1.8"/>
+    <Object name="Model"><ColorAnimationScript/></Object>
+</Object>)");
+    struct Case {
+        Kind kind;
+        engine::Color tint;
+    };
+    for (const Case& c :
+         {Case{Kind::Poison, Util::s_color_posion}, Case{Kind::Bleeding, Util::s_color_bleeding}}) {
+        Character unit;
+        unit.Initialize(*engine::AssetDocument::LoadTemplate("Models/TintedUnit"), "Unit", {},
+                        engine::Quaternion::Identity(), GameLayer::Enemy);
+        unit.hpMax = 1000;
+        unit.Hp(1000);
+        auto* tint = unit.ModelObject()->GetComponent<ColorAnimationScript>();
+        ASSERT_NE(tint, nullptr);
+        unit.GetBuffManager()->AddBuff(Make(c.kind, -1.0f, 5.0f, Calc::General, 1.0f), -1);
+        ASSERT_TRUE(tint->m_bChange) << static_cast<int>(c.kind);
+        unit.GetBuffManager()->AddBuff(Make(c.kind, -0.5f, 5.0f, Calc::General, 1.0f), -1);  // the stronger
+        ASSERT_FLOAT_EQ(unit.GetBuffManager()->GetBuff(c.kind)->m_value, -0.5f);
+        EXPECT_TRUE(tint->m_bChange) << static_cast<int>(c.kind);
+        EXPECT_EQ(tint->m_changeColor, c.tint) << static_cast<int>(c.kind);
+    }
 }
 
 TEST_F(Buffs, APoisonTicksTenASecondForFiveSecondsThenEnds) {

@@ -319,6 +319,7 @@ TEST_F(Bullets, TheBuilderMakesOnlyItsFixedKinds) {
     auto grenade = BulletBuilder::CreateBullet(Bullet::BULLET_TYPE::GRENADE, nullptr, {1, 0, 0},
                                                engine::Quaternion::Identity());
     ASSERT_NE(grenade->GetSceneObject(), nullptr);
+    EXPECT_EQ(dynamic_cast<BulletGrenade*>(grenade.get()), nullptr);  // a plain bullet, no burning area
     EXPECT_FALSE(grenade->GetSceneObject()->ActiveSelf());
     EXPECT_NE(grenade->GetSceneObject()->GetComponent<BulletTriggerScript>(), nullptr);
     EXPECT_NE(grenade->GetSceneObject()->GetComponent<LinearMoveToDestroy>(), nullptr);

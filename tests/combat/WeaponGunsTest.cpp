@@ -143,8 +143,9 @@ TEST_F(HeroViewer, EveryKindHasAShippedModelWithItsMuzzleEffects) {
         ASSERT_GE(muzzle->ChildCount(), 1) << name;
         for (engine::Transform* effect : muzzle->Children())
             EXPECT_NE(effect->GetObject().GetComponentInChildren<EffectControl>(true), nullptr) << name;
-        if (engine::Transform* light = templ->GetTransform().Find("EffectLight"))
+        if (engine::Transform* light = templ->GetTransform().Find("EffectLight")) {
             EXPECT_NE(light->GetObject().GetComponentInChildren<EffectControl>(true), nullptr) << name;
+        }
         const bool blade = name.rfind("Ninjia", 0) == 0;
         EXPECT_EQ(templ->GetComponentInChildren<AttackCollider>(true) != nullptr, blade) << name;
     }

@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "devserver/DevPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/World.h"
 #include "fixtures/LoopbackServer.h"
@@ -85,6 +86,21 @@ protected:
     std::vector<std::pair<std::string, std::string>> tables;
     std::unique_ptr<qeldev::DevPlayer> player;
 };
+
+TEST(DevServerTables, EachOfTheTenLoadsWithoutAWarning) {
+    engine::testing::World world;
+    std::string error;
+    const auto tables = qeldev::ReadPlayTables(error);
+    ASSERT_EQ(tables.size(), VornQel::DataConf::ServerTables().size()) << error;
+    engine::Log::StartCapture();
+    for (const auto& [name, text] : tables) {
+        engine::Log::ClearCaptured();
+        VornQel::CheckUpdateScript::LoadConfigData(VornQel::DataConf::GetConfigTypeByName(name), text);
+        for (const engine::Log::Line& line : engine::Log::Captured())
+            EXPECT_EQ(line.level, engine::Log::Level::Info) << name << ": " << line.text;
+    }
+    engine::Log::StopCapture();
+}
 
 TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
     const json request = {{"versions", json::array({{{"name", "enemiesConfig"}, {"version", "1"}},

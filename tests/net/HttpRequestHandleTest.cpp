@@ -6,6 +6,7 @@
 #include <set>
 
 #include "NetTestSupport.h"
+#include "PlayerTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
@@ -174,18 +175,29 @@ TEST_F(DispatcherFlowTest, TheWireFormIsTheEncipheredJsonPostedToTheActionWithNo
 
 TEST_F(DispatcherFlowTest, OnlyTypesWithAMessageAreSent) {
     std::set<int> types;
-    for (const auto& row : HttpRequestHandle::Registry()) types.insert(static_cast<int>(row.type));
+    for (const auto& row : HttpRequestHandle::Registry()) {
+        types.insert(static_cast<int>(row.type));
+        EXPECT_TRUE(row.make) << row.name;
+    }
     EXPECT_EQ(types.size(), 60u);
     EXPECT_FALSE(types.contains(15));
     EXPECT_FALSE(types.contains(50));
     EXPECT_TRUE(types.contains(0) && types.contains(61));
 
+    // Every row has its message class; one taken out of the map stands for a type without.
+    const HttpRequestHandle::Registration* unbuilt = &HttpRequestHandle::Registry().front();
+    for (const auto& row : HttpRequestHandle::Registry())
+        if (row.type == RT::Store_GetOfferList) unbuilt = &row;
+    handle->m_requestMap.erase(unbuilt->type);
     int runs = 0;
-    handle->SendRequest(RT::Store_GetOfferList, [&](int) { ++runs; });
+    handle->SendRequest(unbuilt->type, [&](int) { ++runs; });
     world.Step();
     EXPECT_EQ(HttpClient::Instance().OpenTaskCount(), 0u);
     EXPECT_EQ(game->RequestCount(), 0u);
-    EXPECT_TRUE(handle->m_requestCallBack.contains(RT::Store_GetOfferList));
+    EXPECT_TRUE(handle->m_requestCallBack.contains(unbuilt->type));
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error,
+                                      std::string(unbuilt->name) + " has no message class"));
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
@@ -202,6 +214,25 @@ TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
     EXPECT_TRUE(engine::Log::Contains("taskId:2 result:0"));
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
     (void)older;
+}
+
+TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
+    game->On(kHeartbeat, [](const json&) {
+        return json{{"code", "0"}, {"newAchievement", 3}, {"unreadMsgs", 1}};
+    });
+    game->SetFault(kHeartbeat, LoopbackServer::Fault::HoldReply);
+    std::optional<int> code;
+    handle->SendRequest(RT::HeartBeat, [&](int c) { code = c; });
+    ASSERT_TRUE(qeltest::PollUntil([&] { return game->RequestCount() == 1; }));
+
+    handle = NewDispatcher();  // the boot scene's, after a recovery
+    world.Step(0.001f);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
+    game->ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
+    EXPECT_TRUE(handle->m_requestCallBack.empty());
 }
 
 namespace {
@@ -313,4 +344,30 @@ TEST_F(PlainDispatcherTest, WithoutATransportKeyBodiesGoPlain) {
     EXPECT_EQ(Exchange(RT::Get_PlayerData), 1004);
     const auto r = game->RequestsFor(kProfile).at(0);
     EXPECT_EQ(json::parse(std::string(r.body.begin(), r.body.end())), r.json);
+}
+
+namespace {
+struct PlayerLogTest : qeltest::PlayerDispatcherTest {};
+}  // namespace
+
+TEST_F(PlayerLogTest, NoRequestOrReplyOfAnyTypeReachesTheLog) {
+    engine::Log::ClearCaptured();
+    DataCenter::Save().loginCode("LC-SECRET-7");
+    DataCenter::State().needSendMsgContent("CHAT-SECRET");
+    Player().Edit([](auto& s) { s.mails[0].content = "MAIL-SECRET"; });
+    for (const auto& row : HttpRequestHandle::Registry()) {
+        SCOPED_TRACE(row.name);
+        handle->SendRequest(row.type);
+        ASSERT_TRUE(StepUntil([&] { return HttpClient::Instance().OpenTaskCount() == 0; }));
+        // Unreadable replies, whose errors must not quote them either.
+        if (Protocol* message = handle->GetProtocol(row.type)) {
+            message->GetResponse("BODY-SECRET {");
+            message->GetResponse(
+                json{{"code", "0"}, {"money", "BODY-SECRET"}, {"users", "BODY-SECRET"}}.dump());
+        }
+    }
+    EXPECT_TRUE(engine::Log::Contains("requestType:Mail_Get"));  // the lines were captured
+    for (const auto& line : engine::Log::Captured())
+        for (const char* secret : {"LC-SECRET-7", "CHAT-SECRET", "MAIL-SECRET", "BODY-SECRET"})
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 }

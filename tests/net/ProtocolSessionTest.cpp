@@ -127,6 +127,64 @@ TEST_F(SessionTest, BrokenProfileRepliesAreUnreadable) {
     }
 }
 
+TEST_F(SessionTest, AProfileWithAMalformedHeroLeavesTheRosterAndTheTeamAsTheyWere) {
+    Reply("userHandler.loadProfile", Profile());
+    ASSERT_EQ(Exchange(RT::Get_PlayerData), 0);
+    const auto before = Save().GetHeroList();
+    const auto leader = Team().teamSitesData[0].playerData;
+    ASSERT_NE(leader, nullptr);
+    for (std::size_t broken : {0u, 1u, 2u}) {
+        json reply = Profile();
+        reply["heroes"] = json::array({Hero(1, 1), Hero(2, 2), Hero(4, 3)});
+        reply["heroes"][broken].erase("armorUseInfo");
+        reply["money"] = 900;
+        Reply("userHandler.loadProfile", reply);
+        EXPECT_EQ(Exchange(RT::Get_PlayerData), -1) << broken;
+        EXPECT_EQ(Save().GetHeroList(), before) << broken;
+        EXPECT_EQ(Team().teamSitesData[0].playerData, leader) << broken;
+        EXPECT_EQ(Team().teamSitesData[1].playerData, nullptr) << broken;
+        EXPECT_EQ(Save().Money(), 900) << "the members before the heroes stay written";
+    }
+}
+
+TEST_F(SessionTest, TheTeamSitesAreTheServersAfterAProfileOrAFirstName) {
+    // Before: heroes 0, 3 and 5 on sites 0, 1 and 2.
+    json reply = Profile();
+    reply["heroes"] = json::array({Hero(0, 0), Hero(3, 1), Hero(5, 2)});
+    Reply("userHandler.loadProfile", reply);
+    ASSERT_EQ(Exchange(RT::Get_PlayerData), 0);
+    auto heroAt = [&](int site) {
+        const auto& p = Team().teamSitesData[static_cast<std::size_t>(site)].playerData;
+        return p ? p->heroIndex : -1;
+    };
+    ASSERT_EQ((std::vector<int>{heroAt(0), heroAt(1), heroAt(2), heroAt(3), heroAt(4)}),
+              (std::vector<int>{0, 3, 5, -1, -1}));
+
+    // The server took hero 3 off the team and moved hero 5 to site 4.
+    reply["heroes"] = json::array({Hero(0, 0), Hero(3, -1), Hero(5, 4)});
+    Reply("userHandler.loadProfile", reply);
+    ASSERT_EQ(Exchange(RT::Get_PlayerData), 0);
+    EXPECT_EQ((std::vector<int>{heroAt(0), heroAt(1), heroAt(2), heroAt(3), heroAt(4)}),
+              (std::vector<int>{0, -1, -1, -1, 5}));
+    for (const auto& hero : Save().GetHeroList()) {
+        const int site = hero->siteNum;
+        if (site != -1) {
+            EXPECT_EQ(heroAt(site), hero->heroIndex);
+        }
+    }
+
+    // A first-name reply adds hero 7 on site 1 and moves nobody else.
+    json named = Profile();
+    for (const char* k : {"loginCode", "userName", "moneyExchangeRate", "honorExchangeRate"}) named.erase(k);
+    named["heroes"] = json::array({Hero(7, 1)});
+    named["geniusList"] = json::array();
+    named["evolutionList"] = json::array();
+    Reply("userHandler.createUserName", named);
+    ASSERT_EQ(Exchange(RT::CreatePlayerData), 0);
+    EXPECT_EQ((std::vector<int>{heroAt(0), heroAt(1), heroAt(2), heroAt(3), heroAt(4)}),
+              (std::vector<int>{0, 7, -1, -1, 5}));
+}
+
 TEST_F(SessionTest, SmallRepliesWriteTheirValues) {
     // The heartbeat reads a number or its text alike.
     for (json three : {json("3"), json(3)}) {

@@ -121,6 +121,31 @@ TEST_F(WorldTest, TheWorldProgressReplyReplacesTheProgressAndKeepsAnEmptyStarRow
     EXPECT_EQ(sent[0].json.at("loginCode"), "LC-1");
 }
 
+TEST_F(WorldTest, AWorldNodeValueOutsideItsRangeFailsTheReadingAndIsNeverStoredWrapped) {
+    struct Case {
+        const char* member;
+        json value;
+    };
+    const Case cases[] = {
+        {"normalStars", json::array({3, -1})},
+        {"hardStars", json::array({65536})},
+        {"normalProgress", -1},
+        {"hellProgress", 70000},
+        {"modeProgress", -1},
+        {"hellStars", json::array({std::uint64_t{1} << 63})},
+    };
+    for (const Case& c : cases) {
+        Save().m_gameProgress.assign(1, std::make_shared<GameProgressData>());
+        Save().m_gameProgress[0]->levelProgress[0] = 2;
+        json reply = WorldReply();
+        reply["worldNodes"][1][c.member] = c.value;
+        Reply(kWorldNodes, reply);
+        EXPECT_EQ(Exchange(RT::Get_WorldNodeList), -1) << c.member;
+        ASSERT_EQ(Save().m_gameProgress.size(), 1u) << c.member;  // the old progress stays whole
+        EXPECT_EQ(Save().m_gameProgress[0]->levelProgress[0], 2) << c.member;
+    }
+}
+
 TEST_F(WorldTest, TwoLevelRewardRepliesKeepTheStuffsOfBothAndSetTheGoldenGoblin) {
     DataCenter::Conf().LoadEnemyData(kGoblinTable);
     DataCenter::Conf().SetCurrentGameLevel(LM::Normal, -1);
@@ -173,6 +198,20 @@ TEST_F(WorldTest, ALevelRewardWithoutALevelOrAGoblinSkipsThoseWritesAndABadKillT
         EXPECT_EQ(Save().selectLevelDropData()->money, 111);  // written before the kill time
         EXPECT_FLOAT_EQ(Save().selectLevelDropData()->fKillInTimeShowRewardBox, 45.5f);
     }
+}
+
+TEST_F(WorldTest, ALevelRewardThatFailsPartWayAddsNoItemsAndItsRetryAddsThemOnce) {
+    DataCenter::Conf().LoadEnemyData(kGoblinTable);
+    Save().selectLevelDropData(nullptr);
+    json broken = LevelReward(json::array({Stuff(4, 2)}), "1");
+    broken["killTime"] = "soon";  // read after the items
+    Reply(kLevelReward, broken);
+    EXPECT_EQ(Exchange(RT::Get_LevelReward), -1);
+    EXPECT_TRUE(Save().selectLevelDropData()->stuffs.empty());
+    Reply(kLevelReward, LevelReward(json::array({Stuff(4, 2)}), "1"));
+    ASSERT_EQ(Exchange(RT::Get_LevelReward), 0);
+    ASSERT_EQ(Save().selectLevelDropData()->stuffs.size(), 1u);
+    EXPECT_EQ(Save().selectLevelDropData()->stuffs[0]->index, 4);
 }
 
 TEST_F(WorldTest, TheBattleResultRequestCarriesTheBattlesAmountsOrZerosWithoutABattle) {

@@ -1,7 +1,12 @@
 #include "devserver/DevPlayer.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
+
+#include "fixtures/ServerTableSet.h"
 
 namespace qeldev {
 
@@ -24,6 +29,24 @@ std::int64_t Now() {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> ReadPlayTables(std::string& error) {
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const qeltest::ServerTableFixture& table : qeltest::ServerTableSet()) {
+        // The same file names as the fixture set, in the server's own folder.
+        const std::string path = std::string(QEL_DEVSERVER_TABLE_DIR) + "/" +
+                                 std::filesystem::path(table.file).filename().string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + path;
+            return {};
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        tables.emplace_back(std::string(table.name), text.str());
+    }
+    return tables;
+}
 
 DevPlayer::DevPlayer(std::vector<std::pair<std::string, std::string>> tables)
     : m_tables(std::move(tables)), m_heroIndex(1) {

@@ -12,6 +12,11 @@
 
 namespace qeldev {
 
+// The ten server tables the development server hands out, in the tables' numbering: its own, made for
+// playing (tools/devserver/tables, each loading without a warning), not the test fixtures with their
+// deliberate faults. Empty, with `error` naming the file, when one cannot be read.
+std::vector<std::pair<std::string, std::string>> ReadPlayTables(std::string& error);
+
 class DevPlayer {
 public:
     // The tables the version exchange hands out, each at version "1". The profile's hero is the first of

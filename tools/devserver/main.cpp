@@ -18,7 +18,6 @@
 #include "devserver/DevPlayer.h"
 #include "engine/services/Config.h"
 #include "fixtures/LoopbackServer.h"
-#include "fixtures/ServerTableSet.h"
 
 namespace {
 
@@ -102,8 +101,8 @@ int main(int argc, char** argv) {
     const std::string transportKey = engine::Config::GetOr("TransportKey", "");
     const std::string versionKey = engine::Config::GetOr("VersionFileKey", "");
 
-    // 3. The ten tables.
-    auto tables = qeltest::ReadServerTableSet(QEL_FIXTURE_DIR, error);
+    // 3. The ten tables, made for playing.
+    auto tables = qeldev::ReadPlayTables(error);
     if (tables.empty()) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 2;

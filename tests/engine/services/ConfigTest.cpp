@@ -50,6 +50,12 @@ TEST_F(ConfigTest, AcceptsAWellFormedFileOrNamesWhatIsWrong) {
          "configuration line 5: the value of TransportKey is not printable ASCII"},
         {required + "ForumUrl = http://\xFF\n",
          "configuration line 5: the value of ForumUrl is not readable text"},
+        // A trailing comment would become part of the value.
+        {required + "TransportKey = Tk1!Tk2@Tk3#Tk # the transport\n",
+         "configuration line 5: the value of TransportKey holds \" #\""},
+        {required + "DataFolder =\t# unset\n", "configuration line 5: the value of DataFolder holds \" #\""},
+        {required + "TransportKey = \"Tk1 #Tk2@Tk3#\"\n", ""},
+        {required + "TransportKey = Tk1!Tk2@Tk3#Tk\n", ""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -62,7 +68,7 @@ TEST_F(ConfigTest, AcceptsAWellFormedFileOrNamesWhatIsWrong) {
 
 TEST_F(ConfigTest, ValueIsEverythingAfterTheFirstEqualsSignTrimmed) {
     std::string error;
-    ASSERT_TRUE(Config::LoadFromText(std::string(kRequired) + "TransportKey =\t a=b # c=d \t\n"
+    ASSERT_TRUE(Config::LoadFromText(std::string(kRequired) + "TransportKey =\t \"a=b # c=d\" \t\n"
                                                               "AdvertAppId=\n",
                                      error))
         << error;
@@ -113,9 +119,11 @@ TEST_F(ConfigTest, ShippedFilesLoadWithDistinctPrintableKeys) {
         std::string error;
         ASSERT_TRUE(Config::Load(path, error)) << error;
         std::vector<std::string> keys;
-        for (const char* name : {"TransportKey", "SaveFileKey", "ConfigCacheKey", "VersionFileKey"}) {
+        const std::pair<const char*, std::size_t> lengths[] = {
+            {"TransportKey", 14}, {"SaveFileKey", 14}, {"ConfigCacheKey", 14}, {"VersionFileKey", 16}};
+        for (const auto& [name, length] : lengths) {
             const std::string key = Config::GetOr(name, "");
-            EXPECT_EQ(key.size(), 14u) << path << " " << name;
+            EXPECT_EQ(key.size(), length) << path << " " << name;
             for (const std::string& other : keys) EXPECT_NE(key, other) << path;
             keys.push_back(key);
         }

@@ -1,0 +1,61 @@
+// The client's command line: values after a space or an equals sign, and a clear error for each bad one.
+#include <gtest/gtest.h>
+
+#include "qel/Options.h"
+
+namespace {
+
+TEST(Options, ValuesFollowASpaceOrAnEqualsSignAndBadOnesAreRefusedByName) {
+    struct Case {
+        std::vector<std::string> args;
+        long frames;  // -2: refused
+        std::string errorPart;
+    };
+    const Case cases[] = {
+        {{"--frames", "3"}, 3, ""},
+        {{"--frames=3"}, 3, ""},
+        {{"--frames=0"}, 0, ""},
+        {{"--frames"}, -2, "--frames needs a value"},
+        {{"--frames", ""}, -2, "--frames needs a whole number"},
+        {{"--frames="}, -2, "--frames needs a whole number"},
+        {{"--frames", "-1"}, -2, "not \"-1\""},
+        {{"--frames", "3x"}, -2, "not \"3x\""},
+        {{"--frames", "99999999999999999999"}, -2, "not \"99999999999999999999\""},
+        {{"--frame=3"}, -2, "unknown option --frame=3"},
+        {{"--help=yes"}, -2, "--help takes no value"},
+        {{"--autoclick"}, -2, "--autoclick needs a value"},
+        {{"--autoclick="}, -2, "--autoclick needs a file name"},
+        {{"--parent", "0"}, -2, "--parent needs a whole number above 0"},
+    };
+    for (const Case& c : cases) {
+        qelapp::Options options;
+        std::string error;
+        const bool ok = qelapp::ParseOptions(c.args, options, error);
+        EXPECT_EQ(ok, c.frames != -2) << c.args[0] << " " << error;
+        if (ok) {
+            EXPECT_EQ(options.frames, c.frames) << c.args[0];
+        } else {
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.args[0] << ": " << error;
+        }
+    }
+}
+
+TEST(Options, EveryOptionWithAValueTakesBothForms) {
+    for (const auto& args :
+         {std::vector<std::string>{"--autoclick", "a b.clicks", "--parent", "42", "--frames", "7"},
+          std::vector<std::string>{"--autoclick=a b.clicks", "--parent=42", "--frames=7"}}) {
+        qelapp::Options options;
+        std::string error;
+        ASSERT_TRUE(qelapp::ParseOptions(args, options, error)) << error;
+        EXPECT_EQ(options.clickFile, "a b.clicks");
+        EXPECT_EQ(options.parent, 42);
+        EXPECT_EQ(options.frames, 7);
+        EXPECT_FALSE(options.help);
+    }
+    qelapp::Options options;
+    std::string error;
+    ASSERT_TRUE(qelapp::ParseOptions({"-h"}, options, error));
+    EXPECT_TRUE(options.help);
+}
+
+}  // namespace

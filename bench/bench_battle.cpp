@@ -1,14 +1,19 @@
 // Frame cost and memory of a whole battle on the shipped first level, headless: five heroes in squad
-// mode, the level's waves topped up to 30 live enemies, the heroes' wounds healed between frames.
-// Reported as counters: the in-game frame's median and 99th percentile in microseconds, the same run's
-// idle frame (the neutral scene) and their ratio, the bullets in flight after each frame (median and
-// most), and the peak resident memory of the process (goals: under 500 us median, under 64 MB).
+// mode, the level's waves topped up to a number of live enemies (30 as shipped; 300 with the cap raised
+// here only), the heroes' wounds healed between frames, and tracers that fly for 2 s (about a hundred in
+// the air) or 20 s (about ten times as many). Reported as counters: the frame's median and 99th
+// percentile in microseconds (the frame alone, nothing the benchmark does between frames), the bullets in
+// flight (median and most), the peak resident memory of the process, and for the larger rows
+// "over_base", their median over the 30-enemy, 100-bullet row's (goals: that row's median under 60 us,
+// 300 enemies within 8x, a thousand bullets within 3x, under 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
+#include "Ratio.h"
 #include "battle/Enemy.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/Player.h"
@@ -23,25 +28,26 @@ namespace {
 
 using namespace VornQel;
 
-constexpr int kEnemies = 30;
-constexpr int kIdleFrames = 300;
-
-// The team's gun for the measure: a fast machine gun whose slow tracers fly for two seconds, in the
-// place of the shotgun, which hits by a sphere cast and sends no bullet: five heroes keep about a
-// hundred bullets in the air.
-constexpr const char* kTracerGun =
-    R"(<Weapon type="1" name="Machinegun" modelFileName="Machinegun2" iconFileName="icon_mg">
-    <Bullet type="1" speed="20" range="40" hitType="0" repelDis="0.5-1" repelTime="0.2" effectHitType="3" hitStrength="1"/>
+// The team's gun for the measure: a fast machine gun whose slow tracers fly their 40 units at `speed`,
+// `rapid` to a shot, in the place of the shotgun, which hits by a sphere cast and sends no bullet.
+std::string TracerGun(const char* speed, const char* rapid) {
+    return std::string(
+               R"(<Weapon type="1" name="Machinegun" modelFileName="Machinegun2" iconFileName="icon_mg">
+    <Bullet type="1" speed=")") +
+           speed +
+           R"(" range="40" hitType="0" repelDis="0.5-1" repelTime="0.2" effectHitType="3" hitStrength="1"/>
     <Feature emitTimeInAnimation="0" deviationStart="3" deviationRecoverTime="0.5" deviationDeltaAngle="1" deviationMaxAngle="6"/>
     <UpgradePhase>
-      <Phase damage="10-20" damageIncr="1" ammo="60" reload="1" fireFrequence="1200" rapid="1" rapidInterval="0"/>
+      <Phase damage="10-20" damageIncr="1" ammo="60" reload="1" fireFrequence="1200" rapid=")" +
+           rapid + R"(" rapidInterval="0"/>
     </UpgradePhase>
   </Weapon>)";
+}
 
-// The hero and weapon tables of the level battle with the heroes on the tracer gun.
-void ArmWithTracerGuns() {
+void ArmWithTracerGuns(bool crowdedAir) {
+    const std::string gun = TracerGun(crowdedAir ? "5" : "20", crowdedAir ? "4" : "1");
     std::string weapons = qeltest::ReadFixture("data/Weapons.xml");
-    weapons.insert(weapons.rfind("</Weapons>"), kTracerGun);
+    weapons.insert(weapons.rfind("</Weapons>"), gun);
     DataCenter::Conf().LoadWeaponData(weapons);
     std::string heroes = qeltest::ReadFixture("data/Heroes.xml");
     const std::string mike = R"(characterType="0" weaponType="0")";
@@ -65,12 +71,15 @@ double Time(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Brings pooled zombies in around the squad until the battle has kEnemies live enemies, as the spawn
-// points would.
-void TopUpEnemies(GameBattle& battle) {
-    for (int i = 0; GameBattle::s_enemyCount < kEnemies && i < kEnemies; ++i) {
-        const engine::Vector3 at{-15.0f + static_cast<float>(i % 10) * 3.0f, 0.0f,
-                                 14.0f + static_cast<float>(i / 10) * 4.0f};
+// Brings pooled zombies in around the squad until the battle has `enemies` live enemies, as the spawn
+// points would: ten to a row 3 apart, or for more than 30 twenty to a row 1.5 apart.
+void TopUpEnemies(GameBattle& battle, int enemies) {
+    const int perRow = enemies > 30 ? 20 : 10;
+    const float spacing = enemies > 30 ? 1.5f : 3.0f;
+    const float rowSpacing = enemies > 30 ? 1.2f : 4.0f;
+    for (int i = 0; GameBattle::s_enemyCount < enemies && i < enemies; ++i) {
+        const engine::Vector3 at{-15.0f + static_cast<float>(i % perRow) * spacing, 0.0f,
+                                 14.0f + static_cast<float>(i / perRow) * rowSpacing};
         Enemy* zombie = EnemySpawnPoint::PlacePooledEnemy(Enemy::EnemyType::Zombie, at);
         if (!zombie) break;
         if (engine::SceneObject* wrap = zombie->GetSceneObject()) wrap->SetActive(true);
@@ -86,15 +95,13 @@ void HealHeroes(GameBattle& battle) {
 }
 
 void BattleFrame(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    const bool crowdedAir = state.range(1) > 100;
     engine::Log::StartCapture();  // the battle's log lines are not the figure
     engine::testing::World world;
     qeltest::LevelBattle level(world);
-    // The idle frame: the same engine with nothing but the neutral scene.
-    level.Leave();
-    std::vector<double> idle;
-    for (int i = 0; i < kIdleFrames; ++i) idle.push_back(Time([&] { level.Frame(); }));
-    // The battle: Game, the squad at the first point, its first wave in, then 30 enemies.
-    ArmWithTracerGuns();
+    // The battle: Game, the squad at the first point, its first wave in, then the enemies.
+    ArmWithTracerGuns(crowdedAir);
     if (!level.Start({}, 20261229u)) {
         state.SkipWithError("the level did not start");
         return;
@@ -102,33 +109,47 @@ void BattleFrame(benchmark::State& state) {
     level.ToGame();
     level.PlaceSquad({4, 0, 5});
     level.Frame(30 * 5);
-    BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, kEnemies);
+    BattleBufferManager::s_enemyCap = std::max(enemies, 30);
+    BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, enemies);
     std::vector<double> frames;
     std::vector<double> bullets;
-    int fewest = kEnemies;
+    int fewest = enemies;
     for (auto _ : state) {
         // Fallen enemies are replaced between the measured frames, as the waves would, and the heroes'
         // wounds healed, so that every measured frame is one of the fight.
-        TopUpEnemies(*level.Battle());
+        state.PauseTiming();
+        TopUpEnemies(*level.Battle(), enemies);
         HealHeroes(*level.Battle());
         fewest = std::min(fewest, GameBattle::s_enemyCount);
+        state.ResumeTiming();
         frames.push_back(Time([&] { level.Frame(); }));
+        state.PauseTiming();
         bullets.push_back(qeltest::LevelBattle::LiveBullets());
+        state.ResumeTiming();
     }
-    const double idleMedian = Percentile(idle, 0.5);
     const double median = Percentile(frames, 0.5);
     state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = Percentile(frames, 0.99) * 1e6;
-    state.counters["idle_median_us"] = idleMedian * 1e6;
-    state.counters["over_idle"] = idleMedian > 0.0 ? median / idleMedian : 0.0;
     state.counters["fewest_enemies"] = fewest;
     state.counters["bullets_median"] = Percentile(bullets, 0.5);
     state.counters["bullets_most"] = Percentile(bullets, 1.0);
     state.counters["state"] = static_cast<double>(level.Battle()->GameState());
     state.counters["peak_rss_mb"] = static_cast<double>(qeltest::LevelBattle::PeakRssKb()) / 1024.0;
+    // The frame median of the 30-enemy, 100-bullet row is the baseline of the others.
+    if (enemies == 30 && !crowdedAir)
+        qelbench::RecordBaseline("BattleFrame", median);
+    else if (auto it = qelbench::Baselines().find("BattleFrame"); it != qelbench::Baselines().end())
+        state.counters["over_base"] = median / it->second;
     level.Leave();
+    BattleBufferManager::s_enemyCap = 30;
     engine::Log::StopCapture();
 }
-BENCHMARK(BattleFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+// Enemies, then the bullets in the air: about a hundred, or about a thousand.
+BENCHMARK(BattleFrame)
+    ->Args({30, 100})
+    ->Args({300, 100})
+    ->Args({30, 1000})
+    ->Iterations(900)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

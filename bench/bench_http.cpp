@@ -1,12 +1,13 @@
-// Enciphered requests to a loopback game server through HttpClient. With a server that takes 20 ms per
-// reply, eight requests open at once against the same eight sent one after another; the goal is that
-// the eight at once take at most a fifth of the time ("vs_one_after_another" of 5 or more). The row
-// without a delay is the client's own cost of one round trip.
+// Enciphered requests to a loopback game server through HttpClient, which keeps its connections open
+// (keep-alive) and the server too. With a server that takes 20 ms per reply, eight requests open at once
+// against the same eight sent one after another; the goal is "vs_one_after_another" of 7.5 or more. The
+// row without a delay is one round trip back to back: its wall time (goal 100 us at most) and the
+// client's own CPU time in it ("client_cpu_us", goal 50 us at most; the server's threads are not counted).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Ratio.h"
@@ -25,7 +26,8 @@ constexpr const char* kAction = "userHandler.heartbeat";
 constexpr int kRequests = 8;
 constexpr std::chrono::milliseconds kServerDelay{20};
 
-// Polls until every request is done; false after 5 s so that a broken server cannot hang the run.
+// Polls until every request is done, waiting on the sockets in between (no spinning, so that the
+// thread's CPU time is the client's own work); false after 5 s so that a broken server cannot hang the run.
 bool PollUntilDone(HttpClient& client, const std::vector<RequestId>& ids) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {
@@ -34,7 +36,7 @@ bool PollUntilDone(HttpClient& client, const std::vector<RequestId>& ids) {
         for (RequestId id : ids) all = all && client.IsDone(id);
         if (all) return true;
         if (std::chrono::steady_clock::now() > giveUp) return false;
-        std::this_thread::yield();
+        client.Wait(5);
     }
 }
 
@@ -47,8 +49,10 @@ public:
                 {"code", "0"}, {"userId", request.value("userId", "")}, {"time", 1718000000}};
         });
         m_server.SetReplyDelay(delay);
+        m_server.KeepAlive(1000000);
         HttpClient::Reset();
     }
+    // The client's connections close first, so the server's stop does not wait for them.
     ~Session() { HttpClient::Reset(); }
 
     // Sends `count` requests at once and waits for every reply; false (with the state told) on a failure.
@@ -80,10 +84,21 @@ private:
     const std::string m_request = nlohmann::json{{"userId", "u-0123456789"}, {"deviceId", "bench"}}.dump();
 };
 
+// CPU seconds of this thread so far.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_RoundTripCost(benchmark::State& state) {
     Session session(std::chrono::milliseconds(0));
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state)
         if (!session.RoundTrip(state, 1)) break;
+    if (state.iterations())
+        state.counters["client_cpu_us"] =
+            (ThreadCpuSeconds() - cpuStart) * 1e6 / static_cast<double>(state.iterations());
     state.SetLabel("cost of one round trip, server answers at once");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }

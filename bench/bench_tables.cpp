@@ -1,14 +1,18 @@
-// Loading the server tables from their XML text, in MB/s of document. The goal: at least 100 MB/s for
-// each table, and for all ten loaded one after another in start-up order (BM_LoadAllTables). Every
+// Loading the server tables from their XML text, in MB/s of document, each against pugixml's own parse
+// of the same text (the BM_Parse rows, the baseline): "vs_parse" is the parse's time over the load's, with
+// a goal of at least 0.5 for each table and for all ten loaded one after another in start-up order
+// (BM_LoadAllTables against BM_ParseAllTables). Every
 // document is generated at the size the game ships: one weapon per weapon type (18), about twenty heroes,
 // one enemy per enemy kind, a hundred-odd items and pieces of equipment; the attribute tables are the
 // full fixture tables.
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "Ratio.h"
 #include "data/DataConf.h"
 #include "fixtures/TestSupport.h"
 
@@ -227,14 +231,31 @@ std::string DocumentOf(ConfigType type) {
     return "";
 }
 
+// The baseline of a table's row: pugixml's own parse of the same text, with nothing read from it.
+void ParseTable(benchmark::State& state, const std::vector<std::string>& docs, const std::string& name) {
+    std::size_t bytes = 0;
+    for (const std::string& doc : docs) bytes += doc.size();
+    qelbench::Stopwatch watch;
+    for (auto _ : state)
+        for (const std::string& doc : docs) {
+            pugi::xml_document parsed;
+            benchmark::DoNotOptimize(parsed.load_buffer(doc.data(), doc.size()));
+        }
+    qelbench::RecordBaseline(name, watch.SecondsPerIteration(state));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 void LoadTable(benchmark::State& state, const DataConf::ServerTable& table) {
     const std::string doc = DocumentOf(table.type);
+    qelbench::Stopwatch watch;
     for (auto _ : state) {
         // A fresh holder each time: the tip table appends, and a holder costs nothing to build.
         DataConf conf;
         (conf.*table.load)(doc);
         benchmark::DoNotOptimize(conf);
     }
+    qelbench::ReportRatio(state, "parse/" + std::string(table.name), watch.SecondsPerIteration(state),
+                          "vs_parse");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
     state.counters["document_bytes"] = static_cast<double>(doc.size());
 }
@@ -247,19 +268,29 @@ void BM_LoadAllTables(benchmark::State& state) {
         docs.push_back(DocumentOf(table.type));
         bytes += docs.back().size();
     }
+    qelbench::Stopwatch watch;
     for (auto _ : state) {
         DataConf conf;
         for (const DataConf::ServerTable& table : DataConf::ServerTables())
             (conf.*table.load)(docs[static_cast<std::size_t>(table.type)]);
         benchmark::DoNotOptimize(conf);
     }
+    qelbench::ReportRatio(state, "parse/all", watch.SecondsPerIteration(state), "vs_parse");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["document_bytes"] = static_cast<double>(bytes);
 }
 
+// Each table's parse baseline just before its load row, then all ten.
 [[maybe_unused]] const int kRegistered = [] {
-    for (const DataConf::ServerTable& table : DataConf::ServerTables())
-        benchmark::RegisterBenchmark(("BM_Load/" + std::string(table.name)).c_str(), LoadTable, table);
+    std::vector<std::string> all;
+    for (const DataConf::ServerTable& table : DataConf::ServerTables()) {
+        const std::string name(table.name);
+        std::vector<std::string> doc{DocumentOf(table.type)};
+        all.push_back(doc.front());
+        benchmark::RegisterBenchmark(("BM_Parse/" + name).c_str(), ParseTable, doc, "parse/" + name);
+        benchmark::RegisterBenchmark(("BM_Load/" + name).c_str(), LoadTable, table);
+    }
+    benchmark::RegisterBenchmark("BM_ParseAllTables", ParseTable, all, std::string("parse/all"));
     benchmark::RegisterBenchmark("BM_LoadAllTables", BM_LoadAllTables);
     return 0;
 }();

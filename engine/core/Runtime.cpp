@@ -422,6 +422,7 @@ struct Runtime::Teardown {
                 auto& sib = p->m_transform.m_children;
                 sib.erase(std::remove(sib.begin(), sib.end(), &o->m_transform), sib.end());
                 o->m_transform.m_parent = nullptr;
+                o->m_transform.Moved();
             }
             tops.push_back(o);
         }

@@ -160,6 +160,7 @@ void SceneObject::SetParentInternal(SceneObject* parent, bool worldPositionStays
         sib.erase(std::remove(sib.begin(), sib.end(), &m_transform), sib.end());
     }
     m_transform.m_parent = parent ? &parent->m_transform : nullptr;
+    m_transform.Moved();
     if (parent) {
         parent->m_transform.m_children.push_back(&m_transform);
         if (parent->m_scene != m_scene) Runtime::MoveToScene(this, parent->m_scene);
@@ -169,7 +170,7 @@ void SceneObject::SetParentInternal(SceneObject* parent, bool worldPositionStays
         m_transform.Rotation(rot);
         Vector3 ps = parent ? parent->m_transform.LossyScale() : Vector3::One();
         auto d = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        m_transform.m_localScale = {d(scale.x, ps.x), d(scale.y, ps.y), d(scale.z, ps.z)};
+        m_transform.LocalScale({d(scale.x, ps.x), d(scale.y, ps.y), d(scale.z, ps.z)});
     }
     Runtime::RefreshActive(this);
 }

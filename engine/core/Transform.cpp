@@ -14,24 +14,43 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 }  // namespace
 
-Vector3 Transform::Position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+void Transform::SettleFrame() const {
+    if (!m_dirty) return;
+    if (m_parent) {
+        m_parent->SettleFrame();
+        m_rotation = m_parent->m_rotation * m_localRotation;
+        m_lossyScale = Vector3::Scale(m_parent->m_lossyScale, m_localScale);
+    } else {
+        m_rotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_dirty = false;
+}
+
+void Transform::Settle() const {
+    // The position walks up the local values itself, so the parents' positions stay as they are.
+    SettleFrame();
+    if (!m_positionDirty) return;
+    m_position = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    m_positionDirty = false;
+}
+
+void Transform::Moved() {
+    if (m_dirty) return;
+    m_dirty = true;
+    m_positionDirty = true;
+    if (m_watchers && s_movedHook) s_movedHook(*this);
+    for (Transform* c : m_children) c->Moved();
 }
 
 void Transform::Position(const Vector3& p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::Rotation() const {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    Moved();
 }
 
 void Transform::Rotation(const Quaternion& q) {
     m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
-}
-
-Vector3 Transform::LossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+    Moved();
 }
 
 void Transform::Forward(const Vector3& direction) {
@@ -47,7 +66,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
     if (space == Space::Self)
-        m_localRotation = m_localRotation * q;
+        LocalRotation(m_localRotation * q);
     else
         Rotation(q * Rotation());
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, and the hierarchy itself.
 // y is up, z forward, x right (left-handed); angles in degrees.
+//
+// The world position, rotation and lossy scale are kept once computed and computed again only after the
+// object or one of its parents moved (a change of local values or of the parent), with the same
+// arithmetic as a fresh walk up the hierarchy, so a cached answer equals an uncached one bit for bit.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,22 +27,40 @@ public:
     SceneObject& GetObject() const { return *m_object; }
 
     Vector3 LocalPosition() const { return m_localPosition; }
-    void LocalPosition(const Vector3& p) { m_localPosition = p; }
+    void LocalPosition(const Vector3& p) {
+        m_localPosition = p;
+        Moved();
+    }
     Quaternion LocalRotation() const { return m_localRotation; }
-    void LocalRotation(const Quaternion& q) { m_localRotation = q; }
+    void LocalRotation(const Quaternion& q) {
+        m_localRotation = q;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-    void LocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void LocalEulerAngles(const Vector3& e) { LocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return m_localScale; }
-    void LocalScale(const Vector3& s) { m_localScale = s; }
+    void LocalScale(const Vector3& s) {
+        m_localScale = s;
+        Moved();
+    }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (m_positionDirty) Settle();
+        return m_position;
+    }
     void Position(const Vector3& p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (m_dirty) SettleFrame();
+        return m_rotation;
+    }
     void Rotation(const Quaternion& q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void EulerAngles(const Vector3& e) { Rotation(Quaternion::Euler(e)); }
     // Product of the scales up the hierarchy (no skew).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (m_dirty) SettleFrame();
+        return m_lossyScale;
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     // Turns the object to look along the direction, with world up.
@@ -75,16 +98,49 @@ public:
     // The first object of that name below this one, depth first (inactive ones included).
     Transform* FindInChildren(std::string_view name) const;
 
+    // Move watching, for a world that keeps its own copy of where things are (the collision world).
+    // A transform with watchers calls the hook on the first move of it or of a parent after its world
+    // values were last computed; the watcher then reads them (or calls Settle) to hear of the next move.
+    using MovedHook = void (*)(Transform&);
+    // Sets the hook and answers the one it replaces.
+    static MovedHook SetMovedHook(MovedHook hook) {
+        MovedHook previous = s_movedHook;
+        s_movedHook = hook;
+        return previous;
+    }
+    void AddWatcher() { ++m_watchers; }
+    void RemoveWatcher() {
+        if (m_watchers) --m_watchers;
+    }
+    // Computes the world values now if a move left them stale.
+    void Settle() const;
+
 private:
     friend class SceneObject;
     friend class Runtime;
 
+    // The local values or the parent changed: this transform and every one below it are stale. A stale
+    // transform's descendants are all stale, so the walk stops at one that already is.
+    void Moved();
+    // The world rotation and lossy scale, from the parent's.
+    void SettleFrame() const;
+
     SceneObject* m_object;
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    // The local and the kept world position side by side: reading either touches the same memory.
     Vector3 m_localPosition = Vector3::Zero();
+    mutable Vector3 m_position;
+    // Stale world values: m_dirty covers rotation and scale, m_positionDirty the position. A stale
+    // rotation means a stale position, and a transform's stale rotation means stale ones below it.
+    mutable bool m_dirty = true;
+    mutable bool m_positionDirty = true;
+    std::uint32_t m_watchers = 0;
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();
+    mutable Quaternion m_rotation;
+    mutable Vector3 m_lossyScale;
+    std::vector<Transform*> m_children;
+    static inline MovedHook s_movedHook = nullptr;
 };
 
 }  // namespace engine

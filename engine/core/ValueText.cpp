@@ -107,4 +107,10 @@ bool ParseValue(std::string_view text, std::vector<std::string>& out) {
     return true;
 }
 
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 }  // namespace engine

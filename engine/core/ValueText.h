@@ -29,4 +29,8 @@ std::vector<std::string_view> SplitBlanks(std::string_view text);
 // Parses exactly n blank-separated floats.
 bool ParseFloats(std::string_view text, float* out, std::size_t n);
 
+// The text without its leading and trailing characters of `blanks` (by default those of std::isspace
+// in the C locale). Callers name their own set where a line or field form fixes one.
+std::string_view Trim(std::string_view text, std::string_view blanks = " \t\n\v\f\r");
+
 }  // namespace engine

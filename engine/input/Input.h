@@ -45,6 +45,14 @@ enum class KeyCode {
     F1,
     Comma,
     Period,
+    F2,
+    F3,
+    F6,
+    F7,
+    F8,
+    Keypad0,
+    Keypad1,
+    KeypadMinus,
     Count
 };
 

@@ -89,6 +89,27 @@ float NavAgent::RemainingDistance() const {
     return d;
 }
 
+bool NavAgent::SamplePathPosition(int, float maxDistance, NavMeshHit& hit) const {
+    Vector3 pos = GetTransform().Position();
+    float left = std::isfinite(maxDistance) ? std::max(maxDistance, 0.0f) : 0.0f;
+    hit = NavMeshHit{pos, 0.0f, false};
+    for (const Vector3& corner : m_corners) {
+        const float d = (corner - pos).Magnitude();
+        if (d >= left) {
+            if (d > 0.0f) pos = pos + (corner - pos) * (left / d);
+            hit.position = pos;
+            hit.distance += left;
+            return false;
+        }
+        left -= d;
+        hit.distance += d;
+        pos = corner;
+    }
+    hit.position = pos;
+    hit.hit = true;
+    return true;
+}
+
 void NavAgent::Steer(float dt) {
     if (isStopped || m_corners.empty() || !(dt > 0.0f) || !(speed > 0.0f)) {
         m_velocity = Vector3::Zero();

@@ -98,6 +98,10 @@ public:
     float RemainingDistance() const;
     Vector3 Velocity() const { return m_velocity; }
     const std::vector<Vector3>& PathCorners() const { return m_corners; }
+    // Follows the remaining path from the agent's position for at most maxDistance: hit.position is
+    // where the walk stopped and hit.distance how far it went (0 without a path). The corners carry no
+    // area, so every mask samples the whole path. True when the path ended before maxDistance.
+    bool SamplePathPosition(int areaMask, float maxDistance, NavMeshHit& hit) const;
 
     // Steers along the path in scaled time (the frame's navigation step).
     void Steer(float dt);

@@ -29,6 +29,9 @@ namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
+// Enough for every request the game keeps open at once.
+constexpr std::size_t kMaxIdleHandles = 16;
+
 std::size_t OnReplyBytes(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<HttpClient::Request*>(user);
     const std::size_t bytes = size * count;
@@ -106,6 +109,8 @@ HttpClient::HttpClient() {
 HttpClient::~HttpClient() {
     for (auto& [id, request] : m_requests) Detach(*request);
     m_requests.clear();
+    for (void* easy : m_idleHandles) curl_easy_cleanup(static_cast<CURL*>(easy));
+    m_idleHandles.clear();
     if (m_multi) curl_multi_cleanup(Multi(m_multi));
 }
 
@@ -120,7 +125,12 @@ RequestId HttpClient::Start(const std::string& url, bool post, std::vector<std::
     Request& r = *request;
     r.id = m_nextId++;
     r.upload = std::move(body);
-    r.easy = curl_easy_init();
+    if (!m_idleHandles.empty()) {
+        r.easy = static_cast<CURL*>(m_idleHandles.back());
+        m_idleHandles.pop_back();
+    } else {
+        r.easy = curl_easy_init();
+    }
     if (!m_multi || !r.easy || !Configure(r, url, post) ||
         curl_multi_add_handle(Multi(m_multi), r.easy) != CURLM_OK) {
         // The failure is reported like any other: the request is done with an error.
@@ -152,9 +162,15 @@ void HttpClient::Poll() {
             r->error = "HTTP " + std::to_string(r->status);
         }
         r->done = true;
-        // The handle (and any pooled connection it no longer needs) goes at once; the result stays.
-        Detach(*r);
+        // The handle leaves the multi handle at once, kept for a later request; the result stays, and the
+        // connection waits in the multi handle's cache for the next request to its server.
+        Detach(*r, true);
     }
+}
+
+void HttpClient::Wait(int milliseconds) {
+    if (!m_multi || m_requests.empty() || milliseconds <= 0) return;
+    curl_multi_poll(Multi(m_multi), nullptr, 0, milliseconds, nullptr);
 }
 
 const HttpClient::Request* HttpClient::Find(RequestId id) const {
@@ -196,10 +212,16 @@ void HttpClient::Release(RequestId id) {
     m_requests.erase(it);
 }
 
-void HttpClient::Detach(Request& r) {
+void HttpClient::Detach(Request& r, bool keep) {
     if (r.easy) {
         if (m_multi) curl_multi_remove_handle(Multi(m_multi), r.easy);
-        curl_easy_cleanup(r.easy);
+        if (keep && m_multi && m_idleHandles.size() < kMaxIdleHandles) {
+            // Every option goes back to its default; Configure sets them all again.
+            curl_easy_reset(r.easy);
+            m_idleHandles.push_back(r.easy);
+        } else {
+            curl_easy_cleanup(r.easy);
+        }
         r.easy = nullptr;
     }
     if (r.headers) {

@@ -44,6 +44,9 @@ public:
 
     // Lets every open request progress without waiting; once per frame.
     void Poll();
+    // Blocks up to the time until an open request has something to do (at once when none is open). For
+    // callers outside the frame loop, such as tools and benchmarks; the game never waits.
+    void Wait(int milliseconds);
 
     // False only while the request is open: cancelled, released and unknown ids read as done.
     bool IsDone(RequestId id) const;
@@ -68,9 +71,14 @@ private:
     HttpClient();
     RequestId Start(const std::string& url, bool post, std::vector<std::uint8_t> body);
     const Request* Find(RequestId id) const;
-    void Detach(Request& request);
+    // Takes the request's transfer handle out of the multi handle; a finished one is kept for the next
+    // request (`keep`), so that its set-up is not paid again.
+    void Detach(Request& request, bool keep = false);
 
     void* m_multi = nullptr;  // CURLM*, kept opaque so that users need no curl header
+    // Transfer handles of finished requests, reset and ready. The connections themselves stay open in the
+    // multi handle's cache, so the next request to the same server reuses one (keep-alive).
+    std::vector<void*> m_idleHandles;
     RequestId m_nextId = 1;
     std::map<RequestId, std::unique_ptr<Request>> m_requests;
 

@@ -30,7 +30,7 @@ bool CharacterController::WorldShape(physics::Shape& out) const {
 }
 
 float CharacterController::LocalReach() const {
-    return m_center.Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
+    return m_center.Get().Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
 }
 
 CollisionFlags CharacterController::Move(const Vector3& displacement) {

@@ -33,9 +33,9 @@ public:
 
     // The centre is a local point; radius scales by the larger of |x| and |z| of the lossy scale, height
     // (ends included, never below the diameter) by |y|.
-    Vector3 m_center;
-    float m_radius = 0.5f;
-    float m_height = 2.0f;
+    ShapeValue<Vector3> m_center{this, Vector3::Zero()};
+    ShapeValue<float> m_radius{this, 0.5f};
+    ShapeValue<float> m_height{this, 2.0f};
 
     CharacterController() { m_controller = true; }
 
@@ -48,9 +48,9 @@ public:
     float LocalReach() const override;
 
     static void Describe(TypeDescriber<CharacterController>& d) {
-        d.Param("center", &CharacterController::m_center);
-        d.Param("radius", &CharacterController::m_radius);
-        d.Param("height", &CharacterController::m_height);
+        ShapeParam(d, "center", &CharacterController::m_center);
+        ShapeParam(d, "radius", &CharacterController::m_radius);
+        ShapeParam(d, "height", &CharacterController::m_height);
     }
 
 private:

@@ -102,7 +102,7 @@ bool SphereCollider::WorldShape(physics::Shape& out) const {
     return out.IsFinite();
 }
 
-float SphereCollider::LocalReach() const { return m_center.Magnitude() + std::fabs(m_radius); }
+float SphereCollider::LocalReach() const { return m_center.Get().Magnitude() + std::fabs(m_radius); }
 
 bool CapsuleCollider::WorldShape(physics::Shape& out) const {
     Vector3 p, s;
@@ -117,7 +117,7 @@ bool CapsuleCollider::WorldShape(physics::Shape& out) const {
 }
 
 float CapsuleCollider::LocalReach() const {
-    return m_center.Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
+    return m_center.Get().Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
 }
 
 bool BoxCollider::WorldShape(physics::Shape& out) const {
@@ -128,6 +128,6 @@ bool BoxCollider::WorldShape(physics::Shape& out) const {
     return out.IsFinite();
 }
 
-float BoxCollider::LocalReach() const { return m_center.Magnitude() + 0.5f * m_size.Magnitude(); }
+float BoxCollider::LocalReach() const { return m_center.Get().Magnitude() + 0.5f * m_size.Get().Magnitude(); }
 
 }  // namespace engine

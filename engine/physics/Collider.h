@@ -19,12 +19,39 @@
 namespace engine {
 
 struct RaycastHit;
+class Collider;
+
+namespace physics {
+void ShapeChanged(Collider& collider);
+struct WorldAccess;
+}  // namespace physics
+
+// A size or offset of a collider's shape, or its trigger flag. It reads as its value; assigning one tells
+// the collision world that the collider changed, so the world's copy of it stays current.
+template <class T>
+class ShapeValue {
+public:
+    ShapeValue(Collider* owner, const T& value) : m_owner(owner), m_value(value) {}
+    ShapeValue(const ShapeValue&) = delete;
+    ShapeValue& operator=(const ShapeValue& other) { return *this = other.m_value; }
+    ShapeValue& operator=(const T& value) {
+        m_value = value;
+        physics::ShapeChanged(*m_owner);
+        return *this;
+    }
+    operator const T&() const { return m_value; }
+    const T& Get() const { return m_value; }
+
+private:
+    Collider* m_owner;
+    T m_value;
+};
 
 // The base of every collider. A plain Collider has no shape and meets nothing; it only names its object.
 class Collider : public Component {
     ENGINE_COMPONENT(Collider)
 public:
-    bool m_isTrigger = false;
+    ShapeValue<bool> m_isTrigger{this, false};
 
     Collider() = default;
     ~Collider() override;
@@ -47,10 +74,26 @@ public:
 
     template <class D>
     static void Describe(TypeDescriber<D>& d) {
-        d.Param("isTrigger", &Collider::m_isTrigger);
+        ShapeParam(d, "isTrigger", &Collider::m_isTrigger);
     }
 
 protected:
+    // A shape parameter that documents set and instantiation copies, by the rules of Param.
+    template <class D, class C, class V>
+    static void ShapeParam(TypeDescriber<D>& d, const char* name, ShapeValue<V> C::*member) {
+        d.Custom(
+            name,
+            [member](D& c, std::string_view text, ValueContext&) -> std::string {
+                V value{};
+                if (!ParseValue(text, value)) return "malformed value \"" + std::string(text) + "\"";
+                static_cast<C&>(c).*member = value;
+                return {};
+            },
+            [member](const D& src, D& dst, const CloneMap&) {
+                static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
+            });
+    }
+
     // Registration with the world follows OnEnable/OnDisable; derived colliders cannot bypass it.
     void OnEnable() final;
     void OnDisable() final;
@@ -62,7 +105,11 @@ protected:
 
 private:
     friend class Physics;
+    friend void physics::ShapeChanged(Collider&);
+    friend struct physics::WorldAccess;
     bool m_registered = false;
+    // The collision world's record of this collider while it takes part.
+    int m_proxy = -1;
 };
 
 // One hit of a ray or sphere cast.
@@ -78,16 +125,16 @@ struct RaycastHit {
 class SphereCollider : public Collider {
     ENGINE_COMPONENT(SphereCollider)
 public:
-    Vector3 m_center;
-    float m_radius = 0.5f;
+    ShapeValue<Vector3> m_center{this, Vector3::Zero()};
+    ShapeValue<float> m_radius{this, 0.5f};
 
     bool WorldShape(physics::Shape& out) const override;
     float LocalReach() const override;
 
     static void Describe(TypeDescriber<SphereCollider>& d) {
         Collider::Describe(d);
-        d.Param("center", &SphereCollider::m_center);
-        d.Param("radius", &SphereCollider::m_radius);
+        ShapeParam(d, "center", &SphereCollider::m_center);
+        ShapeParam(d, "radius", &SphereCollider::m_radius);
     }
 };
 
@@ -96,34 +143,34 @@ public:
 class CapsuleCollider : public Collider {
     ENGINE_COMPONENT(CapsuleCollider)
 public:
-    Vector3 m_center;
-    float m_radius = 0.5f;
-    float m_height = 2.0f;
+    ShapeValue<Vector3> m_center{this, Vector3::Zero()};
+    ShapeValue<float> m_radius{this, 0.5f};
+    ShapeValue<float> m_height{this, 2.0f};
 
     bool WorldShape(physics::Shape& out) const override;
     float LocalReach() const override;
 
     static void Describe(TypeDescriber<CapsuleCollider>& d) {
         Collider::Describe(d);
-        d.Param("center", &CapsuleCollider::m_center);
-        d.Param("radius", &CapsuleCollider::m_radius);
-        d.Param("height", &CapsuleCollider::m_height);
+        ShapeParam(d, "center", &CapsuleCollider::m_center);
+        ShapeParam(d, "radius", &CapsuleCollider::m_radius);
+        ShapeParam(d, "height", &CapsuleCollider::m_height);
     }
 };
 
 class BoxCollider : public Collider {
     ENGINE_COMPONENT(BoxCollider)
 public:
-    Vector3 m_center;
-    Vector3 m_size = Vector3::One();
+    ShapeValue<Vector3> m_center{this, Vector3::Zero()};
+    ShapeValue<Vector3> m_size{this, Vector3::One()};
 
     bool WorldShape(physics::Shape& out) const override;
     float LocalReach() const override;
 
     static void Describe(TypeDescriber<BoxCollider>& d) {
         Collider::Describe(d);
-        d.Param("center", &BoxCollider::m_center);
-        d.Param("size", &BoxCollider::m_size);
+        ShapeParam(d, "center", &BoxCollider::m_center);
+        ShapeParam(d, "size", &BoxCollider::m_size);
     }
 };
 

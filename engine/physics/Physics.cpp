@@ -7,9 +7,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+struct physics::WorldAccess {
+    static int Proxy(const Collider& c) { return c.m_proxy; }
+};
+
 namespace {
 
 using physics::Aabb;
@@ -33,22 +39,17 @@ struct Event {
     std::uint64_t id;
 };
 
-// A collider's state for one pass over the world.
-struct Entry {
-    Collider* collider;
-    Shape shape;
+// The world's copy of one collider that takes part: its shape as of its last move, and its leaf in the
+// broadphase (none while the shape is not finite or there is none).
+struct Proxy {
+    Collider* collider = nullptr;  // null while the slot is free
+    const SceneObject* object = nullptr;
+    std::int64_t id = 0;  // the collider's instance id: creation order
     Aabb box;
-    const SceneObject* object;
-    int layer;
-    bool trigger;
-};
-
-// What the sweep along x reads, kept small.
-struct SweepItem {
-    float minX;
-    float maxX;
-    std::uint32_t entry;
-    bool trigger;
+    int leaf = -1;
+    int triggerIndex = -1;  // in World::triggers while the collider is a trigger with a shape
+    bool stale = false;     // listed in World::stale
+    Shape shape;
 };
 
 struct World {
@@ -57,9 +58,15 @@ struct World {
     std::vector<Pair> pairs;           // by (ka, kb)
     std::array<std::uint32_t, 32> meet;
     std::uint64_t nextPairId = 1;
-    // Reused by every step.
-    std::vector<Entry> entries;
-    std::vector<SweepItem> sweep;
+    std::vector<Proxy> proxies;
+    std::vector<int> freeProxies;
+    // Proxies whose collider moved or changed its shape since their shape was taken.
+    std::vector<int> stale;
+    // Proxies of triggers with a shape, in no order: each asks the tree for its pairs.
+    std::vector<int> triggers;
+    physics::Broadphase tree;
+    // Reused by every query and step.
+    std::vector<std::uint32_t> candidates;
     std::vector<Pair> found;
 
     World() { meet.fill(0xFFFFFFFFu); }
@@ -99,24 +106,77 @@ bool InHierarchyOf(const SceneObject& object, const SceneObject& root) {
     return false;
 }
 
-// Slab test of a ray against a box, within maxDistance.
-bool RayMeetsBox(const Vector3& o, const Vector3& d, float maxDistance, const Aabb& box) {
-    float tmin = 0.0f, tmax = maxDistance;
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
-    const float lo[3] = {box.min.x, box.min.y, box.min.z}, hi[3] = {box.max.x, box.max.y, box.max.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(ds[i]) < 1e-12f) {
-            if (os[i] < lo[i] || os[i] > hi[i]) return false;
-            continue;
-        }
-        float inv = 1.0f / ds[i];
-        float t1 = (lo[i] - os[i]) * inv, t2 = (hi[i] - os[i]) * inv;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
+void MarkStale(World& w, int slot) {
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    if (p.stale) return;
+    p.stale = true;
+    w.stale.push_back(slot);
+}
+
+void SetTrigger(World& w, int slot, bool trigger) {
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    if (trigger == (p.triggerIndex >= 0)) return;
+    if (trigger) {
+        p.triggerIndex = static_cast<int>(w.triggers.size());
+        w.triggers.push_back(slot);
+        return;
     }
-    return true;
+    int last = w.triggers.back();
+    w.triggers[static_cast<std::size_t>(p.triggerIndex)] = last;
+    w.proxies[static_cast<std::size_t>(last)].triggerIndex = p.triggerIndex;
+    w.triggers.pop_back();
+    p.triggerIndex = -1;
+}
+
+// Takes the collider's shape now and files it in the tree; reading the transform makes its next move
+// call the hook again.
+void Refresh(World& w, int slot) {
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    p.stale = false;
+    if (!p.collider) return;
+    bool shaped = p.collider->WorldShape(p.shape);
+    p.collider->GetTransform().Settle();
+    if (!shaped) {
+        if (p.leaf >= 0) w.tree.Remove(p.leaf);
+        p.leaf = -1;
+        SetTrigger(w, slot, false);
+        return;
+    }
+    const Aabb before = p.box;
+    p.box = p.shape.Bounds();
+    if (p.leaf >= 0)
+        w.tree.Move(p.leaf, p.box, p.box.min - before.min);
+    else
+        p.leaf = w.tree.Insert(p.box, static_cast<std::uint32_t>(slot));
+    SetTrigger(w, slot, p.collider->IsTrigger());
+}
+
+// Brings every stale proxy up to date: queries and steps see the world as it is now.
+void Sync(World& w) {
+    // Refresh reads only, so no hook call adds to the list while it is walked.
+    for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
+    w.stale.clear();
+}
+
+// Every object's moved transform reaches the world through this hook.
+int ProxyOf(const Collider& c) { return physics::WorldAccess::Proxy(c); }
+void OnMoved(Transform& t) {
+    World& w = W();
+    for (const auto& c : t.GetObject().Components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get()))
+            if (collider->TakesPart()) MarkStale(w, ProxyOf(*collider));
+}
+
+// The colliders whose leaves the walk found, in creation order, so that the exact tests below visit
+// them in the order of a scan over every collider.
+template <class WalkFn>
+const std::vector<std::uint32_t>& Candidates(World& w, WalkFn walk) {
+    Sync(w);
+    w.candidates.clear();
+    walk(w.tree, w.candidates);
+    std::sort(w.candidates.begin(), w.candidates.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return w.proxies[x].id < w.proxies[y].id; });
+    return w.candidates;
 }
 
 // The shape of a parentless object lies within a ball around the object's position, of its local reach
@@ -148,10 +208,17 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         float along = std::clamp(Vector3::Dot(p - origin, dir), 0.0f, maxDistance);
         return limit >= 0.0f && (p - origin - dir * along).SqrMagnitude() <= limit * limit;
     };
-    for (Collider* c : W().colliders) {
-        if (!InMask(c->GetObject().Layer(), layerMask) || !MayMeet(*c, nearRay)) continue;
-        Shape s;
-        if (!c->WorldShape(s) || !RayMeetsBox(origin, dir, maxDistance, s.Bounds().Grown(radius))) continue;
+    World& w = W();
+    auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& out) {
+        tree.QueryRay(origin, dir, maxDistance, radius, out);
+    };
+    for (std::uint32_t slot : Candidates(w, walk)) {
+        // The same tests as a scan's, the cheapest first: the shape's box is at hand.
+        const Proxy& p = w.proxies[slot];
+        if (!physics::RayMeetsBox(origin, dir, maxDistance, p.box.Grown(radius))) continue;
+        Collider* c = p.collider;
+        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearRay)) continue;
+        const Shape& s = p.shape;
         RaycastHit hit;
         if (!hitOf(s, dir, hit)) continue;
         hit.collider = c;
@@ -235,43 +302,26 @@ void Deliver(const std::vector<Event>& events, bool enter) {
     }
 }
 
-// The pairs that overlap now, sorted: a sweep along x over the world boxes, then the exact test.
+// The pairs that overlap now, sorted: each trigger asks the tree for what its box meets, then the exact
+// test. A pair of two triggers is asked for by the earlier-created one only.
 void FindPairs(World& w) {
-    w.entries.clear();
-    for (Collider* c : w.colliders) {
-        Entry e;
-        if (!c->WorldShape(e.shape)) continue;
-        e.collider = c;
-        e.box = e.shape.Bounds();
-        e.object = &c->GetObject();
-        e.layer = e.object->Layer();
-        e.trigger = c->IsTrigger();
-        w.entries.push_back(e);
-    }
-    w.sweep.clear();
-    for (std::uint32_t i = 0; i < w.entries.size(); ++i) {
-        const Entry& e = w.entries[i];
-        w.sweep.push_back({e.box.min.x, e.box.max.x, i, e.trigger});
-    }
-    std::sort(w.sweep.begin(), w.sweep.end(), [](const SweepItem& x, const SweepItem& y) {
-        return x.minX < y.minX || (x.minX == y.minX && x.entry < y.entry);
-    });
+    Sync(w);
     w.found.clear();
-    for (std::size_t i = 0; i < w.sweep.size(); ++i) {
-        const SweepItem& si = w.sweep[i];
-        for (std::size_t j = i + 1; j < w.sweep.size(); ++j) {
-            const SweepItem& sj = w.sweep[j];
-            if (sj.minX > si.maxX) break;
-            if (!si.trigger && !sj.trigger) continue;
-            const Entry& p = w.entries[si.entry];
-            const Entry& q = w.entries[sj.entry];
-            if (p.object == q.object || !p.box.Overlaps(q.box) || !Meet(p.layer, q.layer)) continue;
-            if (!physics::Overlaps(p.shape, q.shape)) continue;
-            bool pFirst = p.collider->InstanceId() < q.collider->InstanceId();
-            const Entry& lo = pFirst ? p : q;
-            const Entry& hi = pFirst ? q : p;
-            w.found.push_back(
-                {lo.collider, hi.collider, lo.collider->InstanceId(), hi.collider->InstanceId(), 0});
+    for (int slot : w.triggers) {
+        const Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+        int pLayer = p.object->Layer();
+        w.candidates.clear();
+        w.tree.Query(p.box, w.candidates);
+        for (std::uint32_t other : w.candidates) {
+            const Proxy& q = w.proxies[other];
+            if (&q == &p || (q.triggerIndex >= 0 && q.id < p.id)) continue;
+            if (p.object == q.object || !p.box.Overlaps(q.box) || !Meet(pLayer, q.object->Layer())) continue;
+            // The exact test takes the shapes in the order of a sweep along x, as it always has.
+            bool pLeft = p.box.min.x < q.box.min.x || (p.box.min.x == q.box.min.x && p.id < q.id);
+            if (!physics::Overlaps(pLeft ? p.shape : q.shape, pLeft ? q.shape : p.shape)) continue;
+            const Proxy& lo = p.id < q.id ? p : q;
+            const Proxy& hi = p.id < q.id ? q : p;
+            w.found.push_back({lo.collider, hi.collider, lo.id, hi.id, 0});
         }
     }
     std::sort(w.found.begin(), w.found.end(),
@@ -279,6 +329,10 @@ void FindPairs(World& w) {
 }
 
 }  // namespace
+
+void physics::ShapeChanged(Collider& c) {
+    if (c.m_registered) MarkStale(W(), c.m_proxy);
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask) {
@@ -322,11 +376,16 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
         float limit = reach + radius;
         return limit >= 0.0f && (p - position).SqrMagnitude() <= limit * limit;
     };
-    for (Collider* c : W().colliders) {
-        if (!InMask(c->GetObject().Layer(), layerMask) || !MayMeet(*c, nearSphere)) continue;
-        Shape s;
-        if (c->WorldShape(s) && s.Bounds().Overlaps(box) && physics::Distance(s, position) <= radius)
-            out.push_back(c);
+    World& w = W();
+    auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& found) {
+        tree.Query(box, found);
+    };
+    for (std::uint32_t slot : Candidates(w, walk)) {
+        const Proxy& p = w.proxies[slot];
+        if (!p.box.Overlaps(box)) continue;
+        Collider* c = p.collider;
+        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearSphere)) continue;
+        if (physics::Distance(p.shape, position) <= radius) out.push_back(c);
     }
     return out;
 }
@@ -381,8 +440,27 @@ void EnsureStepHandler(void (*step)()) {
 void Physics::Add(Collider* c) {
     if (c->m_registered) return;
     EnsureStepHandler(&Physics::Step);
+    static Transform::MovedHook s_hook = Transform::SetMovedHook(&OnMoved);
+    (void)s_hook;
     c->m_registered = true;
-    InsertByCreation(W().colliders, c);
+    World& w = W();
+    InsertByCreation(w.colliders, c);
+    int slot;
+    if (w.freeProxies.empty()) {
+        slot = static_cast<int>(w.proxies.size());
+        w.proxies.emplace_back();
+    } else {
+        slot = w.freeProxies.back();
+        w.freeProxies.pop_back();
+    }
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    p = Proxy{};
+    p.collider = c;
+    p.object = &c->GetObject();
+    p.id = c->InstanceId();
+    c->m_proxy = slot;
+    c->GetTransform().AddWatcher();
+    Refresh(w, slot);
 }
 
 void Physics::Remove(Collider* c) {
@@ -390,6 +468,14 @@ void Physics::Remove(Collider* c) {
     c->m_registered = false;
     World& w = W();
     EraseByCreation(w.colliders, c);
+    Proxy& p = w.proxies[static_cast<std::size_t>(c->m_proxy)];
+    if (p.leaf >= 0) w.tree.Remove(p.leaf);
+    SetTrigger(w, c->m_proxy, false);
+    // A stale listing of the slot finds it free, or taken by a newer collider, which it refreshes.
+    p = Proxy{};
+    w.freeProxies.push_back(c->m_proxy);
+    c->m_proxy = -1;
+    c->GetTransform().RemoveWatcher();
     // Dropped without Exit: the collider no longer takes part.
     std::erase_if(w.pairs, [c](const Pair& p) { return p.a == c || p.b == c; });
 }
@@ -409,11 +495,16 @@ void Physics::Remove(Rigidbody* b) {
 
 void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject& mover,
                                std::vector<Obstacle>& out) {
-    for (Collider* c : W().colliders) {
-        const SceneObject& o = c->GetObject();
-        if (c->IsTrigger() || !LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
-        Shape s;
-        if (c->WorldShape(s) && s.Bounds().Overlaps(region)) out.push_back({c, s});
+    World& w = W();
+    auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& found) {
+        tree.Query(region, found);
+    };
+    for (std::uint32_t slot : Candidates(w, walk)) {
+        const Proxy& p = w.proxies[slot];
+        if (!p.box.Overlaps(region) || p.triggerIndex >= 0) continue;
+        const SceneObject& o = *p.object;
+        if (!LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
+        out.push_back({p.collider, p.shape});
     }
 }
 

@@ -11,6 +11,10 @@
 // reports the colliders it already touches at its start at distance 0, with the point of their surface
 // nearest to the origin and the outward normal there.
 //
+// A broadphase (Broadphase.h) narrows every query and the trigger pairs to the colliders near them; it
+// keeps each collider's shape from its last move, size change or activation, and the answers and their
+// order are those of a scan over every collider.
+//
 // Triggers. After each fixed step's body integration, pairs are recomputed from the current shapes,
 // positions and layers: two colliders of different objects form a pair when they overlap (touching
 // counts), at least one is a trigger and their layers meet. A new pair gets OnTriggerEnter, a pair that

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 
@@ -52,7 +53,18 @@ void Camera::Describe(TypeDescriber<Camera>& d) {
         [](const Camera& src, Camera& dst, const CloneMap&) { dst.m_targetTexture = src.m_targetTexture; });
 }
 
-void Camera::Awake() { Known().emplace_back(this); }
+void Camera::Awake() {
+    static const int s_handler = Runtime::AddPhaseHandler(FramePhase::Tweens, &Camera::RenderAll);
+    (void)s_handler;
+    Known().emplace_back(this);
+}
+
+void Camera::RenderAll() {
+    for (Camera* c : AllCameras()) {
+        ++c->m_renderedFrames;
+        if (c->m_targetTexture) ++c->m_targetTexture->m_renderCount;
+    }
+}
 
 float Camera::TargetWidth() const {
     return static_cast<float>(m_targetTexture ? m_targetTexture->m_width : Screen::Width());

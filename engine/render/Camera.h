@@ -41,6 +41,11 @@ public:
     void PixelRect(const Rect& pixels);
     int PixelWidth() const;
     int PixelHeight() const;
+    // Pictures rendered so far: one per frame while the camera is enabled and active, counted at the end
+    // of the frame's tween step (a camera switched off before then renders nothing that frame). A target
+    // texture counts the pictures rendered into it too.
+    int RenderedFrames() const { return m_renderedFrames; }
+
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (m_cullingMask >> layer & 1) != 0; }
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
@@ -68,6 +73,8 @@ protected:
     void Awake() override;
 
 private:
+    // The frame's pictures of every enabled, active camera.
+    static void RenderAll();
     // The camera's own frame: x right, y up, z forward.
     Vector3 ToView(const Vector3& world) const;
     Vector3 FromView(const Vector3& view) const;
@@ -75,6 +82,7 @@ private:
     float TargetHeight() const;
 
     float m_aspect = 0.0f;
+    int m_renderedFrames = 0;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
     RenderTexture(int width, int height, int depth = 24);
 
     int m_depth = 24;
+    // Pictures cameras have rendered into it (see Camera::RenderedFrames).
+    int m_renderCount = 0;
 
     // Sizes below one pixel are refused; nothing is allocated in the headless build.
     bool Create();

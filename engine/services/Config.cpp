@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "engine/core/Utf8.h"
+#include "engine/core/ValueText.h"
 
 namespace engine {
 namespace {
@@ -46,12 +47,8 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
+// A line's and a value's blanks: spaces, tabs and the CR of a CR LF line end.
+constexpr std::string_view kBlanks = " \t\r";
 
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -84,18 +81,19 @@ bool Parse(std::string_view text, std::map<std::string, std::string, std::less<>
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(start, end - start));
+        const std::string_view line = Trim(text.substr(start, end - start), kBlanks);
         start = end + 1;
         ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
 
         const std::size_t equals = line.find('=');
-        const std::string_view name = equals == std::string_view::npos ? "" : Trim(line.substr(0, equals));
+        const std::string_view name =
+            equals == std::string_view::npos ? "" : Trim(line.substr(0, equals), kBlanks);
         if (name.empty()) {
             error = LineError(lineNumber, "expected Name = value");
             return false;
         }
-        std::string_view value = Trim(line.substr(equals + 1));
+        std::string_view value = Trim(line.substr(equals + 1), kBlanks);
         if (!Contains(kNames, name)) {
             error = LineError(lineNumber, LooksLikeName(name) ? "unknown name " + std::string(name)
                                                               : std::string("unknown name"));

@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Adverts.h"
@@ -66,6 +67,7 @@ void World::ResetEngine() {
     AudioMixer::Reset();
     AudioClip::ResetCache();
     Camera::Reset();
+    RenderSettings::Reset();
     Shader::Reset();
     Texture::ResetCache();
     ui::Root::Reset();

@@ -375,6 +375,9 @@ Vector3 EventSystem::PixelDeltaIn(const Transform* space, Vector2 pixelDelta) {
 
 Vector2 EventSystem::CurrentTouchPosition() { return S().currentPosition; }
 int EventSystem::CurrentTouchId() { return S().currentId; }
+PointerEventData EventSystem::CurrentPointerEvent(SceneObject* target, Vector2 delta) {
+    return PointerEventData{S().currentId, S().currentPosition, delta, target};
+}
 Camera* EventSystem::CurrentCamera() { return S().currentCamera.Get(); }
 SceneObject* EventSystem::SelectedObject() { return S().selected.Get(); }
 

@@ -58,6 +58,16 @@ public:
     }
 };
 
+// The record of one pointer notification, for listeners that want more than the notification itself:
+// the pointer's id (EventSystem::kMouseId for the mouse), its screen position in pixels, the movement
+// that came with a drag notification (zero for the others) and the object notified.
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;
+    Vector2 delta;
+    SceneObject* target = nullptr;
+};
+
 class EventSystem {
 public:
     static constexpr float kDragThreshold = 10.0f;
@@ -80,6 +90,8 @@ public:
     static Vector2 CurrentTouchPosition();
     static int CurrentTouchId();
     static Camera* CurrentCamera();
+    // The record of the notification being delivered to `target`, with the drag movement when it is one.
+    static PointerEventData CurrentPointerEvent(SceneObject* target, Vector2 delta = {});
     // Under the mouse, or under a finger that is dragging; nullptr when nothing is.
     static SceneObject* HoveredObject();
     // The object last pressed (nullptr after a press on nothing).

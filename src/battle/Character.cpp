@@ -162,36 +162,32 @@ void Character::CreateCharacterAttribute() {
     engine::SceneObject* wrap = m_wrapObject.Get();
     if (!wrap) return;
     engine::Transform& t = wrap->GetTransform();
-    // 1. Effect points, made where the model has none.
+    // Effect points, made where the model has none.
     m_effectPoint = FindOrCreatePoint(t, "EffectPointCenter", {0.0f, 0.8f, 0.0f});
     m_effectPointFoward = FindOrCreatePoint(t, "EffectPointFront", {0.0f, 0.8f, 0.5f});
     m_effectPointGround = FindOrCreatePoint(t, "EffectPointGround", {0.0f, 0.0f, 0.0f});
     if (!m_effectPointGround->GetComponent<AutoOnLand>()) m_effectPointGround->AddComponent<AutoOnLand>();
     m_effectPointUpHead = FindOrCreatePoint(t, "EffectPointUpHead", {0.0f, 2.1f, 0.5f});
-    // 2. The melee hit volumes, off until an attack.
+    // The melee hit volumes, off until an attack.
     m_attackCollider.clear();
     for (AttackCollider* c : wrap->GetComponentsInChildren<AttackCollider>(true)) {
         c->belong = wrap;
         c->GetObject().SetActive(false);
         AddAttackCollider(c);
     }
-    // 3. The controller.
+    // The controller.
     m_characterController = wrap->GetComponent<engine::CharacterController>();
     if (engine::CharacterController* cc = m_characterController.Get()) radius = cc->m_radius;
-    // 4.
     SetAnimationsMixing();
 }
 
 void Character::Update(float deltaTime) {
-    // 1.-3. Timers; the cool-down never goes below 0.
+    // Timers; the cool-down never goes below 0.
     if (m_godTime > 0.0f) m_godTime -= deltaTime;
     if (m_unableRepelTime > 0.0f) m_unableRepelTime -= deltaTime;
     if (m_skillCDTime > 0.0f) m_skillCDTime = std::max(m_skillCDTime - deltaTime, 0.0f);
-    // 4.
     if (m_buffManager && Alive()) m_buffManager->UpdateBuffs();
-    // 5.
     QelActiveObject::Update(deltaTime);
-    // 6.
     if (m_weapon) m_weapon->Update(m_fire);
 }
 
@@ -247,7 +243,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
     };
     engine::SceneObject* numberPoint = m_effectPoint.Get();
 
-    // 1.-4. Hits that change nothing.
+    // Hits that change nothing.
     if (!Alive() || !Visible()) return report();
     if (Util::s_cheatGodMode && clique == Clique::Player) {
         report();
@@ -263,7 +259,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
         ShowNumber(NumType::Ignore, 0, numberPoint);
         return report();
     }
-    // 5. The scaling belongs to this hit on this target: the attacker's record stays as it was, and a
+    // The scaling belongs to this hit on this target: the attacker's record stays as it was, and a
     // record shared by several targets is not scaled again for each.
     std::shared_ptr<HitInfo> own = hit;
     if (m_buffManager)
@@ -272,30 +268,26 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
             const float v = exacerbate->m_value;
             own->damage = MakeSection(hit->damage->left * v, hit->damage->right * v);
         }
-    // 6. The hit roll.
+    // The hit roll.
     const int r = Roll100();
     if (!(r < static_cast<int>(own->hitRate) - static_cast<int>(dodgeRate) || own->bSkill)) {
         ShowNumber(NumType::Miss, 0, numberPoint);
         return result;
     }
-    // 7.
     result = GetHitDamage(*own);
-    // 8.
     if (auto nova = own->specialHit.find(Special::FROZEN_NOVA); nova != own->specialHit.end() && nova->second)
         if (m_state && m_state->name == "Frozen" && Roll100() < nova->second->specialHitProbability)
             result.damage = std::floor(result.damage * (nova->second->specialHitParam + 1.0f));
-    // 9.
     if (own->specialHit.count(Special::CAMERA_QUAKE))
         if (GameBattle* battle = GameBattle::Instance())
             battle->SetCameraQuake(Defined::CameraQuakeType::Quake_D);
-    // 10.
     if (result.damage > 0.0f) {
         const int dealt = static_cast<int>(result.damage);
         ShowNumber(result.isCirt ? NumType::Crit : NumType::Damge, dealt, numberPoint);
         Hp(m_hp - dealt);
         if (own->hitSpawnInfo) HitToSpawn(*own);
     }
-    // 11. The attacker locks on; an elite shows in the target panel.
+    // The attacker locks on; an elite shows in the target panel.
     if (source && !DataCenter::State().isPVPMode() && IsUnitLayer(source->Layer())) {
         auto* sourceUnit = dynamic_cast<Character*>(source);
         if (!own->bSkill && source->effectPlayManager) source->effectPlayManager->PlayEffect("Hit", true);
@@ -313,12 +305,12 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
                 battle->UIVisableTarget = this;
             }
     }
-    // 12. It lives.
+    // It lives.
     if (Alive()) {
-        // 12.1 The same buff objects for every target.
+        // The same buff objects for every target.
         if (own->buffs)
             for (const std::shared_ptr<Buff>& buff : *own->buffs) GetBuffManager()->AddBuff(buff, -1);
-        // 12.2 A freeze, by FROZEN or else by FROZEN_NOVA; a disposable entry is used up on the record
+        // A freeze, by FROZEN or else by FROZEN_NOVA; a disposable entry is used up on the record
         // the hit came with, so that the next target of that record is not frozen by it.
         Special freezeKind = own->specialHit.count(Special::FROZEN) ? Special::FROZEN : Special::FROZEN_NOVA;
         auto freeze = own->specialHit.find(freezeKind);
@@ -337,18 +329,15 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
                 }
             }
         }
-        // 12.3
         SetSplash(true);
-        // 12.4
         if (isRage() && !own->bSkill) return report();
-        // 12.5
         if (!MoveAble()) {
             CrossFadeHurt();
             report();
             OnHurt(false);
             return result;
         }
-        // 12.6 Knock-back, with a stun to follow.
+        // Knock-back, with a stun to follow.
         auto stunEntry = own->specialHit.find(Special::STUN);
         const bool hasStun = stunEntry != own->specialHit.end() && stunEntry->second;
         auto queueStun = [&] {
@@ -373,13 +362,12 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
             SwitchFSM(repel);
             return report();
         }
-        // 12.7
         if (hasStun && NegativeAffectEnable()) queueStun();
         if (!DataCenter::State().isPVPMode() || Roll100() <= 19) CrossFadeHurt();
         OnHurt(false);
         return report();
     }
-    // 13. It died.
+    // It died.
     if (isBetray) {
         // Removing the charm hands the hero back to its side instead of letting it die.
         if (m_buffManager && m_buffManager->HasBuff(Buff::AffectType::Confuse))
@@ -409,16 +397,15 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
 }
 
 HitResultInfo Character::GetHitDamage(const HitInfo& hit) {
-    // 1.
     HitResultInfo result;
     result.isHit = true;
     result.target = this;
-    // 2. Nothing between units of one side.
+    // Nothing between units of one side.
     if (hit.source && hit.source->clique == clique) {
         result.damage = -1.0f;
         return result;
     }
-    // 3. Crit or the range.
+    // Crit or the range.
     const int r = Roll100();
     float raw;
     if (hit.critRate > static_cast<float>(r)) {
@@ -428,18 +415,17 @@ HitResultInfo Character::GetHitDamage(const HitInfo& hit) {
         result.isCirt = false;
         raw = RandomIn(hit.damage);
     }
-    // 4.-7. Truncations in float, as the formula has them.
+    // Truncations in float, as the formula has them.
     const int base = static_cast<int>(raw);
     const int extra = static_cast<int>(hit.percentDamage * static_cast<float>(hpMax));
     const int total = base + extra;
     int d =
         static_cast<int>((addDamage - reduceDamage) * static_cast<float>(total) + static_cast<float>(total));
-    // 8. The handicap of the squad's combat power.
+    // The handicap of the squad's combat power.
     GameBattle* battle = GameBattle::Instance();
     const float p = battle ? battle->combatAffectPercentDamage : 0.0f;
     if (clique == Clique::Computer) d -= static_cast<int>(p * static_cast<float>(d));
     if (clique == Clique::Player) d += static_cast<int>(p * static_cast<float>(d));
-    // 9.
     result.damage = static_cast<float>(std::max(d, 0));
     return result;
 }
@@ -519,7 +505,6 @@ void Character::SpeedY(float value) {
 }
 
 void Character::UpdateLowerBodyMoveDir4() {
-    // 1.-2.
     const float a = AngleBetween(FaceDirection(), MoveDirection());
     std::string clip;
     if (a < 45.0f) {
@@ -527,7 +512,7 @@ void Character::UpdateLowerBodyMoveDir4() {
     } else if (a > 135.0f) {
         clip = "Lower_Body_Run_B";
     } else {
-        // 3. Sideways: the clip whose own movement is closest to the measured one.
+        // Sideways: the clip whose own movement is closest to the measured one.
         if (moveAnimations.empty()) return;
         engine::Transform* wrap = GetTransform();
         const float dt = engine::Clock::DeltaTime();
@@ -556,7 +541,6 @@ void Character::UpdateLowerBodyMoveDir4() {
         if (bestAnimation < 0) return;
         clip = moveAnimations[static_cast<std::size_t>(bestAnimation)].animName;
     }
-    // 4.
     animLowerBody = GetAnimationNameByWeapon(clip, 1);
 }
 

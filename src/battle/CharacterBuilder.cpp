@@ -71,64 +71,50 @@ std::unique_ptr<Player> CharacterBuilder::NewHero(Player::CharacterType type) {
 }
 
 std::unique_ptr<Enemy> CharacterBuilder::NewEnemy(Enemy::EnemyType type, bool& purple) {
+    using Make = std::unique_ptr<Enemy> (*)();
+    // The class of each type, by value; 17 to 28 wear the "_Purple" model of their class.
+    static constexpr Make kClasses[32] = {
+        MakeEnemy<EnemyZombie>,
+        MakeEnemy<EnemyZombieBomb>,
+        MakeEnemy<EnemyZombieNurse>,
+        MakeEnemy<EnemyHaoke>,
+        MakeEnemy<EnemyWrestler>,
+        MakeEnemy<EnemyFatCook>,
+        MakeEnemy<EnemyZombiePoliceman>,
+        MakeEnemy<EnemyZombiePoliceman>,
+        MakeEnemy<EnemyPestilence>,
+        MakeEnemy<EnemyCowboy>,
+        MakeEnemy<EnemyHook>,
+        MakeEnemy<EnemyDeadLight>,
+        MakeEnemy<EnemySpore>,
+        MakeEnemy<EnemyGuterTrennung>,
+        MakeEnemy<EnemyButcher>,
+        MakeEnemy<EnemyBlaze>,
+        MakeEnemy<EnemyPestilenceJar>,
+        MakeEnemy<EnemyZombieNurse>,
+        MakeEnemy<EnemyHaoke>,
+        MakeEnemy<EnemyFatCook>,
+        MakeEnemy<EnemyPestilence>,
+        MakeEnemy<EnemyCowboy>,
+        MakeEnemy<EnemyDeadLight>,
+        MakeEnemy<EnemySpore>,
+        MakeEnemy<EnemyButcher>,
+        MakeEnemy<EnemyBlaze>,
+        MakeEnemy<EnemyPestilenceJar>,
+        MakeEnemy<EnemyZombie>,
+        MakeEnemy<EnemyZombieBomb>,
+        MakeEnemy<EnemyGoldenGoblin>,
+        MakeEnemy<EnemyEva>,
+        MakeEnemy<EnemyShepard>,
+    };
     using E = Enemy::EnemyType;
     const int v = static_cast<int>(type);
     purple = v >= static_cast<int>(E::ZombieNurse_Purple) && v <= static_cast<int>(E::ZombieBomb_Purple);
-    switch (type) {
-        case E::Zombie:
-        case E::Zombie_Purple:
-            return MakeEnemy<EnemyZombie>();
-        case E::ZombieBomb:
-        case E::ZombieBomb_Purple:
-            return MakeEnemy<EnemyZombieBomb>();
-        case E::ZombieNurse:
-        case E::ZombieNurse_Purple:
-            return MakeEnemy<EnemyZombieNurse>();
-        case E::Haoke:
-        case E::Haoke_Purple:
-            return MakeEnemy<EnemyHaoke>();
-        case E::Wrestler:
-            return MakeEnemy<EnemyWrestler>();
-        case E::FatCook:
-        case E::FatCook_Purple:
-            return MakeEnemy<EnemyFatCook>();
-        case E::PolicemanPistol:
-        case E::PolicemanShotgun:
-            return MakeEnemy<EnemyZombiePoliceman>();
-        case E::Pestilence:
-        case E::Pestilence_Purple:
-            return MakeEnemy<EnemyPestilence>();
-        case E::Cowboy:
-        case E::Cowboy_Purple:
-            return MakeEnemy<EnemyCowboy>();
-        case E::Hook:
-            return MakeEnemy<EnemyHook>();
-        case E::DeadLight:
-        case E::DeadLight_Purple:
-            return MakeEnemy<EnemyDeadLight>();
-        case E::Spore:
-        case E::Spore_Purple:
-            return MakeEnemy<EnemySpore>();
-        case E::GuterTrennung:
-            return MakeEnemy<EnemyGuterTrennung>();
-        case E::Butcher:
-        case E::Butcher_Purple:
-            return MakeEnemy<EnemyButcher>();
-        case E::Blaze:
-        case E::Blaze_Purple:
-            return MakeEnemy<EnemyBlaze>();
-        case E::PestilenceJar:
-        case E::PestilenceJar_Purple:
-            return MakeEnemy<EnemyPestilenceJar>();
-        case E::GoldenGoblin:
-            return MakeEnemy<EnemyGoldenGoblin>();
-        case E::Eva:
-            return MakeEnemy<EnemyEva>();
-        case E::Shepard:
-            return MakeEnemy<EnemyShepard>();
-        default:
-            return nullptr;
+    if (v < 0 || v > 31) {
+        engine::Log::Error("CreateEnemy: no enemy type " + std::to_string(v));
+        return nullptr;
     }
+    return kClasses[v] ? kClasses[v]() : MakeEnemy<EnemyZombie>();
 }
 
 std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const TeamData& teamData,
@@ -136,22 +122,18 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
                                                                       const engine::Vector3& position,
                                                                       const engine::Quaternion& rotation,
                                                                       int layer) {
-    // 1.
     auto record = DataCenter::Conf().GetHeroDataByIndex(playerData.heroIndex);
     if (!record) {
         engine::Log::Error("CreatePlayerByCharacterType: no hero record " +
                            std::to_string(playerData.heroIndex));
         return nullptr;
     }
-    // 2.-3.
     std::unique_ptr<Player> hero = NewHero(record->characterType);
     hero->name = record->name;
     hero->characterType = record->characterType;
-    // 4.-5.
     hero->SetGameData(playerData);
     hero->SetTeamAttributeData(teamData);
     hero->Hp(hero->hpMax);
-    // 6.-7.
     const std::string path = "Models/NewCharacters/" + record->modelFileName;
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
@@ -159,9 +141,8 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
         return nullptr;
     }
     hero->Initialize(*templ, record->name, position, rotation, layer);
-    // 8.
     hero->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
-    // 9. An arena battle starts with the skill cooling down.
+    // An arena battle starts with the skill cooling down.
     if (DataCenter::State().isPVPMode()) hero->FillCDTime();
     return hero;
 }
@@ -182,7 +163,6 @@ std::unique_ptr<Player> CharacterBuilder::CreatePlayerByCharacterType(const Team
 
 std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, const engine::Vector3& position,
                                                      const engine::Quaternion& rotation, int layer) {
-    // 1.-3.
     auto record = DataCenter::Conf().GetEnemyDataByType(type);
     bool purple = false;
     std::unique_ptr<Enemy> enemy = NewEnemy(type, purple);
@@ -191,11 +171,10 @@ std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, cons
         engine::Log::Error("CreateEnemy: no enemy record for " + Enemy::Name(type));
         return nullptr;
     }
-    // 4. Read by the kind's initialisation.
+    // Read by the kind's initialisation.
     enemy->enemyType = type;
     enemy->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY;
     enemy->enemyAnimTag = record->modelFileName;
-    // 5.-6.
     const std::string path = "Models/Characters/Enemies/" + record->modelFileName + (purple ? "_Purple" : "");
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
@@ -203,7 +182,7 @@ std::unique_ptr<Enemy> CharacterBuilder::CreateEnemy(Enemy::EnemyType type, cons
         return nullptr;
     }
     enemy->Initialize(*templ, record->name, position, rotation, layer);
-    // 7. It waits in its pool.
+    // It waits in its pool.
     if (engine::SceneObject* wrap = enemy->GetSceneObject()) wrap->SetActive(false);
     return enemy;
 }

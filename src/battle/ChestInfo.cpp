@@ -66,7 +66,6 @@ void BuffSquad(Buff::AffectType type, Buff::CalcType calc, float time, float val
 
 }  // namespace
 
-// 1.
 void ChestInfo::Start() { m_destroyIn = lifeTime; }
 
 void ChestInfo::Update() {
@@ -81,13 +80,12 @@ void ChestInfo::Update() {
     }
 }
 
-// 2.
 void ChestInfo::OnTriggerEnter(engine::Collider& other) {
     const int layer = other.GetObject().Layer();
     if ((layer == GameLayer::Player || layer == GameLayer::Ally) && !bOpened) Open();
 }
 
-// 3. Opening replaces the lifetime removal, so a chest opened just before it still grants.
+// Opening replaces the lifetime removal, so a chest opened just before it still grants.
 void ChestInfo::Open() {
     if (engine::Animation* anim = animation.Get()) {
         anim->WrapMode(engine::WrapMode::Once);
@@ -98,7 +96,6 @@ void ChestInfo::Open() {
     m_destroyIn = 1.5f;
 }
 
-// 4.
 void ChestInfo::GetRewardRandom() {
     std::vector<std::pair<int, int>> rows;
     for (const auto& [kind, record] : DataCenter::Conf().dictRewardbox)
@@ -106,7 +103,6 @@ void ChestInfo::GetRewardRandom() {
     GetReward(UIUtil::GetIDByPercent(rows));
 }
 
-// 5.
 void ChestInfo::GetReward(int rewardType) {
     const char* name = KindName(rewardType);
     engine::Log::Warning(std::string("#### Reward Type is ") + (name ? name : std::to_string(rewardType)));

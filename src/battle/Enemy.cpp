@@ -108,24 +108,20 @@ const SkillRecord* Enemy::CurrentSkill() const {
 
 void Enemy::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                        const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1.
     NPC::Initialize(templ, objectName, position, rotation, layer);
-    // 2. Drawn once for the object's whole life.
+    // Drawn once for the object's whole life.
     m_usedSkillCount = 0;
     m_useSkillCD =
         engine::Random::Range(DataConf::s_enemySkillCdTime.left, DataConf::s_enemySkillCdTime.right);
-    // 3.-4.
     SetAttribute();
     SetAnimationsMixing();
-    // 5.
     m_materials.clear();
     if (engine::SceneObject* model = ModelObject())
         for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(false))
             for (const std::shared_ptr<engine::Material>& m : r->Materials()) m_materials.push_back(m);
-    // 6.
     m_shaderDiffuse = KnownShader("Brenik/Character/COL");
     m_shaderModelEdge = KnownShader("Brenik/Model/ModelEdge");
-    // 7. The common states.
+    // The common states.
     using C = AIState::Controller;
     auto idle = std::make_shared<AIStateIdle>(this, "Idle", C::System);
     auto guard = std::make_shared<AIStateGuard>(this, "Guard", C::System);
@@ -147,12 +143,10 @@ void Enemy::Initialize(const engine::SceneObject& templ, const std::string& obje
     AddAIState("Frozen", std::make_shared<AIStateFrozen>(this, "Frozen", C::System));
     SetDefaultAIState(chase);
     SwitchFSM(born);
-    // 8.
     shootAble = false;
     meleeAble = true;
     hitRate = 100;
     dodgeRate = 0;
-    // 9.
     ClearSpawnData();
     m_deathHandled = false;
 }
@@ -165,7 +159,6 @@ void Enemy::SetAttribute() {
         return;
     }
     const int level = SelectedLevel();
-    // 1.
     baseAttribute.hpMax = 0;
     baseAttribute.moveSpeed = row->moveSpeed;
     baseAttribute.damage = row->damage;
@@ -176,11 +169,10 @@ void Enemy::SetAttribute() {
     eliteScale = row->eliteScale;
     bossScale = row->bossScale;
     enemyName = row->name;
-    // 2.
     hpMax = row->hp;
     Hp(row->hp);
     MoveSpeed(row->moveSpeed);
-    // 3. The own hit.
+    // The own hit.
     hitInfo->damage = MakeSection(baseAttribute.damage.left, baseAttribute.damage.right);
     hitInfo->repelTime = row->repelTime;
     hitInfo->repelDistance = MakeSection(row->repelDis.left, row->repelDis.right);
@@ -190,25 +182,21 @@ void Enemy::SetAttribute() {
     hitInfo->critRate = static_cast<float>(row->proCritical);
     hitInfo->critDamage = hitInfo->damage->left + hitInfo->damage->left * critDamage;
     m_proFirstAttackLose = static_cast<float>(row->proFirstAttackLose);
-    // 4. Level scaling; the product of levels and hp in whole numbers.
+    // Level scaling; the product of levels and hp in whole numbers.
     const int levelHp = (level - 1) * row->hp;
     hpMax = static_cast<int>(static_cast<float>(row->hp) + static_cast<float>(levelHp) * 0.07f);
     Hp(hpMax);
     const float f = static_cast<float>(level - 1) * 0.05f;
     const NumberSection<float> d = *hitInfo->damage;
     hitInfo->damage = MakeSection(d.left + d.left * f, d.right + d.right * f);
-    // 5.
     const Defined::LevelMode mode = DataCenter::State().selectLevelMode();
     if (mode == Defined::LevelMode::Hard) MoveSpeed(MoveSpeed() * 1.15f);
     if (mode == Defined::LevelMode::Hell) MoveSpeed(MoveSpeed() * 1.25f);
-    // 6.
     m_hpNormal = m_hp;
     m_damageNormal = *hitInfo->damage;
     m_speedNormal = MoveSpeed();
-    // 7.
     hitInfo->critDamage = row->damage.left + row->damage.left * baseAttribute.critDamage;
     skillHitInfo->critRate = static_cast<float>(critRate);
-    // 8.
     if (row->skillInfos) {
         auto skills = std::make_shared<Skills>();
         for (const DataConf::SkillInfo& s : *row->skillInfos) skills->list.emplace_back(s);
@@ -217,7 +205,7 @@ void Enemy::SetAttribute() {
         skillInfos.reset();
     }
     m_attFrequency = baseAttribute.attackFrequence;
-    // 9. From here on the base critical damage is absolute.
+    // From here on the base critical damage is absolute.
     baseAttribute.hpMax = hpMax;
     baseAttribute.moveSpeed = MoveSpeed();
     baseAttribute.damage = *hitInfo->damage;
@@ -226,33 +214,29 @@ void Enemy::SetAttribute() {
 }
 
 void Enemy::Reset() {
-    // 1.
     hpMax = baseAttribute.hpMax;
     MoveSpeed(baseAttribute.moveSpeed);
     m_attFrequency = baseAttribute.attackFrequence;
     hitInfo->damage = MakeSection(baseAttribute.damage.left, baseAttribute.damage.right);
     hitInfo->critRate = baseAttribute.proCritical;
     hitInfo->critDamage = baseAttribute.critDamage;
-    // 2. A pooled enemy starts each life with its own dodge, not one an aura left on it.
+    // A pooled enemy starts each life with its own dodge, not one an aura left on it.
     isEndure = false;
     isIgnoreSkillDamage = false;
     dodgeRate = 0;
     links.clear();
     m_deathHandled = false;
-    // 3.
     QelActiveObject::Reset();
     m_bRage = false;
     SwitchFSM(GetDefaultAIState());
-    // 4.-6.
     SetAttackCollider(false, AttackCollider::AttackColliderType::Normal, -1);
     SetSpecialAttibute();
     UpdateAnimationSpeed(isBoss || eliteType != EnemyEliteType::None);
     GameBattle* battle = GameBattle::Instance();
-    // 7.
     if (isBoss)
         if (BackgroundMusicManager* music = BackgroundMusicManager::Instance())
             music->PlayBackgroundMusic(BackgroundMusicManager::MusicType::BGM_BOSS);
-    // 8. A living target is never replaced.
+    // A living target is never replaced.
     if (battle && (isBoss || eliteType != EnemyEliteType::None)) {
         QelActiveObject* shown = battle->UIVisableTarget;
         if (!shown || !shown->Alive()) {
@@ -263,7 +247,6 @@ void Enemy::Reset() {
             }
         }
     }
-    // 9.
     if (engine::NavAgent* agent = m_navMeshAgent.Get()) {
         agent->Enabled(true);
         agent->obstacleAvoidanceType = isBoss || eliteType != EnemyEliteType::None
@@ -271,7 +254,7 @@ void Enemy::Reset() {
                                            : engine::NavAgent::ObstacleAvoidance::High;
         ResumeNav();
     }
-    // 10. Without a free bar the previous one stays.
+    // Without a free bar the previous one stays.
     if (engine::SceneObject* bar = UIControlManager::Instance()->GetEnemyHpBarFromBuffer()) SetUpHpBar(bar);
 }
 
@@ -299,18 +282,17 @@ void Enemy::ShowHpBar(bool show) {
 }
 
 void Enemy::Update(float deltaTime) {
-    // 1.
     const std::shared_ptr<AIState> noted = GetCurrentAIState();
     NPC::Update(deltaTime);
     updateSkills();
     ReceiveSpecailAttributeFromCentre();
     UpdateSpecialAttribute();
-    // 2. A death that did not pass through the hit pipeline.
+    // A death that did not pass through the hit pipeline.
     if (!Alive()) {
         if (!noted || noted->name != "Death") OnDeath();
         return;
     }
-    // 3. The bar: asked for each frame while there is none.
+    // The bar: asked for each frame while there is none.
     if (!m_hpBar) {
         if (engine::SceneObject* bar = UIControlManager::Instance()->GetEnemyHpBarFromBuffer())
             SetUpHpBar(bar);
@@ -378,7 +360,7 @@ void Enemy::SetAnimationsMixing() {
 
 HitResultInfo Enemy::OnHit(std::shared_ptr<HitInfo> hit) {
     if (!hit) return NPC::OnHit(hit);
-    // 1. The cut belongs to this hit on this enemy: the record the attacker passed keeps its ranges.
+    // The cut belongs to this hit on this enemy: the record the attacker passed keeps its ranges.
     std::shared_ptr<HitInfo> own = hit;
     auto ownCopy = [&] {
         if (own == hit) own = std::make_shared<HitInfo>(*hit);
@@ -389,28 +371,25 @@ HitResultInfo Enemy::OnHit(std::shared_ptr<HitInfo> hit) {
         ownCopy();
         own->repelDistance = MakeSection(hit->repelDistance->left * keep, hit->repelDistance->right * keep);
     }
-    // 2. Hurt time by hit strength.
+    // Hurt time by hit strength.
     const float lo = isBoss ? 0.0f : elite ? 0.1f : 0.3f;
     const float hi = isBoss ? 0.2f : elite ? 0.2f : 0.7f;
     const float t = std::clamp(lo + (hi - lo) * static_cast<float>(hit->hitStrength - 1) / 4.0f, lo, hi);
     if (auto hurt = std::dynamic_pointer_cast<AIStateHurt>(GetAIState("Hurt"))) hurt->m_hurtTime = t;
     if (auto repel = std::dynamic_pointer_cast<AIStateRepel>(GetAIState("Repel"))) repel->m_hurtTime = t;
-    // 3.
     for (AttributeType type : {AttributeType::RangeWeaken, AttributeType::Territory})
         if (HasSpecialAttribute(type)) {
             ownCopy();
             DoSpecialAttributeOnBeforeHit(type, own);
         }
-    // 4. A disposable special hit used up on the copy is used up on the passed record too.
+    // A disposable special hit used up on the copy is used up on the passed record too.
     HitResultInfo result = NPC::OnHit(own);
     if (own != hit)
         for (auto it = hit->specialHit.begin(); it != hit->specialHit.end();)
             it = it->second && it->second->disposable && !own->specialHit.count(it->first)
                      ? hit->specialHit.erase(it)
                      : std::next(it);
-    // 5.
     if (!Alive() || !Visible()) return result;
-    // 6.
     if (result.isHit) {
         auto shared = links.find(Defined::ObjectLinkType::ShareLife);
         if (shared != links.end())
@@ -423,10 +402,8 @@ HitResultInfo Enemy::OnHit(std::shared_ptr<HitInfo> hit) {
                                    AttributeType::Bloodsucking, AttributeType::Split})
             if (HasSpecialAttribute(type)) DoSpecialAttributeOnHit(type);
     }
-    // 7.
     if (result.isCirt && HasSpecialAttribute(AttributeType::StrickBack))
         DoSpecialAttributeOnHit(AttributeType::StrickBack);
-    // 8.
     if (m_hpBar) {
         ShowHpBar(true);
         m_showHpBarTimer = 0.0f;
@@ -496,21 +473,16 @@ void Enemy::OnDeath() {
     // Once per life, whatever path calls it: one kill, one drop, one clean-up.
     if (m_deathHandled) return;
     m_deathHandled = true;
-    // 1.
     GameBattle* battle = GameBattle::Instance();
     if (battle) battle->KillEnemiesCount(battle->KillEnemiesCount() + 1);
-    // 2.
     if (HasNavigation()) {
         StopNav(true);
         if (engine::NavAgent* agent = m_navMeshAgent.Get()) agent->Enabled(false);
     }
-    // 3.
     if (audioManager) audioManager->PlayAudio("Death");
-    // 4.
     NPC::OnDeath();
     currentSkill = -1;
     m_bRage = false;
-    // 5.-6.
     DoSpecialAttributeOnDeath();
     specialAttribute.clear();
     m_recieveSpecialAttribute.clear();
@@ -525,9 +497,7 @@ void Enemy::OnDeath() {
         if (engine::SceneObject* o = effect ? effect->GetSceneObject() : nullptr)
             if (auto* combie = o->GetComponent<EffectPlayCombie>()) combie->StopEmit();
     m_specialEffects.clear();
-    // 7.
     ShowHpBar(false);
-    // 8.
     if (DataCenter::Save().BattleTutorialFinished) Drop();
 }
 

@@ -43,7 +43,7 @@ void Enemy::ReceiveSpecailAttributeFromCentre() {
     if (!SpecialAttribute::s_enemySpecailAttributesCentre || !Alive()) return;
     const SpecialAttribute::Registry& centre = *SpecialAttribute::s_enemySpecailAttributesCentre;
     const NumberSection<float> base = baseAttribute.damage;
-    // 1. New entries.
+    // New entries.
     for (const auto& [id, entry] : SpecialAttribute::Registry(centre)) {
         if (!entry || m_recieveSpecialAttribute.count(id)) continue;
         const AT type = entry->type;
@@ -88,7 +88,7 @@ void Enemy::ReceiveSpecailAttributeFromCentre() {
         m_recieveSpecialAttribute[id] = entry;
         m_recieveSpecialAttributeCount[type] += 1;
     }
-    // 2. Entries that went.
+    // Entries that went.
     m_removeSpeAttrId.clear();
     for (const auto& [id, entry] : m_recieveSpecialAttribute)
         if (!centre.count(id)) m_removeSpeAttrId.push_back(id);

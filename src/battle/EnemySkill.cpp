@@ -20,13 +20,11 @@ int SelectedLevel() {
 }  // namespace
 
 bool Enemy::CheckUseSkill(float& time) {
-    // 1.
     if (time < m_useSkillCD) return false;
-    // 2. Every (interval + 2)-th due check is a sure use.
+    // Every (interval + 2)-th due check is a sure use.
     time = 0.0f;
     const int c = m_usedSkillCount;
     m_usedSkillCount = c > DataConf::s_enemyRandomSkillInterval ? 0 : c + 1;
-    // 3.
     if (c == 0) return true;
     return static_cast<float>(engine::Random::Range(0, 100)) < DataConf::s_enemyRandomSkillOdds;
 }

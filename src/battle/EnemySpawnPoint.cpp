@@ -39,10 +39,8 @@ engine::Vector3 Scattered(const engine::Vector3& around, float radius) {
 // ---- Placing a pooled enemy ----
 
 Enemy* EnemySpawnPoint::PlacePooledEnemy(Enemy::EnemyType type, const engine::Vector3& position) {
-    // 1.
     Enemy* enemy = BattleBufferManager::Instance()->GetEnemyFromBuffer(type);
     if (!enemy) return nullptr;
-    // 2.
     if (enemy->enemyType == type)
         if (engine::Transform* t = enemy->GetTransform()) {
             t->Position(position);
@@ -53,7 +51,7 @@ Enemy* EnemySpawnPoint::PlacePooledEnemy(Enemy::EnemyType type, const engine::Ve
 
 namespace {
 
-// 3. Activation, re-arming and the count, once the kind has set its flags.
+// Activation, re-arming and the count, once the kind has set its flags.
 void BringIn(Enemy& enemy) {
     if (engine::SceneObject* wrap = enemy.GetSceneObject()) wrap->SetActive(true);
     enemy.Reset();
@@ -89,13 +87,13 @@ void EnemySpawnPointMain::Start() {
 }
 
 void EnemySpawnPointMain::Update() {
-    // 1. Frozen outside the fight, before its story step and at the enemy limit.
+    // Frozen outside the fight, before its story step and at the enemy limit.
     GameBattle* battle = GameBattle::Instance();
     if (m_finished || !InGame() || GameBattle::s_storyPoint < storyPoint ||
         GameBattle::s_enemyCount >= kEnemyLimit)
         return;
     const float dt = engine::Clock::DeltaTime();
-    // 2. The trigger.
+    // The trigger.
     if (!m_triggered) {
         Player* hero = battle->GetPlayer();
         if (!hero || !hero->GetTransform()) return;
@@ -103,7 +101,7 @@ void EnemySpawnPointMain::Update() {
         if (triggerDistance != -1 && d > triggerDistance * triggerDistance) return;
         Trigger();
     }
-    // 3. Timed waves whose time has come.
+    // Timed waves whose time has come.
     m_totalTime += dt;
     m_timeToSpawnDoneWaves.clear();
     for (int wave : m_timeToSpawnWaves)
@@ -113,7 +111,7 @@ void EnemySpawnPointMain::Update() {
         }
     for (int wave : m_timeToSpawnDoneWaves)
         m_timeToSpawnWaves.erase(std::find(m_timeToSpawnWaves.begin(), m_timeToSpawnWaves.end(), wave));
-    // 4. The spawn tick.
+    // The spawn tick.
     m_time += dt;
     if (frequency < m_time) {
         m_time = 0.0f;
@@ -123,19 +121,16 @@ void EnemySpawnPointMain::Update() {
 
 void EnemySpawnPointMain::Trigger() {
     GameBattle* battle = GameBattle::Instance();
-    // 1.
     GameBattle::s_envetProcessingCount += 1;
     GameBattle::s_enemyLimitCount = kEnemyLimit;
     m_triggered = true;
     battle->bMainPointInProcess = true;
-    // 2.
     MinimapPane::SetSpawnPointInBattle(GetObject().InstanceId());
     if (Player* hero = battle->GetPlayer())
         if (AudioTalkManager* talk = hero->audioTalkManager.Get()) talk->PlayFire();
-    // 3.
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance())
         manager->EnterChainTrigger(*this, spawnWaves.empty() ? 0.0f : spawnWaves[0].waitSpawnTime);
-    // 4. The lessons a first fight starts.
+    // The lessons a first fight starts.
     using Phase = Tutorial::TutorialPhaseState;
     Tutorial* tutorial = Tutorial::Instance();
     const DataSave& save = DataCenter::Save();
@@ -168,7 +163,7 @@ void EnemySpawnPointMain::SpawnEnemy() {
     }
     if (spawnOneTime <= 0) return;
     for (int pass = 0; pass < spawnOneTime; ++pass) {
-        // 1. Indexes appended during the pass are served in it.
+        // Indexes appended during the pass are served in it.
         m_spawnDoneWaves.clear();
         for (std::size_t i = 0; i < m_currentSpawnWaves.size(); ++i) {
             const int index = m_currentSpawnWaves[i];
@@ -179,9 +174,7 @@ void EnemySpawnPointMain::SpawnEnemy() {
             m_spawnDoneWaves.push_back(index);
             AddCurrentSpawnWave(m_iWave);
         }
-        // 2.
         for (int done : m_spawnDoneWaves) std::erase(m_currentSpawnWaves, done);
-        // 3.
         if (m_currentSpawnWaves.empty() && m_timeToSpawnWaves.empty()) {
             Finish();
             return;
@@ -190,7 +183,6 @@ void EnemySpawnPointMain::SpawnEnemy() {
 }
 
 void EnemySpawnPointMain::Finish() {
-    // 4.
     m_finished = true;
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance()) manager->EndChain(*this);
     GameBattle::s_envetProcessingCount -= 1;

@@ -152,7 +152,7 @@ void Enemy::SetSpecialAttibute() {
 }
 
 void Enemy::SetEliteAttribute() {
-    // 1. The elite values; every ranked enemy and boss carries Rank1 from here on.
+    // The elite values; every ranked enemy and boss carries Rank1 from here on.
     if (eliteType != EnemyEliteType::None) {
         const float s = isBoss ? bossScale : eliteScale;
         eliteType = EnemyEliteType::Rank1;
@@ -167,7 +167,7 @@ void Enemy::SetEliteAttribute() {
             Hp(hpMax);
         }
     }
-    // 2. Each listed kind, in list order.
+    // Each listed kind, in list order.
     const NumberSection<float> base = baseAttribute.damage;
     auto registerAura = [&](AT type) {
         const int id = SpecialAttribute::AddEnemySpecailAttribute(
@@ -546,10 +546,17 @@ std::shared_ptr<HitInfo> Enemy::GetHitInfo() {
     std::shared_ptr<HitInfo> own = skillAttack ? skillHitInfo : hitInfo;
     if (!own) return nullptr;
     auto copy = std::make_shared<HitInfo>(*own);
-    // Each attribute that fires gives the copy a list of its own: the record's shared list is never
-    // written, so a buff that fired once is not carried by later hits.
+    // The first attribute that fires gives the copy a list of its own, which starts with the record's
+    // buffs and gathers every attribute that fires: the record's shared list is never written, so a buff
+    // that fired once is not carried by later hits, and none replaces another.
+    bool ownList = false;
     auto fire = [&](std::shared_ptr<Buff> buff) {
-        copy->buffs = std::make_shared<HitInfo::BuffList>();
+        if (!ownList) {
+            auto list = std::make_shared<HitInfo::BuffList>();
+            if (copy->buffs) *list = *copy->buffs;
+            copy->buffs = std::move(list);
+            ownList = true;
+        }
         copy->buffs->push_back(std::move(buff));
     };
     if (HasSpecialAttribute(AT::PoisonClaw))
@@ -665,15 +672,12 @@ void Enemy::DoSpecialPlayEffect(AttributeType type, Character* creator, int effe
 // ---- Death and undoing ----
 
 void Enemy::DoSpecialAttributeOnDeath() {
-    // 1.
     for (int id : std::vector<int>(m_specialAttributeCreateId)) {
         SpecialAttribute::RemoveEnemySpecialAttribute(id);
         RemoveSpecialAttribteById(id);
     }
-    // 2.
     if (isBoss || eliteType != EnemyEliteType::None)
         for (AT type : std::vector<AT>(specialAttribute)) RemoveSpecialAttribte(type, false, true);
-    // 3.
     for (const auto& [id, entry] : std::map<int, std::shared_ptr<SpecialAttribute::SpecialAttributeGameData>>(
              m_recieveSpecialAttribute))
         if (entry) DoReceivedDeathAction(*entry);

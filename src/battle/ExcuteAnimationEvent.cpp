@@ -43,7 +43,7 @@ void ExcuteAnimationEvent::Thud(std::string jsonParam) {
     QelActiveObject* unit = Owner();
     engine::SceneObject* self = belong.Get();
     if (!unit || !self) return;
-    // 1. The clip's argument is outside text: anything but the expected object is skipped.
+    // The clip's argument is outside text: anything but the expected object is skipped.
     const nlohmann::json param = nlohmann::json::parse(jsonParam, nullptr, false);
     if (!param.is_object() || !param.contains("radius") || !param["radius"].is_number_integer() ||
         !param.contains("layerMask") || !param["layerMask"].is_number_integer()) {
@@ -52,7 +52,6 @@ void ExcuteAnimationEvent::Thud(std::string jsonParam) {
     }
     const int radius = param["radius"].get<int>();
     const int layerMask = param["layerMask"].get<int>();
-    // 2.-3.
     const engine::Vector3 at = self->GetTransform().Position();
     for (engine::Collider* collider :
          engine::Physics::OverlapSphere(at, static_cast<float>(radius), layerMask)) {
@@ -69,7 +68,6 @@ void ExcuteAnimationEvent::Thud(std::string jsonParam) {
         hit->repelDirection = {p.x - at.x, 0.0f, p.z - at.z};
         target->OnHit(hit);
     }
-    // 4.
     if (GameBattle* battle = GameBattle::Instance())
         battle->SetCameraQuake(Defined::CameraQuakeType::Quake_D);
 }

@@ -224,10 +224,8 @@ void GameBattle::SetCameraZoomOut(float time) {
 
 void GameBattle::SetCameraMove(const engine::Vector3& targetPos, float speed, QelObject* lookAt,
                                bool forceSwith) {
-    // 1.
     engine::SceneObject* camera = mainCamera.Get();
     if (!camera) return;
-    // 2.
     s_bInputLocked = true;
     if (forceSwith) {
         m_cameraLocked = false;
@@ -235,7 +233,7 @@ void GameBattle::SetCameraMove(const engine::Vector3& targetPos, float speed, Qe
     } else if (!m_cameraLocked) {
         m_cameraState = CameraState::Move;
     }
-    // 3. A speed of 0 would never arrive: the flight ends at its first step.
+    // A speed of 0 would never arrive: the flight ends at its first step.
     m_camera_move_speed = speed;
     m_camera_move_timer = 0.0f;
     m_camera_move_focus = lookAt;
@@ -250,9 +248,7 @@ void GameBattle::SetCameraMove(const engine::Vector3& targetPos, float speed, Qe
 
 void GameBattle::SetCameraMoveAndZoomIn(QelObject* target, float targetOffes, float timeScale,
                                         float timeToOut) {
-    // 1.
     if (!mainCamera) return;
-    // 2.
     if (!m_cameraLocked) m_cameraState = CameraState::MoveAndZoom;
     s_bInputLocked = true;
     m_cameraLocked = true;

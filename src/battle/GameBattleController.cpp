@@ -52,17 +52,13 @@ void GameBattle::Awake() {
 void GameBattle::Start() {
     DataSave& save = DataCenter::Save();
     DataState& state = DataCenter::State();
-    // 1.-3.
     UIUtil::HideMoravl();
     state.battleReviveTimes(1);
     if (save.bNewUser && !Util::s_debug) save.CreateTeamForTutorial();
-    // 4.
     Initialze();
-    // 5.
     if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
-    // 6.
     FindWidgets();
-    // 7. Music.
+    // Music.
     if (BackgroundMusicManager* music = BackgroundMusicManager::Instance()) {
         auto level = DataCenter::Conf().GetCurrentGameLevelData();
         if (level && level->battleMode == Defined::BattleMode::Boss) {
@@ -71,7 +67,6 @@ void GameBattle::Start() {
             music->PlayBackgroundMusic(level->sBGM);
         }
     }
-    // 8.
     save.m_iNewAreaLevelUnlocked = -1;
     save.m_iNewWorldLevelUnlocked = -1;
     save.m_iNewLevelModeUnlocked = -1;
@@ -81,7 +76,7 @@ void GameBattle::Start() {
         save.BattleTutorialFinished = true;
         GameState(State::Ready);
     }
-    // 9.-10. The first state.
+    // The first state.
     Tutorial* tutorial = Tutorial::Instance();
     if (save.BattleTutorialFinished) {
         if (save.tutorialChangeMode) {
@@ -138,7 +133,7 @@ void GameBattle::FindWidgets() {
 void GameBattle::Initialze() {
     DataSave& save = DataCenter::Save();
     DataState& state = DataCenter::State();
-    // 1.-2. The battle-wide counters.
+    // The battle-wide counters.
     s_enemyCount = 0;
     s_enemyLimitCount = 0;
     s_storyPoint = 0;
@@ -152,7 +147,7 @@ void GameBattle::Initialze() {
     m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
     KillEnemiesCount(0);
-    // 3. The handicap of the squad's combat power against the level's recommendation.
+    // The handicap of the squad's combat power against the level's recommendation.
     combatAffectPercentDamage = 0.0f;
     if (const auto& drop = save.selectLevelDropData()) {
         const float c = static_cast<float>(save.GetTeamData().GetTeamCombat());
@@ -165,13 +160,12 @@ void GameBattle::Initialze() {
             combatAffectPercentDamage = 0.25f;
         }
     }
-    // 4. Two or more heroes start in squad mode; a lone hero in manual control, with the stored choice
+    // Two or more heroes start in squad mode; a lone hero in manual control, with the stored choice
     // left as the player made it.
     int heroes = 0;
     for (const TeamSiteData& site : save.GetTeamData().teamSitesData)
         if (site.playerData) heroes += 1;
     const bool squad = heroes > 1;
-    // 5.
     if (state.isPVPMode()) {
         state.isEncounterLevel(false);
     } else {
@@ -184,15 +178,13 @@ void GameBattle::Initialze() {
             state.isPVPMode(true);
         }
     }
-    // 6.
     SpecialAttribute::Init();
-    // 7.
     if (engine::SceneObject* ground = engine::AssetDocument::LoadTemplate("Models/Scenes/Ground")) {
         engine::Instantiate(*ground, {}, engine::Quaternion::Identity())->Name("Ground");
     } else {
         engine::Log::Error("GameBattle: no ground template Models/Scenes/Ground");
     }
-    // 8. The spawn point.
+    // The spawn point.
     if (engine::SceneObject* spawn = engine::SceneObject::FindWithTag("PlayerSpawnPoint")) {
         engine::Vector3 p = spawn->GetTransform().Position();
         spawn->GetTransform().Position({p.x, 0.195f, p.z});
@@ -204,7 +196,7 @@ void GameBattle::Initialze() {
     } else {
         engine::Log::Error("GameBattle: no object tagged PlayerSpawnPoint");
     }
-    // 9. The camera.
+    // The camera.
     if (engine::SceneObject* camera = engine::SceneObject::Find("Main Camera")) {
         mainCamera = camera;
         if (engine::Transform* model = camera->GetTransform().Find("Model")) {
@@ -219,7 +211,7 @@ void GameBattle::Initialze() {
     if (!Util::LoadEquipIconMaterial("armor001"))
         engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
     SetCameraView(save.CameraView());
-    // 10. The squad leader.
+    // The squad leader.
     engine::Transform* spawn = Character::GetSpawnTransform();
     const engine::Vector3 spawnAt = spawn ? spawn->Position() : engine::Vector3{};
     if (engine::SceneObject* leaderTemplate = engine::AssetDocument::LoadTemplate("Game/SquadController")) {
@@ -228,20 +220,19 @@ void GameBattle::Initialze() {
         leader->clique = QelActiveObject::Clique::Player;
         m_squadController = Own(std::move(leader));
     }
-    // 11.
     CreatePlayerData();
     if (m_squadController) m_squadController->UpdatePointsPosition();
-    // 12. The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
+    // The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
     Player::s_allySeat = AllySeat();
     Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
-    // 13. Control flags.
+    // Control flags.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)
         if (auto* hero = dynamic_cast<Player*>(obj)) {
             hero->CurrentController(!squad && first);
             first = false;
         }
-    // 14. The camera's focus and place.
+    // The camera's focus and place.
     CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
     if (engine::SceneObject* camera = mainCamera.Get()) {
         if (state.isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
@@ -252,7 +243,7 @@ void GameBattle::Initialze() {
             camera->GetTransform().Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
         }
     }
-    // 15. The lone hero's manual control does not overwrite the stored choice.
+    // The lone hero's manual control does not overwrite the stored choice.
     const bool stored = save.squadMode;
     save.squadMode = squad;
     SetSquadMode(squad);
@@ -260,11 +251,10 @@ void GameBattle::Initialze() {
     m_cameraLocked = false;
     m_cameraState = CameraState::AdjustWideAngle;
     s_bInputLocked = false;
-    // 16.
     m_nodeGroupMap.clear();
     m_nearestNodeGroup = nullptr;
     CreateNodeGroup();
-    // 17. The developer's enemies by time.
+    // The developer's enemies by time.
     if (save.m_bRefreshEnemyByTime)
         if (engine::SceneObject* general = engine::SceneObject::Find("EnemySpawnPointGeneral")) {
             auto* timed = general->GetComponent<EnemySpawnPointByTime>();
@@ -385,14 +375,12 @@ void GameBattle::KillAllEnemy(QelActiveObject::Clique clique) {
 }
 
 void GameBattle::Update() {
-    // 1.
     if (m_bFadeIn) {
         m_bFadeIn = false;
         if (FadeInfoScript* fade = FadeInfoScript::Instance()) fade->FadeIn(1.0f);
     }
-    // 2.
     if (m_bPause) return;
-    // 3. The developer's delayed win.
+    // The developer's delayed win.
     if (bGameStateToWin) {
         m_gameStateToWinTimer += engine::Clock::DeltaTime();
         if (m_gameStateToWinTimer >= 3.0f) {
@@ -400,18 +388,15 @@ void GameBattle::Update() {
             GameState(State::Win);
         }
     }
-    // 4.
     if (m_gameState == State::Game) UpdateScene(engine::Clock::DeltaTime());
 }
 
 void GameBattle::UpdateScene(float deltaTime) {
     if (m_gameState != State::Game) return;
     DataSave& save = DataCenter::Save();
-    // 1.
     if (!Util::s_pvp_atutoPlay) UpdateCamera();
-    // 2.
     if (save.squadMode && m_squadController) m_squadController->Update(deltaTime);
-    // 3. The listener stays at the focus.
+    // The listener stays at the focus.
     if (BAudioManager::checkInstance())
         if (engine::AudioListener* listener = BAudioManager::instance()->AudioListener()) {
             engine::Transform& t = listener->GetTransform();
@@ -419,17 +404,13 @@ void GameBattle::UpdateScene(float deltaTime) {
             t.LocalRotation(engine::Quaternion::Identity());
             t.LocalScale({1.0f, 1.0f, 1.0f});
         }
-    // 4.-5.
     UpdateBattleObjects(deltaTime);
     DeleteObjectsFromList();
-    // 6.
     if (!DataCenter::State().isPVPMode()) UpdateNodeGroup();
-    // 7.
     UpdateInput();
-    // 8.
     if (m_skillCommonalityCDTime > 0.0f)
         m_skillCommonalityCDTime = std::max(0.0f, m_skillCommonalityCDTime - deltaTime);
-    // 9. The tutorial's change-hero lesson.
+    // The tutorial's change-hero lesson.
     Tutorial* tutorial = Tutorial::Instance();
     if (!save.tutorialChangeMode && !save.squadMode && !s_bInputLocked &&
         tutorial->TutorialPahseChangeMode() == Tutorial::TutorialPhaseState::Done &&

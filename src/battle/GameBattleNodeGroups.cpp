@@ -13,12 +13,10 @@
 namespace VornQel {
 
 void GameBattle::CreateNodeGroup() {
-    // 1.
     std::vector<engine::SceneObject*> tagged = engine::SceneObject::FindObjectsWithTag("NodeGroup");
     if (tagged.empty()) return;
-    // 2.
     float minX = 9999.0f, minZ = 9999.0f, maxX = -9999.0f, maxZ = -9999.0f;
-    // 3. Last found first.
+    // Last found first.
     for (auto it = tagged.rbegin(); it != tagged.rend(); ++it) {
         engine::SceneObject* area = *it;
         engine::Bounds bounds;
@@ -46,7 +44,6 @@ void GameBattle::CreateNodeGroup() {
         // The markers never run as components.
         if (nodes) engine::Destroy(&nodes->GetObject());
     }
-    // 4.
     m_worldRect = engine::Rect::MinMaxRect(minX, minZ, maxX, maxZ);
     std::ostringstream line;
     line << "----------world rect :  minX : " << minX << "  maxX : " << maxX << "  minY : " << minZ

@@ -53,24 +53,7 @@ void RemoveAll(std::vector<T*>& list, const U* obj) {
     list.erase(std::remove(list.begin(), list.end(), obj), list.end());
 }
 
-bool IsHero(const QelObject* obj) {
-    return obj && (obj->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
-                   obj->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY);
-}
-
-Player* AsHero(QelObject* obj) { return IsHero(obj) ? dynamic_cast<Player*>(obj) : nullptr; }
-
-engine::Vector3 PositionOf(const QelObject* obj) {
-    engine::Transform* t = obj ? obj->GetTransform() : nullptr;
-    return t ? t->Position() : engine::Vector3{};
-}
-
-float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
-    return x * x + y * y + z * z;
-}
-
-bool Usable(const QelActiveObject* obj) { return obj && obj->Alive() && obj->Visible(); }
+Player* AsHero(QelObject* obj) { return (obj && obj->IsHeroSide()) ? dynamic_cast<Player*>(obj) : nullptr; }
 
 std::string CliqueText(Clique c) {
     switch (c) {
@@ -163,7 +146,7 @@ void GameBattle::AddToTeammateList(Player* player) {
 void GameBattle::RemoveFromTeammateList(Player* player) { RemoveFirst(m_teammateList, player); }
 
 void GameBattle::UpdateBattleObjects(float deltaTime) {
-    // 1. By index against the current length: objects may be appended while the pass runs, and an object
+    // By index against the current length: objects may be appended while the pass runs, and an object
     // that ends during the pass leaves its list at once (the cursor stays on the one after it).
     auto pass = [&](auto& list, std::size_t& i) {
         for (i = 0; i < list.size(); ++i) {
@@ -179,7 +162,7 @@ void GameBattle::UpdateBattleObjects(float deltaTime) {
     pass(m_cliquePlayerList, m_passIndex[0]);
     pass(m_cliqueComputerList, m_passIndex[1]);
     pass(m_interactObjectList, m_passIndex[2]);
-    // 2. Side changes.
+    // Side changes.
     for (QelActiveObject* obj : std::vector<QelActiveObject*>(m_betrayList)) {
         if (!obj || obj->Ended()) continue;
         if (obj->clique == Clique::Computer) {
@@ -327,7 +310,7 @@ QelActiveObject* GameBattle::GetNearestObjFromComputerList(const engine::Vector3
     QelActiveObject* best = nullptr;
     float bound = std::numeric_limits<float>::infinity();
     for (QelActiveObject* obj : m_cliqueComputerList) {
-        if (!Usable(obj)) continue;
+        if (!(obj && obj->IsTargetable())) continue;
         const float d = SqrDistance(PositionOf(obj), position);
         if (d < bound) {
             best = obj;
@@ -345,7 +328,7 @@ QelActiveObject* GameBattle::GetNearestObjFromPlayerList(const engine::Vector3& 
     QelActiveObject* best = nullptr;
     float bound = std::numeric_limits<float>::infinity();
     for (Player* mate : m_teammateList) {
-        if (!Usable(mate)) continue;
+        if (!(mate && mate->IsTargetable())) continue;
         const float d = SqrDistance(PositionOf(mate), position);
         if (d < bound) {
             best = mate;
@@ -368,10 +351,10 @@ QelActiveObject* GameBattle::GetNearestObjFromTargetList(const engine::Vector3& 
 
 QelActiveObject* GameBattle::GetNearestObjFromTargetList(Character* source) const {
     if (!source) return nullptr;
-    // 1. A valid locked target of the other side stays.
-    if (QelActiveObject* locked = source->lockedTarget; Usable(locked) && locked->clique != source->clique)
+    // A valid locked target of the other side stays.
+    if (QelActiveObject* locked = source->lockedTarget;
+        (locked && locked->IsTargetable()) && locked->clique != source->clique)
         return locked;
-    // 2.-3.
     if (source->clique == Clique::Player) {
         float unused = 0.0f;
         return GetNearestObjFromComputerList(PositionOf(source), unused);
@@ -388,7 +371,7 @@ QelActiveObject* GameBattle::GetNearestObjFromTargetList(Character* source) cons
 QelActiveObject* GameBattle::GetNearestObjFromTargetListWithDistance(Character* source,
                                                                      float& distance) const {
     if (!source) return nullptr;
-    if (QelActiveObject* locked = source->lockedTarget; Usable(locked)) {
+    if (QelActiveObject* locked = source->lockedTarget; (locked && locked->IsTargetable())) {
         distance = SqrDistance(PositionOf(locked), PositionOf(source));
         return locked;
     }
@@ -408,7 +391,7 @@ QelActiveObject* GameBattle::GetRandomObjFromTargetList(Character* source, bool 
         // Drawn among the enemies that can still be hit.
         std::vector<QelActiveObject*> candidates;
         for (QelActiveObject* obj : m_cliqueComputerList)
-            if (Usable(obj)) candidates.push_back(obj);
+            if ((obj && obj->IsTargetable())) candidates.push_back(obj);
         if (candidates.empty()) return nullptr;
         return candidates[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(candidates.size())))];
@@ -430,19 +413,16 @@ QelActiveObject* GameBattle::GetRandomObjFromTargetList(Character* source, bool 
 // ---- Hero control ----
 
 void GameBattle::ChangeCurrentContorlPlayer(Player* player) {
-    // 1.
     if (!player || player == m_player || !player->Alive()) return;
-    // 2.
     Player* previous = m_player;
     if (previous) AddToTeammateList(previous);
     m_player = player;
-    // 3. Outside squad mode the camera flies to the new hero.
+    // Outside squad mode the camera flies to the new hero.
     if (!DataCenter::Save().squadMode) {
         player->CurrentController(true);
         SetCameraMoveAndZoomIn(player, 4.5f - m_cameraViewDisY, 0.1f, 0.45882353f);
         if (previous) previous->CurrentController(false);
     }
-    // 4.
     RemoveFromTeammateList(player);
 }
 

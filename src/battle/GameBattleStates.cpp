@@ -138,10 +138,9 @@ void GameBattle::OnWin(State previous) {
     (void)previous;
     DataState& data = DataCenter::State();
     DataSave& save = DataCenter::Save();
-    // 2.
     m_gameState = State::Win;
     data.battleResult(Defined::BattleResult::Win);
-    // 3.-5. Stars.
+    // Stars.
     const bool flawless = m_player &&
                           static_cast<float>(m_player->Hp()) > 0.5f * static_cast<float>(m_player->hpMax) &&
                           data.battleStars() != 1;
@@ -152,14 +151,13 @@ void GameBattle::OnWin(State previous) {
     int stars = flawless ? 2 : 1;
     if ((flawless && data.battleTime() < limit) || !save.BattleTutorialFinished) stars = 3;
     data.battleStars(stars);
-    // 6. Everyone of the player side stands.
+    // Everyone of the player side stands.
     for (std::size_t i = 0; i < m_cliquePlayerList.size(); ++i) {
         QelActiveObject* obj = m_cliquePlayerList[i];
         if (!obj || !obj->Alive()) continue;
         if (std::shared_ptr<AIState> idle = obj->GetAIState("Idle")) obj->SwitchFSM(idle);
         if (auto* hero = dynamic_cast<Player*>(obj)) hero->SetMove(false, hero->MoveDirection());
     }
-    // 7.
     Show(m_UIGamePanel, false);
     Show(m_UIButtonPause, false);
     if (data.isPVPMode()) {
@@ -171,17 +169,14 @@ void GameBattle::OnWin(State previous) {
             win->SetActive(true);
         }
     }
-    // 8.
     if (save.GetLevelStars(0, Defined::LevelMode::Normal, 1) == 0 && data.selectWorldNode() == 0 &&
         data.selectAreaNode() == 1 && data.selectLevelMode() == Defined::LevelMode::Normal)
         UIUtil::ShowReviewMessageBox();
-    // 9.
     if (save.BattleTutorialFinished) {
         SendResult();
     } else {
         bGetBattleResultData = true;
     }
-    // 10.
     PlayMusic(BackgroundMusicManager::MusicType::BGM_Victory);
 }
 
@@ -201,9 +196,7 @@ void GameBattle::Restart() {
 
 void GameBattle::SetSquadMode(bool enable) {
     DataSave& save = DataCenter::Save();
-    // 1.
     Util::s_squadMode = enable;
-    // 2.-3.
     if (m_squadController) {
         engine::SceneObject* leader = m_squadController->GetSceneObject();
         if (enable && leader && m_player && m_player->GetTransform())
@@ -216,13 +209,11 @@ void GameBattle::SetSquadMode(bool enable) {
         if (auto* event = skills->GetComponent<BattleUIEvent>())
             event->SetManualSkill(static_cast<int>(m_teammateOriginalList.size()));
     if (enable && m_squadController) m_squadController->UpdatePointsPosition();
-    // 4.
     for (std::size_t i = 0; i < m_cliquePlayerList.size(); ++i)
         if (auto* hero = dynamic_cast<Player*>(m_cliquePlayerList[i])) {
             hero->SetSquadMode(enable);
             hero->SetHalo(!enable);
         }
-    // 5.
     if (enable && m_squadController) {
         CameraFocus(m_squadController);
         m_squadController->MoveSpeed(m_squadController->m_originalSpeed);

@@ -32,7 +32,7 @@ void GameBuildingCell::Describe(engine::TypeDescriber<GameBuildingCell>& d) {
 }
 
 void GameBuildingCell::Start() {
-    // 1. The renderer draws the floor's material; the mesh is the component's own.
+    // The renderer draws the floor's material; the mesh is the component's own.
     if (auto* renderer = GetObject().GetComponent<engine::Renderer>()) renderer->SetSharedMaterial(material);
     m_mesh = BuildMesh();
 }
@@ -40,7 +40,7 @@ void GameBuildingCell::Start() {
 std::shared_ptr<engine::Mesh> GameBuildingCell::BuildMesh() const {
     auto mesh = std::make_shared<engine::Mesh>();
     if (cellCountX <= 0 || cellCountY <= 0) return mesh;
-    // 2. The frame's corners; a texture without a size keeps the whole unit square.
+    // The frame's corners; a texture without a size keeps the whole unit square.
     const float width = textureSize.x > 0.0f ? textureSize.x : 1.0f;
     const float height = textureSize.y > 0.0f ? textureSize.y : 1.0f;
     const float uLow = textureFrame.XMin() / width;
@@ -48,7 +48,7 @@ std::shared_ptr<engine::Mesh> GameBuildingCell::BuildMesh() const {
     const float vLow = 1.0f - textureFrame.YMax() / height;
     const float vHigh = 1.0f - textureFrame.YMin() / height;
     const engine::Vector2 corner[2][2] = {{{uLow, vLow}, {uHigh, vLow}}, {{uLow, vHigh}, {uHigh, vHigh}}};
-    // 3. One vertex per grid point, row by row.
+    // One vertex per grid point, row by row.
     const int columns = cellCountX + 1;
     for (int i = 0; i <= cellCountY; ++i)
         for (int j = 0; j <= cellCountX; ++j) {
@@ -56,7 +56,7 @@ std::shared_ptr<engine::Mesh> GameBuildingCell::BuildMesh() const {
             mesh->m_uv.push_back(corner[i % 2][j % 2]);
             mesh->m_colors.emplace_back(1.0f, 1.0f, 1.0f, 1.0f);
         }
-    // 4. Two triangles per cell.
+    // Two triangles per cell.
     for (int i = 0; i < cellCountY; ++i)
         for (int k = 0; k < cellCountX; ++k) {
             const int a = k + (i + 1) * columns;

@@ -136,14 +136,13 @@ std::string Player::Name(CharacterType type) {
 
 void Player::SetGameData(const PlayerData& data) {
     DataConf& conf = DataCenter::Conf();
-    // 1.
     baseAttribute = CharacterAttribute{};
     playerData = std::make_shared<PlayerData>(data);
     std::shared_ptr<const DataConf::HeroData> hero = conf.GetHeroDataByIndex(data.heroIndex);
     heroIndex = data.heroIndex;
     if (hero) iconName = hero->iconFileName;
     m_fixedWeapon = true;
-    // 2. Sums over the worn pieces.
+    // Sums over the worn pieces.
     std::uint16_t resilience = 0, stab = 0;
     float reduce = 0.0f, speedPercent = 0.0f, range = 0.0f, frequency = 0.0f;
     float critFactor = hero ? hero->critDamage : 0.0f;
@@ -160,34 +159,30 @@ void Player::SetGameData(const PlayerData& data) {
         frequency += e->atkFrequencyPercent;
         critFactor += e->critDamagePercent;
     }
-    // 3.
     MoveSpeed((hero ? hero->moveSpeed : 0.0f) * (1.0f + speedPercent));
     baseAttribute.moveSpeed = MoveSpeed();
     originalMoveSpeed = MoveSpeed();
-    // 4. The tutorial battle cannot be lost.
+    // The tutorial battle cannot be lost.
     int maxHp = data.Hp();
     if (!DataCenter::Save().BattleTutorialFinished && !Util::s_debug) maxHp *= 300;
     baseAttribute.hpMax = maxHp;
     hpMax = maxHp;
     Hp(hpMax);
-    // 5.-7.
     reduceDamage = reduce;
     const float damage = data.Damage();
     baseAttribute.damage = NumberSection<float>(damage, damage);
     m_def = data.Defense();
-    // 8.
     critRate = static_cast<std::uint16_t>(data.CritRate());
     m_critDamagePercent = critFactor;
     baseAttribute.critDamage = critFactor * baseAttribute.damage.left;
     critDamage = baseAttribute.critDamage;
-    // 9.
     dodgeRate = static_cast<std::uint16_t>(data.Dodge());
     hitRate = static_cast<std::uint16_t>(data.Hit());
     m_proStab = stab;
     m_atkFrequencyPercent = frequency;
     m_atkRange = range;
     m_proResilience = resilience;
-    // 10. Arena heroes last longer; the builder gives the layer only later, so every hero gets 3.75.
+    // Arena heroes last longer; the builder gives the layer only later, so every hero gets 3.75.
     if (Pvp()) {
         const float factor = Layer() == GameLayer::Enemy ? 5.0f : 3.75f;
         baseAttribute.hpMax = static_cast<int>(static_cast<float>(hpMax) * factor);
@@ -368,19 +363,14 @@ void Player::RegisterStates() {
 
 void Player::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                         const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1.
     Character::Initialize(templ, objectName, position, rotation, layer);
-    // 2.
     m_weaponMap.clear();
     m_weapon = nullptr;
     m_weaponChange = nullptr;
     meleeAble = true;
     shootAble = true;
-    // 3.
     RegisterStates();
-    // 4.
     InitMoveAnimations();
-    // 5.
     if (!hitInfo) hitInfo = std::make_shared<HitInfo>();
     hitInfo->source = this;
     hitInfo->damage = MakeSection(baseAttribute.damage.left, baseAttribute.damage.right);
@@ -388,18 +378,15 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
     hitInfo->critDamage = critDamage;
     hitInfo->hitRate = hitRate;
     hitInfo->stabRate = m_proStab;
-    // 6. The kind replaces the length from its own record.
+    // The kind replaces the length from its own record.
     m_skillTotalCDTime = 20.0f;
     TakeSkillInfo();
-    // 7.
     engine::SceneObject* copy = engine::SceneObject::Create("moveCopy");
     if (engine::SceneObject* root = BattleBufferManager::s_objectRoot.Get())
         copy->GetTransform().SetParent(&root->GetTransform(), false);
     m_moveCopy = copy;
-    // 8.
     if (engine::NavAgent* agent = m_navMeshAgent.Get())
         agent->obstacleAvoidanceType = engine::NavAgent::ObstacleAvoidance::None;
-    // 9.
     if (!audioTalkManager.Get())
         if (engine::SceneObject* wrap = GetSceneObject())
             if (engine::Transform* talk = wrap->GetTransform().Find("AudioTalk"))
@@ -409,20 +396,16 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
 // ---- Update ----
 
 void Player::Update(float deltaTime) {
-    // 1.
     const std::shared_ptr<AIState> current = GetCurrentAIState();
-    // 2.
     if (Alive() && m_move) {
         UpdateLowerBodyMoveDir4();
         if (!animLowerBody.empty() && !AnimationPlaying(animLowerBody))
             AnimationCrossFade(animLowerBody, true, false, 0.1f);
     }
-    // 3.
     Character::Update(deltaTime);
-    // 4.
     UpdateSkillOnAIControl();
     UpdateChangeToAutoControl();
-    // 5. In squad mode the tutorial's skill hint, else the automatic reload.
+    // In squad mode the tutorial's skill hint, else the automatic reload.
     if (SquadMode()) {
         Tutorial* tutorial = Tutorial::Instance();
         engine::SceneObject* point = m_effectPoint.Get();
@@ -449,11 +432,8 @@ void Player::Update(float deltaTime) {
             }
         }
     }
-    // 6.
     if (!Pvp()) UpdateTeleport();
-    // 7.
     UpdateSmoothTurning();
-    // 8.
     if (!DataCenter::Save().BattleTutorialFinished && Hp() <= hpMax / 2.0f) Hp(hpMax);
 }
 
@@ -570,36 +550,29 @@ void Player::SetAnimationsMixing() {
 // ---- Weapons and skills ----
 
 void Player::UseWeapon(int index) {
-    // 1.
     if (m_weapon) m_weapon->SetActive(false);
     m_weapon = nullptr;
-    // 2.
     auto found = m_weaponMap.find(index);
     if (found == m_weaponMap.end() || !found->second) return;
-    // 3.
     m_weaponIndex = index;
     Weapon* weapon = found->second.get();
     m_weapon = weapon;
     weapon->SetActive(true);
-    // 4.
     shootRange = weapon->attribute.attackRange;
     if (Pvp() && Layer() == GameLayer::Enemy) shootRange *= 1.2f;
     shootRange += shootRange * m_atkRange;
-    // 5. From the base values: a revive or a weapon change must not add the bonus again.
+    // From the base values: a revive or a weapon change must not add the bonus again.
     const Weapon::BaseValues& base = weapon->GetBaseValues();
     weapon->attribute.fireFrequency = base.fireFrequency + base.fireFrequency * m_atkFrequencyPercent;
-    // 6.
     if (hitInfo) {
         hitInfo->hitStrength = weapon->attribute.hitStrength;
         hitInfo->repelDistance = weapon->attribute.repelDis;
     }
-    // 7.
     if (HasTalent(Talent::Armsmaster)) {
         weapon->attribute.clip = static_cast<int>((m_clipPercent + 1.0f) * static_cast<float>(base.clip));
         weapon->attribute.reloadTime = base.reloadTime * (m_clipCDTime + 1.0f);
         weapon->Reset();
     }
-    // 8.
     const std::string reloadClip = GetAnimationName("Reload", 1);
     if (HasAnimation(reloadClip)) {
         const float length = AnimationLength(reloadClip);
@@ -607,7 +580,6 @@ void Player::UseWeapon(int index) {
         if (auto squad = std::dynamic_pointer_cast<AIStateSquadGuard>(GetAIState("SquadGuard")))
             squad->ReloadAnimSpeed(length);
     }
-    // 9.
     UpdateWeaponAnimation();
 }
 
@@ -630,26 +602,19 @@ Weapon::WeaponType Player::getWeaponType() const {
 }
 
 void Player::UseSkill(int skillId) {
-    // 1. A kind without a skill record has no skill to use.
+    // A kind without a skill record has no skill to use.
     if (m_bSkillOff || m_bStuck || SkillInCDTime()) return;
-    // 2.
     if (m_skillNeedFindTarget && !DataCenter::Save().squadMode && !m_bCurrentController) {
         UseSkillNeedFindTarget(skillId);
         return;
     }
     GameBattle* battle = GameBattle::Instance();
-    // 3.
     if (AudioTalkManager* talk = audioTalkManager.Get()) talk->PlaySkill(false);
-    // 4.
     if (battle) m_skillCDTime = m_skillTotalCDTime;
-    // 5.
     if (DataCenter::Save().m_bManualUseSkill && battle)
         battle->m_skillCommonalityCDTime = battle->m_skillCommonalityTotalCDTime;
-    // 6.
     Character::UseSkill(skillId);
-    // 7.
     if (HasNavigation()) StopNav(false);
-    // 8.
     const std::shared_ptr<AIState>& current = GetCurrentAIState();
     if (!current || (current->name != "SkillReady" && current->name != "Skill"))
         if (std::shared_ptr<AIState> skill = GetAIState("Skill")) SwitchFSM(skill);
@@ -683,17 +648,26 @@ void Player::SkillEnd() {
     SetGodTime(0.0f);
 }
 
+void Player::SkillLockInput() {
+    m_skillLockedInput = m_bCurrentController && !DataCenter::Save().squadMode;
+    if (m_skillLockedInput) GameBattle::s_bInputLocked = true;
+}
+
+void Player::SkillReleaseInput() {
+    if (m_skillLockedInput) GameBattle::s_bInputLocked = false;
+    m_skillLockedInput = false;
+}
+
 // ---- Hits ----
 
 std::shared_ptr<HitInfo> Player::GetHitInfo() {
     DataConf& conf = DataCenter::Conf();
     using TSA = TeamSpecialAttribute;
     std::shared_ptr<HitInfo> result;
-    // 1.
     if (skillAttack) {
         result = std::make_shared<HitInfo>(*skillHitInfo);
     } else {
-        // 2. An ordinary hit carries the hero's crit rate.
+        // An ordinary hit carries the hero's crit rate.
         if (!hitInfo) return nullptr;
         result = std::make_shared<HitInfo>(*hitInfo);
         result->critRate = critRate;
@@ -726,7 +700,6 @@ std::shared_ptr<HitInfo> Player::GetHitInfo() {
             return sure;
         }
     }
-    // 3.
     if (Util::s_cheatAddDamage > 1.0f) {
         const float upper =
             skillAttack && skillHitInfo->damage ? skillHitInfo->damage->right : baseAttribute.damage.right;
@@ -740,7 +713,7 @@ HitResultInfo Player::OnHit(std::shared_ptr<HitInfo> hit) {
     if (!hit) return Character::OnHit(hit);
     DataConf& conf = DataCenter::Conf();
     using TSA = TeamSpecialAttribute;
-    // 1. Defence and resilience, unless the hit stabs through.
+    // Defence and resilience, unless the hit stabs through.
     const int r = engine::Random::Range(0, 100);
     const bool stab = r < static_cast<int>(hit->stabRate);
     std::shared_ptr<HitInfo> taken = hit;
@@ -752,11 +725,9 @@ HitResultInfo Player::OnHit(std::shared_ptr<HitInfo> hit) {
         taken->damage = MakeSection(std::max(lo - lo * m_def, 0.0f), std::max(hi - hi * m_def, 0.0f));
         taken->critRate = hit->critRate - static_cast<float>(m_proResilience);
     }
-    // 2.
     HitResultInfo result = Character::OnHit(taken);
-    // 3.
     if (!result.isHit) return result;
-    // 4. Resolve: damage and crit damage both from the base values, so repeated hits do not compound.
+    // Resolve: damage and crit damage both from the base values, so repeated hits do not compound.
     if (HasTalent(Talent::Resolve))
         if (auto* res = Record(conf.m_teamAttributeResolve)) {
             const float h = hpMax > 0 ? static_cast<float>(Hp()) / static_cast<float>(hpMax) : 0.0f;
@@ -769,7 +740,6 @@ HitResultInfo Player::OnHit(std::shared_ptr<HitInfo> hit) {
             }
             if (stab) ShowEffect(Effect::heores_Aimed_Shot, m_effectPoint.Get());
         }
-    // 5.-6.
     ApplyEvolutionsOnHit(*hit, result);
     return result;
 }
@@ -777,7 +747,7 @@ HitResultInfo Player::OnHit(std::shared_ptr<HitInfo> hit) {
 void Player::ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result) {
     DataConf& conf = DataCenter::Conf();
     using TSA = TeamSpecialAttribute;
-    // 5. EndBattle: its first probability is a percentage of max hp; once per battle.
+    // EndBattle: its first probability is a percentage of max hp; once per battle.
     if (HasEvolve(Evolve::EndBattle) && !m_finalBattleEnable)
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::EndBattle);
             e && !e->probability.empty() && hpMax > 0) {
@@ -794,7 +764,7 @@ void Player::ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result) {
                 if (hitInfo) hitInfo->critDamage = baseAttribute.critDamage;
             }
         }
-    // 6. Thorns.
+    // Thorns.
     if (HasEvolve(Evolve::Thorns) && hit.source)
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::Thorns)) {
             const int level = EvolveLevel(Evolve::Thorns);
@@ -804,9 +774,8 @@ void Player::ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result) {
 }
 
 HitResultInfo Player::GetHitDamage(const HitInfo& hit) {
-    // 1.
     HitResultInfo result = Character::GetHitDamage(hit);
-    // 2. The shield takes what it can.
+    // The shield takes what it can.
     if (m_shieldHp > 0) {
         if (result.damage < static_cast<float>(m_shieldHp)) {
             const int taken = static_cast<int>(result.damage);
@@ -820,7 +789,6 @@ HitResultInfo Player::GetHitDamage(const HitInfo& hit) {
             HideShield();
         }
     }
-    // 3.
     if (!result.isHit) return result;
     return DamageAfterShield(hit, result);
 }
@@ -829,7 +797,7 @@ HitResultInfo Player::DamageAfterShield(const HitInfo& hit, HitResultInfo result
     DataConf& conf = DataCenter::Conf();
     using TSA = TeamSpecialAttribute;
     QelActiveObject* attacker = hit.source;
-    // 4. LinkedLives: the clique shares the damage; a share that empties an object kills it once.
+    // LinkedLives: the clique shares the damage; a share that empties an object kills it once.
     if (HasTalent(Talent::LinkedLives))
         if (auto* r = Record(conf.m_teamAttributeLinkedLives))
             if (Roll(TSA::LevelValue(r->proShareDamage, TalentLevel(Talent::LinkedLives))))
@@ -845,14 +813,12 @@ HitResultInfo Player::DamageAfterShield(const HitInfo& hit, HitResultInfo result
                         }
                     }
                 }
-    // 5.
     if (HasTalent(Talent::LivingCells))
         if (auto* r = Record(conf.m_teamAttributeLivingCells))
             if (Roll(TSA::LevelValue(r->proResHp, TalentLevel(Talent::LivingCells)))) {
                 ShowEffect(Effect::EFFECT_ADD_HP, GetSceneObject());
                 Hp(Hp() + static_cast<int>(r->resHpPercent * static_cast<float>(hpMax)));
             }
-    // 6.
     if (HasTalent(Talent::VolatileBomb))
         if (auto* r = Record(conf.m_teamAttributeVolatileBomb))
             if (Roll(TSA::LevelValue(r->proBomb, TalentLevel(Talent::VolatileBomb))) && attacker) {
@@ -866,17 +832,15 @@ HitResultInfo Player::DamageAfterShield(const HitInfo& hit, HitResultInfo result
                 BattleBufferManager::Instance()->GenerateBomb(PositionOf(attacker->GetSceneObject()), 3.5f,
                                                               this);
             }
-    // 7.
     if (HasTalent(Talent::ForceField))
         if (auto* r = Record(conf.m_teamAttributeForceField))
             if (Roll(TSA::LevelValue(r->proReduceDamage, TalentLevel(Talent::ForceField))))
                 result.damage -= r->reduceDamagePercent * result.damage;
-    // 8.
     if (HasTalent(Talent::Prayer))
         if (auto* r = Record(conf.m_teamAttributePrayer))
             result.damage -=
                 TSA::LevelValue(r->reduceDamagePercent, TalentLevel(Talent::Prayer)) * result.damage;
-    // 9. A new shield protects from the next hit on.
+    // A new shield protects from the next hit on.
     if (HasEvolve(Evolve::MagneticField))
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::MagneticField)) {
             const int level = EvolveLevel(Evolve::MagneticField);
@@ -888,7 +852,6 @@ HitResultInfo Player::DamageAfterShield(const HitInfo& hit, HitResultInfo result
                     ShowEffect(Effect::EFFECT_ENERGYSHIELD_COVER, m_effectPoint.Get(), -1.0f);
             }
         }
-    // 10.
     if (HasEvolve(Evolve::StrikeBack))
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::StrikeBack)) {
             const int level = EvolveLevel(Evolve::StrikeBack);
@@ -897,12 +860,11 @@ HitResultInfo Player::DamageAfterShield(const HitInfo& hit, HitResultInfo result
                 result.damage = 0.0f;
             }
         }
-    // 11.
     if (HasEvolve(Evolve::Blessed))
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::Blessed))
             if (FineRoll(TSA::EvolveValue(e->probability, EvolveLevel(Evolve::Blessed))))
                 result.damage = 0.0f;
-    // 12. Stealth rolls in whole percent.
+    // Stealth rolls in whole percent.
     if (HasEvolve(Evolve::Stealth))
         if (auto e = conf.GetTeamAttributeEvolveData(Evolve::Stealth)) {
             const int level = EvolveLevel(Evolve::Stealth);
@@ -933,7 +895,6 @@ void Player::HitResult(const HitResultInfo& result) {
         const float p = first ? e->probability[0] : TSA::EvolveValue(e->probability, EvolveLevel(kind));
         return FineRoll(p) ? e.get() : nullptr;
     };
-    // 1.
     if (HasTalent(Talent::Freeze))
         if (auto* r = Record(conf.m_teamAttributeFreeze))
             if (Roll(TSA::LevelValue(r->proReduceMoveSpeedAndAttack, TalentLevel(Talent::Freeze))) &&
@@ -941,7 +902,6 @@ void Player::HitResult(const HitResultInfo& result) {
                 AddBuff(target, Buff::AffectType::MoveSpeed, -r->reduceMoveSpeedAndAttackPercent, r->time);
                 AddBuff(target, Buff::AffectType::ReduceATK, r->reduceMoveSpeedAndAttackPercent, r->time);
             }
-    // 2.
     if (HasTalent(Talent::Splash))
         if (auto* r = Record(conf.m_teamAttributeSplash))
             if (Roll(TSA::LevelValue(r->probability, TalentLevel(Talent::Splash)))) {
@@ -957,7 +917,6 @@ void Player::HitResult(const HitResultInfo& result) {
                     obj->OnHit(splash);
                 }
             }
-    // 3.
     if (HasTalent(Talent::Vampire))
         if (auto* r = Record(conf.m_teamAttributeVampire))
             if (Roll(TSA::LevelValue(r->proResHp, TalentLevel(Talent::Vampire)))) {
@@ -966,7 +925,7 @@ void Player::HitResult(const HitResultInfo& result) {
                 ShowNumber(NumType::Heal, n, m_effectPoint.Get());
                 ShowEffect(Effect::monsters_Vampire_0, m_effectPoint.Get());
             }
-    // 4. Executioner rolls per mille, without the factor.
+    // Executioner rolls per mille, without the factor.
     if (HasTalent(Talent::Executioner))
         if (auto* r = Record(conf.m_teamAttributeExecutioner))
             if (TSA::LevelValue(r->probability, TalentLevel(Talent::Executioner)) >
@@ -974,18 +933,16 @@ void Player::HitResult(const HitResultInfo& result) {
                 m_nextAttackCritTimes = r->critTimes;
                 ShowEffect(Effect::heores_Focus, m_effectPointUpHead.Get());
             }
-    // 5.
     if (HasTalent(Talent::Biobomb))
         if (auto* r = Record(conf.m_teamAttributeBiobomb))
             if (Roll(TSA::LevelValue(r->proBomb, TalentLevel(Talent::Biobomb))))
                 BattleBufferManager::Instance()->GenerateBomb(
                     PositionOf(target ? target->GetSceneObject() : nullptr), 2.5f, this);
-    // 6.
     if (target && target->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER)
         if (auto* e = evolveChance(Evolve::Broken, false); e && target->GetBuffManager())
             AddBuff(target, Buff::AffectType::Defense,
                     -TSA::EvolveValue(e->percent, EvolveLevel(Evolve::Broken)), e->time);
-    // 7.-9. These three use their first probability whatever the level.
+    // These three use their first probability whatever the level.
     if (auto* e = evolveChance(Evolve::Weak, true); e && target && target->GetBuffManager())
         AddBuff(target, Buff::AffectType::ReduceATK, TSA::EvolveValue(e->percent, EvolveLevel(Evolve::Weak)),
                 e->time);
@@ -997,16 +954,13 @@ void Player::HitResult(const HitResultInfo& result) {
         target->OnHit(FixedHit(full));
         target->OnHit(FixedHit(full));
     }
-    // 10.
     if (!result.isCirt) return;
-    // 11.
     if (HasTalent(Talent::Cooling) && SkillInCDTime())
         if (auto* r = Record(conf.m_teamAttributeCooling))
             if (Roll(TSA::LevelValue(r->proNoCd, TalentLevel(Talent::Cooling)))) {
                 m_skillCDTime = std::max(m_skillCDTime - 1.0f, 0.0f);
                 ShowEffect(Effect::heores_Relentless_01, m_effectPointUpHead.Get());
             }
-    // 12.
     if (HasTalent(Talent::SealingTechnique) && target &&
         (target->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
          target->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY))
@@ -1023,7 +977,6 @@ void Player::OnHurt(bool switchHurtState) {
 }
 
 void Player::OnDeath() {
-    // 1.
     willResurgence = false;
     if (HasTalent(Talent::Resurrection))
         if (auto* r = Record(DataCenter::Conf().m_teamAttributeResurrection))
@@ -1033,16 +986,12 @@ void Player::OnDeath() {
         StopNav(true);
         if (engine::NavAgent* agent = m_navMeshAgent.Get()) agent->Enabled(false);
     }
-    // 2.-3.
     Character::OnDeath();
     if (GameBattle* battle = GameBattle::Instance()) battle->AddObjToPlayerDeadList(this);
-    // 4.
     HideShield();
     if (AudioTalkManager* talk = audioTalkManager.Get()) talk->PlayDeath();
-    // 5.
     if (!m_bCurrentController && !Alive() && (!Pvp() || clique == Clique::Player))
         if (std::shared_ptr<AIState> downed = GetAIState("SeriousInjury")) SwitchFSM(downed);
-    // 6.
     DataCenter::State().battleStars(1);
 }
 
@@ -1284,17 +1233,15 @@ void Player::CurrentController(bool value) {
     engine::SceneObject* wrap = GetSceneObject();
     const int site = playerData ? playerData->siteNum : -1;
     if (SquadMode()) {
-        // 1. In squad mode nobody is controlled.
+        // In squad mode nobody is controlled.
         if (wrap) wrap->Layer(m_squadSite == 0 ? GameLayer::Player : GameLayer::Ally);
         m_bCurrentController = false;
         m_bChangeToControl = false;
     } else {
-        // 2.
         m_bCurrentController = value;
         SetHalo(true);
         m_bChangeToControl = false;
         if (value) {
-            // 3.
             std::shared_ptr<AIState> state;
             if (Pvp()) {
                 if (Util::s_pvp_atutoPlay) {
@@ -1323,7 +1270,6 @@ void Player::CurrentController(bool value) {
             return;
         }
     }
-    // 4.
     if (Alive() || willResurgence) {
         if (DataCenter::Save().squadMode) {
             if (auto squad = std::dynamic_pointer_cast<AIStateSquadGuard>(GetAIState("SquadGuard"))) {

@@ -102,6 +102,11 @@ public:
     void SkillStart() override;
     void SkillEnd() override;
     bool CheckSkillConditions() override { return !m_bSkillOff && Character::CheckSkillConditions(); }
+    // The input lock of a skill state: set only for the controlled hero outside squad mode, and lifted
+    // on the state's exit exactly when its enter set it, so that a control or squad-mode change during
+    // the skill cannot leave the sticks locked.
+    void SkillLockInput();
+    void SkillReleaseInput();
 
     // ---- Hits ----
     std::shared_ptr<HitInfo> GetHitInfo() override;
@@ -222,6 +227,7 @@ private:
     void ApplyEvolutionsOnHit(const HitInfo& hit, HitResultInfo& result);
 
     bool m_bSkillOff = false;
+    bool m_skillLockedInput = false;
 };
 
 inline Player::Statics Player::s_statics;

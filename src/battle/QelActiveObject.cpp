@@ -89,16 +89,15 @@ void QelActiveObject::Reset() {
 
 HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
     HitResultInfo result;
-    // 1.
     if (!Alive() || !hit) return result;
-    // 2. Damage: the rolled part and the percentage of the current hp, each truncated.
+    // Damage: the rolled part and the percentage of the current hp, each truncated.
     const NumberSection<float>& range = hit->damage ? *hit->damage : NumberSection<float>();
     const int rolled = static_cast<int>(engine::Random::Range(range.left, range.right));
     const int extra = static_cast<int>(hit->percentDamage * static_cast<float>(m_hp));
     const int d = std::max(rolled + extra, 0);
     Hp(m_hp - d);
     result.damage = static_cast<float>(d);
-    // 3. The controlled hero (or any hero in squad mode) locks on; a boss or elite shows in the panel.
+    // The controlled hero (or any hero in squad mode) locks on; a boss or elite shows in the panel.
     if (auto* hero = dynamic_cast<Player*>(hit->source);
         hero && hero->Layer() == GameLayer::Player &&
         (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
@@ -113,7 +112,6 @@ HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
                 battle->UIVisableTarget = this;
             }
     }
-    // 4.
     result.isHit = true;
     result.target = this;
     if (hit->source) hit->source->HitResult(result);
@@ -210,16 +208,14 @@ void QelActiveObject::SwitchFSM(std::shared_ptr<AIState> state) {
         Defer(std::move(state));
         return;
     }
-    // 1. The current state (and its children) ends.
+    // The current state (and its children) ends.
     if (std::shared_ptr<AIState> current = m_state) {
         ExitState(current, state);
         m_state.reset();
     }
-    // 2.
     m_state = state;
     m_lastState.reset();
     if (state) state->NextState(state);
-    // 3.
     if (state) state->Enter();
 }
 
@@ -303,14 +299,13 @@ void QelActiveObject::ChangeToLastAIState() {
 }
 
 void QelActiveObject::UpdateFSM(float deltaTime) {
-    // 1.
     std::shared_ptr<AIState> current = m_state;
     if (!current) return;
-    // 2. Only a request made during this step survives it.
+    // Only a request made during this step survives it.
     current->Update(deltaTime);
     // A switch from inside the step already changed the state: the step ends there.
     if (m_state != current) return;
-    // 3. The next state is read before the old state's exit runs.
+    // The next state is read before the old state's exit runs.
     std::shared_ptr<AIState> next = current->NextState();
     if (next == current) return;
     ExitState(current, next);

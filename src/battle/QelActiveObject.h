@@ -46,6 +46,8 @@ public:
     virtual bool Alive() const { return m_hp > 0; }
     virtual bool Visible() const { return m_visible; }
     virtual void Visible(bool visible) { m_visible = visible; }
+    // A target the battle's searches may pick: alive and shown.
+    bool IsTargetable() const { return Alive() && Visible(); }
     // Full hp and the creation layer again (a pooled object is reused).
     virtual void Reset();
     virtual void Betray(Clique toClique) { clique = toClique; }

@@ -11,10 +11,10 @@ namespace VornQel {
 
 void QelObject::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1. A fresh id.
+    // A fresh id.
     id = s_idCounter;
     s_idCounter += 1;
-    // 2.-3. The name, and the instance named after it and the id (Mike with id 12: "Mike12").
+    // The name, and the instance named after it and the id (Mike with id 12: "Mike12").
     name = objectName;
     m_modelObject.Reset();
     engine::SceneObject* instance = engine::Instantiate(templ, position, engine::Quaternion::Identity());
@@ -26,16 +26,15 @@ void QelObject::Initialize(const engine::SceneObject& templ, const std::string& 
         return;
     }
     instance->Name(objectName + std::to_string(id));
-    // 4. The model child.
+    // The model child.
     TakeModel();
-    // 5. Placement.
+    // Placement.
     instance->GetTransform().Position(position);
     instance->GetTransform().Rotation(rotation);
-    // 6. The layer, on the wrap object only.
+    // The layer, on the wrap object only.
     Layer(layer);
-    // 7. The way back from the scene object.
+    // The way back from the scene object.
     QelObjectStub::BindObject(instance, this);
-    // 8.
     LoadResources();
 }
 
@@ -101,6 +100,11 @@ void QelObject::LookAt(const engine::Transform& target) {
     } else {
         engine::Log::Warning("----------LookAt!!----disY: " + FloatText(disY));
     }
+}
+
+engine::Vector3 PositionOf(const QelObject* obj) {
+    engine::Transform* t = obj ? obj->GetTransform() : nullptr;
+    return t ? t->Position() : engine::Vector3{};
 }
 
 }  // namespace VornQel

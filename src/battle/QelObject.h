@@ -53,6 +53,14 @@ public:
 
     static int IdCounter() { return s_idCounter; }
 
+    // On the user's side: the hero the user plays or a teammate.
+    bool IsHeroSide() const {
+        return objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
+               objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
+    }
+    // The hero the user plays, not a teammate.
+    bool IsPlayer() const { return objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER; }
+
     Defined::OBJECT_TYPE objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
     std::string name;
     int id = 0;
@@ -67,7 +75,7 @@ protected:
 private:
     void TakeModel();
 
-    static int& s_idCounter;  // never reset: ids only grow during a run
+    static int& s_idCounter;  // ids only grow during a run (a test's fresh start resets it)
 public:
     // The statics above, held together so that ResetStatics gives back a new process's values.
     struct Statics {
@@ -80,5 +88,15 @@ public:
 inline QelObject::Statics QelObject::s_statics;
 inline decltype(QelObject::Statics::idCounter)& QelObject::s_idCounter = QelObject::s_statics.idCounter;
 inline void QelObject::ResetStatics() { s_statics = {}; }
+
+// The object's position: its wrap object's, the origin for none or once the wrap object is gone.
+engine::Vector3 PositionOf(const QelObject* obj);
+// Squared distance between two points, and between two objects' positions.
+inline float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return (a - b).SqrMagnitude();
+}
+inline float SqrDistance(const QelObject* a, const QelObject* b) {
+    return SqrDistance(PositionOf(a), PositionOf(b));
+}
 
 }  // namespace VornQel

@@ -41,12 +41,12 @@ QelObject* QelObjectBuffer::GetObject() {
 }
 
 void QelObjectBuffer::AddBuffer(const QelObjectBuffer& other, int maxSize) {
-    // 1. Already at the cap.
+    // Already at the cap.
     if (maxSize != -1 && m_iSize >= maxSize) return;
-    // 2. The new length.
+    // The new length.
     int length = m_iSize + other.m_iSize;
     if (maxSize != -1) length = std::min(length, maxSize);
-    // 3. Own objects first, then the other pool's first ones.
+    // Own objects first, then the other pool's first ones.
     const int taken = length - m_iSize;
     for (int i = 0; i < taken; ++i) m_buff.push_back(other.m_buff[static_cast<std::size_t>(i)]);
     m_iSize = length;

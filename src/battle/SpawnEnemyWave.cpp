@@ -26,7 +26,6 @@ void SpawnEnemyWave::Init(int num) {
 }
 
 void SpawnEnemyWave::SpawnEnemy(EnemySpawnPointMain& point) {
-    // 1.-2.
     if (m_hasSpawnCount >= m_spawnCountTotal || m_spawnInfos.empty()) return;
     m_spawnType = engine::Random::Range(0, static_cast<int>(m_spawnInfos.size()));
     const auto k = static_cast<std::size_t>(m_spawnType);
@@ -42,9 +41,7 @@ void SpawnEnemyWave::SpawnEnemy(EnemySpawnPointMain& point) {
         m_hasSpawnCountEachType.erase(m_hasSpawnCountEachType.begin() + m_spawnType);
         return;
     }
-    // 3.
     if (!pools->HasFreeEnemy(entry.type)) return;
-    // 4.
     m_hasSpawnCount += 1;
     m_hasSpawnCountEachType[k] += 1;
     EnemySpawnPointMain::EnemyWaitSpawnInfo record;
@@ -54,13 +51,11 @@ void SpawnEnemyWave::SpawnEnemy(EnemySpawnPointMain& point) {
     record.eliteType = entry.eliteType;
     record.isBoss = entry.isBoss;
     record.specialAttribute = entry.specialAttribute;
-    // 5.
     if (EnemySpawnWavePoint* marker = spawnPosition.Get()) {
         marker->SpawnEnemy(record);
     } else {
         GameBattle::s_enemyWaitToVisibleList.push_back(record);
     }
-    // 6.
     if (m_hasSpawnCountEachType[k] >= entry.count) {
         m_spawnInfos.erase(m_spawnInfos.begin() + m_spawnType);
         m_hasSpawnCountEachType.erase(m_hasSpawnCountEachType.begin() + m_spawnType);

@@ -30,17 +30,15 @@ bool IsIos() { return engine::Input::Platform() == "IPhonePlayer"; }
 void SquadController::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                  const engine::Vector3& position, const engine::Quaternion& rotation, int) {
     neareastDistanceFromTeammember = std::numeric_limits<float>::max();
-    // 1.
     Character::Initialize(templ, objectName, position, rotation, GameLayer::SquadController);
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_SQUADCONTROLLER;
     MoveSpeed(4.0f);
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    // 2.
     m_meshRenderer.clear();
     for (engine::Renderer* r : wrap->GetComponentsInChildren<engine::Renderer>(true))
         m_meshRenderer.emplace_back(r);
-    // 3. The points are carried on their own parent, which keeps its rotation while the leader aims.
+    // The points are carried on their own parent, which keeps its rotation while the leader aims.
     engine::SceneObject* squadPoints = engine::SceneObject::Create("SquadPoints");
     m_squadPoints = squadPoints;
     squadPoints->GetTransform().Position(wrap->GetTransform().Position());
@@ -50,11 +48,9 @@ void SquadController::Initialize(const engine::SceneObject& templ, const std::st
         if (engine::Transform* p = points[static_cast<std::size_t>(i)])
             p->SetParent(&squadPoints->GetTransform(), true);
     }
-    // 4.
     SquadRadius(1.8f);
     m_teammemberGuardDistance = 5.0f;
     ShowSquadController();
-    // 5.
     if (engine::SceneObject* halo =
             engine::AssetDocument::LoadTemplate("Models/Characters/LeaderHaloSquad")) {
         halo->Name("LeaderHaloSquad");
@@ -62,7 +58,6 @@ void SquadController::Initialize(const engine::SceneObject& templ, const std::st
         halo->GetTransform().LocalPosition({});
         halo->GetTransform().LocalRotation(engine::Quaternion::Identity());
     }
-    // 6.
     m_enemiesInTargetArea.clear();
 }
 
@@ -80,9 +75,7 @@ void SquadController::SquadRadius(float value) {
 void SquadController::LayOutPoints(bool always) {
     GameBattle* battle = GameBattle::Instance();
     const int n = battle ? static_cast<int>(battle->GetPlayerAliveList().size()) : 0;
-    // 1.
     if (n <= 0 || (n == m_teamCount && !always)) return;
-    // 2.
     m_teamCount = n;
     const float start = (n == 3 || n == 5) ? 90.0f : n == 4 ? 45.0f : 0.0f;
     for (int j = 0; j < n && j < kPointCount; ++j) {
@@ -94,7 +87,6 @@ void SquadController::LayOutPoints(bool always) {
         if (auto* sphere = p->GetObject().GetComponent<engine::SphereCollider>())
             sphere->m_radius = m_teammemberGuardDistance;
     }
-    // 3.
     RefreshSites();
 }
 
@@ -113,7 +105,7 @@ void SquadController::Update(float) {
     engine::Transform* t = GetTransform();
     if (!t) return;
     GameBattle* battle = GameBattle::Instance();
-    // 1. Look-ahead, as far as the controlled hero's weapon reaches.
+    // Look-ahead, as far as the controlled hero's weapon reaches.
     m_enemiesInTargetArea.clear();
     const Player* hero = battle ? battle->GetPlayer() : nullptr;
     const float reach = hero && hero->m_weapon ? hero->m_weapon->attribute.attackRange : 0.0f;
@@ -125,7 +117,7 @@ void SquadController::Update(float) {
         if (hit.collider)
             if (auto* obj = QelObjectStub::GetObject<QelActiveObject>(&hit.collider->GetObject()))
                 m_enemiesInTargetArea.push_back(obj);
-    // 2. While aiming only the leader turns; the formation keeps its orientation.
+    // While aiming only the leader turns; the formation keeps its orientation.
     if (engine::SceneObject* squadPoints = m_squadPoints.Get()) {
         if (m_fire) {
             squadPoints->GetTransform().Position(at);
@@ -135,9 +127,7 @@ void SquadController::Update(float) {
             squadPoints->GetTransform().Rotation(t->Rotation());
         }
     }
-    // 3.
     RefreshSites();
-    // 4.
     switch (m_state) {
         case State::SquadControllerStateMove:
             if (m_move)
@@ -159,7 +149,7 @@ void SquadController::Update(float) {
         case State::SquadControllerStateIdle:
             break;
     }
-    // 5. Wait while the nearest hero is far from its point, go on once one is close.
+    // Wait while the nearest hero is far from its point, go on once one is close.
     const float d = neareastDistanceFromTeammember;
     if (d > 5.0f) {
         m_stayToWait = true;
@@ -170,9 +160,8 @@ void SquadController::Update(float) {
 }
 
 void SquadController::UpdateInput(float left_wparam, float left_lparam, float, float right_lparam) {
-    // 1.
     if (m_bStuck) return;
-    // 2. Left stick; the keyboard axes win where they are read.
+    // Left stick; the keyboard axes win where they are read.
     const float h = IsIos() ? 0.0f : engine::Input::GetAxisRaw("Horizontal");
     const float v = IsIos() ? 0.0f : engine::Input::GetAxisRaw("Vertical");
     const bool released = IsIos() ? left_lparam == 0.0f : (left_wparam == 0.0f && left_lparam == 0.0f);
@@ -198,7 +187,7 @@ void SquadController::UpdateInput(float left_wparam, float left_lparam, float, f
         if (!m_moveKeyDown) MoveKeyDown(true);
         if (!m_fire) FaceAlong(d);
     }
-    // 3. Right stick: an angle of 0 is a release.
+    // Right stick: an angle of 0 is a release.
     if (right_lparam != 0.0f) {
         const engine::Vector3 f = Direction(right_lparam);
         m_right_last_lparam = right_lparam;

@@ -26,10 +26,6 @@ void GiveDoorway(engine::SceneObject& object) {
     if (auto* agent = object.GetComponent<engine::NavAgent>()) agent->areaMask |= kDoorwayArea;
 }
 
-bool IsHero(const QelActiveObject* obj) {
-    return obj && obj->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
-}
-
 }  // namespace
 
 void TriggerEvent::Describe(engine::TypeDescriber<TriggerEvent>& d) {
@@ -70,7 +66,6 @@ void TriggerEvent::SetRooms(bool open, bool touchNodes) {
     }
 }
 
-// 1.
 void TriggerEvent::Start() {
     if (eventType == EventType::SliderDoor) {
         if (engine::Transform* t = GetTransform().Find("UnlockedDoor")) m_unlockedDoor = &t->GetObject();
@@ -88,7 +83,6 @@ bool TriggerEvent::Counts(const engine::SceneObject& object) const {
     return triggerTarget == TriggerTarget::All || static_cast<int>(triggerTarget) == object.Layer();
 }
 
-// 2.
 void TriggerEvent::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.GetObject();
     if (IsDoor())
@@ -108,11 +102,11 @@ void TriggerEvent::OnTriggerEnter(engine::Collider& other) {
     m_triggerTimes += 1;
     switch (eventType) {
         case EventType::SliderDoor:
-            if (IsHero(obj)) SetSquadRadius(1.0f);
+            if ((obj && obj->IsPlayer())) SetSquadRadius(1.0f);
             SendToTargets("Enter");
             break;
         case EventType::ElectricDoor:
-            if (IsHero(obj)) SetSquadRadius(1.0f);
+            if ((obj && obj->IsPlayer())) SetSquadRadius(1.0f);
             break;
         case EventType::SpawnEnemy:
         case EventType::Trap:
@@ -135,7 +129,6 @@ void TriggerEvent::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-// 3.
 void TriggerEvent::OnTriggerExit(engine::Collider& other) {
     engine::SceneObject& object = other.GetObject();
     if (IsDoor()) GiveDoorway(object);
@@ -146,13 +139,12 @@ void TriggerEvent::OnTriggerExit(engine::Collider& other) {
         obj->RemoveImplicate(&GetObject());
     }
     if (!enable) return;
-    if (IsDoor() && IsHero(obj)) SetSquadRadius(1.8f);
+    if (IsDoor() && (obj && obj->IsPlayer())) SetSquadRadius(1.8f);
     if (eventType == EventType::ElectricDoor || !m_objects.empty()) return;
     SendToTargets("Exit");
     if (triggerTimes != -1 && m_triggerTimes >= triggerTimes) engine::Destroy(&GetObject());
 }
 
-// 4.
 void TriggerEvent::Enable(bool value) {
     enable = value;
     if (eventType == EventType::SliderDoor) {
@@ -184,7 +176,6 @@ void TriggerEvent::Enable(bool value) {
     if (IsDoor()) SetRooms(enable, false);
 }
 
-// 5.
 void TriggerEvent::TargetDead(engine::Object* wrapObject) {
     auto* wrap = dynamic_cast<engine::SceneObject*>(wrapObject);
     auto* obj = wrap ? QelObjectStub::GetObject<QelActiveObject>(wrap) : nullptr;
@@ -221,7 +212,6 @@ void SliderDoor::Awake() {
     m_originalPosition = GetTransform().Position();
 }
 
-// 6.
 void SliderDoor::ExecuteEvent(const std::string& eventName) {
     if (eventName == "Enter") {
         m_enable = true;
@@ -244,7 +234,6 @@ void SliderDoor::ExecuteEvent(const std::string& eventName) {
     }
 }
 
-// 7.
 void SliderDoor::Update() {
     const float dt = engine::Clock::DeltaTime();
     const float step = 10.0f * dt;

@@ -162,7 +162,7 @@ engine::SceneObject* Tutorial::ExplainOf(Lesson lesson) const {
     return nullptr;
 }
 
-// 2. Missing panels, cover or indicator are skipped.
+// Missing panels, cover or indicator are skipped.
 void Tutorial::Enter(Lesson lesson) {
     // The sticks are let go while no lesson runs, so that they accept it.
     m_tutorialInProgress = false;
@@ -197,7 +197,6 @@ void Tutorial::Enter(Lesson lesson) {
     }
 }
 
-// 3.
 void Tutorial::End(Lesson lesson) {
     SetDepth(PanelOf(lesson), DepthOf(covePanel.Get()) - 1);
     Show(ExplainOf(lesson), false);

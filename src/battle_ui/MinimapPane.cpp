@@ -119,7 +119,8 @@ void MinimapPane::ReadRooms(float& minX, float& minZ, float& maxX, float& maxZ) 
             const engine::Transform& t = box->GetTransform();
             const engine::Vector3 at = t.Position();
             WalkwayInfo info;
-            info.bound = engine::Rect(at.x, at.z, box->m_size.x * rootScale.x, box->m_size.z * rootScale.z);
+            const engine::Vector3 size = box->m_size.Get();
+            info.bound = engine::Rect(at.x, at.z, size.x * rootScale.x, size.z * rootScale.z);
             info.rotationY = t.EulerAngles().y;
             m_walkwayMarks.push_back(info);
         }

@@ -1,98 +1,358 @@
 #pragma once
-// The hero kinds, one class per playable hero; each adds its active skill to the common hero. So far
-// they are the classes the character builder constructs; their skills come with the hero kinds.
+// The hero kinds, one class per playable hero; each adds its one active skill to the common hero. The
+// character builder constructs the kind and runs its Initialize, which registers the "Skill" state with
+// the kind's callback, takes the skill record and its cool-down and finds the kind's own model parts;
+// after that the kind is reached through the virtual operations of Player, its "Skill" callback and the
+// events of its model's clips.
+//
+// The area skills (Lili, Eva, Halbrecht, Bourne, Mike) and the object-placing skills (Tanya, Vasily,
+// Arnoud, Wesker, Jason) are whole. The dash, beam, projectile and ninja kinds (Chris, Rock, XJohnX,
+// Claire, Clint, Shepard, FireDragon, Zero) have their states, record and automatic-use test; their
+// callbacks play the skill clip with the standard enter and exit until their own effects are added.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "battle/Player.h"
 
 namespace VornQel {
 
+class ArmerBomb;
+class EffectControl;
+class EffectParticleContinuous;
+class EffectPlayedByAnimation;
+class IBAudioEvent;
+class Mine;
+class SkillEmplacement;
+class SupermanFirepower;
+
+// ---- Area skills ----
+
 class PlayerCharacterMike : public Player {
 public:
     PlayerCharacterMike() = default;
-};
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    // The swing clip on the upper body only.
+    void SetAnimationsMixing() override;
+    void OnSkillBat(AIState::AIPhase phase);
 
-class PlayerCharacterChris : public Player {
-public:
-    PlayerCharacterChris() = default;
+    engine::Ref<engine::SceneObject> m_bat;
+    std::vector<engine::Ref<EffectControl>> m_effectSwing;
+    std::uint16_t m_skillCount = 1;
+    std::uint16_t m_skillCounter = 0;
+
+private:
+    void PlayerEffectSwint();
 };
 
 class PlayerCharacterLili : public Player {
 public:
     PlayerCharacterLili() = default;
-};
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    // Her squad's hp, not her surroundings.
+    bool CheckSkillConditions() override;
+    void LoadResources() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    // Her healing pistol is held in one hand.
+    void UseWeapon(int index) override;
+    void OnSkillHeal(AIState::AIPhase phase);
 
-class PlayerCharacterVasily : public Player {
-public:
-    PlayerCharacterVasily() = default;
-};
-
-class PlayerCharacterClaire : public Player {
-public:
-    PlayerCharacterClaire() = default;
-};
-
-class PlayerCharacterFireDragon : public Player {
-public:
-    PlayerCharacterFireDragon() = default;
-};
-
-class PlayerCharacterZero : public Player {
-public:
-    PlayerCharacterZero() = default;
-};
-
-class PlayerCharacterArnoud : public Player {
-public:
-    PlayerCharacterArnoud() = default;
-};
-
-class PlayerCharacterXJohnX : public Player {
-public:
-    PlayerCharacterXJohnX() = default;
-};
-
-class PlayerCharacterClint : public Player {
-public:
-    PlayerCharacterClint() = default;
+    float m_skillExtraHeal = 0.0f;
+    engine::Ref<IBAudioEvent> m_audioSkill;
+    std::vector<QelActiveObject*> m_healTargets;
 };
 
 class PlayerCharacterEva : public Player {
 public:
     PlayerCharacterEva() = default;
-};
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    // One hand; her shots make their targets take more damage.
+    void UseWeapon(int index) override;
+    void OnSkillPollute(AIState::AIPhase phase);
 
-class PlayerCharacterJason : public Player {
-public:
-    PlayerCharacterJason() = default;
-};
-
-class PlayerCharacterTanya : public Player {
-public:
-    PlayerCharacterTanya() = default;
-};
-
-class PlayerCharacterBourne : public Player {
-public:
-    PlayerCharacterBourne() = default;
-};
-
-class PlayerCharacterRock : public Player {
-public:
-    PlayerCharacterRock() = default;
-};
-
-class PlayerCharacterWesker : public Player {
-public:
-    PlayerCharacterWesker() = default;
+    engine::Ref<EffectParticleContinuous> m_PolluteStartEffect;
 };
 
 class PlayerCharacterHalbrecht : public Player {
 public:
     PlayerCharacterHalbrecht() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    // His normal hits may freeze.
+    void UseWeapon(int index) override;
+    void OnSkillFrozen(AIState::AIPhase phase);
+    // The nova, from the skill clip's event.
+    void OnFrozen();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    engine::Ref<engine::SceneObject> m_frozenFistEffect;
+    float m_frozeNovaTime = 3.0f;
+    float m_novaPlus = 0.25f;
+};
+
+class PlayerCharacterBourne : public Player {
+public:
+    PlayerCharacterBourne() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void LoadResources() override;
+    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    // One bullet per shot, one hand.
+    void UseWeapon(int index) override;
+    void OnSkillVolley(AIState::AIPhase phase);
+
+    float m_skillTime = 3.0f;
+    int m_skillDamageCount = 8;
+    float m_skillDamageRadius = 3.0f;
+    float m_skillDamageFrenquency = 0.37f;
+    float m_skillTimer = 0.0f;
+    float m_skillTimerDamage = 0.0f;
+    int m_skillDamageCounter = 0;
+    engine::Ref<EffectParticleContinuous> m_effectSkillVolley;
+    engine::Ref<EffectParticleContinuous> m_effectSkillVolleyFireLeft;
+    engine::Ref<EffectParticleContinuous> m_effectSkillVolleyFireRight;
+    float m_effectSkillVolleyFireFrequency = 0.3f;
+    float m_effectSkillVolleyFireTimer = 0.3f;
+    int m_effectSkillVolleyFireMark = 0;
+    float m_skillReduceSpeed = 0.4f;
+    float m_skillReduceSpeedTime = 5.0f;
+    std::vector<engine::Collider*> m_skillTargets;
+
+private:
+    void VolleyTick(bool last);
+    void ShowLeftPistol(bool show);
+};
+
+// ---- Object-placing skills ----
+
+class PlayerCharacterTanya : public Player {
+public:
+    enum class TalkPhase { Appear = 0, Continued = 1, Disappear = 2 };
+
+    PlayerCharacterTanya();
+    ~PlayerCharacterTanya() override;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    // Then the strike launcher, which may outlive the skill state.
+    void Update(float deltaTime) override;
+    void OnSkillFirepower(AIState::AIPhase phase);
+    void SetEffectTalkPosition() {}
+
+    engine::Ref<EffectPlayedByAnimation> m_effectTalkAppear;
+    engine::Ref<EffectParticleContinuous> m_effectTalkContinued;
+    engine::Ref<EffectPlayedByAnimation> m_effectTalkDisappear;
+    engine::Ref<engine::SceneObject> m_effectTalkPoint;
+    engine::Ref<engine::SceneObject> m_talkAppearGO;
+    engine::Ref<engine::SceneObject> m_talkContinuedGO;
+    engine::Ref<engine::SceneObject> m_talkDisappearGO;
+    float m_tiemr = 0.0f;
+    std::vector<std::unique_ptr<SupermanFirepower>> m_firepowers;
+    int m_iFirepowerCount = 6;
+    int m_iCurrentFirepower = 0;
+    bool m_bLanchFirepower = false;
+    float m_fLanchFirepowerFrequency = 0.2f;
+    engine::Ref<IBAudioEvent> m_audioSkill;
+    TalkPhase m_talkPhase = TalkPhase::Appear;
+    float m_checkSkillTimer = 0.0f;
+
+private:
+    void EnterTalk(TalkPhase phase);
+    void UpdateTalk(float deltaTime);
+    void LaunchFirepower(float deltaTime);
+};
+
+// Vasily and Arnoud: the same skill with their own turret.
+class PlayerCharacterVasily : public Player {
+public:
+    PlayerCharacterVasily();
+    ~PlayerCharacterVasily() override;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    void OnSkillEmplacement(AIState::AIPhase phase);
+    void PutEmplacement();
+
+    std::unique_ptr<SkillEmplacement> m_emplacement;
+    engine::Ref<engine::SceneObject> m_skillEmplacementPointForward;
+    engine::Ref<engine::SceneObject> m_skillEmplacementPointBack;
+    float m_emplacementAppearTimer = 0.0f;
+    float m_checkSkillTimer = 0.0f;
+};
+
+class PlayerCharacterArnoud : public Player {
+public:
+    PlayerCharacterArnoud();
+    ~PlayerCharacterArnoud() override;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    void OnSkillEmplacement(AIState::AIPhase phase);
+    void PutEmplacement();
+
+    std::unique_ptr<SkillEmplacement> m_emplacement;
+    engine::Ref<engine::SceneObject> m_skillEmplacementPointForward;
+    engine::Ref<engine::SceneObject> m_skillEmplacementPointBack;
+    float m_emplacementAppearTimer = 0.0f;
+    float m_checkSkillTimer = 0.0f;
+};
+
+class PlayerCharacterWesker : public Player {
+public:
+    PlayerCharacterWesker();
+    ~PlayerCharacterWesker() override;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    void OnSkillBomb(AIState::AIPhase phase);
+    void PutBomb();
+    // The position of the next bomb point; past the last point it starts again at the first.
+    engine::Vector3 GetBombPoint();
+
+    std::shared_ptr<HitInfo> m_bombBuff;  // not used
+    std::vector<std::unique_ptr<ArmerBomb>> m_bombs;
+    std::vector<engine::Ref<engine::SceneObject>> m_skillBombPoints;
+    int m_iSearchPointIndex = 0;
+    float m_fPutBombFrequency = 1.0f / 6.0f;
+    float m_timer = 0.0f;
+    int m_iCurrentBomb = 0;
+    int m_iBombCount = 6;
+    float m_checkSkillTimer = 0.0f;
+
+private:
+    bool m_loggedFewPoints = false;
+};
+
+class PlayerCharacterJason : public Player {
+public:
+    PlayerCharacterJason();
+    ~PlayerCharacterJason() override;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    // Then every mine still lying goes off.
+    void OnDeath() override;
+    void OnSkillSetMine(AIState::AIPhase phase);
+    // Lays the ring, from the skill clip's event.
+    void SetMine();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    int m_mineCount = 4;
+    float m_setMineRadius = 3.0f;
+    float m_mineExplodeRadius = 2.5f;
+    std::vector<std::unique_ptr<Mine>> m_mineBuffer;
+    engine::Ref<IBAudioEvent> m_audioSkill;
+    float m_checkSkillTimer = 0.0f;
+
+private:
+    void CreateMine();
+    void DetonateLyingMines();
+};
+
+// ---- Dash, beam, projectile and ninja kinds: their skills' own effects come later ----
+
+class PlayerCharacterChris : public Player {
+public:
+    PlayerCharacterChris() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    void OnSkillDash(AIState::AIPhase phase);
+};
+
+class PlayerCharacterRock : public Player {
+public:
+    PlayerCharacterRock() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    void OnSkillDash(AIState::AIPhase phase);
+};
+
+class PlayerCharacterXJohnX : public Player {
+public:
+    PlayerCharacterXJohnX() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillChestLaser(AIState::AIPhase phase);
+};
+
+class PlayerCharacterClaire : public Player {
+public:
+    PlayerCharacterClaire() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillVolley(AIState::AIPhase phase);
+};
+
+class PlayerCharacterClint : public Player {
+public:
+    PlayerCharacterClint() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillTwoGun(AIState::AIPhase phase);
 };
 
 class PlayerCharacterShepard : public Player {
 public:
     PlayerCharacterShepard() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillBlackhole(AIState::AIPhase phase);
+};
+
+class PlayerCharacterFireDragon : public Player {
+public:
+    PlayerCharacterFireDragon() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillShadowKill(AIState::AIPhase phase);
+};
+
+class PlayerCharacterZero : public Player {
+public:
+    PlayerCharacterZero() = default;
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Player::Initialize;
+    bool CheckSkillConditions() override;
+    void OnSkillSummonDragon(AIState::AIPhase phase);
 };
 
 }  // namespace VornQel

@@ -33,10 +33,9 @@ void AIState::Update(float deltaTime) {
     // Kept alive for the whole step: a callback may replace or drop this state meanwhile.
     std::shared_ptr<AIState> self = shared_from_this();
     const unsigned exits = m_exitCount;
-    // 1.
     NextState(self);
     m_continueUpdate = true;
-    // 2. The child first.
+    // The child first.
     if (std::shared_ptr<AIState> child = m_childState) {
         child->Update(deltaTime);
         if (m_exitCount != exits) return;  // ended from inside the child's step: nothing more runs here
@@ -51,7 +50,6 @@ void AIState::Update(float deltaTime) {
             }
         }
     }
-    // 3.
     if (m_continueUpdate) OnUpdate(deltaTime);
 }
 

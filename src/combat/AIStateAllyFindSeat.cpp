@@ -2,12 +2,12 @@
 
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 #include "engine/core/Random.h"
 
 namespace VornQel {
 
-using namespace CompanionSteps;
+using namespace CompanionStates;
 
 AIStateAllyFindSeat::AIStateAllyFindSeat(QelActiveObject* owner, std::string stateName,
                                          Controller stateController)
@@ -35,7 +35,6 @@ void AIStateAllyFindSeat::OnEnter() {
 void AIStateAllyFindSeat::OnUpdate(float deltaTime) {
     if (!m_character) return;
     Player& hero = *m_character;
-    // 1.
     if (m_phase == Phase::Move) {
         animName = hero.animLowerBody;
         if (hero.HasNavigation()) {
@@ -48,7 +47,6 @@ void AIStateAllyFindSeat::OnUpdate(float deltaTime) {
         }
         if (AutoAttack()) UpdateAttack();
     }
-    // 2.
     const float follow = FollowDistance(hero);
     if (m_aroundTarget && SqrDistance(&hero, m_aroundTarget) > follow * follow)
         hero.ChangeAIState("AllyFollow", false);

@@ -2,13 +2,13 @@
 
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 #include "data/Util.h"
 #include "engine/core/Random.h"
 
 namespace VornQel {
 
-using namespace CompanionSteps;
+using namespace CompanionStates;
 
 AIStateAllyGuard::AIStateAllyGuard(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
@@ -61,7 +61,6 @@ void AIStateAllyGuard::OnUpdate(float deltaTime) {
     Player& hero = *m_character;
     if (GameBattle* battle = GameBattle::Instance()) m_aroundTarget = battle->GetPlayer();
     switch (m_phase) {
-        // 1.
         case Phase::Attack:
             if (Util::s_allyMoveAttack) m_time += deltaTime;
             if (m_time >= m_fCurrentStayTime) {
@@ -74,11 +73,9 @@ void AIStateAllyGuard::OnUpdate(float deltaTime) {
                 stateToStay();
             }
             break;
-        // 2.
         case Phase::Move:
             UpdateMove(deltaTime);
             break;
-        // 3.
         case Phase::Stay:
             m_time += deltaTime;
             if (m_time >= m_fCurrentStayTime) {
@@ -94,7 +91,6 @@ void AIStateAllyGuard::OnUpdate(float deltaTime) {
         case Phase::Idle:
             break;
     }
-    // 4.
     m_guardDistance = FollowDistance(hero);
     if (m_aroundTarget && SqrDistance(&hero, m_aroundTarget) > m_guardDistance * m_guardDistance)
         hero.ChangeAIState("AllyFollow", false);

@@ -53,19 +53,16 @@ void AIStateAutoControl::UpdateLegs(float deltaTime) {
 
 void AIStateAutoControl::OnUpdate(float deltaTime) {
     Character& c = *m_character;
-    // 1.
     UpdateLegs(deltaTime);
     QelActiveObject* target = HeroControl::FindTarget(c);
     const float range = c.shootRange * c.shootRange;
     if (m_state == State::Idle) {
-        // 2.
-        if (!HeroControl::Usable(target) || HeroControl::SqrDistance(c, *target) > range - kStartFireMargin)
-            return;
+        if (!(target && target->Alive()) || SqrDistance(&c, target) > range - kStartFireMargin) return;
         c.SetFire(true, c.FaceDirection());
         Push(c.GetAIState("UpperFire"));
         m_state = State::Fire;
-    } else if (!HeroControl::Usable(target) || HeroControl::SqrDistance(c, *target) > range) {
-        // 3. The reload is the hero's own update's business.
+    } else if (!(target && target->Alive()) || SqrDistance(&c, target) > range) {
+        // The reload is the hero's own update's business.
         Pop();
         c.ChangeAIState("FireReady", false);
     }

@@ -1,11 +1,11 @@
 #include "combat/AIStateAvoid.h"
 
 #include "battle/Character.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 
 namespace VornQel {
 
-using namespace CompanionSteps;
+using namespace CompanionStates;
 
 AIStateAvoid::AIStateAvoid(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Character*>(owner)) {}

@@ -11,7 +11,7 @@ AIStateChangeWeapon::AIStateChangeWeapon(Character* character, std::string state
 
 void AIStateChangeWeapon::OnEnter() {
     Character& c = *m_character;
-    if (!HeroControl::IsHero(c)) return;
+    if (!c.IsHeroSide()) return;
     if (HeroControl::Controlled(c)) {
         Push(c.GetAIState("LowerMove"));
     } else if (c.m_move) {
@@ -25,7 +25,7 @@ void AIStateChangeWeapon::OnEnter() {
 
 void AIStateChangeWeapon::OnUpdate(float) {
     Character& c = *m_character;
-    if (!HeroControl::IsHero(c) || c.AnimationPlaying(animName2)) return;
+    if (!c.IsHeroSide() || c.AnimationPlaying(animName2)) return;
     // Entered by an immediate switch there is no last state: a pending next state or the default.
     c.ChangeToLastAIState();
     c.DoChangeWeapon();

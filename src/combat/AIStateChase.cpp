@@ -38,16 +38,14 @@ void AIStateChase::StopNavigation() {
 }
 
 void AIStateChase::OnUpdate(float deltaTime) {
-    // 1.
     AIState::OnUpdate(deltaTime);
     Character* c = m_character;
     engine::Transform* self = c ? c->GetTransform() : nullptr;
     if (!self) return;
-    // 2. The walk loop follows the start clip.
+    // The walk loop follows the start clip.
     if (!animStartMoveName.empty() && !c->AnimationPlaying(animStartMoveName) &&
         !c->AnimationPlaying(animName))
         c->AnimationCrossFade(animName, true, false, 0.2f);
-    // 3.
     target = nullptr;
     if (GameBattle* battle = GameBattle::Instance()) {
         if (!DataCenter::State().isPVPMode()) {
@@ -58,7 +56,6 @@ void AIStateChase::OnUpdate(float deltaTime) {
             if (!target) target = battle->GetNearestObjFromTargetList(self->Position(), c->clique);
         }
     }
-    // 4.
     engine::Transform* at = target ? target->GetTransform() : nullptr;
     if (!target || !target->Alive() || !at) {
         StopNavigation();
@@ -66,27 +63,24 @@ void AIStateChase::OnUpdate(float deltaTime) {
         c->ChangeToDefaultAIState();
         return;
     }
-    // 5.
     const float d2 = (at->Position() - self->Position()).SqrMagnitude();
     if (d2 <= c->meleeRange * c->meleeRange && c->meleeAble) {
-        // 6. The melee state takes over at the end of the frame; the steering goes on until then.
+        // The melee state takes over at the end of the frame; the steering goes on until then.
         PlayStopClip();
         StopNavigation();
         c->ChangeAIState("Melee", true);
     } else if (d2 <= c->shootRange * c->shootRange && c->shootAble) {
-        // 7. An owner without a shoot state walks on.
+        // An owner without a shoot state walks on.
         if (c->ChangeAIState("Shoot", false)) {
             PlayStopClip();
             StopNavigation();
             return;
         }
     } else if (d2 > m_distance * m_distance) {
-        // 8.
         StopNavigation();
         PlayStopClip();
         if (c->ChangeAIState("Idle", false)) return;
     }
-    // 9.
     if (IPathFinding* path = c->GetPathFinding(); path && path->HasNavigation()) {
         path->SetNavDesination(at->Position());
         return;

@@ -16,27 +16,23 @@ AIStateDeath::AIStateDeath(QelActiveObject* owner, std::string stateName, Contro
 void AIStateDeath::OnEnter() {
     QelActiveObject* owner = Owner();
     if (!owner) return;
-    // 1.
     m_bCheckWin = false;
     m_bToResurgence = false;
     m_bToDestroy = false;
     Character* c = m_character;
     if (c) m_characterController = c->m_characterController.Get();
     owner->AnimationStop(owner->animUpperBody);
-    // 2.
     if (c && Reaction::IsEnemy(*c)) {
         const std::string violent = bViolent ? c->GetAnimationName("DeathViolent", 1) : std::string();
         animName = !violent.empty() && c->HasAnimation(violent) ? violent : c->GetAnimationName("Death", 1);
         m_timer = 0.0f;
         m_bToDestroy = true;
     }
-    // 4.-5.
     if (c && Reaction::IsHeroOrAlly(*c)) {
         EnterHero();
         animName = c->GetAnimationNameByWeapon("Death", 1);
         c->animLowerBody = animName;
     }
-    // 3. and 6.
     owner->AnimationCrossFade(animName, false, false, 0.2f);
 }
 
@@ -68,12 +64,11 @@ void AIStateDeath::EnterHero() {
 void AIStateDeath::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
-    // 1. The fall.
+    // The fall.
     Reaction::SlideStep(*c, m_characterController.Get(), m_bRepel, m_timer, m_time, m_direction, m_speed,
                         deltaTime);
-    // 2.
     if (Reaction::IsHeroOrAlly(*c) && !m_bCheckWin && !c->AnimationPlaying(animName)) CheckHeroFall();
-    // 3. Once: the owner is parked by it. (The battle passes the engine's frame time.)
+    // Once: the owner is parked by it. (The battle passes the engine's frame time.)
     if (m_bToDestroy) {
         m_timer += deltaTime;
         if (m_timer >= kDestroyTime) {
@@ -82,7 +77,6 @@ void AIStateDeath::OnUpdate(float deltaTime) {
             return;
         }
     }
-    // 4.
     Reaction::ReviveStep(*c, m_bToResurgence, m_timer, kResurgenceTime, deltaTime);
 }
 

@@ -10,7 +10,7 @@ void AIStateFire::OnUpdate(float) {
     if (controller != Controller::System || !m_activeObject) return;
     QelActiveObject& owner = *m_activeObject;
     QelActiveObject* target = HeroControl::NearestTarget(owner);
-    if (!HeroControl::Usable(target) || HeroControl::SqrDistance(owner, *target) > m_range * m_range) {
+    if (!(target && target->Alive()) || SqrDistance(&owner, target) > m_range * m_range) {
         owner.ChangeToDefaultAIState();
         return;
     }

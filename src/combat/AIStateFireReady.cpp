@@ -11,7 +11,7 @@ AIStateFireReady::AIStateFireReady(Character* character, std::string stateName, 
 
 void AIStateFireReady::OnEnter() {
     Character& c = *m_character;
-    if (!HeroControl::IsHero(c)) return;
+    if (!c.IsHeroSide()) return;
     c.animUpperBody = c.GetAnimationName("ReadyFire", 1);
     animName2 = c.animUpperBody;
     c.AnimationCrossFade(animName2, false, false, 0.2f);
@@ -22,7 +22,7 @@ void AIStateFireReady::OnUpdate(float) {
     auto* hero = dynamic_cast<Player*>(&c);
     const bool manual = hero && !hero->m_bAutoControl;
     if (c.m_move) {
-        // 1. The legs walk while the ready clip plays out.
+        // The legs walk while the ready clip plays out.
         if (!ChildState() || ChildState()->name != "LowerMove") Push(c.GetAIState("LowerMove"));
         if (c.AnimationPlaying(animName2)) return;
         if (manual && HeroControl::Controlled(c))
@@ -30,14 +30,13 @@ void AIStateFireReady::OnUpdate(float) {
         else
             c.ChangeToDefaultAIState();
     } else if (c.m_fire) {
-        // 2. An ally waits.
+        // An ally waits.
         if (c.objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER) return;
         if (manual)
             c.ChangeAIState("Shoot", false);
         else
             c.ChangeToDefaultAIState();
     } else if (!c.AnimationPlaying(animName2)) {
-        // 3.
         c.ChangeToDefaultAIState();
     }
 }

@@ -3,18 +3,13 @@
 #include "battle/Character.h"
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
+#include "combat/HeroControl.h"
 #include "data/Util.h"
 
 namespace VornQel {
 
-using namespace CompanionSteps;
-
-namespace {
-
-bool IsPlayerType(const Character& c) { return c.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER; }
-
-}  // namespace
+using namespace CompanionStates;
 
 AIStateFollow::AIStateFollow(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Character*>(owner)) {}
@@ -23,10 +18,10 @@ void AIStateFollow::OnEnter() {
     if (!m_character) return;
     Character& c = *m_character;
     m_originalSpeed = 0.0f;
-    if (IsPlayerType(c)) {
+    if (c.IsPlayer()) {
         if (WeaponReady(c)) c.AnimationStop(c.animUpperBody);
         animName = c.animLowerBody;
-        if (!Arena() && c.clique == QelActiveObject::Clique::Player) {
+        if (!HeroControl::InArenaBattle() && c.clique == QelActiveObject::Clique::Player) {
             if (GameBattle* battle = GameBattle::Instance()) m_target = battle->GetPlayer();
             m_originalSpeed = c.baseAttribute.moveSpeed * 0.5f;
             c.MoveSpeed(c.MoveSpeed() + m_originalSpeed);
@@ -47,20 +42,17 @@ void AIStateFollow::OnUpdate(float) {
     if (!m_character || !m_target) return;
     Character& c = *m_character;
     const engine::Vector3 targetPosition = PositionOf(m_target);
-    // 1.
     c.MoveDirection(FlatDirection(PositionOf(&c), targetPosition));
-    // 2.
-    if (AutoAttack() && IsPlayerType(c) && !Arena() && Util::s_allyMoveAttack) UpdateAttack();
-    // 3.
+    if (AutoAttack() && c.IsPlayer() && !HeroControl::InArenaBattle() && Util::s_allyMoveAttack)
+        UpdateAttack();
     if (c.HasNavigation()) c.SetNavDesination(targetPosition);
-    // 4.
-    if (Arena()) {
+    if (HeroControl::InArenaBattle()) {
         m_fTargetRange = c.shootRange;
     } else {
         m_fTargetRange = EnemiesAlive() ? 11.0f : Player::ALLY_TOFOLLOW_DIS + 1.0f;
     }
     if (SqrDistance(&c, m_target) < m_fTargetRange * m_fTargetRange * 0.5f) {
-        if (Arena()) {
+        if (HeroControl::InArenaBattle()) {
             c.ChangeToDefaultAIState();
         } else {
             // A plain write, so that a parent running this state as its child replaces it too.

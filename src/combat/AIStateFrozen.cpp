@@ -54,7 +54,6 @@ bool AIStateFrozen::ChildIs(const char* stateName) const {
 void AIStateFrozen::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
-    // 1.
     m_timer += deltaTime;
     if (m_timer >= m_frozenTime) {
         m_timer = 0.0f;
@@ -62,12 +61,11 @@ void AIStateFrozen::OnUpdate(float deltaTime) {
         c->ChangeToDefaultAIState();
         return;
     }
-    // 2.
     if (m_frozenState == FrozenState::Appear && AppearFinished()) {
         m_frozenState = FrozenState::Continue;
         if (c->effectPlayManager) c->effectPlayManager->PlayEffect("FrozenContinue", true);
     }
-    // 3.-4. The upper body of a hero: an empty weapon reloads first.
+    // The upper body of a hero: an empty weapon reloads first.
     if (!Reaction::IsHeroOrAlly(*c) || !c->m_weapon) return;
     if (c->m_weapon->NeedReload()) {
         if (!ChildIs("UpperReload")) Push(c->GetAIState("UpperReload"));
@@ -77,7 +75,6 @@ void AIStateFrozen::OnUpdate(float deltaTime) {
         if (!c->m_weapon->ReloadFinished()) return;
         Pop();
     }
-    // 5.-6.
     auto* hero = dynamic_cast<Player*>(c);
     if (hero && hero->m_bCurrentController && !hero->m_bAutoControl && !hero->m_bHalfAutoControl) {
         ManualFire(deltaTime);

@@ -31,7 +31,7 @@ void AIStateGuard::OnUpdate(float deltaTime) {
     Character* c = m_character;
     if (!c) return;
     const bool enemy = Reaction::IsEnemy(*c);
-    // 1.-2. The phases.
+    // The phases.
     if (m_guardState == GuardState::TurnRound) {
         if (!c->AnimationPlaying(animName2)) {
             m_guardState = GuardState::Idle;
@@ -52,7 +52,6 @@ void AIStateGuard::OnUpdate(float deltaTime) {
             }
         }
     }
-    // 3.
     if (controller != Controller::System) return;
     GameBattle* battle = GameBattle::Instance();
     engine::Transform* self = c->GetTransform();

@@ -22,7 +22,7 @@ void AIStateLowerMove::OnEnter() {
 
 void AIStateLowerMove::OnUpdate(float deltaTime) {
     Character& c = *m_character;
-    if (!HeroControl::IsHero(c)) return;
+    if (!c.IsHeroSide()) return;
     if (!c.m_move) {
         if (c.m_weapon) c.animLowerBody = m_idleClip.Of(c);
         if (animName != c.animLowerBody) {

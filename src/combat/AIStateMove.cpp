@@ -16,12 +16,12 @@ void AIStateMove::SetMove(const engine::Vector3& moveDirection, float) {
 }
 
 void AIStateMove::OnEnter() {
-    if (HeroControl::IsHero(*m_character)) animName = m_character->animLowerBody;
+    if (m_character->IsHeroSide()) animName = m_character->animLowerBody;
 }
 
 void AIStateMove::OnUpdate(float deltaTime) {
     Character& c = *m_character;
-    if (!HeroControl::IsHero(c)) return;
+    if (!c.IsHeroSide()) return;
     animName = c.animLowerBody;
     if (c.m_fire) c.ChangeAIState("MoveShoot", false);
     // Letting go of the stick wins over fire.

@@ -24,7 +24,7 @@ void AIStateMoveShoot::OnEnter() {
     m_reduceSpeed = kSpeedReduction * c.baseAttribute.moveSpeed;
     c.MoveSpeed(c.MoveSpeed() - m_reduceSpeed);
     Weapon* weapon = c.m_weapon;
-    if (HeroControl::IsHero(c)) {
+    if (c.IsHeroSide()) {
         animName = c.animLowerBody;
         c.animUpperBody = c.GetAnimationName("Shoting", 1);
         animName2 = c.animUpperBody;
@@ -41,7 +41,7 @@ void AIStateMoveShoot::OnEnter() {
 QelActiveObject* AIStateMoveShoot::AimAtTarget(bool asFaceDirection) {
     Character& c = *m_character;
     QelActiveObject* target = HeroControl::FindTarget(c);
-    if (!HeroControl::Usable(target)) {
+    if (!(target && target->Alive())) {
         c.ChangeToDefaultAIState();
         return nullptr;
     }
@@ -53,10 +53,9 @@ void AIStateMoveShoot::OnUpdate(float deltaTime) {
     Character& c = *m_character;
     using Type = Defined::OBJECT_TYPE;
     if (c.objectType == Type::OBJECT_TYPE_ALLY) {
-        // 1.
         AimAtTarget(true);
     } else if (c.objectType == Type::OBJECT_TYPE_PLAYER && HeroControl::Controlled(c)) {
-        // 2. The later request wins: stopping while letting go of fire passes through "Shoot".
+        // The later request wins: stopping while letting go of fire passes through "Shoot".
         animName = c.animLowerBody;
         if (!c.m_fire) c.ChangeAIState("FireReady", false);
         if (c.m_move) {
@@ -66,12 +65,9 @@ void AIStateMoveShoot::OnUpdate(float deltaTime) {
             c.ChangeAIState("Shoot", false);
         }
     } else if (c.objectType == Type::OBJECT_TYPE_PLAYER) {
-        // 3.
         if (QelActiveObject* target = AimAtTarget(false))
-            if (HeroControl::SqrDistance(c, *target) > c.shootRange * c.shootRange)
-                c.ChangeToDefaultAIState();
+            if (SqrDistance(&c, target) > c.shootRange * c.shootRange) c.ChangeToDefaultAIState();
     }
-    // 4.
     if (!c.m_fire) return;
     HeroControl::EmitCycle(c, animName2, m_emitTimer, m_emitTime, 0.0f);
 }

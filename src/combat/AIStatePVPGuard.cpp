@@ -5,12 +5,12 @@
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
 #include "combat/AIStateFollow.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 #include "engine/core/Random.h"
 
 namespace VornQel {
 
-using namespace CompanionSteps;
+using namespace CompanionStates;
 
 namespace {
 
@@ -106,11 +106,9 @@ bool AIStatePVPGuard::FindOpponent() {
 void AIStatePVPGuard::OnUpdate(float deltaTime) {
     if (!m_character) return;
     Player& hero = *m_character;
-    // 1.
     if (!FindOpponent()) return;
     const float d = SqrDistance(&hero, m_aroundTarget);
     switch (m_phase) {
-        // 2.
         case Phase::Attack:
             m_time += deltaTime;
             if (m_time >= m_fCurrentStayTime) {
@@ -122,7 +120,7 @@ void AIStatePVPGuard::OnUpdate(float deltaTime) {
                 stateToStay();
             }
             break;
-        // 3. Only arrival ends the walk.
+        // Only arrival ends the walk.
         case Phase::Move:
             animName = hero.animLowerBody;
             if (hero.HasNavigation()) hero.SetNavDesination(m_targetPosition);
@@ -139,7 +137,7 @@ void AIStatePVPGuard::OnUpdate(float deltaTime) {
                 }
             }
             break;
-        // 4. The stay does not advance the timer itself.
+        // The stay does not advance the timer itself.
         case Phase::Stay:
             if (m_time >= m_fCurrentStayTime) {
                 m_time = 0.0f;
@@ -152,7 +150,7 @@ void AIStatePVPGuard::OnUpdate(float deltaTime) {
         case Phase::Idle:
             break;
     }
-    // 5. Out of range: close in.
+    // Out of range: close in.
     if (m_phase != Phase::Move && d > hero.shootRange * hero.shootRange) {
         auto follow = std::dynamic_pointer_cast<AIStateFollow>(StateOf(hero, "AllyFollow"));
         if (follow) follow->SetFollow(m_aroundTarget, hero.shootRange - 2.0f);

@@ -16,13 +16,11 @@ namespace {
 using Type = Defined::OBJECT_TYPE;
 }
 
-bool IsHeroOrAlly(const QelActiveObject& owner) {
-    return owner.objectType == Type::OBJECT_TYPE_PLAYER || owner.objectType == Type::OBJECT_TYPE_ALLY;
-}
+bool IsHeroOrAlly(const QelActiveObject& owner) { return owner.IsHeroSide(); }
 
 bool IsEnemy(const QelActiveObject& owner) { return owner.objectType == Type::OBJECT_TYPE_ENEMY; }
 
-bool IsPlayerType(const QelActiveObject& owner) { return owner.objectType == Type::OBJECT_TYPE_PLAYER; }
+bool IsPlayerType(const QelActiveObject& owner) { return owner.IsPlayer(); }
 
 void StopNavigation(Character& owner) {
     if (IPathFinding* path = owner.GetPathFinding()) path->StopNav(true);

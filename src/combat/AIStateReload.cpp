@@ -16,7 +16,7 @@ AIStateReload::AIStateReload(Character* character, std::string stateName, Contro
 void AIStateReload::OnEnter() {
     Character& c = *m_character;
     Weapon* weapon = c.m_weapon;
-    if (HeroControl::IsHero(c)) {
+    if (c.IsHeroSide()) {
         if (HeroControl::Controlled(c)) {
             Push(c.GetAIState("LowerMove"));
         } else if (c.m_move) {
@@ -36,7 +36,7 @@ void AIStateReload::OnEnter() {
 
 void AIStateReload::KeepUpWithController() {
     Character& c = *m_character;
-    if (HeroControl::Arena()) {
+    if (HeroControl::InArenaBattle()) {
         if (engine::Random::Range(0, 100) < 50) Push(c.GetAIState("Avoid"));
         return;
     }
@@ -45,15 +45,13 @@ void AIStateReload::KeepUpWithController() {
     if (!controlled || controlled == &c) return;
     const float follow = Util::s_allyMoveAttack && battle->IsInBattle() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS
                                                                         : Player::ALLY_TOFOLLOW_DIS;
-    if (HeroControl::SqrDistance(c, *controlled) > follow * follow) Push(c.GetAIState("AllyFollow"));
+    if (SqrDistance(&c, controlled) > follow * follow) Push(c.GetAIState("AllyFollow"));
 }
 
 void AIStateReload::OnUpdate(float) {
     Character& c = *m_character;
-    // 1.
     if (c.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER && !HeroControl::Controlled(c) && !c.m_move)
         KeepUpWithController();
-    // 2.
     Weapon* weapon = c.m_weapon;
     if (weapon && weapon->ReloadFinished()) {
         weapon->DoReload();

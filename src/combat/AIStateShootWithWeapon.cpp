@@ -16,7 +16,7 @@ bool IsEnemy(const Character& c) { return c.objectType == Defined::OBJECT_TYPE::
 AIStateShootWithWeapon::AIStateShootWithWeapon(Character* character, std::string stateName,
                                                Controller stateController)
     : AIState(character, std::move(stateName), stateController), m_character(character) {
-    if (character && HeroControl::IsHero(*character) && character->m_weapon)
+    if (character && character->IsHeroSide() && character->m_weapon)
         animName = character->GetAnimationName("Shoting", 1);
 }
 
@@ -27,7 +27,7 @@ void AIStateShootWithWeapon::OnEnter() {
         if (weapon) m_emitTime = weapon->emitTimeInAnimation;
         c.animLowerBody = c.GetAnimationName("Shoting", 1);
         animName2 = c.animLowerBody;
-    } else if (HeroControl::IsHero(c) && weapon) {
+    } else if (c.IsHeroSide() && weapon) {
         m_emitTime = weapon->emitTimeInAnimation;
         c.animLowerBody = c.GetAnimationName("Idle", 1);
         c.animUpperBody = c.GetAnimationName("Shoting", 1);
@@ -48,18 +48,17 @@ void AIStateShootWithWeapon::OnEnter() {
 void AIStateShootWithWeapon::UpdateEnemy() {
     Character& c = *m_character;
     QelActiveObject* target = c.lockedTarget ? c.lockedTarget : HeroControl::NearestTarget(c);
-    if (!HeroControl::Usable(target)) {
+    if (!(target && target->Alive())) {
         c.ChangeToDefaultAIState();
         return;
     }
     if (engine::Transform* t = target->GetTransform()) c.LookAt(*t);
-    if (HeroControl::SqrDistance(c, *target) > c.shootRange * c.shootRange + 4.0f)
-        c.ChangeAIState("Chase", false);
+    if (SqrDistance(&c, target) > c.shootRange * c.shootRange + 4.0f) c.ChangeAIState("Chase", false);
 }
 
 bool AIStateShootWithWeapon::UpdateAIHero() {
     Character& c = *m_character;
-    if (HeroControl::Arena()) {
+    if (HeroControl::InArenaBattle()) {
         const std::shared_ptr<AIState>& top = c.GetCurrentAIState();
         if (!top || top->name != "GuardPVP") {
             c.ChangeAIState("GuardPVP", false);
@@ -67,12 +66,12 @@ bool AIStateShootWithWeapon::UpdateAIHero() {
         }
     }
     QelActiveObject* target = HeroControl::FindTarget(c);
-    if (!HeroControl::Usable(target)) {
+    if (!(target && target->Alive())) {
         c.ChangeToDefaultAIState();
         return true;
     }
     if (engine::Transform* t = target->GetTransform()) c.LookAt(*t);
-    if (HeroControl::SqrDistance(c, *target) > c.shootRange * c.shootRange) c.ChangeToDefaultAIState();
+    if (SqrDistance(&c, target) > c.shootRange * c.shootRange) c.ChangeToDefaultAIState();
     return true;
 }
 
@@ -89,17 +88,16 @@ bool AIStateShootWithWeapon::UpdateControlled() {
 
 void AIStateShootWithWeapon::OnUpdate(float) {
     Character& c = *m_character;
-    // 1.-3.
     if (IsEnemy(c)) {
         UpdateEnemy();
-    } else if (HeroControl::IsHero(c)) {
+    } else if (c.IsHeroSide()) {
         if (!HeroControl::ManualControlled(c)) {
             if (!UpdateAIHero()) return;
         } else if (!UpdateControlled()) {
             return;
         }
     }
-    // 4. The controlled hero's replay starts at once; others blend into it.
+    // The controlled hero's replay starts at once; others blend into it.
     HeroControl::EmitCycle(c, animName2, m_emitTimer, m_emitTime, HeroControl::Controlled(c) ? 0.0f : 0.2f);
 }
 

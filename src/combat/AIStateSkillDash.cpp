@@ -24,21 +24,17 @@ bool AIStateSkillDash::ControlledHero() const {
 }
 
 void AIStateSkillDash::OnEnter() {
-    // 1.
     AIState::OnEnter();
     Character* c = m_character;
     if (!c) return;
     const bool controlled = ControlledHero();
     GameBattle* battle = GameBattle::Instance();
-    // 2.
     m_lockedInput = controlled;
     m_slowedTime = false;
     if (controlled) GameBattle::s_bInputLocked = true;
-    // 3.
     m_phase = DashPhase::Dash;
     c->AnimationStop(c->animUpperBody);
     c->AnimationStop(c->animLowerBody);
-    // 4.
     if (Reaction::IsHeroOrAlly(*c)) {
         if (engine::Transform* t = c->GetTransform()) c->MoveDirection(t->Forward());
         c->UpdateLowerBodyMoveDir4();
@@ -46,17 +42,14 @@ void AIStateSkillDash::OnEnter() {
         animName2 = c->GetAnimationNameByWeapon("Skill", 1);
         c->animUpperBody = animName2;
     }
-    // 5.
     c->SetAnimationSpeed(animName, 2.0f);
     c->AnimationPlay(animName, true, false);
     c->AnimationPlay(animName2, false, true);
-    // 6.-7.
     m_direction = c->MoveDirection();
     c->SetAttackCollider(true, Kind::Dash, -1);
     c->SetGodTime(std::numeric_limits<float>::infinity());
-    // 8.
     if (controlled && battle) battle->SetCameraZoomIn(m_dashTime, -m_cameraZoomOffes, 1.0f, 0.0f);
-    // 9. The dash timer too: a dash cut off in its fatigue would leave the next one no charge at all.
+    // The dash timer too: a dash cut off in its fatigue would leave the next one no charge at all.
     m_timer = 0.0f;
     m_timerFatigue = 0.0f;
     m_cameraZoomWaitFrameCounter = 0;

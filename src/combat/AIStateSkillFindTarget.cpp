@@ -14,12 +14,11 @@ AIStateSkillFindTarget::AIStateSkillFindTarget(QelActiveObject* owner, std::stri
 }
 
 void AIStateSkillFindTarget::OnUpdate(float deltaTime) {
-    // 1.-2.
     AIState::OnUpdate(deltaTime);
     Character* c = m_character;
     engine::Transform* self = c ? c->GetTransform() : nullptr;
     if (!self || !Reaction::IsHeroOrAlly(*c)) return;
-    // 3. Near the controlled hero first, then near the owner.
+    // Near the controlled hero first, then near the owner.
     QelActiveObject* target = nullptr;
     if (GameBattle* battle = GameBattle::Instance()) {
         Player* controlled = battle->GetPlayer();
@@ -28,13 +27,11 @@ void AIStateSkillFindTarget::OnUpdate(float deltaTime) {
                                                          controlled->clique);
         if (!target) target = battle->GetNearestObjFromTargetList(self->Position(), c->clique);
     }
-    // 4.
     engine::Transform* at = target ? target->GetTransform() : nullptr;
     if (!target || !at) {
         c->UseSkill(0);
         return;
     }
-    // 5.
     if (IPathFinding* path = c->GetPathFinding(); path && path->HasNavigation())
         path->SetNavDesination(at->Position());
     const engine::Vector3 toTarget = at->Position() - self->Position();

@@ -29,15 +29,12 @@ void AIStateSmashSelf::OnUpdate(float deltaTime) {
     QelActiveObject* owner = Owner();
     engine::Transform* t = owner ? owner->GetTransform() : nullptr;
     if (!t) return;
-    // 1.
     if (m_scale) t->LocalScale(t->LocalScale() + t->LocalScale() * (deltaTime * 0.15f));
-    // 2.
     m_timer += deltaTime;
     if (m_timer < m_timeToSmash) {
         owner->SetSplash(true);
         return;
     }
-    // 3.-5.
     m_timer = 0.0f;
     Blast();
 }
@@ -46,10 +43,8 @@ void AIStateSmashSelf::Blast() {
     QelActiveObject* owner = Owner();
     engine::Transform* t = owner->GetTransform();
     const engine::Vector3 at = t->Position();
-    // 3.
     BattleBufferManager::Instance()->GenerateEffectFromBuffer(Defined::EFFECT_TYPE::EFFECT_BOMB_1,
                                                               {at.x, 1.0f, at.z}, 2.0f, nullptr, true);
-    // 4.
     for (engine::Collider* collider : engine::Physics::OverlapSphere(at, m_radius, m_targetLayerMask)) {
         auto* target = collider ? QelObjectStub::GetObject<QelActiveObject>(&collider->GetObject()) : nullptr;
         // The bomber stands inside its own blast when the mask holds its layer: the blast is its death,
@@ -62,7 +57,7 @@ void AIStateSmashSelf::Blast() {
         hit->source = owner;
         target->OnHit(hit);
     }
-    // 5. A bomber whose death was already handled (killed by a hit) is not killed twice.
+    // A bomber whose death was already handled (killed by a hit) is not killed twice.
     owner->SetSplash(false);
     t->LocalScale(m_originalScale);
     auto* enemy = dynamic_cast<Enemy*>(owner);

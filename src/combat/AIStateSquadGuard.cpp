@@ -5,7 +5,7 @@
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
 #include "battle/SquadController.h"
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 #include "combat/HeroControl.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -13,7 +13,7 @@
 
 namespace VornQel {
 
-using namespace CompanionSteps;
+using namespace CompanionStates;
 
 namespace {
 
@@ -79,11 +79,8 @@ void AIStateSquadAttack::OnExit() {
 
 void AIStateSquadAttack::OnUpdate(float deltaTime) {
     if (!m_character) return;
-    // 1.-3.
     if (!Aim()) return;
-    // 4.
     TurnTo(*m_character, m_character->FaceDirection());
-    // 5.
     UpdateFireCycle(deltaTime);
 }
 
@@ -91,20 +88,17 @@ bool AIStateSquadAttack::Aim() {
     Player& hero = *m_character;
     SquadController* leader = m_squadController;
     const engine::Vector3 at = PositionOf(&hero);
-    // 1.
     float d = 0.0f;
     QelActiveObject* target = nullptr;
-    if (Arena()) {
+    if (HeroControl::InArenaBattle()) {
         target = hero.lockedTarget;
     } else if (GameBattle* battle = GameBattle::Instance()) {
         target = battle->GetNearestObjFromTargetListWithDistance(&hero, d);
     }
-    // 2.
     if (leader && leader->m_fire) {
         hero.FaceDirection(leader->FaceDirection());
         return true;
     }
-    // 3.
     if (d != 0.0f && d < hero.shootRange * hero.shootRange) {
         if (!Living(target)) return false;
         const engine::Vector3 there = PositionOf(target);
@@ -308,13 +302,11 @@ bool AIStateSquadGuard::FormationPoint(engine::Vector3& point) const {
 void AIStateSquadGuard::OnUpdate(float deltaTime) {
     if (!m_character) return;
     m_time += deltaTime;
-    // 1.-2.
     if (m_phase == Phase::Idle) {
         UpdateIdle();
     } else if (m_phase == Phase::Move) {
         UpdateMove(deltaTime);
     }
-    // 3.-5.
     UpdateFire();
 }
 
@@ -367,7 +359,6 @@ void AIStateSquadGuard::UpdateFire() {
     Player& hero = *m_character;
     Weapon* weapon = hero.m_weapon;
     if (!weapon) return;
-    // 3.
     if (weapon->NeedReload()) {
         if (m_subState != SubState::Reload) {
             ChangeSubState(SubState::Reload);
@@ -377,16 +368,15 @@ void AIStateSquadGuard::UpdateFire() {
         }
         return;
     }
-    // 4.
     if (m_squadController && m_squadController->m_fire) {
         if (m_subState != SubState::Attack) ChangeSubState(SubState::Attack);
         return;
     }
-    // 5. With a locked target in an arena battle the distance stays 0.
+    // With a locked target in an arena battle the distance stays 0.
     float d = 0.0f;
     QelActiveObject* target = nullptr;
     GameBattle* battle = GameBattle::Instance();
-    if (!Arena()) {
+    if (!HeroControl::InArenaBattle()) {
         hero.lockedTarget = nullptr;
         if (battle) target = battle->GetNearestObjFromTargetListWithDistance(&hero, d);
     } else if (!hero.lockedTarget) {

@@ -24,7 +24,7 @@ void AIStateUpperFire::OnEnter() {
     m_reduceSpeed = kSpeedReduction * c.baseAttribute.moveSpeed;
     c.MoveSpeed(c.MoveSpeed() - m_reduceSpeed);
     Weapon* weapon = c.m_weapon;
-    if (HeroControl::IsHero(c) && weapon) {
+    if (c.IsHeroSide() && weapon) {
         m_emitTime = weapon->emitTimeInAnimation;
         c.animUpperBody = c.GetAnimationName("Shoting", 1);
     }
@@ -43,7 +43,7 @@ void AIStateUpperFire::OnUpdate(float) {
         QelActiveObject* target = HeroControl::FindTarget(c);
         const engine::Transform* own = c.GetTransform();
         const engine::Transform* at = target ? target->GetTransform() : nullptr;
-        if (HeroControl::Usable(target) && own && at && at->Position().y - own->Position().y < kMaxTargetRise)
+        if ((target && target->Alive()) && own && at && at->Position().y - own->Position().y < kMaxTargetRise)
             HeroControl::TurnTo(c, *target, true);
     }
     HeroControl::EmitCycle(c, animName2, m_emitTimer, m_emitTime, 0.0f);

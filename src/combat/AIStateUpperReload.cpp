@@ -11,7 +11,7 @@ AIStateUpperReload::AIStateUpperReload(Character* character, std::string stateNa
 
 void AIStateUpperReload::OnEnter() {
     Character& c = *m_character;
-    if (HeroControl::IsHero(c) && c.m_weapon) {
+    if (c.IsHeroSide() && c.m_weapon) {
         c.animUpperBody = c.GetAnimationName("Reload", 1);
         animName2 = c.animUpperBody;
     }

@@ -20,13 +20,12 @@ ArmerBomb::ArmerBomb(Player* creator) : m_creator(creator) {
 
 void ArmerBomb::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1.
     Character::Initialize(templ, objectName, position, rotation, layer);
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
     BattleBufferManager::ParkUnderActiveRoot(*wrap);
-    // 2. The hero's own copy of its skill record, so that heroes of one kind at different levels each
+    // The hero's own copy of its skill record, so that heroes of one kind at different levels each
     // place their own bombs.
     float chaseSpeed = 0.0f;
     if (m_creator) {
@@ -42,7 +41,6 @@ void ArmerBomb::Initialize(const engine::SceneObject& templ, const std::string& 
         }
     }
     if (chaseSpeed > 0.0f) MoveSpeed(chaseSpeed);
-    // 3.
     auto idle = std::make_shared<AIState>(this, "Idle", AIState::Controller::System);
     idle->SetCustomFunc([this](AIState::AIPhase p) { OnIdle(p); });
     stateChase = std::make_shared<AIStateChase>(this, "Chase", AIState::Controller::System);
@@ -56,7 +54,6 @@ void ArmerBomb::Initialize(const engine::SceneObject& templ, const std::string& 
     AddAIState("Death", death);
     SetDefaultAIState(idle);
     SwitchFSM(idle);
-    // 4.
     m_effectGlitter = wrap->GetComponentInChildren<EffectParticleContinuous>(true);
 }
 
@@ -115,12 +112,11 @@ void ArmerBomb::OnIdle(AIState::AIPhase phase) {
     if (phase != AIState::AIPhase::Update) return;
     m_timer += m_frameTime;
     if (!PlacedObject::Reached(m_timer, kChaseDelay)) return;
-    // 1.
     if (TargetAvailable()) {
         ChangeAIState("Chase", false);
         return;
     }
-    // 2. Nothing came: it blows up where it stands.
+    // Nothing came: it blows up where it stands.
     if (PlacedObject::Reached(m_timer, m_explodeWaitTime + kIdleExtraTime)) {
         PlacedObject::Quake(Defined::CameraQuakeType::Quake_D);
         ChangeAIState("Death", false);

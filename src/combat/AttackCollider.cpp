@@ -12,17 +12,17 @@ void AttackCollider::Awake() {
 }
 
 void AttackCollider::OnTriggerEnter(engine::Collider& other) {
-    // 1. The owner.
+    // The owner.
     if (!belong) return;
     auto* owner = dynamic_cast<Character*>(QelObjectStub::GetObject<QelObject>(belong.Get()));
     if (!owner) return;
     QelObject* entering = QelObjectStub::GetObject<QelObject>(&other.GetObject());
-    // 2. A grab catches instead of hitting.
+    // A grab catches instead of hitting.
     if (type == AttackColliderType::Grab) {
         if (auto* caught = dynamic_cast<Character*>(entering)) owner->AddToGrabList(caught);
         return;
     }
-    // 3. The owner's record, aimed at the target.
+    // The owner's record, aimed at the target.
     IFighter* fighter = entering ? entering->GetFighter() : nullptr;
     if (!fighter || !owner->GetHitInfo() || !owner->GetTransform() || !entering->GetTransform()) return;
     auto hit = std::make_shared<HitInfo>(*owner->GetHitInfo());
@@ -31,10 +31,9 @@ void AttackCollider::OnTriggerEnter(engine::Collider& other) {
     hit->repelDirection = entering->GetTransform()->Position() - from;
     const bool hero = owner->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
     GameBattle* battle = GameBattle::Instance();
-    // 4.
     if (type == AttackColliderType::Bat && hero && battle)
         battle->SetCameraQuake(Defined::CameraQuakeType::Quake_A);
-    // 5. A target straight ahead of a dashing hero goes aside.
+    // A target straight ahead of a dashing hero goes aside.
     if (type == AttackColliderType::Dash && hero) {
         if (battle) battle->SetCameraQuake(Defined::CameraQuakeType::Quake_D);
         const engine::Vector3 forward = owner->GetTransform()->Forward();
@@ -47,10 +46,8 @@ void AttackCollider::OnTriggerEnter(engine::Collider& other) {
             hit->repelDirection.z -= 1.0f;
         }
     }
-    // 6.
     hit->source = owner;
     const HitResultInfo result = fighter->OnHit(hit);
-    // 7.
     if (result.isHit) PlayAttackHitEffect(*hit, *entering);
 }
 

@@ -37,7 +37,6 @@ using EffectType = Defined::EFFECT_TYPE;
 using Attr = SpecialAttribute::AttributeType;
 using AttrEffect = SpecialAttribute::SpecialAttributeEffectType;
 
-constexpr int kEnemyCap = 30;
 constexpr int kSpecialEffectCap = 30;
 constexpr int kPickUps = 30;
 constexpr int kDebugLevelEntry = 18;
@@ -89,18 +88,16 @@ void BattleBufferManager::OnDestroy() {
 }
 
 void BattleBufferManager::Init() {
-    // 1.
     m_effectBuffer.clear();
     m_interactObjectListForUIExhibition.clear();
     m_interactObjectNeedDeleteListForUIExhibition.clear();
-    // 2.
     s_enemySceneObjectRoot = MakeRoot("Enemy");
     s_activeObjectRoot = MakeRoot("ActiveObjects");
     s_effectObjectRoot = MakeRoot("Effect");
     s_bulletObjectRoot = MakeRoot("Bullet");
     s_objectRoot = MakeRoot("objects");
     s_specialEffectObjectRoot = MakeRoot("SpecialEffects", s_effectObjectRoot.Get());
-    // 3. A debug or arena battle plays on a fixed level record.
+    // A debug or arena battle plays on a fixed level record.
     DataConf& conf = DataCenter::Conf();
     const bool arena = DataCenter::State().isPVPMode();
     if (Util::s_debug || arena) {
@@ -108,9 +105,8 @@ void BattleBufferManager::Init() {
         conf.SetCurrentGameLevel(DataCenter::State().selectLevelMode(), kDebugLevelEntry);
         DataCenter::Save().selectLevelDropData(std::make_shared<LevelDropData>());
     }
-    // 4. Before the sizing, which reads the (possibly rebuilt) spawn points.
+    // Before the sizing, which reads the (possibly rebuilt) spawn points.
     conf.LoadEnemySpawnInfoFromDisk();
-    // 5.-7.
     if (!arena) CreateEnemyBuffer();
     CreateGoldBuffer();
     CreateCrystalBuffer();
@@ -156,7 +152,6 @@ QelHalfStaticObject* BattleBufferManager::MakeEffect(const std::string& path, co
 // ---- Enemy pools ----
 
 void BattleBufferManager::CreateEnemyBuffer() {
-    // 1.
     engine::SceneObject* spawnRoot = engine::SceneObject::Find("EnemySpawnPoint");
     if (!spawnRoot) return;
     m_enemyBuffer.emplace();
@@ -179,7 +174,7 @@ void BattleBufferManager::CreateEnemyBuffer() {
     };
     std::vector<Attr> attributes;
     if (chain) {
-        // 2. A level pools, per kind, the most that one point can produce.
+        // A level pools, per kind, the most that one point can produce.
         for (EnemySpawnPointMain* point :
              chain->GetObject().GetComponentsInChildren<EnemySpawnPointMain>(false)) {
             std::vector<std::pair<Enemy::EnemyType, int>> own;
@@ -200,16 +195,15 @@ void BattleBufferManager::CreateEnemyBuffer() {
                 level = std::max(level, count);
             }
         }
-        // 3. Events add up.
+        // Events add up.
         for (EnemySpawnPointEvent* event :
              chain->GetObject().GetComponentsInChildren<EnemySpawnPointEvent>(false)) {
             reserveForFatCook(event->type);
             total(event->type) += event->count;
         }
     }
-    // 4.
     for (const auto& [type, count] : totals) CreateEnemyBufferByType(type, count);
-    // 5. Every listed attribute, duplicates included.
+    // Every listed attribute, duplicates included.
     m_specialEffectBuffer.emplace();
     for (Attr attribute : attributes) CreateSpecialAttributeEffectBufferByType(attribute);
 }
@@ -221,14 +215,12 @@ void BattleBufferManager::CreateEnemyBufferByType(Enemy::EnemyType type, int cou
         engine::Log::Warning("BattleBufferManager: no enemy record for " + Enemy::Name(type));
         return;
     }
-    // 1.
     engine::SceneObject* holder = engine::SceneObject::Create(record->name, s_enemySceneObjectRoot.Get());
-    // 2. Within the cap of the kind.
-    int number = std::min(count, kEnemyCap);
+    // Within the cap of the kind.
+    int number = std::min(count, s_enemyCap);
     const int size = SizeOf(*m_enemyBuffer, type);
-    if (size >= 0 && size + number > kEnemyCap) number = std::max(kEnemyCap - size, 0);
+    if (size >= 0 && size + number > s_enemyCap) number = std::max(s_enemyCap - size, 0);
     if (number <= 0) return;
-    // 3.
     Pool pool(number);
     for (int i = 0; i < number; ++i) {
         std::unique_ptr<Enemy> enemy =
@@ -238,17 +230,14 @@ void BattleBufferManager::CreateEnemyBufferByType(Enemy::EnemyType type, int cou
         pool.AddObj(enemy.get());
         m_owned.push_back(std::move(enemy));
     }
-    // 4.
     AppendOrRegister(*m_enemyBuffer, type, pool, -1);
 }
 
 // ---- Effect pools ----
 
 void BattleBufferManager::CreateEffectBufferByType(EffectType type, int count, int accumulate) {
-    // 1.
     const int size = SizeOf(m_effectBuffer, type);
     if (accumulate != -1 && size >= 0 && accumulate < size) return;
-    // 2.
     auto record = DataCenter::Conf().GetEffectDataByIndex(static_cast<int>(type));
     if (!record) {
         engine::Log::Warning("BattleBufferManager: no effect record " +
@@ -257,9 +246,8 @@ void BattleBufferManager::CreateEffectBufferByType(EffectType type, int count, i
     }
     if (count == -1) count = record->bufferNum;
     if (count <= 0) return;
-    // 3.
     engine::SceneObject* holder = engine::SceneObject::Create(record->fileName, s_effectObjectRoot.Get());
-    // 4. A refused or missing template leaves its slots out.
+    // A refused or missing template leaves its slots out.
     Pool pool(count);
     for (int i = 0; i < count; ++i) {
         QelHalfStaticObject* effect = MakeEffect("Effects/" + record->fileName, record->fileName, holder);
@@ -278,7 +266,6 @@ void BattleBufferManager::CreateEffectBufferByType(EffectType type, int count, i
         obj->SetActive(false);
         pool.AddObj(effect);
     }
-    // 5.
     AppendOrRegister(m_effectBuffer, type, pool, -1);
 }
 
@@ -339,7 +326,7 @@ void BattleBufferManager::CreateFirstEffectObjectsLater(Attr type, const char* w
 }
 
 void BattleBufferManager::CreatePlacedAttributeObjects(Attr type) {
-    // 1. The first effect of the attribute names the pool, the count and the template.
+    // The first effect of the attribute names the pool, the count and the template.
     DataConf& conf = DataCenter::Conf();
     auto record = conf.GetSpecialAttributeData(type);
     if (!record || record->effects.empty()) return;
@@ -358,13 +345,13 @@ void BattleBufferManager::CreatePlacedAttributeObjects(Attr type) {
     }
     const std::string& file = effectRecord->fileName;
     const std::string name = file.substr(file.rfind('/') == std::string::npos ? 0 : file.rfind('/') + 1);
-    // 2. A battle's first tornadoes make the shared seat ring, sized for this battle.
+    // A battle's first tornadoes make the shared seat ring, sized for this battle.
     if (type == Attr::Tornado && !m_tornadoSeatsMade) {
         Tornado::s_allySeat = AllySeat();
         Tornado::s_allySeat.Init(entry.bufferCount);
         m_tornadoSeatsMade = true;
     }
-    // 3. Built, switched off, appended without a cap.
+    // Built, switched off, appended without a cap.
     Pool pool(entry.bufferCount);
     for (int i = 0; i < entry.bufferCount; ++i) {
         std::unique_ptr<QelActiveObject> obj;
@@ -574,12 +561,10 @@ engine::SceneObject* BattleBufferManager::GenerateEffectFromBuffer(EffectType ty
                                                                    const engine::Vector3& position,
                                                                    float time, engine::Transform* bindObject,
                                                                    bool playAudio) {
-    // 1.
     if (type == EffectType::NONE) return nullptr;
     QelHalfStaticObject* effect = GetEffectFromBuffer(type);
     engine::SceneObject* obj = effect ? effect->GetSceneObject() : nullptr;
     if (!obj) return nullptr;
-    // 2.
     engine::Transform& t = obj->GetTransform();
     if (bindObject) {
         t.SetParent(bindObject, false);
@@ -587,7 +572,7 @@ engine::SceneObject* BattleBufferManager::GenerateEffectFromBuffer(EffectType ty
     } else {
         t.Position(position);
     }
-    // 3. A timed request on an effect built without a timer gets one, so that it still ends.
+    // A timed request on an effect built without a timer gets one, so that it still ends.
     auto* timer = obj->GetComponent<QelObjectDestroy>();
     if (time == -1.0f) {
         if (timer) {
@@ -606,22 +591,19 @@ engine::SceneObject* BattleBufferManager::GenerateEffectFromBuffer(EffectType ty
         else
             timer->TimeDestroy(timer->m_time, false);
     }
-    // 4.
     obj->SetActive(true);
     if (auto* group = obj->GetComponent<EffectPlayCombie>())
         group->StartEmit(playAudio);
     else if (auto* control = obj->GetComponent<EffectControl>())
         control->StartEmit(playAudio);
-    // 5.
     return obj;
 }
 
 void BattleBufferManager::GenerateBomb(const engine::Vector3& position, float radius,
                                        QelActiveObject* source) {
     if (!source) return;
-    // 1.
     GenerateEffectFromBuffer(EffectType::EFFECT_BOMB_1, position, 2.0f, nullptr, true);
-    // 2. The source hears nothing back.
+    // The source hears nothing back.
     const int mask = source->clique == QelActiveObject::Clique::Computer ? GameLayer::BitActiveObject
                                                                          : GameLayer::BitEnemy;
     for (engine::Collider* collider : engine::Physics::OverlapSphere(position, radius, mask)) {

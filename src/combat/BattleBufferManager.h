@@ -103,6 +103,8 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverOn;
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
+    // How many enemies of one kind the pools hold at most (a benchmark raises it to measure crowds).
+    static inline int s_enemyCap = 30;
     // The scene roots battle code parents its objects under; the next battle's manager replaces them.
     static engine::Ref<engine::SceneObject>& s_enemySceneObjectRoot;
     static engine::Ref<engine::SceneObject>& s_activeObjectRoot;

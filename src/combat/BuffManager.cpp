@@ -34,14 +34,9 @@ bool ComparesAbsolute(Kind kind) {
            kind == Kind::HpMaxPercent;
 }
 
-bool IsHero(const Character& c) {
-    return c.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
-           c.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
-}
-
 // An effect started "until stopped" that nothing records or stops would hold its pooled object for
 // the rest of the battle: it runs for the record's play time instead when the record has one.
-float UnrecordedTime(Effect type) {
+float RecordPlayTimeOrUntilStopped(Effect type) {
     auto record = DataCenter::Conf().GetEffectDataByIndex(static_cast<int>(type));
     return record && record->playTime != -1.0f ? 0.0f : -1.0f;
 }
@@ -142,18 +137,17 @@ bool BuffManager::Stronger(const Buff& a, const Buff& b) const {
 
 void BuffManager::AddBuff(std::shared_ptr<Buff> given, int accumulateMaxCount) {
     if (!given || !m_character) return;
-    // 1. The holder's own copy.
+    // The holder's own copy.
     auto buff = std::make_shared<Buff>(*given);
     buff->effectCallBack.clear();
     buff->belong = m_character;
     if (!m_character->Alive()) return;
-    // 2. Chance. A sure buff takes no draw: every draw from 0 to 99 would let it hold anyway.
+    // Chance. A sure buff takes no draw: every draw from 0 to 99 would let it hold anyway.
     const int probability = buff->Probability();
     if (probability < 100 && engine::Random::Range(0, 100) > probability) return;
-    // 3.
     buff->m_timer = 0.0f;
     buff->m_interalTimer = 0.0f;
-    // 4. Application count.
+    // Application count.
     const Kind kind = buff->affectType;
     auto held = m_buffs.find(kind);
     if (!m_buffAccumulateCount.count(kind)) {
@@ -175,7 +169,7 @@ void BuffManager::AddBuff(std::shared_ptr<Buff> given, int accumulateMaxCount) {
         }
         count += 1;
     }
-    // 5. The kind's own step; 6. stored when the kind holds nothing afterwards.
+    // The kind's own step; 6. stored when the kind holds nothing afterwards.
     Buff* heldBuff = held == m_buffs.end() ? nullptr : held->second.get();
     const bool keep = ApplyKind(*buff, heldBuff, accumulateMaxCount);
     if (keep && !m_buffs.count(kind)) {
@@ -202,10 +196,10 @@ bool BuffManager::ApplyKind(Buff& buff, Buff* held, int accumulateMaxCount) {
         // The kinds that show something on every application.
         case Kind::SkillAddHp:
             ShowEffect(Effect::EFFECT_ENERGYSHIELD_BEGIN, c.GetSceneObject(),
-                       UnrecordedTime(Effect::EFFECT_ENERGYSHIELD_BEGIN));
+                       RecordPlayTimeOrUntilStopped(Effect::EFFECT_ENERGYSHIELD_BEGIN));
             return held == nullptr;
         case Kind::Exacerbate:
-            ShowEffect(Effect::CURSE, c.GetSceneObject(), UnrecordedTime(Effect::CURSE));
+            ShowEffect(Effect::CURSE, c.GetSceneObject(), RecordPlayTimeOrUntilStopped(Effect::CURSE));
             if (held) {
                 restart(*held);
                 return false;
@@ -243,8 +237,9 @@ bool BuffManager::ApplyKind(Buff& buff, Buff* held, int accumulateMaxCount) {
         m_replacing = false;
     }
     if (kind == Kind::ReduceDamage && c.reduceDamage > 0.0f) {
-        const float time =
-            buff.m_time == -1.0f ? UnrecordedTime(Effect::EFFECT_ENERGYSHIELD_COVER) : buff.m_time;
+        const float time = buff.m_time == -1.0f
+                               ? RecordPlayTimeOrUntilStopped(Effect::EFFECT_ENERGYSHIELD_COVER)
+                               : buff.m_time;
         ShowEffect(Effect::EFFECT_ENERGYSHIELD_COVER, c.m_effectPoint.Get(), time);
     }
     return keep;
@@ -309,7 +304,7 @@ bool BuffManager::Apply(Buff& buff) {
             return true;
         case Kind::Defense: {
             auto* hero = dynamic_cast<Player*>(&c);
-            if (!hero || !IsHero(c)) return false;
+            if (!hero || !c.IsHeroSide()) return false;
             buff.preValue = static_cast<float>(buff.Amount(hero->m_def));
             hero->m_def += buff.preValue;
             return true;
@@ -502,16 +497,15 @@ void BuffManager::Undo(Buff& buff) {
 }
 
 void BuffManager::RemoveBuff(Kind type) {
-    // 1.
     auto it = m_buffs.find(type);
     if (it == m_buffs.end()) return;
     std::shared_ptr<Buff> buff = it->second;
-    // 2. Its effects go back to their pools.
+    // Its effects go back to their pools.
     ParkEffects(*buff);
-    // 3.-4. SkillAddHp shows the shield flash once more as it ends.
+    // SkillAddHp shows the shield flash once more as it ends.
     if (type == Kind::SkillAddHp)
         ShowEffect(Effect::EFFECT_ENERGYSHIELD_BEGIN, m_character->GetSceneObject(),
-                   UnrecordedTime(Effect::EFFECT_ENERGYSHIELD_BEGIN));
+                   RecordPlayTimeOrUntilStopped(Effect::EFFECT_ENERGYSHIELD_BEGIN));
     Undo(*buff);
     m_buffs.erase(type);
     m_buffAccumulateCount.erase(type);
@@ -557,7 +551,7 @@ bool BuffManager::Tick(Buff& buff) {
             }
             c.OnHurt(true);
             ShowNumber(c, NumType::Damge, static_cast<float>(change));
-            ShowEffect(Effect::POISON, c.GetSceneObject(), UnrecordedTime(Effect::POISON));
+            ShowEffect(Effect::POISON, c.GetSceneObject(), RecordPlayTimeOrUntilStopped(Effect::POISON));
             return true;
         }
         case Kind::Knell:
@@ -593,7 +587,7 @@ bool BuffManager::Tick(Buff& buff) {
 
 void BuffManager::UpdateBuffs() {
     const float dt = engine::Clock::DeltaTime();
-    // 1. Timers and ticks, over a snapshot: a death inside a tick removes every buff.
+    // Timers and ticks, over a snapshot: a death inside a tick removes every buff.
     std::vector<std::shared_ptr<Buff>> buffs;
     for (const auto& [kind, buff] : m_buffs) buffs.push_back(buff);
     for (const std::shared_ptr<Buff>& buff : buffs) {
@@ -603,10 +597,8 @@ void BuffManager::UpdateBuffs() {
         buff->m_interalTimer -= buff->m_interal;
         if (!Tick(*buff)) return;
     }
-    // 2.
     for (const auto& [kind, buff] : m_buffs)
         if (buff->m_time != -1.0f && Due(buff->m_timer, buff->m_time)) m_removeBuffs.push_back(kind);
-    // 3.
     std::vector<Kind> queued;
     queued.swap(m_removeBuffs);
     for (Kind kind : queued) RemoveBuff(kind);

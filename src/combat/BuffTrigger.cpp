@@ -100,7 +100,7 @@ void BuffTrigger::Purge() {
 }
 
 void BuffTrigger::OnTriggerEnter(engine::Collider& other) {
-    // 3. Stage colliders and objects that are no character are ignored.
+    // Stage colliders and objects that are no character are ignored.
     if (other.GetObject().Layer() == GameLayer::Stage) return;
     Character* c = CharacterOf(other);
     if (!c) return;

@@ -75,16 +75,16 @@ void Bullet::SetBullet(QelActiveObject* creator, const engine::Vector3& position
 }
 
 bool Bullet::TryHit(QelObject* obj, bool setSource, HitResultInfo& result) {
-    // 1. Only a living fighter of another side.
+    // Only a living fighter of another side.
     if (!obj || !obj->GetFighter() || !hitInfo) return false;
     auto* active = dynamic_cast<QelActiveObject*>(obj);
     if (!active || !active->Alive()) return false;
     if (m_creator && active->clique == m_creator->clique) return false;
-    // 2. Where and from whom.
+    // Where and from whom.
     hitInfo->hitPoint = Position();
     hitInfo->repelDirection = Forward();
     if (setSource) hitInfo->source = m_creator;
-    // 3. The hit.
+    // The hit.
     result = obj->GetFighter()->OnHit(hitInfo);
     return true;
 }
@@ -92,7 +92,7 @@ bool Bullet::TryHit(QelObject* obj, bool setSource, HitResultInfo& result) {
 void Bullet::TriggerEnter(QelObject* obj) {
     HitResultInfo result;
     if (!TryHit(obj, true, result) || !result.isHit) return;
-    // 4. A landed hit ends the bullet.
+    // A landed hit ends the bullet.
     if (ICollider* collider = obj->GetCollider()) {
         collider->OnCollide(this);
         HitEffect();

@@ -32,7 +32,6 @@ void BulletBlackholeLogic::OnTriggerEnter(engine::Collider& other) {
 
 void BulletBlackholeLogic::Update() {
     const float dt = engine::Clock::DeltaTime();
-    // 1.
     m_life += dt;
     if (life <= m_life + engine::Clock::kDueTolerance) {
         if (BattleBufferManager::HasInstance())
@@ -47,7 +46,6 @@ void BulletBlackholeLogic::Update() {
         }
         return;
     }
-    // 2.
     m_dealDmgDelta += dt;
     if (m_dealDmgDelta + engine::Clock::kDueTolerance < damageInterval) return;
     m_dealDmgDelta = 0.0f;

@@ -31,7 +31,7 @@ void BulletDoctor::TriggerEnter(QelObject* obj) {
             }
         }
     }
-    // 4. A landed hit ends the bullet.
+    // A landed hit ends the bullet.
     if (ICollider* collider = obj->GetCollider()) {
         collider->OnCollide(this);
         HitEffect();

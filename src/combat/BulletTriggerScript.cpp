@@ -73,7 +73,7 @@ void BulletTriggerScript::OnTriggerEnter(engine::Collider& other) {
     auto* bullet = QelObjectStub::GetObject<Bullet>(&GetObject());
     if (!bullet || !bullet->attribute) return;
     const int layer = other.GetObject().Layer();
-    // 1. A black hole swallows it.
+    // A black hole swallows it.
     if (layer == GameLayer::Blackhole) {
         bullet->Destroy(false);
         return;
@@ -81,7 +81,7 @@ void BulletTriggerScript::OnTriggerEnter(engine::Collider& other) {
     const Bullet::BulletAttribute& a = *bullet->attribute;
     const QelActiveObject* creator = bullet->GetCreator();
     if (!IsWall(layer)) {
-        // 2. An actor, by damage type.
+        // An actor, by damage type.
         if (a.damageType == DamageType::MULTI) {
             // The re-trigger wait runs on game time; speed 0 never passes it.
             const double now = engine::Clock::Time();
@@ -93,7 +93,7 @@ void BulletTriggerScript::OnTriggerEnter(engine::Collider& other) {
             if (obj && obj->Alive()) bullet->TriggerEnter(obj);
         }
     } else {
-        // 3. A wall; the computer side's bullets pass the walls that only stop the player's.
+        // A wall; the computer side's bullets pass the walls that only stop the player's.
         if (layer == GameLayer::StageEatPlayerBullet && creator &&
             creator->clique == QelActiveObject::Clique::Computer)
             return;
@@ -105,7 +105,6 @@ void BulletTriggerScript::OnTriggerEnter(engine::Collider& other) {
             bullet->HitEffect();
         }
     }
-    // 4.
     m_lashTriggerTime = engine::Clock::Time();
 }
 

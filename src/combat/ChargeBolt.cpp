@@ -31,13 +31,13 @@ void ChargeBolt::Initialize(const engine::SceneObject& templ, const std::string&
 void ChargeBolt::BoltBurst(const engine::Vector3& position) {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    // 1. Placed and shown, timers from zero.
+    // Placed and shown, timers from zero.
     wrap->GetTransform().Position(position);
     wrap->SetActive(true);
     m_burstDelta = 0.0f;
     m_burstLifeDelta = 0.0f;
     if (!hitInfo && owner && owner->GetHitInfo()) hitInfo = std::make_shared<HitInfo>(*owner->GetHitInfo());
-    // 2. Updated once per frame however many grenades moved it: listed only when not listed yet.
+    // Updated once per frame however many grenades moved it: listed only when not listed yet.
     if (GameBattle* battle = GameBattle::Instance()) {
         if (!battle->InInteractObjectList(this)) battle->AddObjToInteractObjectList(this);
     } else if (BattleBufferManager::HasInstance()) {
@@ -49,19 +49,16 @@ void ChargeBolt::BoltBurst(const engine::Vector3& position) {
 }
 
 void ChargeBolt::Update(float deltaTime) {
-    // 1.-2.
     QelActiveObject::Update(deltaTime);
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap || !wrap->ActiveSelf()) return;
-    // 3.
     m_burstDelta += deltaTime;
     m_burstLifeDelta += deltaTime;
-    // 4. The burst of the frame in which the life runs out still happens.
+    // The burst of the frame in which the life runs out still happens.
     if (Due(m_burstDelta, burstInterval)) {
         Burst();
         m_burstDelta = 0.0f;
     }
-    // 5.
     if (Due(m_burstLifeDelta, burstLife)) End();
 }
 
@@ -91,9 +88,8 @@ void ChargeBolt::End() {
 }
 
 void BulletTriigerChargeBolt::OnTriggerEnter(engine::Collider& other) {
-    // 1.
     if (other.GetObject().Layer() == GameLayer::Blackhole) return;
-    // 2. The grenade goes back to its pool and the bolt bursts where it was.
+    // The grenade goes back to its pool and the bolt bursts where it was.
     engine::SceneObject& bullet = GetObject();
     const engine::Vector3 at = bullet.GetTransform().Position();
     const bool enemyShot = bullet.Layer() == GameLayer::BulletCollideEnemy;

@@ -56,7 +56,7 @@ void EffectControl::OnDisable() {
 // ---- EffectParticleContinuous ----
 
 void EffectParticleContinuous::Awake() {
-    // 1. What the effect is made of, inactive parts included, set to the template's looping.
+    // What the effect is made of, inactive parts included, set to the template's looping.
     m_particles = RefsInChildren<engine::ParticleSystem>(GetObject(), true);
     for (auto& ps : m_particles) {
         ps->PlayOnAwake(enableEmission);

@@ -98,12 +98,12 @@ void EffectNumber::UpdatePop(float dt) {
 }
 
 void EffectNumber::UpdateMove(float dt) {
-    // 1. Its life is over: gone at once.
+    // Its life is over: gone at once.
     if (m_timer + engine::Clock::kDueTolerance >= m_time) {
         engine::Destroy(&GetObject());
         return;
     }
-    // 2. Fade, and move the followed world point.
+    // Fade, and move the followed world point.
     m_timer += dt;
     if (label && m_deltaAlpha > 0.0f) label->Alpha(label->Alpha() - label->Alpha() * dt / m_deltaAlpha);
     if (type == NumType::Miss) {
@@ -112,7 +112,7 @@ void EffectNumber::UpdateMove(float dt) {
     } else {
         worldPosition.y += speed * dt;
     }
-    // 3. Onto the screen.
+    // Onto the screen.
     if (engine::Camera* camera = BattleCamera())
         GetTransform().LocalPosition(Util::ScreenPointToUI(camera->WorldToScreenPoint(worldPosition)));
 }
@@ -206,14 +206,14 @@ void EffectNumManager::Generate(NumType type, int num, const engine::Vector3& po
     m_shown.push_back({type, num, pos});
     engine::SceneObject* templ = TemplateOf(type).Get();
     if (!templ) return;
-    // 1. The jittered point: sideways, or for a miss in height.
+    // The jittered point: sideways, or for a miss in height.
     engine::Vector3 point = pos;
     const float jitter = engine::Random::Range(-1.0f, 1.0f);
     if (type == NumType::Miss)
         point.y += jitter;
     else
         point.x += jitter;
-    // 2. A fresh copy beside the template.
+    // A fresh copy beside the template.
     engine::Transform* parent = templ->GetTransform().Parent();
     engine::SceneObject* copy = engine::Instantiate(*templ, parent ? &parent->GetObject() : nullptr);
     if (!copy) return;
@@ -230,7 +230,7 @@ void EffectNumManager::Generate(NumType type, int num, const engine::Vector3& po
     if (type == NumType::Miss)
         number->direction =
             engine::Random::Range(0, 2) == 0 ? EffectNumber::Direction::Left : EffectNumber::Direction::Right;
-    // 3. Shown.
+    // Shown.
     copy->SetActive(true);
 }
 

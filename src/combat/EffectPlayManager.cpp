@@ -15,11 +15,10 @@ engine::Transform* EffectRoot() {
 }  // namespace
 
 EffectPlayManager::EffectPlayManager(QelActiveObject* owner) : m_object(owner) {
-    // 1.-2.
     engine::Transform* root = owner ? owner->GetTransform() : nullptr;
     engine::Transform* effects = root ? root->FindInChildren("Effects") : nullptr;
     if (!effects) return;
-    // 3. An effect whose only component is inactive is a bind point and nothing more.
+    // An effect whose only component is inactive is a bind point and nothing more.
     for (engine::Transform* child : effects->Children()) {
         const std::string& name = child->GetObject().Name();
         if (EffectControl* effect = child->GetObject().GetComponentInChildren<EffectControl>(false)) {

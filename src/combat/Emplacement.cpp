@@ -73,18 +73,15 @@ SkillEmplacement::~SkillEmplacement() {
 void SkillEmplacement::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                   const engine::Vector3& position, const engine::Quaternion& rotation,
                                   int layer) {
-    // 1.
     QelActiveObject::Initialize(templ, objectName, position, rotation, layer);
     objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
     BattleBufferManager::ParkUnderActiveRoot(*wrap);
-    // 2. The hero's skill hit: its hits count as the hero's skill hits.
+    // The hero's skill hit: its hits count as the hero's skill hits.
     if (m_creator && m_creator->skillHitInfo) hitInfo = std::make_shared<HitInfo>(*m_creator->skillHitInfo);
     hitInfo->repelTime = 0.2f;
-    // 3.
     RegisterStates();
-    // 4. and 10.
     TakeParts();
     engine::Transform* model = wrap->GetTransform().Find("Model");
     m_model = model ? &model->GetObject() : nullptr;
@@ -92,9 +89,7 @@ void SkillEmplacement::Initialize(const engine::SceneObject& templ, const std::s
         if (engine::SceneObject* o = disappear->Root()) o->SetActive(false);
     // 5.-6. and 11.
     TakeSkillRecord();
-    // 7.-8.
     BuildBullets();
-    // 9.
     Duration(m_duration);
     m_fireTimer = m_fireFrequence;
 }
@@ -274,13 +269,12 @@ void SkillEmplacement::OnIdle(Phase phase, float deltaTime) {
         return;
     }
     if (phase != Phase::Update) return;
-    // 1. The life runs on while guarding; the rest of the step still runs.
+    // The life runs on while guarding; the rest of the step still runs.
     m_timer += deltaTime;
     if (Reached(m_timer, m_duration)) ChangeAIState("Death", false);
-    // 2.
     QelActiveObject* target = ChooseTarget();
     if (target && target->Alive() && InRange(target)) ChangeAIState("Shoot", false);
-    // 3. The preview: at nothing, where the spine faces.
+    // The preview: at nothing, where the spine faces.
     if (!GameBattle::Instance()) FireCycle(deltaTime);
 }
 
@@ -291,16 +285,14 @@ void SkillEmplacement::OnFire(Phase phase, float deltaTime) {
         return;
     }
     if (phase != Phase::Update) return;
-    // 1.
     m_timer += deltaTime;
     if (Reached(m_timer, m_duration)) ChangeAIState(StateAfterShootingLife(), false);
-    // 2. A target that died is replaced in the same frame.
+    // A target that died is replaced in the same frame.
     if (!m_lockTarget || !m_lockTarget->Alive()) {
         GameBattle* battle = GameBattle::Instance();
         engine::Transform* t = GetTransform();
         m_lockTarget = battle && t ? battle->GetNearestObjFromTargetList(t->Position(), clique) : nullptr;
     }
-    // 3.
     if (m_lockTarget && m_lockTarget->Alive() && InRange(m_lockTarget)) {
         engine::SceneObject* spine = m_spine.Get();
         const engine::Vector3 towards = m_lockTarget->GetTransform()->Position() - GetTransform()->Position();
@@ -308,7 +300,6 @@ void SkillEmplacement::OnFire(Phase phase, float deltaTime) {
         FireCycle(deltaTime);
         return;
     }
-    // 4.
     ChangeToDefaultAIState();
 }
 
@@ -328,7 +319,7 @@ void SkillEmplacement::OnDisappear(Phase phase, float deltaTime) {
 // ---- Shots ----
 
 void SkillEmplacement::FireCycle(float deltaTime) {
-    // 1. The bullet leaves m_emitTime after its clip started.
+    // The bullet leaves m_emitTime after its clip started.
     if (m_emitTimer != -1.0f && AnimationPlaying(m_fireAnimName)) {
         m_emitTimer += deltaTime;
         if (Reached(m_emitTimer, m_emitTime)) {
@@ -336,7 +327,7 @@ void SkillEmplacement::FireCycle(float deltaTime) {
             UpdateFire(deltaTime);
         }
     }
-    // 2. The next clip once a full period has passed since the last bullet.
+    // The next clip once a full period has passed since the last bullet.
     if (Reached(m_fireTimer, m_fireFrequence) && m_emitTimer == -1.0f) {
         m_emitTimer = 0.0f;
         AnimationPlay(m_fireAnimName, false, false);
@@ -345,21 +336,15 @@ void SkillEmplacement::FireCycle(float deltaTime) {
 
 void SkillEmplacement::UpdateFire(float deltaTime) {
     (void)deltaTime;
-    // 1.
     m_iBulletCombo += 1;
     const bool lastShot = m_iBulletCombo > m_bulletEmitCount;
-    // 2.-3.
     EffectFireStart();
     EffectCartridgeEmit();
-    // 4.
     PlayEffectLight();
-    // 5.
     m_fireTimer = 0.0f;
     if (engine::SceneObject* spine = m_spine.Get()) m_bulletRotation = spine->GetTransform().Rotation();
-    // 6.
     if (hitInfo)
         if (engine::Transform* t = GetTransform()) hitInfo->repelDirection = t->Forward();
-    // 7.
     FireBarrels(lastShot);
 }
 
@@ -369,12 +354,10 @@ void SkillEmplacement::Launch(Bullet* bullet, std::shared_ptr<Bullet::BulletAttr
                               engine::Transform* from, float distanceLife) {
     // A shot without a free bullet is skipped.
     if (!bullet || !bullet->GetSceneObject()) return;
-    // 2.
     bullet->Layer(clique == Clique::Computer ? GameLayer::BulletCollideEnemy
                                              : GameLayer::BulletCollidePlayer);
-    // 3. Every bullet deals the turret's hit, in a record of its own.
+    // Every bullet deals the turret's hit, in a record of its own.
     if (std::shared_ptr<HitInfo> hit = GetHitInfo()) bullet->hitInfo = std::make_shared<HitInfo>(*hit);
-    // 4.
     const engine::Vector3 at = from ? from->Position() : GetTransform()->Position();
     bullet->SetBullet(this, std::move(record), at, m_bulletRotation);
     bullet->Emit(distanceLife);
@@ -437,17 +420,15 @@ bool SoldierEmplacement::TakeSkillRecord() {
         engine::Log::Error("SoldierEmplacement: its hero has no SkillArnoud record");
         return false;
     }
-    // 5. The record gives shots per minute.
+    // The record gives shots per minute.
     PeriodFromRate(record->fireFrequence, m_fireFrequence, "SoldierEmplacement");
     m_shootRange = record->range;
     m_duration = record->lifeTime;
-    // 6.
     bulletAttribute->life = 10.0f;
     bulletAttribute->effectHit = static_cast<int>(Defined::EFFECT_TYPE::EFFECT_HIT_5);
     bulletAttribute->damageType = Bullet::BULLET_DAMAGE_TYPE::MULTI;
     bulletAttribute->speed = record->speed;
     bulletAttribute->damageRange = record->damageRadius;
-    // 11.
     TakeSkillDamage();
     return true;
 }
@@ -470,9 +451,9 @@ void SoldierEmplacement::TakeParts() {
 
 void SoldierEmplacement::BuildBullets() {
     constexpr int kRecord = static_cast<int>(Bullet::BULLET_TYPE::EMPLACEMENT_LAST_FIRE);
-    // 7. Four seconds of shots.
+    // Four seconds of shots.
     MakePooledBullets(kRecord, FourSecondsOfShots());
-    // 8. The one bullet of the last shot, in a holder of its own.
+    // The one bullet of the last shot, in a holder of its own.
     auto record = DataCenter::Conf().GetBulletDataByIndex(kRecord);
     const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
     if (templ) m_lastFireBullet = MakeBullet(*templ, record->fileNmae, MakeBulletHolder(record->fileNmae));

@@ -14,7 +14,7 @@ void FireLine::Update() {
     const float dt = engine::Clock::DeltaTime();
     const engine::Vector3 from = startTrs->GetTransform().LocalPosition();
     const engine::Vector3 to = endTrs->GetTransform().LocalPosition();
-    // 1. Travelling.
+    // Travelling.
     if (_lerp <= 1.0f) {
         ptlTrs->GetTransform().LocalPosition(engine::Vector3::Lerp(from, to, _lerp));
         _speed += accel * dt;
@@ -23,12 +23,12 @@ void FireLine::Update() {
         _lerp = length > 0.0f ? _lerp + _speed * dt / length : 2.0f;
         return;
     }
-    // 2. Waiting at the end.
+    // Waiting at the end.
     if (_hold > 0.0f) {
         _hold -= dt;
         return;
     }
-    // 3. A fresh particle object from the start.
+    // A fresh particle object from the start.
     _lerp = 0.0f;
     _speed = speed;
     _hold = holdTime;

@@ -69,7 +69,7 @@ void Gold::FixedUpdate() {
     const float dt = engine::Clock::DeltaTime();
     const engine::Vector3 at = GetTransform().Position();
     if (m_state == 0) {
-        // 1. Lying: taken at once from under the hero after a second, else flying after its idle time.
+        // Lying: taken at once from under the hero after a second, else flying after its idle time.
         const engine::Vector3 ground = AnchorOf(hero->m_effectPointGround, *hero);
         const float dx = ground.x - at.x;
         const float dz = ground.z - at.z;
@@ -81,7 +81,7 @@ void Gold::FixedUpdate() {
         }
         return;
     }
-    // 2. Flying to the head, the distance taken before the move.
+    // Flying to the head, the distance taken before the move.
     const engine::Vector3 v = AnchorOf(hero->m_effectPointUpHead, *hero) - at;
     const float d2 = v.SqrMagnitude();
     GetTransform().Position(at + v.Normalized() * (speed * dt));
@@ -90,7 +90,6 @@ void Gold::FixedUpdate() {
 }
 
 void Gold::Collect(Player& hero) {
-    // 3.
     engine::SceneObject* point = hero.m_effectPoint.Get();
     BattleBufferManager::Instance()->GenerateEffectFromBuffer(Defined::EFFECT_TYPE::gold,
                                                               GetTransform().Position(), 0.0f,

@@ -10,15 +10,6 @@
 
 namespace VornQel {
 
-namespace {
-
-engine::Vector3 PositionOf(const QelObject& o) {
-    const engine::Transform* t = o.GetTransform();
-    return t ? t->Position() : engine::Vector3{};
-}
-
-}  // namespace
-
 const std::string& IdleClip::Of(Character& character) {
     const Weapon* weapon = character.m_weapon;
     const int type = weapon ? static_cast<int>(weapon->type) : -1;
@@ -30,10 +21,7 @@ const std::string& IdleClip::Of(Character& character) {
     return m_name;
 }
 
-bool HeroControl::IsHero(const Character& character) {
-    return character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
-           character.objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
-}
+bool HeroControl::IsHero(const Character& character) { return character.IsHeroSide(); }
 
 Player* HeroControl::Controlled(Character& character) {
     auto* hero = dynamic_cast<Player*>(&character);
@@ -45,22 +33,22 @@ bool HeroControl::ManualControlled(Character& character) {
     return hero && !hero->m_bAutoControl;
 }
 
-bool HeroControl::Arena() { return DataCenter::State().isPVPMode(); }
+bool HeroControl::InArenaBattle() { return DataCenter::State().isPVPMode(); }
 
 QelActiveObject* HeroControl::FindTarget(Character& character) {
-    if (Arena() && character.lockedTarget) return character.lockedTarget;
+    if (InArenaBattle() && character.lockedTarget) return character.lockedTarget;
     return NearestTarget(character);
 }
 
 QelActiveObject* HeroControl::NearestTarget(QelActiveObject& source) {
     GameBattle* battle = GameBattle::Instance();
-    return battle ? battle->GetNearestObjFromTargetList(PositionOf(source), source.clique) : nullptr;
+    return battle ? battle->GetNearestObjFromTargetList(PositionOf(&source), source.clique) : nullptr;
 }
 
 bool HeroControl::Usable(const QelActiveObject* target) { return target && target->Alive(); }
 
 float HeroControl::SqrDistance(const QelObject& from, const QelObject& to) {
-    return (PositionOf(to) - PositionOf(from)).SqrMagnitude();
+    return VornQel::SqrDistance(&from, &to);
 }
 
 void HeroControl::MoveBySticks(Character& character, engine::CharacterController* controller,
@@ -83,7 +71,7 @@ void HeroControl::TurnToFace(Character& character) {
 }
 
 void HeroControl::TurnTo(Character& character, const QelActiveObject& target, bool asFaceDirection) {
-    engine::Vector3 d = PositionOf(target) - PositionOf(character);
+    engine::Vector3 d = PositionOf(&target) - PositionOf(&character);
     d.y = 0.0f;
     if (d.SqrMagnitude() <= 0.0f) return;
     d = d.Normalized();
@@ -94,14 +82,10 @@ void HeroControl::TurnTo(Character& character, const QelActiveObject& target, bo
 void HeroControl::EmitCycle(Character& character, const std::string& shootClip, float& emitTimer,
                             float emitTime, float replayFade) {
     Weapon* weapon = character.m_weapon;
-    // 1.
     if (!weapon || weapon->NeedReload()) return;
-    // 2.
     if (weapon->m_bRunningFire && !character.AnimationPlaying(shootClip))
         character.AnimationPlay(shootClip, true, false);
-    // 3.
     CountToEmit(character, *weapon, shootClip, emitTimer, emitTime, engine::Clock::DeltaTime());
-    // 4.
     if (NextShotDue(*weapon, emitTimer) && !weapon->m_bRunningFire) {
         if (replayFade > 0.0f)
             character.AnimationCrossFade(shootClip, false, true, replayFade);

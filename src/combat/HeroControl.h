@@ -31,17 +31,21 @@ class HeroControl {
 public:
     HeroControl() = delete;
 
-    // Object types PLAYER and ALLY.
-    static bool IsHero(const Character& character);
     // The hero the user controls, when `character` is it.
     static Player* Controlled(Character& character);
     // The controlled hero under manual control.
     static bool ManualControlled(Character& character);
-    static bool Arena();
+    // The running battle is an arena battle.
+    static bool InArenaBattle();
+    static bool Arena() { return InArenaBattle(); }  // the old name
     // In an arena battle the locked target when there is one; else the nearest object of the other side.
     static QelActiveObject* FindTarget(Character& character);
     // The nearest object of the other side (none outside a battle).
     static QelActiveObject* NearestTarget(QelActiveObject& source);
+
+    // Old names, kept for callers not yet moved: QelObject::IsHeroSide, a target that is alive
+    // (QelActiveObject::Alive), and VornQel::SqrDistance of the two objects.
+    static bool IsHero(const Character& character);
     static bool Usable(const QelActiveObject* target);
     static float SqrDistance(const QelObject& from, const QelObject& to);
 

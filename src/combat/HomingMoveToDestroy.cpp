@@ -24,16 +24,16 @@ engine::Quaternion HomingMoveToDestroy::TowardsTarget() const {
 
 void HomingMoveToDestroy::Move(float speed, const engine::Vector3& direction, engine::SceneObject* target,
                                float homing_interval, float homing_life, float lifeDistance, bool destroy) {
-    // 1. The target and the first turn.
+    // The target and the first turn.
     m_homing_target = target;
     if (TargetLive()) {
         m_start_rotation = GetObject().GetTransform().Rotation();
         m_target_rotation = TowardsTarget();
         m_rotate_time = 0.0f;
     }
-    // 2. The flight.
+    // The flight.
     LinearMove::Move(speed, direction);
-    // 3. Distances and homing times.
+    // Distances and homing times.
     m_distance = lifeDistance;
     m_value = 0.0f;
     m_homing_interval = homing_interval;
@@ -50,10 +50,10 @@ void HomingMoveToDestroy::Destroy() {
 void HomingMoveToDestroy::Update() {
     const float dt = engine::Clock::DeltaTime();
     engine::Transform& t = GetObject().GetTransform();
-    // 1. A straight start.
+    // A straight start.
     m_start_homing_time -= dt;
     if (m_start_homing_time <= 0.0f) {
-        // 2. Homing while time is left and the target is there.
+        // Homing while time is left and the target is there.
         m_homing_life -= dt;
         if (m_homing_life > 0.0f && TargetLive()) {
             m_homing_value -= dt;
@@ -69,7 +69,7 @@ void HomingMoveToDestroy::Update() {
             m_direction = t.Forward();
         }
     }
-    // 3. The step and the distance check.
+    // The step and the distance check.
     Step(dt);
     m_value += m_speed * dt;
     if (m_distance > 0.0f && m_value > m_distance) {

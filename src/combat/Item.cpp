@@ -24,14 +24,12 @@ HitResultInfo Item::OnHit(std::shared_ptr<HitInfo> hit) {
 // ---- ItemSceneObject ----
 
 void ItemSceneObject::Awake() {
-    // 1.
     m_itemCallBack = std::make_unique<Item>();
     m_itemCallBack->hpMax = hp;
     m_itemCallBack->Hp(hp);
     m_itemCallBack->clique = QelActiveObject::Clique::Neutral;
-    // 2. The battle object, the scene object and this component are one thing.
+    // The battle object, the scene object and this component are one thing.
     m_itemCallBack->Initialize(&GetObject());
-    // 3.
     GetObject().Layer(GameLayer::ActiveItem);
 }
 
@@ -53,10 +51,9 @@ void ItemSceneObject::updateJerrican() {
     Item& item = *m_itemCallBack;
     if (item.Hp() > 0) return;
     const engine::Vector3 at = GetTransform().Position();
-    // 1.
     BattleBufferManager::Instance()->GenerateEffectFromBuffer(
         Defined::EFFECT_TYPE::EFFECT_BOMB_1, {at.x, 1.0f, at.z}, kBombEffectTime, nullptr, true);
-    // 2. Enemies only: a fuel can never hurts heroes, whoever shot it.
+    // Enemies only: a fuel can never hurts heroes, whoever shot it.
     for (engine::Collider* c : engine::Physics::OverlapSphere(at, m_explodeRange, GameLayer::BitEnemy)) {
         engine::SceneObject& object = c->GetObject();
         auto* target = dynamic_cast<QelActiveObject*>(QelObjectStub::GetObject<QelObject>(&object));
@@ -73,7 +70,6 @@ void ItemSceneObject::updateJerrican() {
         hit->source = &item;
         target->OnHit(hit);
     }
-    // 3.
     Break();
 }
 

@@ -38,10 +38,10 @@ void LinearMoveToDestroy::Destroy() {
 
 void LinearMoveToDestroy::Update() {
     const float dt = engine::Clock::DeltaTime();
-    // 1.-2. The step and the distance flown.
+    // The step and the distance flown.
     Step(dt);
     m_value += m_speed * dt;
-    // 3. Past the life distance the flight ends.
+    // Past the life distance the flight ends.
     if (m_distance > 0.0f && m_value > m_distance) {
         m_value = 0.0f;
         Destroy();

@@ -44,17 +44,14 @@ void Mine::Detonate() {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
     const engine::Vector3 at = wrap->GetTransform().Position();
-    // 1.
     PlacedObject::Quake(Defined::CameraQuakeType::Quake_D);
-    // 2. The effect first, shown at height 1 whatever the ground.
+    // The effect first, shown at height 1 whatever the ground.
     PlacedObject::Effect(Defined::EFFECT_TYPE::EFFECT_BOMB_1, {at.x, 1.0f, at.z}, 2.0f);
     const int mask =
         Layer() == GameLayer::AttackColliderPlayer ? PlacedObject::kBitEnemyAndItems : GameLayer::BitPlayer;
     PlacedObject::Blast(at, m_explodeRadius, mask, hitInfo, nullptr);
-    // 3.
     if (EffectParticleContinuous* smoke = m_mineSmoke.Get()) smoke->GetObject().SetActive(false);
     wrap->SetActive(false);
-    // 4.
     PlacedObject::Unlist(this, true);
 }
 

@@ -31,7 +31,6 @@ EffectType Spore::BurstEffect(SporeType type) {
 
 void Spore::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                        const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1.
     QelActiveObject::Initialize(templ, objectName, position, rotation, layer);
     SetUp();
 }
@@ -46,7 +45,6 @@ void Spore::SetUp() {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
     BattleBufferManager::ParkUnderActiveRoot(*wrap);
-    // 2.
     if (m_type == SporeType::LiquidNitrogen) {
         const auto& record = DataCenter::Conf().m_specialAttributeLiquidNitrogen;
         hitInfo->AddSpecialHit(Defined::SPECIAL_HIT_TYPE::FROZEN,
@@ -55,7 +53,6 @@ void Spore::SetUp() {
     } else if (m_type == SporeType::Bomb) {
         hitInfo->repelDistance = MakeSection(2.0f, 4.0f);
     }
-    // 3.
     auto idle = std::make_shared<PlacedObjectState>(this, "Idle", m_frameTime,
                                                     [this](AIState::AIPhase p) { OnIdle(p); });
     AddAIState("Idle", idle);

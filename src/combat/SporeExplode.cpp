@@ -47,7 +47,6 @@ void SporeExplode::Explode(bool crossExplode, const std::shared_ptr<HitInfo>& hi
                            const engine::Vector3& position, QelActiveObject* bulletHitObj) {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    // 1.
     m_explodeHitList.clear();
     m_hitInfo = hitInfo ? std::make_shared<HitInfo>(*hitInfo) : std::make_shared<HitInfo>();
     m_hitInfo->repelTime = 0.0f;
@@ -55,12 +54,10 @@ void SporeExplode::Explode(bool crossExplode, const std::shared_ptr<HitInfo>& hi
     m_bulletHitObj = bulletHitObj;
     // A blast still showing is already listed: listing it again would run it twice a frame for good.
     const bool listed = wrap->ActiveSelf();
-    // 2.
     engine::Transform& t = wrap->GetTransform();
     t.Position(position);
     t.Rotate({0.0f, engine::Random::Range(0.0f, 360.0f), 0.0f});
     wrap->SetActive(true);
-    // 3.
     if (crossExplode) {
         if (effectPlayManager) effectPlayManager->PlayEffect("Attack_02", true);
         ShowArm(m_colliderX, true);
@@ -68,7 +65,6 @@ void SporeExplode::Explode(bool crossExplode, const std::shared_ptr<HitInfo>& hi
         effectPlayManager->PlayEffect("Attack", true);
     }
     ShowArm(m_colliderZ, true);
-    // 4.
     m_explodePhase = AIState::AIPhase::Enter;
     m_explodeTime = 0.0f;
     if (!listed) PlacedObject::List(this, false);

@@ -32,14 +32,12 @@ void SummonDragon::Update() {
 }
 
 void SummonDragon::DragonAppear() {
-    // 1.
     Update();
     if (engine::SceneObject* effect = DragonEffect.Get()) effect->SetActive(true);
-    // 2. A new summon replaces the old one's schedule and routine.
+    // A new summon replaces the old one's schedule and routine.
     CancelInvoke(kDisappearTag);
     if (m_routine) StopRoutine(m_routine);
     Invoke([this] { DragonDisappear(); }, m_summonTime, kDisappearTag);
-    // 3.
     m_routine = StartRoutine(DamageRoutine());
 }
 

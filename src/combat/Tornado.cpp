@@ -19,7 +19,6 @@ Tornado::Tornado() { objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS; }
 
 void Tornado::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                          const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    // 1.
     QelActiveObject::Initialize(templ, objectName, position, rotation, layer);
     SetUp();
 }
@@ -34,14 +33,13 @@ void Tornado::SetUp() {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
     BattleBufferManager::ParkUnderActiveRoot(*wrap);
-    // 2. The first hp aura among the children; the search stops at the first match.
+    // The first hp aura among the children; the search stops at the first match.
     for (BuffTrigger* trigger : wrap->GetComponentsInChildren<BuffTrigger>(true))
         if (trigger->affectType == Buff::AffectType::Hp) {
             buffTriggerHp = trigger;
             break;
         }
     m_characterController = wrap->GetComponent<engine::CharacterController>();
-    // 3.
     auto idle = std::make_shared<PlacedObjectState>(this, "Idle", m_frameTime,
                                                     [this](AIState::AIPhase p) { OnIdle(p); });
     auto findSeat = std::make_shared<PlacedObjectState>(this, "FindSeat", m_frameTime,
@@ -90,14 +88,12 @@ void Tornado::OnIdle(AIState::AIPhase phase) {
 void Tornado::OnFindSeat(AIState::AIPhase phase) {
     engine::Transform* own = GetTransform();
     if (phase == AIState::AIPhase::Enter) {
-        // 1.-2.
         m_timer = 0.0f;
         const engine::Vector3 direction = s_allySeat.GetSeatAndPosition(m_currSeat, false);
-        // 3. Without a centre object the tornado circles the point where it stands.
+        // Without a centre object the tornado circles the point where it stands.
         engine::Vector3 centre = own ? own->Position() : engine::Vector3{};
         if (m_aroundObj && m_aroundObj->GetTransform()) centre = m_aroundObj->GetTransform()->Position();
         m_targetPosition = centre + direction * engine::Random::Range(5.0f, 15.0f);
-        // 4.
         m_moveDirection = m_targetPosition - (own ? own->Position() : engine::Vector3{});
         m_time = m_moveDirection.Magnitude() / m_moveSpeed;
         return;

@@ -68,7 +68,7 @@ int Weapon::BulletPoolSize(float fireFrequency, int rapid) {
 
 template <class WeaponRecord>
 void Weapon::SetAttribute(const WeaponRecord& record, int weaponLevel) {
-    // 1. The phase and the level inside it; levels per phase 0 means phase 0 without bonus.
+    // The phase and the level inside it; levels per phase 0 means phase 0 without bonus.
     const int n = DataConf::s_weaponLevelPerPhase;
     int phaseIndex = n > 0 ? weaponLevel / n : 0;
     const int inPhase = n > 0 ? weaponLevel % n : 0;
@@ -84,10 +84,10 @@ void Weapon::SetAttribute(const WeaponRecord& record, int weaponLevel) {
         phaseIndex = nearest;
     }
     const auto& phase = record.upgradePhaseList[static_cast<size_t>(phaseIndex)];
-    // 2. The damage with the in-phase bonus.
+    // The damage with the in-phase bonus.
     const float bonus = phase.damageIncr * static_cast<float>(inPhase);
     attribute.damage = MakeSection(phase.damage.left + bonus, phase.damage.right + bonus);
-    // 3. Phase values, copies of the ranges and the extras, the rest from the record.
+    // Phase values, copies of the ranges and the extras, the rest from the record.
     attribute.fireFrequency = phase.fireFrequence;
     attribute.clip = phase.ammo;
     attribute.reloadTime = phase.reloadTime;
@@ -109,12 +109,11 @@ void Weapon::SetAttribute(const WeaponRecord& record, int weaponLevel) {
 template void Weapon::SetAttribute<DataConf::WeaponData>(const DataConf::WeaponData&, int);
 
 void Weapon::Initialize(int weaponLevel) {
-    // 1. The first shot may go at once.
+    // The first shot may go at once.
     m_fireTimer = 9999.0f;
-    // 2. The stats.
+    // The stats.
     auto record = DataCenter::Conf().GetWeaponDataByType(type);
     if (record) SetAttribute(*record, weaponLevel);
-    // 3.
     bulletCount = attribute.clip;
     m_bRunningFire = attribute.fireFrequency <= 0.2f;
     if (record) {
@@ -122,10 +121,10 @@ void Weapon::Initialize(int weaponLevel) {
         m_name = record->name;
     }
     level = weaponLevel;
-    // 4. The model.
+    // The model.
     if (record) m_sceneObject = InstantiateModel("Models/Weapons/" + record->modelFileName);
     engine::SceneObject* model = m_sceneObject.Get();
-    // 5. Muzzle effects, one per child of the fire point, hidden until fired.
+    // Muzzle effects, one per child of the fire point, hidden until fired.
     m_firePoint = Child(model, "Model/Bone_Weapon/FirePoint");
     m_effectFire.clear();
     if (engine::SceneObject* fire = m_firePoint.Get()) {
@@ -136,9 +135,8 @@ void Weapon::Initialize(int weaponLevel) {
             effect->Root()->SetActive(false);
         }
     }
-    // 6.
     SetBullet();
-    // 7. The muzzle light, in a battle only: it lies on the ground, so it leaves the gun.
+    // The muzzle light, in a battle only: it lies on the ground, so it leaves the gun.
     if (GameBattle::Instance()) {
         if (engine::SceneObject* light = Child(model, "EffectLight")) {
             if (EffectControl* effect = light->GetComponentInChildren<EffectControl>(true)) {
@@ -151,11 +149,10 @@ void Weapon::Initialize(int weaponLevel) {
             }
         }
     }
-    // 8.-9. The ray origin and the reload sound.
+    // The ray origin and the reload sound.
     m_weaponBonePoint = Child(model, "Model/Bone_Weapon");
     if (engine::SceneObject* audio = Child(model, "AudioReload"))
         m_audioReload = audio->GetComponentInChildren<IBAudioEvent>(true);
-    // 10.
     LoadResources();
 }
 
@@ -166,15 +163,14 @@ void Weapon::LoadResources() {
 }
 
 void Weapon::SetBullet() {
-    // 1. The shared projectile record.
+    // The shared projectile record.
     bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
     bulletAttribute->speed = attribute.bulletSpeed;
     bulletAttribute->life = 2.0f;
     bulletAttribute->effectHit = attribute.effectHit;
     bulletAttribute->damageRange = 2.5f;
-    // 2.-5. The bullets for about three seconds of fire.
+    // The bullets for about three seconds of fire.
     BuildBulletPool(BulletPoolSize(attribute.fireFrequency, attribute.rapid));
-    // 6.
     MakeAimingObject();
 }
 
@@ -252,15 +248,15 @@ int Weapon::BulletLayer() const {
 }
 
 void Weapon::EmitBullet(float distanceLife) {
-    // 1. A free bullet, or nothing is sent.
+    // A free bullet, or nothing is sent.
     Bullet* bullet = GetBulletFromBuffer();
     Character* holder = owner();
     if (!bullet || !holder) return;
-    // 2. The layer by attack kind and owner.
+    // The layer by attack kind and owner.
     bullet->Layer(BulletLayer());
-    // 3. The owner's hit as it is now, in a record of the bullet's own.
+    // The owner's hit as it is now, in a record of the bullet's own.
     bullet->hitInfo = NewHitInfo();
-    // 4.-5. Placed at the muzzle and sent.
+    // Placed at the muzzle and sent.
     bullet->SetBullet(holder, bulletAttribute, FirePointPosition(), m_bulletRotation);
     bullet->Emit(distanceLife);
 }
@@ -384,18 +380,18 @@ engine::Quaternion Weapon::OwnerRotation() const {
 }
 
 void Weapon::ShootBullet() {
-    // 1.-2. The round, effects and timers.
+    // The round, effects and timers.
     BeginShot();
     float d = attribute.attackRange;
-    // 3. A launched bullet does the rest.
+    // A launched bullet does the rest.
     if (attribute.hitType == HIT_TYPE::COLLIDE) {
         m_bulletRotation = OwnerRotation();
         EmitBullet(attribute.attackRange);
         return;
     }
-    // 4.1 Masks by owner.
+    // Masks by owner.
     const ShotMasks masks = MasksByOwner();
-    // 4.2-4.3 Spread, its side on top of the aiming object's previous turn.
+    // Spread, its side on top of the aiming object's previous turn.
     const float turn = NextSpreadTurn();
     engine::SceneObject* aim = m_bulletTransCopy.Get();
     if (aim) {
@@ -403,14 +399,14 @@ void Weapon::ShootBullet() {
         t.Rotation(t.Rotation() * engine::Quaternion::Euler(0.0f, turn, 0.0f));
         m_bulletRotation = t.Rotation();
     }
-    // 4.4 The ray.
+    // The ray.
     const engine::Vector3 origin = BonePointPosition();
     const engine::Vector3 forward = aim ? aim->GetTransform().Forward() : engine::Vector3::Forward();
     std::vector<engine::RaycastHit> hits =
         engine::Physics::RaycastAll(origin, forward, attribute.attackRange, masks.ray);
-    // 4.5-4.7 The first target by object distance, its hit and the effect.
+    // The first target by object distance, its hit and the effect.
     StrikeFirstTarget(hits, origin, masks, 0.2f, d);
-    // 5. The tracer flies to the hit distance.
+    // The tracer flies to the hit distance.
     EmitBullet(d);
 }
 
@@ -426,15 +422,15 @@ void Weapon::DoDevitionRecover() {
 void Weapon::Update(bool fire) {
     const float dt = engine::Clock::DeltaTime();
     Character* holder = owner();
-    // 1. Spread recovery while not firing.
+    // Spread recovery while not firing.
     if (!fire && m_fBulletDevitionAngle > 0.0f) DoDevitionRecover();
-    // 2. No burst: the timers.
+    // No burst: the timers.
     if (!rapidFiring) {
         if (m_fireTimer < attribute.fireFrequency) m_fireTimer += dt;
         if (NeedReload() && holder && holder->m_bInReload) m_reloadTimer += dt;
         return;
     }
-    // 3. The burst goes on while it may.
+    // The burst goes on while it may.
     if (!NeedReload() && holder && holder->Alive() && holder->m_fire && !holder->m_bStuck) {
         if (m_rapidDeltaTime > 0.0f) {
             m_rapidDeltaTime -= dt;
@@ -449,7 +445,7 @@ void Weapon::Update(bool fire) {
         m_rapidDeltaTime = attribute.rapidInterval;
         if (m_rapidCount < attribute.rapid) return;
     }
-    // 4. The burst ends.
+    // The burst ends.
     rapidFiring = false;
 }
 

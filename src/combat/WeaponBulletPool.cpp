@@ -10,16 +10,16 @@ namespace VornQel {
 
 void WeaponBulletPool::Fill(Weapon& weapon, int size, const std::function<std::unique_ptr<Bullet>()>& make,
                             const std::function<void(Bullet&)>& dress) {
-    // 1. The bullet record and its template.
+    // The bullet record and its template.
     auto record = DataCenter::Conf().GetBulletDataByIndex(weapon.attribute.bulletType);
     const engine::SceneObject* templ = record ? Bullet::LoadTemplate(record->fileNmae) : nullptr;
     weapon.m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
     if (!templ) return;
-    // 2. The holder under the bullet root.
+    // The holder under the bullet root.
     engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
     if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
-    // 3. The bullets, parked.
+    // The bullets, parked.
     for (int i = 0; i < size; ++i) {
         std::unique_ptr<Bullet> bullet = make();
         bullet->Initialize(*templ, record->fileNmae, {}, engine::Quaternion::Identity(), 0);

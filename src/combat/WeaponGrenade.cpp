@@ -64,10 +64,10 @@ void WeaponGrenade::EffectFireStart(bool playAudio) { PlayNextFireEffect(m_effec
 
 void WeaponGrenade::ShootBullet() {
     Character* holder = owner();
-    // 1.-2. The round, the next flash, shell, light and timers.
+    // The round, the next flash, shell, light and timers.
     BeginShot();
     const float length = holder ? holder->shootRange : attribute.attackRange;
-    // 3. The throw.
+    // The throw.
     if (holder && holder->GetTransform()) m_bulletRotation = holder->GetTransform()->Rotation();
     EmitBullet(length);
 }

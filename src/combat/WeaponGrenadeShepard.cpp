@@ -49,7 +49,7 @@ void WeaponGrenadeShepard::BuildBolt() {
 }
 
 void WeaponGrenadeShepard::SetBullet() {
-    // 1. The projectile record from the extras.
+    // The projectile record from the extras.
     bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
     bulletAttribute->speed = attribute.bulletSpeed;
     bulletAttribute->life = 2.0f;
@@ -58,7 +58,7 @@ void WeaponGrenadeShepard::SetBullet() {
     bulletAttribute->damageRange = attribute.extra[0];
     bulletAttribute->damageDecayRange = attribute.extra[1];
     bulletAttribute->damageDecayPercent = attribute.extra[2];
-    // 2.-4. The bolt once, then grenades that only release it. A bolt life under a second still leaves
+    // The bolt once, then grenades that only release it. A bolt life under a second still leaves
     // one grenade per slot: a pool of none would lose every throw.
     BuildBolt();
     chargeBolt->burstInterval = attribute.extra[3];
@@ -88,7 +88,6 @@ void WeaponGrenadeShepard::SetBullet() {
         record->source = chargeBolt.get();
         chargeBolt->hitInfo = std::move(record);
     }
-    // 5.
     MakeAimingObject();
 }
 

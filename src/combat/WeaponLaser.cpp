@@ -60,7 +60,7 @@ void WeaponLaser::StopFire() { Weapon::StopFire(); }
 void WeaponLaser::ShootBullet() {
     BeginShot();
     Character* holder = owner();
-    // 1. The hero's shooting range along the aim, which the laser never spreads.
+    // The hero's shooting range along the aim, which the laser never spreads.
     float length = holder ? holder->shootRange : attribute.attackRange;
     const engine::Quaternion aimRotation =
         OwnerRotation() * engine::Quaternion::Euler(0.0f, m_fBulletDevitionAngle, 0.0f);
@@ -84,7 +84,7 @@ void WeaponLaser::ShootBullet() {
             if (PiercingShot::Weaken(*hit, pierced)) {
                 hit->hitPoint = h.point;
                 hit->repelTime = 0.25f;
-                // 2. The full push along the whole beam.
+                // The full push along the whole beam.
                 hit->repelDistance = MakeSection(attribute.repelDis ? attribute.repelDis->left : 0.0f,
                                                  attribute.repelDis ? attribute.repelDis->right : 0.0f);
                 hit->repelDirection = OwnerForward();
@@ -94,15 +94,13 @@ void WeaponLaser::ShootBullet() {
             }
             pierced += 1;
         }
-        // 3.
         PlayHitEffect(h.point, hitTarget ? 1.0f : 0.1f, hitTarget);
-        // 4. The beam ends a unit short of the wall (never a negative length right at it).
+        // The beam ends a unit short of the wall (never a negative length right at it).
         if (PiercingShot::IsWall(h)) {
             length = std::max(0.0f, d - 1.0f);
             break;
         }
     }
-    // 5.
     EmitBullet(length);
 }
 

@@ -40,16 +40,15 @@ void WeaponPistol::owner(Character* character) {
 }
 
 void WeaponPistol::Initialize(int weaponLevel) {
-    // 1. The stats of the kind; the pair has no model.
+    // The stats of the kind; the pair has no model.
     auto record = DataCenter::Conf().GetWeaponDataByType(type);
     if (record) SetAttribute(*record, weaponLevel);
     level = weaponLevel;
-    // 2. The pair loops its clip only at an interval of 300 s or more, which no pistol has.
+    // The pair loops its clip only at an interval of 300 s or more, which no pistol has.
     if (GameBattle::Instance()) {
         bulletCount = attribute.clip;
         m_bRunningFire = attribute.fireFrequency >= 300.0f;
     }
-    // 3.
     if (record) {
         m_name = record->name;
         emitTimeInAnimation = record->emitTimeInAnimation;
@@ -68,6 +67,8 @@ void WeaponPistol::Mount(engine::Transform* character, engine::Transform*,
     Character* holder = owner();
     engine::Transform* model = holder ? holder->ModelTransform() : nullptr;
     if (!model && character) model = character->Find("Model");
+    // A model shown outside a battle (a UI icon) is handed over as the character itself.
+    if (!model) model = character;
     if (!model) return;
     if (m_pistolLeft) m_pistolLeft->Mount(character, model->Find(kLeftHand), fireLightPoint);
     if (m_pistolRight) m_pistolRight->Mount(character, model->Find(kRightHand), fireLightPoint);
@@ -80,11 +81,10 @@ engine::Transform* WeaponPistol::GetTransform() const {
 }
 
 void WeaponPistol::ShootBullet() {
-    // 1. The pair counts the round; its own combo is not counted.
+    // The pair counts the round; its own combo is not counted.
     if (bulletCount != kUnlimitedBullets) bulletCount -= 1;
-    // 2.
     if (m_pistolRight) m_pistolRight->UpdateFire(engine::Clock::DeltaTime());
-    // 3. The left hand is due after its interval.
+    // The left hand is due after its interval.
     m_otherSideFireTimer = 0.0f;
     m_fireTimer = 0.0f;
     m_bOtherSideFire = handType == HandType::Dual;
@@ -118,24 +118,23 @@ void WeaponPistol::StopFire() {
 void WeaponPistol::Update(bool fire) {
     const float dt = engine::Clock::DeltaTime();
     Character* holder = owner();
-    // 1. Spread recovery while not firing, of the pair and of each hand: a hand's spread would otherwise
+    // Spread recovery while not firing, of the pair and of each hand: a hand's spread would otherwise
     // stay at its largest for the rest of the battle.
     if (!fire) {
         if (m_fBulletDevitionAngle > 0.0f) DoDevitionRecover();
         for (WeaponPistolSingle* hand : {m_pistolLeft.get(), m_pistolRight.get()})
             if (hand && hand->m_fBulletDevitionAngle > 0.0f) hand->DoDevitionRecover();
     }
-    // 2.
     const bool reload = NeedReload();
     const bool dual = handType == HandType::Dual;
     if (attribute.rapid <= 1) {
-        // 3. Single shots: the left hand follows whether or not the fire input is still on.
+        // Single shots: the left hand follows whether or not the fire input is still on.
         if (!reload && m_bOtherSideFire && dual) {
             m_otherSideFireTimer += dt;
             if (m_otherSideFireTimer >= m_otherSideFireInterval) LeftHandShot(dt);
         }
     } else if (rapidFiring) {
-        // 4. A burst of pairs: right hand, left hand after its interval, then the burst interval.
+        // A burst of pairs: right hand, left hand after its interval, then the burst interval.
         if (reload || !holder || !holder->Alive() || !holder->m_fire || holder->m_bStuck) {
             rapidFiring = false;
             return;
@@ -165,7 +164,7 @@ void WeaponPistol::Update(bool fire) {
             m_rapidDeltaTime -= dt;
         }
     }
-    // 5. The timers.
+    // The timers.
     if (m_fireTimer < attribute.fireFrequency) m_fireTimer += dt;
     if (reload && holder && holder->m_bInReload) m_reloadTimer += dt;
 }
@@ -195,7 +194,7 @@ void WeaponPistolSingle::Aim(float turn) {
 
 void WeaponPistolSingle::UpdateFire(float) {
     Character* holder = owner();
-    // 1. The hand's own count; its magazine is not touched.
+    // The hand's own count; its magazine is not touched.
     m_iBulletCombo += 1;
     EffectFireStart(true);
     EffectCartridgeEmit();
@@ -205,7 +204,7 @@ void WeaponPistolSingle::UpdateFire(float) {
     m_time = 0.0f;
     const engine::Vector3 origin = RayOrigin();
     if (pistolType == WeaponPistol::PistolType::Buff) {
-        // 3. One aimed shot whose spread grows and alternates sides.
+        // One aimed shot whose spread grows and alternates sides.
         if (attribute.deviationStart > 0 && m_iBulletCombo >= attribute.deviationStart)
             m_fBulletDevitionAngle =
                 std::min(m_fBulletDevitionAngle + attribute.deviationDeltaAngle, attribute.deviationMaxAngle);
@@ -215,7 +214,7 @@ void WeaponPistolSingle::UpdateFire(float) {
         EmitBullet(shot.length);
         return;
     }
-    // 4. A fan of pellets; a pellet that lands shortens the ones after it.
+    // A fan of pellets; a pellet that lands shortens the ones after it.
     const int pellets = m_bulletEmitOnTime;
     for (int i = 0; i < pellets; ++i) {
         Aim(pellets == 1 ? 0.0f : (i == 0 ? -kScatterTurn : kScatterTurn));

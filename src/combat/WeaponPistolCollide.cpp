@@ -9,16 +9,15 @@ namespace VornQel {
 WeaponPistolCollide::WeaponPistolCollide() : Weapon(WeaponType::Pistol_04) { Initialize(1); }
 
 void WeaponPistolCollide::SetBulletExternal() {
-    // 1. The projectile record: no blast radius.
+    // The projectile record: no blast radius.
     bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
     bulletAttribute->speed = attribute.bulletSpeed;
     bulletAttribute->life = 2.0f;
     bulletAttribute->effectHit = attribute.effectHit;
-    // 2. The bullets.
+    // The bullets.
     WeaponBulletPool::Fill(
         *this, BulletPoolSize(attribute.fireFrequency, 1), [] { return std::make_unique<Bullet>(); },
         [](Bullet& bullet) { WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject()); });
-    // 3.
     MakeAimingObject();
 }
 

@@ -14,13 +14,13 @@ WeaponPistolDoctor::WeaponPistolDoctor(WeaponType weaponType, PistolType type)
 }
 
 void WeaponPistolDoctorSingle::SetBullet() {
-    // 1. The shared projectile record.
+    // The shared projectile record.
     bulletAttribute = std::make_shared<Bullet::BulletAttribute>();
     bulletAttribute->speed = attribute.bulletSpeed;
     bulletAttribute->life = 2.0f;
     bulletAttribute->effectHit = attribute.effectHit;
     bulletAttribute->damageRange = 2.5f;
-    // 2. Healing bullets for about three seconds of fire.
+    // Healing bullets for about three seconds of fire.
     const float share = attribute.extra[0];
     WeaponBulletPool::Fill(
         *this, BulletPoolSize(attribute.fireFrequency, attribute.rapid),
@@ -29,7 +29,6 @@ void WeaponPistolDoctorSingle::SetBullet() {
             WeaponBulletPool::Ensure<BulletTriggerScript>(*bullet.GetSceneObject());
             static_cast<BulletDoctor&>(bullet).changeHpPercent = share;
         });
-    // 3.
     MakeAimingObject();
 }
 

@@ -38,7 +38,7 @@ WeaponRayShot::Result WeaponRayShot::Fire(Weapon& weapon, const engine::Vector3&
     Result out{length, false};
     Character* holder = weapon.owner();
     const Masks masks = For(holder);
-    // 1. The first target by the distance of its object.
+    // The first target by the distance of its object.
     std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(origin, direction, length, masks.ray);
     engine::RaycastHit first;
     if (hits.empty() || !Util::RaycastHitFirstTarget(hits, origin, first)) return out;
@@ -46,7 +46,7 @@ WeaponRayShot::Result WeaponRayShot::Fire(Weapon& weapon, const engine::Vector3&
         holder && holder->GetTransform() ? holder->GetTransform()->Position() : origin;
     out.length = (first.point - ownerAt).Magnitude();
     bool sound = false;
-    // 2. A target on a damageable layer: a dead one ends the shot, an alive one is hit.
+    // A target on a damageable layer: a dead one ends the shot, an alive one is hit.
     if (first.Object() && ((1 << first.Object()->Layer()) & masks.damageable)) {
         auto* target = dynamic_cast<QelActiveObject*>(QelObjectStub::GetObject<QelObject>(first.Object()));
         if (!target || !target->Alive()) {
@@ -61,7 +61,7 @@ WeaponRayShot::Result WeaponRayShot::Fire(Weapon& weapon, const engine::Vector3&
         target->OnHit(hit);
         sound = true;
     }
-    // 3. The hit effect where the shot landed.
+    // The hit effect where the shot landed.
     if (weapon.attribute.effectHit >= 0 && BattleBufferManager::HasInstance())
         BattleBufferManager::Instance()->GenerateEffectFromBuffer(
             static_cast<Defined::EFFECT_TYPE>(weapon.attribute.effectHit), first.point, effectLife, nullptr,

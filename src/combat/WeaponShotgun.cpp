@@ -16,9 +16,9 @@ void WeaponShotgun::Initialize(int weaponLevel) {
 void WeaponShotgun::EffectFireStart(bool playAudio) { StartDetachedMuzzleEffect(playAudio); }
 
 void WeaponShotgun::ShootBullet() {
-    // 1. The round, effects and timers.
+    // The round, effects and timers.
     BeginShot();
-    // 2. Every collider in the tube; the table gives shotguns a radius in the spread's place.
+    // Every collider in the tube; the table gives shotguns a radius in the spread's place.
     const ShotMasks masks = MasksByOwner();
     const float range = attribute.attackRange;
     const engine::Vector3 ownerAt = OwnerPosition();
@@ -26,7 +26,7 @@ void WeaponShotgun::ShootBullet() {
     const std::vector<engine::RaycastHit> hits = engine::Physics::SphereCastAll(
         BonePointPosition(), attribute.deviationMaxAngle, forward, range, masks.ray);
     if (hits.empty()) return;
-    // 3. Each target that may be damaged.
+    // Each target that may be damaged.
     bool metTarget = false;
     for (const engine::RaycastHit& h : hits) {
         if (!OnLayers(h, masks.damageable)) continue;
@@ -46,7 +46,7 @@ void WeaponShotgun::ShootBullet() {
         target->OnHit(hit);
         PlayHitEffect(h.point, 1.0f, true);
     }
-    // 4. Only walls: a silent puff where the shot first struck.
+    // Only walls: a silent puff where the shot first struck.
     if (!metTarget) PlayHitEffect(hits.front().point, 1.02f, false);
 }
 

@@ -36,12 +36,12 @@ void WeaponShotgunNPC::SetBulletExternal() {
 void WeaponShotgunNPC::EffectFireStart(bool playAudio) { StartDetachedMuzzleEffect(playAudio); }
 
 void WeaponShotgunNPC::UpdateFire(float) {
-    // 1. The round, the flash, the timers.
+    // The round, the flash, the timers.
     if (NeedReload()) return;
     Character* holder = owner();
     if (holder) holder->m_fire = true;
     BeginShot();
-    // 2. The sphere cast ahead of the owner.
+    // The sphere cast ahead of the owner.
     const WeaponRayShot::Masks masks = WeaponRayShot::For(holder);
     engine::Transform* body = holder ? holder->GetTransform() : nullptr;
     const engine::Vector3 ownerAt = body ? body->Position() : engine::Vector3{};
@@ -57,7 +57,7 @@ void WeaponShotgunNPC::UpdateFire(float) {
     BattleBufferManager* pools =
         BattleBufferManager::HasInstance() ? BattleBufferManager::Instance() : nullptr;
     const auto effect = static_cast<Defined::EFFECT_TYPE>(attribute.effectHit);
-    // 3. Every living target on a damageable layer.
+    // Every living target on a damageable layer.
     bool anyDamageable = false;
     for (const engine::RaycastHit& h : hits) {
         engine::SceneObject* object = h.Object();
@@ -81,7 +81,7 @@ void WeaponShotgunNPC::UpdateFire(float) {
         if (pools && attribute.effectHit >= 0)
             pools->GenerateEffectFromBuffer(effect, h.point, 1.0f, nullptr, true);
     }
-    // 4. Only walls: a silent effect where the cast first met one.
+    // Only walls: a silent effect where the cast first met one.
     if (!anyDamageable && pools && attribute.effectHit >= 0)
         pools->GenerateEffectFromBuffer(effect, hits.front().point, 1.02f, nullptr, false);
 }

@@ -21,18 +21,18 @@ void WeaponSniper::Initialize(int weaponLevel) {
 void WeaponSniper::EffectFireStart(bool playAudio) { StartDetachedMuzzleEffect(playAudio); }
 
 void WeaponSniper::ShootBullet() {
-    // 1. The round, effects and timers; the shot runs the hero's shooting range.
+    // The round, effects and timers; the shot runs the hero's shooting range.
     BeginShot();
     Character* holder = owner();
     float length = holder ? holder->shootRange : attribute.attackRange;
-    // 2. No spread.
+    // No spread.
     m_bulletRotation = OwnerRotation();
-    // 3. Every collider on the ray, nearest collider first.
+    // Every collider on the ray, nearest collider first.
     const ShotMasks masks = MasksByOwner();
     const engine::Vector3 ownerAt = OwnerPosition();
     const std::vector<engine::RaycastHit> hits =
         PiercingShot::HitsNearToFar(BonePointPosition(), OwnerForward(), length, masks.ray);
-    // 4. Through the characters, up to the first wall.
+    // Through the characters, up to the first wall.
     int pierced = 0;
     for (const engine::RaycastHit& h : hits) {
         const float d = (h.point - ownerAt).Magnitude();
@@ -62,7 +62,6 @@ void WeaponSniper::ShootBullet() {
             break;
         }
     }
-    // 5.
     EmitBullet(length);
 }
 

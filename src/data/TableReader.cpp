@@ -6,16 +6,13 @@
 #include <optional>
 
 #include "engine/core/Utf8.h"
+#include "engine/core/ValueText.h"
 
 namespace VornQel::TableReader {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+// The blanks around a table value: spaces, tabs and line ends.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 // A short, printable, quoted excerpt of a bad value, followed by what is wrong with it.
 std::string Bad(std::string_view value, std::string_view what) {
@@ -142,7 +139,7 @@ void Fail(const pugi::xml_node& node, const char* attribute, std::string_view wh
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    text = Trim(text);
+    text = engine::Trim(text, kBlanks);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     std::int64_t value = 0;
@@ -152,7 +149,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-    text = Trim(text);
+    text = engine::Trim(text, kBlanks);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     float value = 0;

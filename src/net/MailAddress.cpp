@@ -2,15 +2,13 @@
 
 #include <cctype>
 
+#include "engine/core/ValueText.h"
+
 namespace VornQel {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
+using engine::Trim;
 
 // Printable ASCII without the characters that separate address parts.
 bool IsUserChar(char c) {

@@ -63,6 +63,13 @@ constexpr std::string_view kSkillPlaceholders[] = {
 
 // ---- General ----
 
+std::string UIUtil::VectorText(const engine::Vector3& v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
+}
+
 void UIUtil::PDebug(const std::string& text, const std::string& levels) {
     if (!UIConstant::DebugMode()) return;
     if (levels.find('1') != std::string::npos) engine::Log::Info(text);

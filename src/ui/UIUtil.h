@@ -13,6 +13,7 @@
 #include "battle/Player.h"
 #include "data/Defined.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Material;
@@ -55,6 +56,8 @@ public:
     static void ResetStatics();
 
     // ---- General ----
+    // A point as the developer log lines print it: "(x, y, z)" with one decimal each.
+    static std::string VectorText(const engine::Vector3& v);
     // Only while UIConstant debug mode is on: "1" info, "2" warning, "3" error, "4" on-screen debug text.
     static void PDebug(const std::string& text, const std::string& levels);
     // "[rrggbb]" + text + "[-]"; each channel times 255, cut to a whole number; alpha is not written.

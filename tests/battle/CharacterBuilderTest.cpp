@@ -9,6 +9,7 @@
 #include "characters/EnemyCharacters.h"
 #include "characters/PlayerCharacters.h"
 #include "data/DataCenter.h"
+#include "data/DataConf.h"
 #include "data/DataState.h"
 #include "data/PlayerData.h"
 #include "data/TeamData.h"
@@ -65,7 +66,9 @@ TEST_F(CharacterBuilderTest, EnemiesByTypeWithTheirRecordsAndModels) {
 
     EXPECT_EQ(Create(static_cast<Type>(32)), nullptr);
     EXPECT_EQ(Create(static_cast<Type>(-1)), nullptr);
-    EXPECT_EQ(Create(Type::Hook), nullptr);  // no table row
+    // A table without the kind's row.
+    DataCenter::Conf().LoadEnemyData(qeltest::ReadFixture("data/Enemies.xml"));
+    EXPECT_EQ(Create(Type::Hook), nullptr);
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "CreateEnemy: no enemy record for Hook"));
 }
 

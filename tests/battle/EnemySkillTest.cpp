@@ -103,9 +103,9 @@ TEST_F(EnemySkill, ASkillWithoutClipsRunsThroughInsideUseSkillWithItsHitByLevelA
     e->UseSkill(2);
     e->UseSkill(-1);
     EXPECT_FALSE(e->skillAttack);
-    Enemy* goblin = MakeEnemy(Type::GoldenGoblin);
-    goblin->UseSkill(0);
-    EXPECT_FALSE(goblin->skillAttack) << "a row without skills";
+    Enemy* plain = MakeEnemy(Type::Zombie);
+    plain->UseSkill(0);
+    EXPECT_FALSE(plain->skillAttack) << "a row without skills";
 }
 
 TEST_F(EnemySkill, AJumpRisesUntilHalfwayThenFallsAndEndsBelowHeightTwo) {

@@ -1,6 +1,7 @@
 // A whole battle on the shipped first level, headless: five heroes start it, the waves come in, the
 // door opens, a chest drops, the battle is won and its result sent; a weak team loses; two runs with one
-// seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind.
+// seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind. The
+// squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,9 +11,12 @@
 
 #include "battle/ChestInfo.h"
 #include "battle/Enemy.h"
+#include "battle/GameLayer.h"
 #include "battle/Player.h"
+#include "battle/QelObjectStub.h"
 #include "battle/TriggerEvent.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "combat/Bullet.h"
 #include "combat/Weapon.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
@@ -172,6 +176,7 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
     std::set<Player*> fired;
+    std::set<Player*> usedSkill;
     float highest = 0.0f;  // everyone walks on the floor: heroes and enemies meet at one height
     int frames = 0;
     for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
@@ -179,6 +184,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
         for (Player* hero : heroes)
             if (hero->m_weapon && hero->m_weapon->bulletCount < hero->m_weapon->attribute.clip)
                 fired.insert(hero);
+        for (Player* hero : heroes)
+            if (hero->GetSkillCDTime() > 0.0f) usedSkill.insert(hero);
         for (const std::vector<QelActiveObject*>& side : {battle->GetPlayerList(), battle->GetComputerList()})
             for (QelActiveObject* obj : side)
                 if (obj && obj->Alive() && obj->GetTransform())
@@ -187,6 +194,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
+    // Their own test of their surroundings sets off their skills.
+    EXPECT_GE(usedSkill.size(), 1u) << "heroes that used their skill";
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
     EXPECT_GE(battle->KillEnemiesCount(), 30);
@@ -194,6 +203,42 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     battle->GameState(State::Win);
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
     EXPECT_GE(DataCenter::State().battleStars(), 1);
+}
+
+TEST_F(LevelBattleTest, TheSquadWinsTheSecondLevelAgainstTheRangedEnemiesOnItsOwn) {
+    ASSERT_TRUE(level.Start({}, kSeed, 1));
+    EXPECT_EQ(level.LevelId(), "Level_1_02");
+    GameBattle* battle = level.Battle();
+    engine::Log::ClearCaptured();
+    level.ToGame();
+    ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
+    // No help from outside: the heroes' automatic fire and skills, within six minutes.
+    std::set<Enemy::EnemyType> types;
+    int shotAt = 0;  // looks that saw enemy bullets in flight
+    int frames = 0;
+    for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
+        level.Frame();
+        for (QelActiveObject* obj : battle->GetComputerList())
+            if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive()) types.insert(e->enemyType);
+        if (frames % 10 == 0)
+            for (const QelObjectStub* stub : engine::SceneObject::FindObjectsOfType<QelObjectStub>())
+                if (auto* b = dynamic_cast<const Bullet*>(stub->m_object);
+                    b && b->GetSceneObject()->ActiveSelf() && b->Layer() == GameLayer::BulletCollideEnemy) {
+                    shotAt += 1;
+                    break;
+                }
+    }
+    ASSERT_EQ(battle->GameState(), State::Win) << frames << " frames";
+    using T = Enemy::EnemyType;
+    EXPECT_EQ(types, (std::set<T>{T::Zombie, T::ZombieNurse, T::PolicemanPistol, T::PolicemanShotgun,
+                                  T::ZombieNurse_Purple, T::Pestilence, T::Pestilence_Purple, T::Cowboy,
+                                  T::Cowboy_Purple}));
+    EXPECT_GT(shotAt, 0) << "the ranged enemies fired";
+    EXPECT_EQ(battle->KillEnemiesCount(), 19);
+    EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
+    EXPECT_GE(DataCenter::State().battleStars(), 1);
+    // Every enemy kind found the clips it asked for.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
 }
 
 TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {

@@ -173,9 +173,11 @@ TEST_F(Buffs, DefenceComparesAbsoluteValuesAndBelongsToHeroesOnly) {
 }
 
 TEST_F(Buffs, AStrongerPoisonOrBleedingShowsItsTintWhenItReplacesTheHeldOne) {
+    // The tint animates a colour of the model's material, so the model renders.
+    m_world.RegisterResource("Materials/Skin.xml", R"(<Material shader="Diffuse" color="1 1 1 1"/>)");
     m_world.RegisterResource("Models/TintedUnit", R"(<Object name="Unit">
     <CharacterController radius="0.4" height="1.8"/>
-    <Object name="Model"><ColorAnimationScript/></Object>
+    <Object name="Model"><Renderer materials="Materials/Skin"/><ColorAnimationScript/></Object>
 </Object>)");
     struct Case {
         Kind kind;

@@ -48,6 +48,8 @@ protected:
         for (const char* item : {"FuelCan", "Box"})
             world.RegisterResource(std::string("Models/Items/") + item,
                                    qeltest::ReadFixture(std::string("combat/Models/Items/") + item + ".xml"));
+        world.RegisterResource("Materials/ItemPaint.xml",
+                               qeltest::ReadFixture("combat/Materials/ItemPaint.xml"));
         StartBattle();
     }
     static engine::SceneObject* Place(const char* templ, engine::Vector3 at) {

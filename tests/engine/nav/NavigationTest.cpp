@@ -115,3 +115,28 @@ TEST_F(NavigationTest, AgentsSteerInScaledTimeAndStopWhenAsked) {
     DestroyImmediate(o);
     world.Step(0.25f);  // a destroyed agent leaves the registry quietly
 }
+
+TEST_F(NavigationTest, APathSampleFollowsTheRemainingPathUpToItsDistance) {
+    Floor({30, 1, 30});
+    auto* o = SceneObject::Create("Walker");
+    auto* agent = o->AddComponent<NavAgent>();
+    world.Step(0.1f);
+    ASSERT_TRUE(agent->Warp({0, 0, 0}));
+    NavMeshHit hit;
+    // Standing: nowhere to go.
+    EXPECT_TRUE(agent->SamplePathPosition(NavMesh::kAllAreas, 2.0f, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+    ASSERT_TRUE(agent->SetDestination({0, 0, 10}));
+    struct Case {
+        float maxDistance;
+        bool endsFirst;
+        float distance;
+    };
+    for (const Case& c : {Case{2.0f, false, 2.0f}, Case{50.0f, true, 10.0f}, Case{0.0f, false, 0.0f}}) {
+        EXPECT_EQ(agent->SamplePathPosition(NavMesh::kAllAreas, c.maxDistance, hit), c.endsFirst)
+            << c.maxDistance;
+        EXPECT_NEAR(hit.distance, c.distance, 0.3f) << c.maxDistance;
+        EXPECT_NEAR(hit.position.z, c.distance, 0.3f) << c.maxDistance;
+    }
+    DestroyImmediate(o);
+}

@@ -55,6 +55,35 @@ TEST_F(HttpClientTest, PostRoundTripThroughThePollLoop) {
     EXPECT_EQ(seen[0].json, (nlohmann::json{{"userId", "u7"}}));
 }
 
+TEST_F(HttpClientTest, RequestsToOneServerReuseTheirConnectionWhileTheServerKeepsIt) {
+    struct Case {
+        const char* label;
+        int keepAlive;
+        bool reused;
+    };
+    for (const Case& c : {Case{"kept open", 100, true}, Case{"closed after each", 1, false}}) {
+        SCOPED_TRACE(c.label);
+        LoopbackServer server(Role::GameServer, kKey);
+        server.KeepAlive(c.keepAlive);
+        server.On("userHandler.heartbeat", [](const nlohmann::json&) {
+            return nlohmann::json{{"code", "0"}};
+        });
+        for (int i = 0; i < 3; ++i) {
+            RequestId id = Client().Post(server.ActionUrl("userHandler.heartbeat"), Seal({{"n", i}}, kKey));
+            ASSERT_TRUE(qeltest::PollUntilDone({id}));
+            EXPECT_EQ(Client().Error(id), "");
+            EXPECT_EQ(Open(Client().Body(id), kKey), (nlohmann::json{{"code", "0"}}));
+            Client().Release(id);
+        }
+        const auto seen = server.RequestsFor("userHandler.heartbeat");
+        ASSERT_EQ(seen.size(), 3u);
+        std::set<int> ports;
+        for (const auto& r : seen) ports.insert(r.clientPort);
+        EXPECT_EQ(ports.size(), c.reused ? 1u : 3u);
+        HttpClient::Reset();  // closes the kept connection before the server stops
+    }
+}
+
 TEST_F(HttpClientTest, GetRoundTripIgnoresTheQuery) {
     LoopbackServer host(Role::ResourceHost);
     host.SetFile("/static/notes.txt", "line one\nline two");

@@ -1,4 +1,4 @@
-#include "combat/CompanionSteps.h"
+#include "combat/CompanionStates.h"
 
 #include <cmath>
 
@@ -14,16 +14,7 @@
 #include "engine/math/Math.h"
 #include "engine/nav/NavComponents.h"
 
-namespace VornQel::CompanionSteps {
-
-engine::Vector3 PositionOf(const QelObject* obj) {
-    engine::Transform* t = obj ? obj->GetTransform() : nullptr;
-    return t ? t->Position() : engine::Vector3{};
-}
-
-float SqrDistance(const QelObject* a, const QelObject* b) {
-    return (PositionOf(a) - PositionOf(b)).SqrMagnitude();
-}
+namespace VornQel::CompanionStates {
 
 engine::Vector3 FlatDirection(const engine::Vector3& from, const engine::Vector3& to) {
     engine::Vector3 v(to.x - from.x, 0.0f, to.z - from.z);
@@ -39,9 +30,7 @@ bool Arrived(Character& c, const engine::Vector3& target) {
     return at.x == target.x && at.z == target.z;
 }
 
-bool Arena() { return HeroControl::Arena(); }
-
-bool Living(const QelActiveObject* obj) { return HeroControl::Usable(obj); }
+bool Living(const QelActiveObject* obj) { return (obj && obj->Alive()); }
 
 bool AutoAttack() { return DataCenter::Save().m_bTeamMemberAutoAttack; }
 
@@ -51,13 +40,15 @@ bool EnemiesAlive() {
 }
 
 float FollowDistance(const Character& c) {
-    if (Arena()) return c.shootRange;
+    if (HeroControl::InArenaBattle()) return c.shootRange;
     return EnemiesAlive() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS : Player::ALLY_TOFOLLOW_DIS;
 }
 
 QelActiveObject* NearestOpponent(Character& c) { return HeroControl::NearestTarget(c); }
 
-QelActiveObject* LockedOrNearest(Character& c) { return Arena() ? c.lockedTarget : NearestOpponent(c); }
+QelActiveObject* LockedOrNearest(Character& c) {
+    return HeroControl::InArenaBattle() ? c.lockedTarget : NearestOpponent(c);
+}
 
 bool WeaponReady(const Character& c) { return c.m_weapon && !c.m_weapon->NeedReload(); }
 
@@ -86,4 +77,4 @@ std::shared_ptr<AIState> StateOf(Character& c, const std::string& stateName) {
     return c.GetAIState(stateName);
 }
 
-}  // namespace VornQel::CompanionSteps
+}  // namespace VornQel::CompanionStates

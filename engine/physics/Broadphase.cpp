@@ -1,0 +1,251 @@
+#include "engine/physics/Broadphase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine::physics {
+namespace {
+
+// Half the surface of the box: the cost of a node is how likely a query is to enter it.
+float Area(const Aabb& b) {
+    Vector3 d = b.max - b.min;
+    return d.x * d.y + d.y * d.z + d.z * d.x;
+}
+
+bool Contains(const Aabb& outer, const Aabb& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+}
+
+}  // namespace
+
+bool RayMeetsBox(const Vector3& o, const Vector3& d, float maxDistance, const Aabb& box) {
+    float tmin = 0.0f, tmax = maxDistance;
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+    const float lo[3] = {box.min.x, box.min.y, box.min.z}, hi[3] = {box.max.x, box.max.y, box.max.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ds[i]) < 1e-12f) {
+            if (os[i] < lo[i] || os[i] > hi[i]) return false;
+            continue;
+        }
+        float inv = 1.0f / ds[i];
+        float t1 = (lo[i] - os[i]) * inv, t2 = (hi[i] - os[i]) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    return true;
+}
+
+int Broadphase::Allocate() {
+    if (m_free < 0) {
+        m_nodes.emplace_back();
+        return static_cast<int>(m_nodes.size()) - 1;
+    }
+    int n = m_free;
+    m_free = m_nodes[static_cast<std::size_t>(n)].parent;
+    m_nodes[static_cast<std::size_t>(n)] = Node{};
+    return n;
+}
+
+void Broadphase::Free(int node) {
+    Node& n = m_nodes[static_cast<std::size_t>(node)];
+    n = Node{};
+    n.parent = m_free;
+    m_free = node;
+}
+
+void Broadphase::Clear() {
+    m_nodes.clear();
+    m_root = -1;
+    m_free = -1;
+    m_leaves = 0;
+}
+
+int Broadphase::Insert(const Aabb& box, std::uint32_t item) {
+    int leaf = Allocate();
+    Node& n = m_nodes[static_cast<std::size_t>(leaf)];
+    n.box = box.Grown(kMargin);
+    n.item = item;
+    n.height = 0;
+    InsertLeaf(leaf);
+    ++m_leaves;
+    return leaf;
+}
+
+void Broadphase::Remove(int leaf) {
+    RemoveLeaf(leaf);
+    Free(leaf);
+    --m_leaves;
+}
+
+bool Broadphase::Move(int leaf, const Aabb& box, const Vector3& motion) {
+    Aabb fat = box.Grown(kMargin);
+    // A jump (or a first placement) is no motion to follow.
+    Vector3 ahead = motion.SqrMagnitude() <= kMaxFollowed * kMaxFollowed ? motion * kAhead : Vector3::Zero();
+    (ahead.x < 0.0f ? fat.min.x : fat.max.x) += ahead.x;
+    (ahead.y < 0.0f ? fat.min.y : fat.max.y) += ahead.y;
+    (ahead.z < 0.0f ? fat.min.z : fat.max.z) += ahead.z;
+    const Aabb& current = m_nodes[static_cast<std::size_t>(leaf)].box;
+    // Still inside, and the leaf's box not far larger than a fresh one would be (after a fast stretch).
+    if (Contains(current, box) && Contains(fat.Grown(4.0f * kMargin), current)) return false;
+    RemoveLeaf(leaf);
+    m_nodes[static_cast<std::size_t>(leaf)].box = fat;
+    InsertLeaf(leaf);
+    return true;
+}
+
+void Broadphase::InsertLeaf(int leaf) {
+    auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    if (m_root < 0) {
+        m_root = leaf;
+        node(leaf).parent = -1;
+        return;
+    }
+    // 1. The best sibling: walk down where the cost of adding the leaf grows least.
+    Aabb leafBox = node(leaf).box;
+    int index = m_root;
+    while (!node(index).IsLeaf()) {
+        int c1 = node(index).child1, c2 = node(index).child2;
+        float area = Area(node(index).box);
+        float combined = Area(node(index).box.Merged(leafBox));
+        float cost = 2.0f * combined;
+        float inherit = 2.0f * (combined - area);
+        auto descend = [&](int c) {
+            float merged = Area(leafBox.Merged(node(c).box));
+            return node(c).IsLeaf() ? merged + inherit : merged - Area(node(c).box) + inherit;
+        };
+        float cost1 = descend(c1), cost2 = descend(c2);
+        if (cost < cost1 && cost < cost2) break;
+        index = cost1 < cost2 ? c1 : c2;
+    }
+    // 2. A new parent for the sibling and the leaf.
+    int sibling = index;
+    int oldParent = node(sibling).parent;
+    int newParent = Allocate();
+    node(newParent).parent = oldParent;
+    node(newParent).box = leafBox.Merged(node(sibling).box);
+    node(newParent).height = node(sibling).height + 1;
+    node(newParent).child1 = sibling;
+    node(newParent).child2 = leaf;
+    node(sibling).parent = newParent;
+    node(leaf).parent = newParent;
+    if (oldParent >= 0) {
+        if (node(oldParent).child1 == sibling)
+            node(oldParent).child1 = newParent;
+        else
+            node(oldParent).child2 = newParent;
+    } else {
+        m_root = newParent;
+    }
+    // 3. Boxes and heights up to the root, balancing on the way.
+    for (index = node(leaf).parent; index >= 0; index = node(index).parent) {
+        index = Balance(index);
+        int c1 = node(index).child1, c2 = node(index).child2;
+        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
+        node(index).box = node(c1).box.Merged(node(c2).box);
+    }
+}
+
+void Broadphase::RemoveLeaf(int leaf) {
+    auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    if (leaf == m_root) {
+        m_root = -1;
+        return;
+    }
+    int parent = node(leaf).parent;
+    int grandParent = node(parent).parent;
+    int sibling = node(parent).child1 == leaf ? node(parent).child2 : node(parent).child1;
+    if (grandParent < 0) {
+        m_root = sibling;
+        node(sibling).parent = -1;
+        Free(parent);
+        return;
+    }
+    if (node(grandParent).child1 == parent)
+        node(grandParent).child1 = sibling;
+    else
+        node(grandParent).child2 = sibling;
+    node(sibling).parent = grandParent;
+    Free(parent);
+    for (int index = grandParent; index >= 0; index = node(index).parent) {
+        index = Balance(index);
+        int c1 = node(index).child1, c2 = node(index).child2;
+        node(index).box = node(c1).box.Merged(node(c2).box);
+        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
+    }
+}
+
+// A rotation when one child of a is more than one level taller than the other; the answer is the node
+// now in a's place.
+int Broadphase::Balance(int iA) {
+    auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    Node& A = node(iA);
+    if (A.IsLeaf() || A.height < 2) return iA;
+    int iB = A.child1, iC = A.child2;
+    int balance = node(iC).height - node(iB).height;
+    if (balance > 1 || balance < -1) {
+        // The taller child rises into a's place; a takes its shorter grandchild.
+        bool rightTaller = balance > 1;
+        int iUp = rightTaller ? iC : iB;
+        int iStay = rightTaller ? iB : iC;
+        Node& U = node(iUp);
+        int iF = U.child1, iG = U.child2;
+        U.child1 = iA;
+        U.parent = A.parent;
+        A.parent = iUp;
+        if (U.parent >= 0) {
+            if (node(U.parent).child1 == iA)
+                node(U.parent).child1 = iUp;
+            else
+                node(U.parent).child2 = iUp;
+        } else {
+            m_root = iUp;
+        }
+        int iTall = node(iF).height > node(iG).height ? iF : iG;
+        int iShort = iTall == iF ? iG : iF;
+        U.child2 = iTall;
+        if (rightTaller)
+            A.child2 = iShort;
+        else
+            A.child1 = iShort;
+        node(iShort).parent = iA;
+        A.box = node(iStay).box.Merged(node(iShort).box);
+        U.box = A.box.Merged(node(iTall).box);
+        A.height = 1 + std::max(node(iStay).height, node(iShort).height);
+        U.height = 1 + std::max(A.height, node(iTall).height);
+        return iUp;
+    }
+    return iA;
+}
+
+template <class Meets>
+void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
+    if (m_root < 0 || !meets(m_nodes[static_cast<std::size_t>(m_root)].box)) return;
+    m_stack.clear();
+    m_stack.push_back(m_root);
+    // Every node on the stack meets the query; its children are tested before they are stacked.
+    while (!m_stack.empty()) {
+        const Node& n = m_nodes[static_cast<std::size_t>(m_stack.back())];
+        m_stack.pop_back();
+        if (n.IsLeaf()) {
+            out.push_back(n.item);
+            continue;
+        }
+        for (int c : {n.child1, n.child2})
+            if (meets(m_nodes[static_cast<std::size_t>(c)].box)) m_stack.push_back(c);
+    }
+}
+
+void Broadphase::Query(const Aabb& box, std::vector<std::uint32_t>& out) const {
+    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out);
+}
+
+void Broadphase::QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
+                          std::vector<std::uint32_t>& out) const {
+    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,72 @@
+#pragma once
+// The collision world's broadphase: a dynamic tree of boxes. Each leaf holds a box a little larger than
+// its shape's (the margin), so a shape that moves a little stays inside its leaf and costs nothing; a
+// shape that leaves its box is taken out and put back in, with a box stretched ahead along its last
+// motion, so a steadily moving shape is put back only every few steps. The tree is kept balanced by
+// rotations, so a query visits about log n nodes plus the leaves it meets. Queries answer every leaf whose
+// box may meet the query, in no particular order; callers test the exact shapes and sort.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/Geometry.h"
+
+namespace engine::physics {
+
+class Broadphase {
+public:
+    static constexpr float kMargin = 0.2f;
+    // How many steps of its motion a moved leaf's box reaches ahead.
+    static constexpr float kAhead = 4.0f;
+    // Longer moves are jumps, which stretch nothing.
+    static constexpr float kMaxFollowed = 1.0f;
+
+    // A new leaf for the box; the answer is the leaf's id, `item` is handed back by queries.
+    int Insert(const Aabb& box, std::uint32_t item);
+    void Remove(int leaf);
+    // The leaf's shape now has this box, having moved by `motion`; false when it still lies inside the
+    // leaf's box (and that box is not far too large for it).
+    bool Move(int leaf, const Aabb& box, const Vector3& motion = Vector3::Zero());
+    const Aabb& LeafBox(int leaf) const { return m_nodes[static_cast<std::size_t>(leaf)].box; }
+    void Clear();
+    int LeafCount() const { return m_leaves; }
+    // The tree's height (0 for one leaf, -1 when empty), to see that it stays balanced.
+    int Height() const { return m_root < 0 ? -1 : m_nodes[static_cast<std::size_t>(m_root)].height; }
+
+    // Items of every leaf whose box overlaps (or touches) the box.
+    void Query(const Aabb& box, std::vector<std::uint32_t>& out) const;
+    // Items of every leaf whose box, grown by radius, the ray (unit direction) meets within maxDistance.
+    void QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
+                  std::vector<std::uint32_t>& out) const;
+
+private:
+    struct Node {
+        Aabb box;
+        int parent = -1;  // the next free node while free
+        int child1 = -1;
+        int child2 = -1;
+        int height = -1;  // 0 for a leaf, -1 while free
+        std::uint32_t item = 0;
+
+        bool IsLeaf() const { return child1 < 0; }
+    };
+
+    int Allocate();
+    void Free(int node);
+    void InsertLeaf(int leaf);
+    void RemoveLeaf(int leaf);
+    int Balance(int a);
+    template <class Meets>
+    void Walk(Meets meets, std::vector<std::uint32_t>& out) const;
+
+    std::vector<Node> m_nodes;
+    int m_root = -1;
+    int m_free = -1;
+    int m_leaves = 0;
+    mutable std::vector<int> m_stack;
+};
+
+// Slab test of a ray (unit or not) against a box, within maxDistance; touching counts.
+bool RayMeetsBox(const Vector3& origin, const Vector3& dir, float maxDistance, const Aabb& box);
+
+}  // namespace engine::physics

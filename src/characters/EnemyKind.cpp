@@ -1,0 +1,130 @@
+#include "battle/GameLayer.h"
+#include "battle/HitInfo.h"
+#include "characters/EnemyCharacters.h"
+#include "combat/AIStateMelee.h"
+#include "combat/BattleBufferManager.h"
+#include "combat/Bullet.h"
+#include "combat/BulletTriggerScript.h"
+#include "combat/LinearMove.h"
+#include "combat/WeaponBulletPool.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "engine/anim/Animation.h"
+#include "engine/core/Clock.h"
+
+namespace VornQel::EnemyKind {
+
+void MixHurt(Enemy& enemy, const char* bonePath) {
+    if (enemy.enemyAnimTag.empty()) return;
+    engine::Transform* model = enemy.ModelTransform();
+    engine::Transform* bone = model ? model->Find(bonePath) : nullptr;
+    auto hurt = DataCenter::Conf().GetEnemyAnim(enemy.enemyAnimTag, "Hurt");
+    // A single hurt clip plays whole: only variants are mixed over the running legs.
+    if (!hurt || hurt->count < 2) return;
+    for (int i = 1; i <= hurt->count; ++i) {
+        engine::AnimationState* state = enemy.GetAnimationState(hurt->name + "0" + std::to_string(i));
+        if (!state) continue;
+        state->Layer(2);
+        if (bone) state->AddMixingTransform(*bone, true);
+    }
+}
+
+HitResultInfo GuardedHit(Enemy& enemy, std::shared_ptr<HitInfo> hit, const char* guardState) {
+    const auto& state = enemy.GetCurrentAIState();
+    if (state && state->name == guardState) return HitResultInfo();
+    return enemy.Enemy::OnHit(std::move(hit));
+}
+
+void AddMelee(Enemy& enemy, float meleeRange) {
+    auto melee = std::make_shared<AIStateMelee>(&enemy, "Melee", AIState::Controller::System);
+    melee->SetCustomFunc([&enemy](AIState::AIPhase phase) { enemy.OnMelee(phase); });
+    enemy.m_baseMeleeRange = 1.3f;
+    enemy.meleeRange = 1.3f;
+    // The melee volumes only bite while a swing's events hold them on.
+    enemy.SetAttackCollider(false, AttackCollider::AttackColliderType::Normal, -1);
+    enemy.m_baseMeleeRange = meleeRange;
+    enemy.meleeRange = meleeRange;
+    enemy.AddAIState("Melee", melee);
+}
+
+void AddSpecialAttack(Enemy& enemy) {
+    auto shoot = std::make_shared<AIStateEnemySpecialAttack>(&enemy, "Shoot", AIState::Controller::System);
+    shoot->SetCustomFunc([&enemy](AIState::AIPhase phase) { enemy.OnSpecialAttack(phase); });
+    enemy.AddAIState("Shoot", shoot);
+}
+
+bool CountDown(Enemy& enemy) {
+    if (!enemy.Alive() || enemy.shootAble) return false;
+    const auto& state = enemy.GetCurrentAIState();
+    if (state && state->name == "Shoot") return false;
+    enemy.m_shootAbleTimer += engine::Clock::DeltaTime();
+    if (!enemy.CheckUseSkill(enemy.m_shootAbleTimer)) return false;
+    enemy.shootAble = true;
+    return true;
+}
+
+void ShootBetweenSwings(Enemy& enemy, AIState::AIPhase phase) {
+    if (phase != AIState::AIPhase::Update || !enemy.shootAble) return;
+    if (!enemy.m_attackAnimName.empty() && enemy.AnimationPlaying(enemy.m_attackAnimName)) return;
+    enemy.ChangeAIState("Shoot", false);
+}
+
+QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed, bool straightMover,
+                                std::vector<std::unique_ptr<Bullet>>& owned) {
+    auto data = DataCenter::Conf().GetBulletDataByIndex(record);
+    const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
+    QelObjectBuffer pool(templ ? size : 0);
+    if (!templ) return pool;
+    engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
+    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+        holder->GetTransform().SetParent(&root->GetTransform(), false);
+    auto attribute = std::make_shared<Bullet::BulletAttribute>();
+    attribute->speed = speed;
+    attribute->effectHit = data->hitType;
+    for (int i = 0; i < size; ++i) {
+        auto bullet = std::make_unique<Bullet>();
+        bullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), 0);
+        engine::SceneObject* obj = bullet->GetSceneObject();
+        if (!obj) break;
+        if (straightMover) WeaponBulletPool::Ensure<LinearMoveToDestroy>(*obj);
+        WeaponBulletPool::Ensure<BulletTriggerScript>(*obj);
+        if (std::shared_ptr<HitInfo> own = enemy.hitInfo; own && own->damage)
+            bullet->hitInfo->damage = MakeSection(own->damage->left, own->damage->right);
+        bullet->hitInfo->source = &enemy;
+        bullet->attribute = attribute;
+        bullet->bulletType = static_cast<Bullet::BULLET_TYPE>(record);
+        obj->SetActive(false);
+        obj->GetTransform().SetParent(&holder->GetTransform(), true);
+        pool.AddObj(bullet.get());
+        owned.push_back(std::move(bullet));
+    }
+    return pool;
+}
+
+Bullet* NextBullet(QelObjectBuffer& pool) { return dynamic_cast<Bullet*>(pool.GetObject()); }
+
+void Launch(Enemy& enemy, Bullet& bullet, std::shared_ptr<HitInfo> hit, const engine::Vector3& at,
+            const engine::Quaternion& rotation, float distance) {
+    bullet.Layer(GameLayer::BulletCollideEnemy);
+    if (hit) bullet.hitInfo = std::move(hit);
+    bullet.SetBullet(&enemy, at, rotation);
+    bullet.Emit(distance);
+}
+
+engine::SceneObject* Muzzle(Enemy& enemy, const char* childName) {
+    engine::Transform* model = enemy.ModelTransform();
+    if (!model) return enemy.GetSceneObject();
+    if (engine::Transform* child = model->FindInChildren(childName)) return &child->GetObject();
+    return &model->GetObject();
+}
+
+bool LowerBodyPlaying(Enemy& enemy) {
+    return !enemy.animLowerBody.empty() && enemy.AnimationPlaying(enemy.animLowerBody);
+}
+
+void PlayOnce(Enemy& enemy, const std::string& typeName, float fade) {
+    enemy.animLowerBody = enemy.GetAnimationName(typeName, 1);
+    enemy.AnimationCrossFade(enemy.animLowerBody, false, false, fade);
+}
+
+}  // namespace VornQel::EnemyKind

@@ -1,0 +1,47 @@
+#pragma once
+// What every hero kind's skill has in common: the states its Initialize registers, the skill record and
+// its cool-down, the standard enter, update and exit of a "Skill" callback, the look-up of the kind's own
+// model parts, and the automatic-use test with its one table of queries (which the zombie Shepard, an
+// enemy, declares too).
+#include <string>
+
+#include "battle/Player.h"
+#include "combat/AIState.h"
+
+namespace VornQel {
+
+class PlayerSkillTemplate {
+public:
+    PlayerSkillTemplate() = delete;
+
+    struct States {
+        AIState::Controller controller = AIState::Controller::System;
+        float findTargetStop = 0.0f;  // above 0: a "SkillFindTarget" state with this stopping distance
+        bool dash = false;            // "Skill" is a charge
+        bool skillReady = true;       // the ninja kinds have no wind-up state
+    };
+
+    // The kind's states ("Skill" with the callback, "SkillReady", "SkillFindTarget") and its cool-down
+    // from the record that Player::Initialize took (a kind without one keeps its skill off).
+    static void SetUp(Player& hero, AIState::CustomFunc callback, const States& states);
+
+    // The standard "Skill" callback: the skill clip once on the lower body, fire stopped, the input lock
+    // for the controlled hero outside squad mode, the weapon hidden, rage and endless god time; the
+    // default state once the clip ends; everything undone on exit.
+    static void StandardEnter(Player& hero);
+    static void StandardUpdate(Player& hero);
+    static void StandardExit(Player& hero);
+    static void Standard(Player& hero, AIState::AIPhase phase);
+
+    // The kind's own part below its root; hidden when asked. nullptr when the model has none.
+    static engine::SceneObject* Part(Player& hero, const std::string& path, bool hide);
+
+    // The automatic-use test of a kind: false in cool-down; otherwise the kind's query counts colliders
+    // on the opposing layers, and outside arena battles the count must exceed the kind's threshold, in
+    // arena battles any collider passes on 40 % odds. Lili counts her squad's hp instead.
+    static bool CheckSkillConditions(Character& unit, Player::CharacterType kind);
+    // The mask of the side opposing the unit's.
+    static int OpposingMask(const Character& unit);
+};
+
+}  // namespace VornQel

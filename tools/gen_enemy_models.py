@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Writes the enemy model templates under assets/Models/Characters/Enemies/.
+
+Every model the enemy table names gets one document: the root with stub, controller and agent; "Model"
+with the clips of its animation record (the clip events that fire its attacks), the skeleton its hurt
+clips mix on (and the hands a hero weapon hangs on), the melee volumes (Normal, Dash, Grab, Thud), its
+muzzles and, for the DeadLight, the laser beam with its impact; "Shadow", "Effects" (the named effects
+the kind plays) and "Audios". The kinds with a "_Purple" skin get that model too, the same frame under
+the skin's name.
+
+It also writes the animation record of each generated model (its key is the model name the enemy
+table gives, which the "_Purple" skins share) into the enemy part of the animation tables: the shipped
+one and the battle fixtures' one. Records of other models stay as they are.
+
+The hand-made templates of the first level (Zombie, Zombie_Self_Destruchtion, Butcher) are left alone.
+Run it again after changing a value here; the documents are committed with the script.
+"""
+import textwrap
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent / "assets" / "Models" / "Characters" / "Enemies"
+HAND_MADE = {"Zombie", "Zombie_Self_Destruchtion", "Butcher"}
+
+# Skeletons by the bone the hurt clips mix from.
+SPINE = "spine"          # Bip01/Bip01 Spine
+PELVIS = "pelvis"        # Bip01/Bip01 Pelvis/Bip01 Spine
+GUNMAN = "gunman"        # Bip01/Spine_00/Bip01 Spine, with both hands (the hero weapons hang there)
+HERO = "hero"            # Bip01/Bip01 Spine and the gunman's hands
+DUMMY_ALL = "dummy_all"  # Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine
+
+
+def ev(time, value):
+    return {"time": time, "string": value}
+
+
+MELEE_EVENTS = [{"time": 0.3, "function": "AttackCollideEnable", "int": 0},
+                {"time": 0.5, "function": "AttackCollideDisable", "int": 0}]
+
+# Muzzles are low, where the heroes' colliders are widest (their controllers are centred on the root and
+# reach 0.9 up). Each model: (skeleton, controller radius and height, extra clips {name: (length, events)}, muzzles,
+# effects, purple skin, comment, attack clips fire this event instead of the claw).
+MODELS = {
+    "Zombie_Nurse": dict(
+        skeleton=SPINE, radius=0.4, height=1.7, purple=True,
+        about="The spitter: three spit clips (aim, spit, recover) and the spit point at the mouth.",
+        clips={"Attack_Special_01_A": (0.5, []), "Attack_Special_01_B": (0.3, []),
+               "Attack_Special_01_C": (0.4, [])},
+        muzzles={"SpitPoint": "0 0.4 0.4"}, effects=["Fire"]),
+    "Zombie_Police_Pistol": dict(
+        skeleton=GUNMAN, radius=0.45, height=1.8,
+        about="The pistol policeman: a shooting clip and the gun hand.",
+        clips={"Shoting": (0.6, [])}, effects=["Fire"]),
+    "Zombie_Police_Shotgun": dict(
+        skeleton=GUNMAN, radius=0.45, height=1.8,
+        about="The shotgun policeman: a shooting clip and the gun hand.",
+        clips={"Shoting": (0.8, [])}, effects=["Fire"]),
+    "Zombie_Pestilence": dict(
+        skeleton=PELVIS, radius=0.6, height=2.2, purple=True,
+        about="The gas-bomb thrower: its throw clip fires a straight, a homing and a random bomb.",
+        clips={"Attack_Special_01_A": (1.5, [ev(0.4, "EmitGasBomb"), ev(0.8, "EmitHomingGasBomb"),
+                                            ev(1.2, "EmitRandomGasBomb")])},
+        muzzles={"ShootPoint": "0 0.4 0.6"}, effects=["Fire"]),
+    "Zombie_Cowboy": dict(
+        skeleton=GUNMAN, radius=0.45, height=1.8, purple=True, shot="GunShoot",
+        about="The revolver cowboy: each swing fires a shot, the aimed clip the sniper shot.",
+        clips={"Attack_Special_01_A": (2.0, [ev(1.6, "SniperShoot")])},
+        muzzles={"ShootPoint": "0.3 0.4 0.6"}, effects=["Fire", "Fire_02", "AttackIndicate"]),
+    "DeadLight": dict(
+        skeleton=PELVIS, radius=0.6, height=2.2, purple=True, shot="GunShoot",
+        about="The laser gunner: each swing fires a volley; wind-up, beam and recover clips; the laser "
+              "point and the beam (its Dash volume hits) with its impact.",
+        clips={"Attack_Special_01_A": (0.8, []), "Attack_Special_01_B": (1.0, []),
+               "Attack_Special_01_C": (0.6, [])},
+        muzzles={"ShootPoint": "0 0.4 0.7", "LaserPoint": "0 0.4 0.5"}, effects=["Fire", "Attack", "Attack_02"],
+        beam=True),
+    "Hook": dict(skeleton=PELVIS, radius=0.6, height=2.2, about="The hook boss.", clips={}),
+    "Spore": dict(skeleton=PELVIS, radius=0.8, height=2.0, purple=True, about="The spore boss.", clips={}),
+    "GuterTrennung": dict(skeleton=DUMMY_ALL, radius=0.7, height=2.4, about="The cleaver boss.", clips={}),
+    "Blaze": dict(skeleton=PELVIS, radius=0.6, height=2.2, purple=True, about="The fire boss.",
+                  clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
+    "PestilenceJar": dict(skeleton=PELVIS, radius=0.7, height=2.2, purple=True, about="The jar boss.",
+                          clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
+    "Goblin_Gold": dict(
+        skeleton=SPINE, radius=0.35, height=1.2,
+        about="The treasure runner: its run and idle clips, and the two vanish clips (the first ends "
+              "in the event that starts the second).",
+        clips={"Forward": (0.6, []), "Disappear_Ready": (0.8, [{"time": 0.8, "function": "InvokeMethod",
+                                                                "string": "DisaapearAnimationPartIFinished"}]),
+               "Disappear_Process": (1.0, [])},
+        effects=["Clown_disappear"]),
+    "Zombie_Eva": dict(
+        skeleton=HERO, radius=0.45, height=1.8,
+        about="The zombie Eva: shooting and pollution clips, the hands her pistol hangs on, the start "
+              "effect of her pollution.",
+        clips={"Shoting": (0.4, []), "Skill": (1.5, [])}, extra_children=["Eva_Start"]),
+    "Zombie_Shepard": dict(
+        skeleton=HERO, radius=0.45, height=1.8,
+        about="The zombie Shepard: shooting and black-hole clips (the second fires the hole), the hands "
+              "his grenade gun hangs on, the skill's sound.",
+        clips={"Shoting": (0.6, []), "Skill": (1.2, [ev(0.6, "ShootBlackhole")])}, audio_skill=True),
+}
+
+COMMON_CLIPS = [("Idle", 1.0, "Loop"), ("Move", 1.0, "Loop"), ("Attack01", 0.8, None), ("Attack02", 0.8, None),
+                ("Attack03", 1.0, None), ("Hurt01", 0.4, None), ("Hurt02", 0.4, None), ("Hurt03", 0.5, None),
+                ("Death", 1.5, None), ("Appear", 1.0, None), ("Explode", 0.5, None)]
+
+
+def event_xml(e):
+    attrs = [f'time="{e["time"]:g}"', f'function="{e.get("function", "InvokeMethod")}"']
+    if "int" in e:
+        attrs.append(f'int="{e["int"]}"')
+    if "string" in e:
+        attrs.append(f'string="{e["string"]}"')
+    return f'<Event {" ".join(attrs)}/>'
+
+
+def clip_xml(name, length, events, wrap=None, indent="      "):
+    head = f'{indent}<Clip name="{name}" length="{length:g}"' + (f' wrapMode="{wrap}"' if wrap else "")
+    if not events:
+        return [head + "/>"]
+    return [head + ">"] + [indent + "  " + event_xml(e) for e in events] + [indent + "</Clip>"]
+
+
+def nest(names, indent, leaf_children=()):
+    """Objects nested one in the other; the last holds leaf_children (already indented lines)."""
+    lines = []
+    for depth, n in enumerate(names):
+        lines.append(f'{indent}{"  " * depth}<Object name="{n}">')
+    inner = indent + "  " * len(names)
+    lines += [inner + c for c in leaf_children]
+    for depth in reversed(range(len(names))):
+        lines.append(f'{indent}{"  " * depth}</Object>')
+    return lines
+
+
+def arms(indent):
+    """The gunman's chain from the spine to both hand props."""
+    chain = ["Spine_00", "Bip01 Spine", "Spine_0", "Bip01 Spine1", "Bip01 Neck"]
+    lines = []
+    for depth, n in enumerate(chain):
+        lines.append(f'{indent}{"  " * depth}<Object name="{n}">')
+    inner = indent + "  " * len(chain)
+    for side, prop in (("L", "Bip01 Prop2"), ("R", "Bip01 Prop1")):
+        lines += nest([f"Bip01 {side} Clavicle", f"Bip01 {side} UpperArm", f"Bip01 {side} Forearm"], inner,
+                      [f'<Object name="{prop}"/>'])
+    for depth in reversed(range(len(chain))):
+        lines.append(f'{indent}{"  " * depth}</Object>')
+    return lines
+
+
+def skeleton(kind, indent):
+    if kind == SPINE:
+        return nest(["Bip01"], indent, ['<Object name="Bip01 Spine"/>'])
+    if kind == PELVIS:
+        return nest(["Bip01", "Bip01 Pelvis"], indent, ['<Object name="Bip01 Spine"/>'])
+    if kind == DUMMY_ALL:
+        return nest(["Dummy_All", "Bip01", "Bip01 Pelvis"], indent, ['<Object name="Bip01 Spine"/>'])
+    lines = [f'{indent}<Object name="Bip01">']
+    if kind == HERO:
+        lines.append(f'{indent}  <Object name="Bip01 Spine"/>')
+    lines += arms(indent + "  ")
+    lines.append(f"{indent}</Object>")
+    return lines
+
+
+def volume(name, kind, position, radius, indent):
+    return [f'{indent}<Object name="{name}" position="{position}">',
+            f'{indent}  <AttackCollider type="{kind}"/>',
+            f'{indent}  <SphereCollider isTrigger="true" radius="{radius:g}"/>',
+            f"{indent}</Object>"]
+
+
+def effect(name, indent):
+    return [f'{indent}<Object name="{name}">',
+            f'{indent}  <EffectParticleContinuous loop="false" enableEmission="false"/>',
+            f"{indent}</Object>"]
+
+
+def document(name, spec, skin=None):
+    title = name if skin is None else name + skin
+    about = spec["about"] + (" Purple skin." if skin else "")
+    shot = spec.get("shot")
+    attack_events = [ev(0.3, shot)] if shot else MELEE_EVENTS
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Written by tools/gen_enemy_models.py; edit the script, not this file."]
+    lines += ["     " + line for line in textwrap.wrap(about, 100)]
+    lines[-1] += " -->"
+    lines += [
+             f'<Object name="{title}" layer="11">',
+             "  <QelObjectStub/>",
+             f'  <CharacterController radius="{spec["radius"]:g}" height="{spec["height"]:g}"/>',
+             "  <NavAgent/>",
+             '  <Object name="Model">',
+             '    <Animation clip="Idle" wrapMode="Loop">']
+    for clip, length, wrap in COMMON_CLIPS:
+        lines += clip_xml(clip, length, attack_events if clip.startswith("Attack0") else [], wrap)
+    for clip, (length, events) in spec["clips"].items():
+        lines += clip_xml(clip, length, events)
+    lines += ["    </Animation>", f'    <ExcuteAnimationEvent belong="@{title}"/>']
+    lines += skeleton(spec["skeleton"], "    ")
+    height = spec["height"]
+    lines.append(f'    <Object name="Body"><Renderer boundsCenter="0 {height / 2:g} 0" '
+                 f'boundsSize="{spec["radius"] * 2:g} {height:g} {spec["radius"] * 2:g}"/></Object>')
+    reach = spec["radius"] + 0.2
+    lines += volume("Claw", "Normal", f"0 1 {reach:g}", 0.4, "    ")
+    if not spec.get("beam"):  # the DeadLight's Dash volume is its beam
+        lines += volume("Tail", "Dash", f"0 1 {reach - 0.2:g}", 0.4, "    ")
+    lines += volume("Grip", "Grab", f"0 1 {reach:g}", 0.5, "    ")
+    lines += volume("Stomp", "Thud", "0 0.2 0", spec["radius"] + 1.0, "    ")
+    for muzzle, position in spec.get("muzzles", {}).items():
+        lines.append(f'    <Object name="{muzzle}" position="{position}"/>')
+    if spec.get("beam"):
+        tag = "Z" if skin else "G"
+        # The beam starts a little ahead of the laser point; its length is 12 at scale 1.
+        lines += [f'    <Object name="DeathLight_Attack_2_{tag}_Bullet" position="0 0.4 1" active="false">',
+                  '      <AttackCollider type="Dash"/>',
+                  '      <BoxCollider isTrigger="true" center="0 0 6" size="0.6 0.6 12"/>',
+                  "    </Object>",
+                  f'    <Object name="DeathLight_Attack_2_{tag}_Attack" active="false"/>']
+    for child in spec.get("extra_children", []):
+        lines += [f'    <Object name="{child}" active="false">',
+                  '      <EffectParticleContinuous loop="false" enableEmission="false"/>',
+                  "    </Object>"]
+    if spec.get("audio_skill"):
+        lines.append('    <Object name="AudioSkill"/>')
+    lines += ["  </Object>", '  <Object name="Shadow"/>', '  <Object name="Effects">',
+              '    <Object name="Blood" active="false"/>', '    <Object name="Hit" active="false"/>',
+              '    <Object name="DeadBlood" active="false"/>']
+    for e in spec.get("effects", []):
+        lines += effect(e, "    ")
+    lines += ["  </Object>", '  <Object name="Audios"/>', "</Object>", ""]
+    return title, "\n".join(lines)
+
+
+# Skins of the hand-made models.
+HAND_MADE_PURPLE = {
+    "Zombie": dict(skeleton=PELVIS, radius=0.4, height=1.8, clips={},
+                   about="The walker, also worn by the heavier zombie kinds."),
+    "Zombie_Self_Destruchtion": dict(skeleton=PELVIS, radius=0.4, height=1.7, clips={}, effects=["Burn"],
+                                     about="The bomber that bursts next to its target."),
+    "Butcher": dict(skeleton=PELVIS, radius=0.6, height=2.2, clips={}, about="The butcher boss."),
+}
+
+
+TABLES = [Path(__file__).resolve().parent.parent / "assets" / "Configs" / "Animation.xml",
+          Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "battle" / "Animation.xml"]
+
+
+def animation_record(name, spec):
+    anims = [("Idle", "Idle", 1), ("Move", "Move", 1), ("Attack", "Attack", 3), ("Hurt", "Hurt", 3),
+             ("Death", "Death", 1), ("Appear", "Appear", 1), ("Explode", "Explode", 1)]
+    anims += [(clip, clip, 1) for clip in spec["clips"]]
+    lines = [f'    <Enemy name="{name}">']
+    lines += [f'      <Anim typeName="{t}" fileName="{f}" count="{c}"/>' for t, f, c in anims]
+    lines.append("    </Enemy>")
+    return "\n".join(lines)
+
+
+def write_animation_records(table):
+    text = table.read_text(encoding="utf-8")
+    for name in MODELS:
+        start = text.find(f'    <Enemy name="{name}">')
+        if start != -1:
+            end = text.index("</Enemy>", start) + len("</Enemy>\n")
+            text = text[:start] + text[end:]
+    records = "\n".join(animation_record(name, spec) for name, spec in MODELS.items())
+    at = text.index("  </EnemyAnimation>")
+    table.write_text(text[:at] + records + "\n" + text[at:], encoding="utf-8")
+
+
+def main():
+    ROOT.mkdir(parents=True, exist_ok=True)
+    written = []
+    for name, spec in MODELS.items():
+        for skin in [None] + (["_Purple"] if spec.get("purple") else []):
+            title, text = document(name, spec, skin)
+            (ROOT / f"{title}.xml").write_text(text, encoding="utf-8")
+            written.append(title)
+    for name, spec in HAND_MADE_PURPLE.items():
+        title, text = document(name, spec, "_Purple")
+        (ROOT / f"{title}.xml").write_text(text, encoding="utf-8")
+        written.append(title)
+    for table in TABLES:
+        write_animation_records(table)
+    print(f"{len(written)} enemy models written to {ROOT}; animation records in {len(TABLES)} tables")
+
+
+if __name__ == "__main__":
+    main()

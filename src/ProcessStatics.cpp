@@ -9,6 +9,8 @@
 #include "battle/RandomRewardManager.h"
 #include "battle/Tutorial.h"
 #include "battle_ui/BUIButtonJoystick.h"
+#include "battle_ui/BUIHandleManager.h"
+#include "battle_ui/BUIInputManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
@@ -64,6 +66,10 @@ void ResetProcessStatics() {
     BattleUIEvent::ResetStatics();
     MinimapPane::ResetStatics();
     BUIHandleManager::ResetStatics();
+    BUIInputManager::ResetStatics();
+    BUIInputManageriOS::ResetStatics();
+    BUIInputManagerWindows::ResetStatics();
+    UIControlManager::ResetStatics();
     UtilUIBattleBuffsManager::ResetStatics();
     UtilUIBattleDropboxManager::ResetStatics();
     AIStateSquadGuard::ResetStatics();

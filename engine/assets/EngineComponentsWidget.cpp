@@ -1,4 +1,5 @@
 #include "engine/assets/EngineComponents.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Panel.h"
@@ -18,6 +19,7 @@ void RegisterWidgetComponents() {
     ComponentRegistry::Of<ui::EventListener>();
     ComponentRegistry::Of<ui::EventCamera>();
     ComponentRegistry::Of<ui::HitArea>();
+    ComponentRegistry::Of<ui::Anchor>();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/TestDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Clock.h"
@@ -52,11 +53,76 @@ bool TestDriver::Aim(SceneObject* object, const char* action, Vector2& point) {
 
 void TestDriver::Touch(TouchPhase phase, Vector2 point) {
     engine::Input::FeedTouch({m_finger, phase, point, point - m_position});
+    m_fedFingers.insert(m_finger);
     m_position = point;
     Frame();
 }
 
-void TestDriver::Frame() { Runtime::Step(m_frameSeconds); }
+void TestDriver::Frame() {
+    // Own fingers that are down and were given nothing rest where they are.
+    for (const auto& [finger, at] : m_fingers)
+        if (!m_fedFingers.count(finger)) engine::Input::FeedTouch({finger, TouchPhase::Stationary, at, {}});
+    m_fedFingers.clear();
+    Runtime::Step(m_frameSeconds);
+}
+
+bool TestDriver::FingerFeed(int finger, TouchPhase phase, Vector2 point) {
+    m_error.clear();
+    const bool down = m_fingers.count(finger) != 0;
+    const bool wantsDown = phase != TouchPhase::Began;
+    if (down != wantsDown || m_fedFingers.count(finger)) {
+        m_error = "finger " + std::to_string(finger) +
+                  (m_fedFingers.count(finger) ? " already has a phase for the next frame"
+                   : down                     ? " is already down"
+                                              : " is not down");
+        return false;
+    }
+    const Vector2 from = down ? m_fingers[finger] : point;
+    engine::Input::FeedTouch({finger, phase, point, point - from});
+    m_fedFingers.insert(finger);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+        m_fingers.erase(finger);
+    else
+        m_fingers[finger] = point;
+    return true;
+}
+
+bool TestDriver::FingerDown(int finger, Vector2 point) {
+    return FingerFeed(finger, TouchPhase::Began, point);
+}
+bool TestDriver::FingerMove(int finger, Vector2 point) {
+    return FingerFeed(finger, TouchPhase::Moved, point);
+}
+bool TestDriver::FingerLift(int finger) {
+    auto it = m_fingers.find(finger);
+    return FingerFeed(finger, TouchPhase::Ended, it != m_fingers.end() ? it->second : Vector2());
+}
+bool TestDriver::FingerCancel(int finger) {
+    auto it = m_fingers.find(finger);
+    return FingerFeed(finger, TouchPhase::Canceled, it != m_fingers.end() ? it->second : Vector2());
+}
+
+void TestDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+bool TestDriver::ScreenPointOf(const SceneObject* object, Vector2& point) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    if (EventSystem::ScreenPointOf(*object, point)) return true;
+    std::vector<Camera*> cameras;
+    for (EventCamera* e : SceneObject::FindObjectsOfType<EventCamera>())
+        if (Camera* c = e->GetCamera(); c && c->IsActiveAndEnabled() && c->SeesLayer(object->Layer()))
+            cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->m_depth > b->m_depth; });
+    for (const Camera* camera : cameras) {
+        const Vector3 s = camera->WorldToScreenPoint(object->GetTransform().Position());
+        if (!camera->PixelRect().Contains(Vector2(s.x, s.y))) continue;
+        point = Vector2(s.x, s.y);
+        return true;
+    }
+    return false;
+}
 
 bool TestDriver::Click(SceneObject* object) {
     Vector2 point;

@@ -8,7 +8,7 @@
 #include "battle/Player.h"
 #include "battle/SquadController.h"
 #include "battle/Tutorial.h"
-#include "battle_ui/BUIInput.h"
+#include "battle_ui/BUIInputManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/SpecialAttribute.h"
@@ -26,7 +26,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "sound/BAudioManager.h"
 #include "sound/BackgroundMusicManager.h"
 #include "ui/FadeInfoScript.h"
@@ -42,25 +41,6 @@ void Show(const engine::Ref<engine::SceneObject>& widget, bool show) {
 }
 
 engine::SceneObject* Widget(Id id) { return UIControlManager::Instance()->GetControl(static_cast<int>(id)); }
-
-// The frame's began touches as the touch layer hands them on.
-std::vector<BUIInput> TouchSnapshot() {
-    std::vector<BUIInput> inputs;
-    for (const engine::Touch& t : engine::Input::Touches()) {
-        BUIInput input;
-        input.fingerId = t.fingerId;
-        input.position = t.position;
-        if (t.phase == engine::TouchPhase::Began) {
-            input.inputType = BUIInput::InputType::Began;
-        } else if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
-            input.inputType = BUIInput::InputType::Ended;
-        } else {
-            input.inputType = BUIInput::InputType::Moved;
-        }
-        inputs.push_back(input);
-    }
-    return inputs;
-}
 
 }  // namespace
 
@@ -442,7 +422,8 @@ void GameBattle::UpdateInput() {
     if (Tutorial::Instance()->TutorialInProgress() || !DataCenter::Save().m_bCanChangeTeamMember ||
         s_bInputLocked || BattleUIEvent::s_anyButtonDown || BUIHandleManager::s_anyUIButtonDown)
         return;
-    if (Player* picked = GetCurrentSelectPlayer(TouchSnapshot())) ChangeCurrentContorlPlayer(picked);
+    if (Player* picked = GetCurrentSelectPlayer(BUIInputManager::GetInput()))
+        ChangeCurrentContorlPlayer(picked);
 }
 
 }  // namespace VornQel

@@ -31,7 +31,7 @@ void Pause(bool pause) {
 }
 
 // Lets go of a stick the way a lifted finger would, so a lesson never starts with a stick held.
-void ReleaseStick(BUIButtonJoystick* stick) {
+void ReleaseStick(BUIInputHandle* stick) {
     if (stick) stick->HandleInput(BUIInput{0, BUIInput::InputType::Ended, {0.0f, 0.0f}});
 }
 

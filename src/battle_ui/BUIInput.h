@@ -4,13 +4,15 @@
 
 namespace VornQel {
 
+enum class BUIInputType { Began = 0, Moved = 1, Ended = 2 };
+
 class BUIInput {
 public:
-    enum class InputType { Began = 0, Moved = 1, Ended = 2 };
+    using InputType = BUIInputType;
 
-    int fingerId = 0;
-    InputType inputType = InputType::Began;
-    engine::Vector2 position;  // screen pixels
+    int fingerId = 0;  // the device's finger id; the mouse form uses 0
+    BUIInputType inputType = BUIInputType::Began;
+    engine::Vector2 position;  // screen pixels, origin at the bottom-left corner
 };
 
 }  // namespace VornQel

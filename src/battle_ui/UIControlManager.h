@@ -1,76 +1,64 @@
 #pragma once
-// The battle HUD's widgets by control id: the first registration of an id wins, and the battle clears
-// the registry when it ends.
+// The battle HUD's widgets by control id, and the pool of 30 over-head HP bars that enemies borrow. The
+// first registration of an id wins; the battle clears the registry when it ends.
 #include <map>
-#include <vector>
+#include <memory>
 
+#include "battle/QelObjectBuffer.h"
+#include "battle_ui/BUIHandleManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UtilUIBattleBuffsManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace VornQel {
 
 class UIControlManager {
 public:
-    static UIControlManager* Instance() {
-        static UIControlManager s_instance;
-        return &s_instance;
-    }
+    static constexpr int kEnemyHpBars = 30;
 
-    void Register(int controlId, engine::SceneObject* widget) {
-        if (widget && !m_controls.count(controlId))
-            m_controls.emplace(controlId, engine::Ref<engine::SceneObject>(widget));
+    static UIControlManager* Instance();
+
+    // A second registration of an id is refused with a warning naming the id and the refused object.
+    void AddControl(int controlId, engine::SceneObject* control);
+    void AddControl(BattleUIEvent::UIControlID id, engine::SceneObject* control) {
+        AddControl(static_cast<int>(id), control);
     }
-    // The widget of that id; an unknown id logs an error and answers nullptr.
-    engine::SceneObject* GetControl(int controlId) const {
-        auto it = m_controls.find(controlId);
-        if (it == m_controls.end() || !it->second) {
-            engine::Log::Error("ERROR!!! ------------- GetControl: " + std::to_string(controlId));
-            return nullptr;
-        }
-        return it->second.Get();
+    // The widget of that id; an unknown id (or a destroyed widget) logs an error and answers nullptr, and
+    // callers skip what they wanted of it.
+    engine::SceneObject* GetControl(int controlId) const;
+    engine::SceneObject* GetControl(BattleUIEvent::UIControlID id) const {
+        return GetControl(static_cast<int>(id));
     }
     // Widgets registered, hp bars included.
-    std::size_t Size() const { return m_controls.size() + m_enemyHpBars.size(); }
-    // Also lets go of the enemy hp bars.
-    void Clear() {
-        m_controls.clear();
-        m_enemyHpBars.clear();
-    }
+    std::size_t Size() const;
+    // Empties the map and destroys the hp bars of the pool, which is forgotten; the instance stays.
+    void Clear();
 
-    // The next free (inactive) over-head enemy hp bar; nullptr when none is free or the pool was never
-    // made. The bar carries a slider whose value is the fill.
-    engine::SceneObject* GetEnemyHpBarFromBuffer() const {
-        for (const auto& bar : m_enemyHpBars)
-            if (bar && !bar->ActiveSelf()) return bar.Get();
-        return nullptr;
-    }
-    // A bar joins the pool (the HUD makes them when it starts).
-    void AddEnemyHpBarToBuffer(engine::SceneObject* bar) {
-        if (bar) m_enemyHpBars.emplace_back(bar);
-    }
+    // The pool is made with 30 places on first use; a bar beyond them is ignored.
+    void AddEnemyHpBarToBuffer(engine::SceneObject* bar);
+    // The pool's next inactive bar; nullptr when all are in use or there is no pool.
+    engine::SceneObject* GetEnemyHpBarFromBuffer();
 
 private:
-    std::map<int, engine::Ref<engine::SceneObject>> m_controls;
-    std::vector<engine::Ref<engine::SceneObject>> m_enemyHpBars;
-};
+    static std::map<int, engine::Ref<engine::SceneObject>>& m_controlMap;
+    static std::unique_ptr<SceneObjectBuffer>& m_enemyHpBarBuffer;
 
-// The touch layer's own button-down flag.
-class BUIHandleManager {
 public:
-    static bool& s_anyUIButtonDown;
     // The statics above, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        bool anyUIButtonDown = false;
+        std::map<int, engine::Ref<engine::SceneObject>> controlMap;
+        std::unique_ptr<SceneObjectBuffer> enemyHpBarBuffer;
     };
     static Statics s_statics;
     static void ResetStatics();
 };
 
-inline BUIHandleManager::Statics BUIHandleManager::s_statics;
-inline decltype(BUIHandleManager::Statics::anyUIButtonDown)& BUIHandleManager::s_anyUIButtonDown =
-    BUIHandleManager::s_statics.anyUIButtonDown;
-inline void BUIHandleManager::ResetStatics() { s_statics = {}; }
+inline UIControlManager::Statics UIControlManager::s_statics;
+inline decltype(UIControlManager::Statics::controlMap)& UIControlManager::m_controlMap =
+    UIControlManager::s_statics.controlMap;
+inline decltype(UIControlManager::Statics::enemyHpBarBuffer)& UIControlManager::m_enemyHpBarBuffer =
+    UIControlManager::s_statics.enemyHpBarBuffer;
+inline void UIControlManager::ResetStatics() { s_statics = {}; }
 
 // The revive screen: its cost shown refreshed on entry.
 class UtilUIBattleResurgenceControl : public engine::Component {

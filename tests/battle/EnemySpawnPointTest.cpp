@@ -237,10 +237,12 @@ TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
     door->AddComponent<TriggerEvent>()->enable = false;
     a->openDoor = door;
     auto* minimap = engine::SceneObject::Create("Minimap")->AddComponent<MinimapPane>();
+    engine::SceneObject::Create("spawnPoint", &minimap->GetObject())->AddComponent<engine::ui::Sprite>();
     battle->GameState(State::Game);
     Frame();
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 2);
-    EXPECT_TRUE(minimap->m_spawnPointMarks.at(b->GetObject().InstanceId()));  // the in-battle look
+    EXPECT_EQ(minimap->m_spawnPointTex.at(b->GetObject().InstanceId())->SpriteName(),
+              "pic_decal006");  // the in-battle look
     a->KillEnemy(0);
     Frame();  // a finishes while b runs: its own mark goes and its door opens, the story waits for b
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 1);

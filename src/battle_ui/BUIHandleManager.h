@@ -1,0 +1,54 @@
+#pragma once
+// The touch layer's dispatcher on the root object of the battle HUD. Each frame of the battle state Game
+// it offers every entry of the frame's touch snapshot to the registered touch consumers in registration
+// order; the first that takes an entry ends that entry's offering. While a HUD button is held, the first
+// entry that is not Ended stops the frame: Ended entries before it still let their sticks go.
+#include <vector>
+
+#include "battle_ui/BUIInput.h"
+#include "engine/core/SceneObject.h"
+
+namespace VornQel {
+
+// A touch consumer: true when it took the entry.
+class BUIInputHandle {
+public:
+    virtual ~BUIInputHandle() = default;
+    virtual bool HandleInput(const BUIInput& input) = 0;
+};
+
+class BUIHandleManager : public engine::Component {
+    ENGINE_COMPONENT(BUIHandleManager)
+public:
+    // Set with BattleUIEvent::s_anyButtonDown while a HUD button is held.
+    static bool& s_anyUIButtonDown;
+
+    // The consumer is offered touches while its component lives.
+    void AddHandle(engine::Component* owner, BUIInputHandle* handle);
+    std::size_t HandleCount() const { return m_handles.size(); }
+
+protected:
+    void Update() override;
+
+private:
+    struct Handle {
+        engine::Ref<engine::Component> owner;
+        BUIInputHandle* handle = nullptr;
+    };
+    std::vector<Handle> m_handles;
+
+public:
+    // The statics above, held together so that ResetStatics gives back a new process's values.
+    struct Statics {
+        bool anyUIButtonDown = false;
+    };
+    static Statics s_statics;
+    static void ResetStatics();
+};
+
+inline BUIHandleManager::Statics BUIHandleManager::s_statics;
+inline decltype(BUIHandleManager::Statics::anyUIButtonDown)& BUIHandleManager::s_anyUIButtonDown =
+    BUIHandleManager::s_statics.anyUIButtonDown;
+inline void BUIHandleManager::ResetStatics() { s_statics = {}; }
+
+}  // namespace VornQel

@@ -1,0 +1,38 @@
+// Edge anchors: an anchored object sits at its corner of the screen in the root's units, and follows a
+// resized screen.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Anchor.h"
+
+using namespace engine;
+
+TEST(Anchor, KeepsItsObjectAtItsCornerOfTheScreen) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneDocument("Hud", R"(<Scene>
+      <Object name="Root">
+        <Root scalingStyle="PixelPerfect" minimumHeight="1" maximumHeight="768"/>
+        <Object name="TopRight"><Anchor side="TopRight"/></Object>
+        <Object name="BottomLeft"><Anchor side="BottomLeft"/></Object>
+        <Object name="Centre" position="5 5 0"><Anchor/></Object>
+      </Object></Scene>)"));
+    struct Case {
+        int width, height;
+        Vector2 topRight;  // in root units; the bottom left is its mirror
+    };
+    const Case cases[] = {{1136, 640, {568, 320}}, {1024, 768, {512, 384}}, {2048, 1536, {512, 384}}};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        world.Step();
+        const Transform& root = world.Find("Root")->GetTransform();
+        const Vector3 tr = root.InverseTransformPoint(world.Find("TopRight")->GetTransform().Position());
+        const Vector3 bl = root.InverseTransformPoint(world.Find("BottomLeft")->GetTransform().Position());
+        const Vector3 centre = root.InverseTransformPoint(world.Find("Centre")->GetTransform().Position());
+        EXPECT_NEAR(tr.x, c.topRight.x, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(tr.y, c.topRight.y, 1e-3) << c.width << "x" << c.height;
+        EXPECT_NEAR(bl.x, -c.topRight.x, 1e-3);
+        EXPECT_NEAR(bl.y, -c.topRight.y, 1e-3);
+        EXPECT_NEAR(centre.x, 0.0f, 1e-3);
+    }
+}

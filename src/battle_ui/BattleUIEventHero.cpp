@@ -293,7 +293,9 @@ void BattleUIEvent::UpdateClip() {
     if (!weapon) return;
     engine::SceneObject* light = m_sceneObjects.empty() ? nullptr : m_sceneObjects[0].Get();
     engine::ui::Label* label = m_labelText.Get();
-    const std::string count = "x" + BulletText(weapon->bulletCount);
+    // Built in two steps: GCC 12 in Release warns about an overlap that cannot happen in "x" + text.
+    std::string count = "x";
+    count += BulletText(weapon->bulletCount);
     if (weapon->attribute.clip == -1) {
         Show(light, true);
         if (label) {

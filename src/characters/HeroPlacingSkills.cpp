@@ -38,8 +38,6 @@ using CT = Player::CharacterType;
 using Phase = AIState::AIPhase;
 using Template = PlayerSkillTemplate;
 
-constexpr float kEndless = std::numeric_limits<float>::infinity();
-
 template <class Record>
 const Record* RecordAs(const Player& hero) {
     return dynamic_cast<const Record*>(hero.skillInfo.get());

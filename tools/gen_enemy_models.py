@@ -176,10 +176,10 @@ def effect(name, indent):
             f"{indent}</Object>"]
 
 
-def document(name, spec, skin=None):
+def document(name, kind, skin=None):
     title = name if skin is None else name + skin
-    about = spec["about"] + (" Purple skin." if skin else "")
-    shot = spec.get("shot")
+    about = kind["about"] + (" Purple skin." if skin else "")
+    shot = kind.get("shot")
     attack_events = [ev(0.3, shot)] if shot else MELEE_EVENTS
     lines = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- Written by tools/gen_enemy_models.py; edit the script, not this file."]
@@ -188,28 +188,28 @@ def document(name, spec, skin=None):
     lines += [
              f'<Object name="{title}" layer="11">',
              "  <QelObjectStub/>",
-             f'  <CharacterController radius="{spec["radius"]:g}" height="{spec["height"]:g}"/>',
+             f'  <CharacterController radius="{kind["radius"]:g}" height="{kind["height"]:g}"/>',
              "  <NavAgent/>",
              '  <Object name="Model">',
              '    <Animation clip="Idle" wrapMode="Loop">']
     for clip, length, wrap in COMMON_CLIPS:
         lines += clip_xml(clip, length, attack_events if clip.startswith("Attack0") else [], wrap)
-    for clip, (length, events) in spec["clips"].items():
+    for clip, (length, events) in kind["clips"].items():
         lines += clip_xml(clip, length, events)
     lines += ["    </Animation>", f'    <ExcuteAnimationEvent belong="@{title}"/>']
-    lines += skeleton(spec["skeleton"], "    ")
-    height = spec["height"]
+    lines += skeleton(kind["skeleton"], "    ")
+    height = kind["height"]
     lines.append(f'    <Object name="Body"><Renderer boundsCenter="0 {height / 2:g} 0" '
-                 f'boundsSize="{spec["radius"] * 2:g} {height:g} {spec["radius"] * 2:g}"/></Object>')
-    reach = spec["radius"] + 0.2
+                 f'boundsSize="{kind["radius"] * 2:g} {height:g} {kind["radius"] * 2:g}"/></Object>')
+    reach = kind["radius"] + 0.2
     lines += volume("Claw", "Normal", f"0 1 {reach:g}", 0.4, "    ")
-    if not spec.get("beam"):  # the DeadLight's Dash volume is its beam
+    if not kind.get("beam"):  # the DeadLight's Dash volume is its beam
         lines += volume("Tail", "Dash", f"0 1 {reach - 0.2:g}", 0.4, "    ")
     lines += volume("Grip", "Grab", f"0 1 {reach:g}", 0.5, "    ")
-    lines += volume("Stomp", "Thud", "0 0.2 0", spec["radius"] + 1.0, "    ")
-    for muzzle, position in spec.get("muzzles", {}).items():
+    lines += volume("Stomp", "Thud", "0 0.2 0", kind["radius"] + 1.0, "    ")
+    for muzzle, position in kind.get("muzzles", {}).items():
         lines.append(f'    <Object name="{muzzle}" position="{position}"/>')
-    if spec.get("beam"):
+    if kind.get("beam"):
         tag = "Z" if skin else "G"
         # The beam starts a little ahead of the laser point; its length is 12 at scale 1.
         lines += [f'    <Object name="DeathLight_Attack_2_{tag}_Bullet" position="0 0.4 1" active="false">',
@@ -217,16 +217,16 @@ def document(name, spec, skin=None):
                   '      <BoxCollider isTrigger="true" center="0 0 6" size="0.6 0.6 12"/>',
                   "    </Object>",
                   f'    <Object name="DeathLight_Attack_2_{tag}_Attack" active="false"/>']
-    for child in spec.get("extra_children", []):
+    for child in kind.get("extra_children", []):
         lines += [f'    <Object name="{child}" active="false">',
                   '      <EffectParticleContinuous loop="false" enableEmission="false"/>',
                   "    </Object>"]
-    if spec.get("audio_skill"):
+    if kind.get("audio_skill"):
         lines.append('    <Object name="AudioSkill"/>')
     lines += ["  </Object>", '  <Object name="Shadow"/>', '  <Object name="Effects">',
               '    <Object name="Blood" active="false"/>', '    <Object name="Hit" active="false"/>',
               '    <Object name="DeadBlood" active="false"/>']
-    for e in spec.get("effects", []):
+    for e in kind.get("effects", []):
         lines += effect(e, "    ")
     lines += ["  </Object>", '  <Object name="Audios"/>', "</Object>", ""]
     return title, "\n".join(lines)
@@ -246,10 +246,10 @@ TABLES = [Path(__file__).resolve().parent.parent / "assets" / "Configs" / "Anima
           Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "battle" / "Animation.xml"]
 
 
-def animation_record(name, spec):
+def animation_record(name, kind):
     anims = [("Idle", "Idle", 1), ("Move", "Move", 1), ("Attack", "Attack", 3), ("Hurt", "Hurt", 3),
              ("Death", "Death", 1), ("Appear", "Appear", 1), ("Explode", "Explode", 1)]
-    anims += [(clip, clip, 1) for clip in spec["clips"]]
+    anims += [(clip, clip, 1) for clip in kind["clips"]]
     lines = [f'    <Enemy name="{name}">']
     lines += [f'      <Anim typeName="{t}" fileName="{f}" count="{c}"/>' for t, f, c in anims]
     lines.append("    </Enemy>")
@@ -263,7 +263,7 @@ def write_animation_records(table):
         if start != -1:
             end = text.index("</Enemy>", start) + len("</Enemy>\n")
             text = text[:start] + text[end:]
-    records = "\n".join(animation_record(name, spec) for name, spec in MODELS.items())
+    records = "\n".join(animation_record(name, kind) for name, kind in MODELS.items())
     at = text.index("  </EnemyAnimation>")
     table.write_text(text[:at] + records + "\n" + text[at:], encoding="utf-8")
 
@@ -271,13 +271,13 @@ def write_animation_records(table):
 def main():
     ROOT.mkdir(parents=True, exist_ok=True)
     written = []
-    for name, spec in MODELS.items():
-        for skin in [None] + (["_Purple"] if spec.get("purple") else []):
-            title, text = document(name, spec, skin)
+    for name, kind in MODELS.items():
+        for skin in [None] + (["_Purple"] if kind.get("purple") else []):
+            title, text = document(name, kind, skin)
             (ROOT / f"{title}.xml").write_text(text, encoding="utf-8")
             written.append(title)
-    for name, spec in HAND_MADE_PURPLE.items():
-        title, text = document(name, spec, "_Purple")
+    for name, kind in HAND_MADE_PURPLE.items():
+        title, text = document(name, kind, "_Purple")
         (ROOT / f"{title}.xml").write_text(text, encoding="utf-8")
         written.append(title)
     for table in TABLES:

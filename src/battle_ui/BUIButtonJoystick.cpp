@@ -90,13 +90,12 @@ bool BUIButtonJoystick::HandleInput(const BUIInput& input) {
         Release();
         return true;
     }
-    // 1. Another lesson running.
+    // Another lesson running.
     if (tutorial->TutorialInProgress() && tutorial->TutorialPahseFire() != Phase::InProgress) return false;
-    // 2. Measured from the bottom-right corner.
+    // Measured from the bottom-right corner.
     const engine::Vector2 touch =
         ToUIUnits({input.position.x - static_cast<float>(engine::Screen::Width()), input.position.y});
     const engine::Vector2 world = ToUIWorld(input.position);
-    // 3.
     if (input.inputType == BUIInputType::Began) {
         m_beganPos = world;
         if (!PtInControl(world)) return false;
@@ -108,7 +107,7 @@ bool BUIButtonJoystick::HandleInput(const BUIInput& input) {
         PostEvent(this, CommandDown, w, m_Direction, nullptr);
         return true;
     }
-    // 4. A finger that began right of the UI origin grabs the free stick by sliding onto it.
+    // A finger that began right of the UI origin grabs the free stick by sliding onto it.
     if (m_beganPos.x > 0.0f && PtInControl(world) && !m_bPressed) Press(input.fingerId);
     if (input.fingerId != m_iFingerId) return false;
     if (input.inputType == BUIInputType::Ended) {
@@ -167,13 +166,11 @@ bool BUIButtonJoystickEx::HandleInput(const BUIInput& input) {
         Release();
         return true;
     }
-    // 1.
     const bool lesson = tutorial->TutorialPahseMove() == Phase::InProgress;
     if (tutorial->TutorialInProgress() && !lesson) return false;
-    // 2. Measured from the bottom-left corner.
+    // Measured from the bottom-left corner.
     const engine::Vector2 world = ToUIWorld(input.position);
     const engine::Vector2 touch = ToUIUnits(input.position);
-    // 3.
     if (input.inputType == BUIInputType::Began) {
         m_beganPos = world;
         const bool inside = PtInControl(world);
@@ -198,7 +195,6 @@ bool BUIButtonJoystickEx::HandleInput(const BUIInput& input) {
         PostEvent(this, CommandDown, w, m_Direction, nullptr);
         return true;
     }
-    // 4.
     if (m_beganPos.x > 0.0f && PtInControl(world)) {
         if (!m_bPressed) {
             m_bPressed = true;

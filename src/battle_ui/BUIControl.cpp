@@ -17,13 +17,13 @@ const engine::SceneObject& TopOf(const engine::SceneObject& object) {
 }  // namespace
 
 bool BUIControl::PtInControl(const engine::Vector2& point) const {
-    // 1.-2. The rectangle's corners in world space, from the top left round.
+    // The rectangle's corners in world space, from the top left round.
     const float w = size.x / 2.0f, h = size.y / 2.0f;
     const engine::Transform& t = GetTransform();
     const std::array<engine::Vector3, 4> corners = {
         t.TransformPoint({-w, h, 0.0f}), t.TransformPoint({w, h, 0.0f}), t.TransformPoint({w, -h, 0.0f}),
         t.TransformPoint({-w, -h, 0.0f})};
-    // 3. Crossings of the edges below the point.
+    // Crossings of the edges below the point.
     bool inside = false;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const engine::Vector3& a = corners[i];

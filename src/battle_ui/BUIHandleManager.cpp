@@ -11,14 +11,14 @@ void BUIHandleManager::AddHandle(engine::Component* owner, BUIInputHandle* handl
 }
 
 void BUIHandleManager::Update() {
-    // 1. Only while the fight runs.
+    // Only while the fight runs.
     GameBattle* battle = GameBattle::Instance();
     if (!battle || battle->GameState() != GameBattle::State::Game) return;
     // The edge anchors follow this frame's screen before any stick tests a touch against its rectangle.
     for (engine::ui::Anchor* anchor : GetObject().GetComponentsInChildren<engine::ui::Anchor>())
         anchor->Apply();
     std::erase_if(m_handles, [](const Handle& h) { return !h.owner; });
-    // 2.-3. A copy: a consumer's event may run code that reads the snapshot again.
+    // A copy: a consumer's event may run code that reads the snapshot again.
     const std::vector<BUIInput> inputs = BUIInputManager::GetInput();
     for (const BUIInput& input : inputs) {
         if (input.inputType != BUIInputType::Ended && s_anyUIButtonDown) break;

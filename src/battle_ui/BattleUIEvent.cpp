@@ -59,17 +59,15 @@ void BattleUIEvent::ClearButtonFlags() {
 }
 
 void BattleUIEvent::OnPress(bool isDown) {
-    // 1.
     s_anyButtonDown = isDown;
     BUIHandleManager::s_anyUIButtonDown = isDown;
-    // 2.
     GameBattle* battle = GameBattle::Instance();
     if (!battle || battle->GameState() != GameBattle::State::Game) {
         PressPanel(isDown);
         return;
     }
     if (GameBattle::s_bInputLocked) return;
-    // 3. A running lesson lets only its own control act.
+    // A running lesson lets only its own control act.
     Tutorial* tutorial = Tutorial::Instance();
     if (tutorial->TutorialInProgress()) {
         if (isDown && Is(Id::BT_Skill) && GetObject().Name() == "Skill" &&
@@ -97,7 +95,6 @@ void BattleUIEvent::OnPress(bool isDown) {
         ClearButtonFlags();
         return;
     }
-    // 4.
     PressHeroWidget(isDown);
 }
 

@@ -223,17 +223,17 @@ void BattleUIEvent::UpdateSkill() {
     const bool noLesson = Tutorial::Instance()->TutorialPahseSkill() == Phase::None;
     const bool unusable = !hero->Alive() || hero->clique != QelActiveObject::Clique::Player || noLesson;
     if (hero->GetSkillCDTime() > 0.0f || unusable) {
-        // 1. Cooling down, or out of use: full.
+        // Cooling down, or out of use: full.
         Show(m_widgets[2], true);
         Show(m_widgets[3], false);
         ShowSkillFill(unusable ? 1.0f : hero->GetSkillCDTime() / hero->GetSkillTotalCDTime());
     } else if (battle && battle->m_skillCommonalityCDTime > 0.0f) {
-        // 2. The shared cool-down of the squad.
+        // The shared cool-down of the squad.
         Show(m_widgets[2], true);
         Show(m_widgets[3], false);
         ShowSkillFill(battle->m_skillCommonalityCDTime / battle->m_skillCommonalityTotalCDTime);
     } else {
-        // 3. Ready: the glow comes on with its tween from the start.
+        // Ready: the glow comes on with its tween from the start.
         if (m_widgets[3] && !m_widgets[3]->GetObject().ActiveSelf()) {
             Show(m_widgets[3], true);
             if (auto* tween = m_widgets[3]->GetObject().GetComponent<engine::ui::TweenAlpha>()) {

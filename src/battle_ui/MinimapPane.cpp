@@ -35,7 +35,7 @@ engine::SceneObject* CopyOf(engine::SceneObject& templ, const char* name, engine
 
 void MinimapPane::Start() {
     engine::SceneObject& pane = GetObject();
-    // 1. Rooms and the scale.
+    // Rooms and the scale.
     m_rooms.clear();
     for (engine::SceneObject* room : engine::SceneObject::FindObjectsWithTag("NodeGroup"))
         m_rooms.emplace_back(room);
@@ -47,14 +47,13 @@ void MinimapPane::Start() {
         engine::Log::Warning("MinimapPane: no room tagged NodeGroup");
     }
     m_scale = screen * 1.4f / (rootScale != 0.0f ? rootScale : 1.0f);
-    // 2.-3. The level's bounds and walkways.
+    // The level's bounds and walkways.
     float minX = 9999.9f, minZ = 9999.9f, maxX = -9999.9f, maxZ = -9999.9f;
     ReadRooms(minX, minZ, maxX, maxZ);
     if (m_rooms.empty()) minX = minZ = maxX = maxZ = 0.0f;
     m_oringinalView = engine::Rect(minX, minZ, std::fabs(maxX - minX), std::fabs(maxZ - minZ));
     m_sceneSize = engine::Rect(m_oringinalView.x * m_scale, m_oringinalView.y * m_scale,
                                m_oringinalView.width * m_scale, m_oringinalView.height * m_scale);
-    // 4.
     m_viewSize = engine::Rect(static_cast<float>(engine::Screen::Width()) - 160.0f, 20.0f, 120.0f, 120.0f);
     m_viewPos = {};
     if (engine::SceneObject* target = engine::SceneObject::FindWithTag("Target")) m_targetObj = target;
@@ -62,7 +61,7 @@ void MinimapPane::Start() {
         StateToOverall();
     else
         StateToScroll();
-    // 5.-6. The parts, and the teammate marks.
+    // The parts, and the teammate marks.
     engine::SceneObject* room = Child(pane, "room");
     engine::SceneObject* ally = Child(pane, "ally");
     engine::SceneObject* spawnPoint = Child(pane, "spawnPoint");
@@ -77,7 +76,6 @@ void MinimapPane::Start() {
         }
         engine::DestroyImmediate(ally);
     }
-    // 7.-9.
     Layout();
     if (room) {
         for (const WalkwayInfo& w : m_walkwayMarks) {
@@ -143,7 +141,7 @@ void MinimapPane::StateToScroll() {
 }
 
 void MinimapPane::Layout() {
-    // 7. The map lies 10 units inside the pane's corner; the background takes the map and a margin.
+    // The map lies 10 units inside the pane's corner; the background takes the map and a margin.
     const float w = m_sceneSize.width, h = m_sceneSize.height;
     m_viewSize = engine::Rect(-w - 10.0f, -h - 10.0f, w, h);
     if (engine::SceneObject* bg = Child(GetObject(), "bg")) {
@@ -186,12 +184,12 @@ engine::Vector3 MinimapPane::ToPane(float x, float z) const {
 void MinimapPane::Update() {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return;
-    // 1. The teammates of the first frame.
+    // The teammates of the first frame.
     if (!m_allysTaken) {
         m_allysObj = battle->GetTeammateList();
         m_allysTaken = true;
     }
-    // 2. The hero mark with its heading.
+    // The hero mark with its heading.
     Player* hero = battle->GetPlayer();
     engine::SceneObject* mark = m_palyer.Get();
     if (hero && hero->GetTransform() && mark) {
@@ -200,7 +198,7 @@ void MinimapPane::Update() {
         mark->GetTransform().LocalPosition(ToPane(p.x, p.z));
         mark->GetTransform().LocalEulerAngles({0.0f, 0.0f, -hero->GetTransform()->EulerAngles().y});
     }
-    // 3. The teammates not under control, while marks remain.
+    // The teammates not under control, while marks remain.
     std::size_t i = 0;
     for (Player* ally : m_allysObj) {
         if (i >= m_allyMarksTex.size()) break;

@@ -66,7 +66,7 @@ protected:
         VornQel::AdNetworkPlugin::Reset();
     }
 
-    // Steps frames until the condition holds: bounded in frames and in about 5 s of real time, as the
+    // Steps frames until the condition holds: bounded in frames and in about 30 s of real time, as the
     // loopback host answers from its own threads.
     bool StepUntil(const std::function<bool()>& done) {
         for (int i = 0; i < qeltest::kMaxPolls; ++i) {

@@ -146,26 +146,6 @@ private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
 };
 
-class EnemyHaoke : public Enemy {
-public:
-    EnemyHaoke() = default;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyWrestler : public Enemy {
-public:
-    EnemyWrestler() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
 // The big cook: swings within 3 units and, at each ready special attack, summons four walkers and two
 // bombers through the battle's spawn nodes.
 class EnemyFatCook : public Enemy {
@@ -281,15 +261,6 @@ private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
 };
 
-class EnemyHook : public Enemy {
-public:
-    EnemyHook() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
 // A gunner whose swing is a three-way volley and whose special attack a sweeping laser.
 class EnemyDeadLight : public Enemy {
 public:
@@ -341,54 +312,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
-};
-
-class EnemySpore : public Enemy {
-public:
-    EnemySpore() = default;
-    // Its mixing does nothing.
-    void SetAnimationsMixing() override {}
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyGuterTrennung : public Enemy {
-public:
-    EnemyGuterTrennung() = default;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyButcher : public Enemy {
-public:
-    EnemyButcher() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyBlaze : public Enemy {
-public:
-    EnemyBlaze() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyPestilenceJar : public Enemy {
-public:
-    EnemyPestilenceJar() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
 };
 
 // The harmless treasure runner: it runs to points round the controlled hero and stays a while, starts
@@ -481,3 +404,6 @@ public:
 };
 
 }  // namespace VornQel
+
+// The bosses come with the kinds.
+#include "characters/EnemyBosses.h"

@@ -2,9 +2,9 @@
 // door opens, a chest drops, the battle is won and its result sent; a weak team loses; two runs with one
 // seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind. The
 // squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys.
-#include <cstdio>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,7 @@
 
 #include "battle/ChestInfo.h"
 #include "battle/Enemy.h"
+#include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
@@ -49,6 +50,13 @@ constexpr bool kRssMeaningful = true;
 constexpr bool kRssMeaningful = true;
 #endif
 constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
+
+// A boss in the air of its leap skill.
+bool Leaping(const QelActiveObject* obj) {
+    const auto* enemy = dynamic_cast<const Enemy*>(obj);
+    const SkillRecord* skill = enemy ? enemy->CurrentSkill() : nullptr;
+    return skill && skill->type == Character::SkillType::Jump;
+}
 
 class LevelBattleTest : public ::testing::Test {
 protected:
@@ -178,7 +186,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
     std::set<Player*> fired;
     std::set<Player*> usedSkill;
-    float highest = 0.0f;  // everyone walks on the floor: heroes and enemies meet at one height
+    float highest =
+        0.0f;  // everyone walks on the floor (but a leaping boss): heroes and enemies meet at one height
     int frames = 0;
     for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
         level.Frame();
@@ -189,14 +198,14 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
             if (hero->GetSkillCDTime() > 0.0f) usedSkill.insert(hero);
         for (const std::vector<QelActiveObject*>& side : {battle->GetPlayerList(), battle->GetComputerList()})
             for (QelActiveObject* obj : side)
-                if (obj && obj->Alive() && obj->GetTransform())
+                if (obj && obj->Alive() && obj->GetTransform() && !Leaping(obj))
                     highest = std::max(highest, std::abs(obj->GetTransform()->Position().y));
     }
     EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
-    // With the HUD steering the squad leader, no crowd of five meets a hero on this course, so whether a skill
-    // goes off here says nothing; the automatic test itself is covered kind by kind.
+    // With the HUD steering the squad leader, no crowd of five meets a hero on this course, so whether a
+    // skill goes off here says nothing; the automatic test itself is covered kind by kind.
     std::printf("heroes that used their skill: %zu\n", usedSkill.size());
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));

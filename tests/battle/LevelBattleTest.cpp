@@ -1,7 +1,8 @@
 // A whole battle on the shipped first level, headless: five heroes start it, the waves come in, the
 // door opens, a chest drops, the battle is won and its result sent; a weak team loses; two runs with one
 // seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind. The
-// squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys.
+// squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys, and the three
+// boss levels.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -250,6 +251,53 @@ TEST_F(LevelBattleTest, TheSquadWinsTheSecondLevelAgainstTheRangedEnemiesOnItsOw
     EXPECT_GE(DataCenter::State().battleStars(), 1);
     // Every enemy kind found the clips it asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
+}
+
+TEST_F(LevelBattleTest, AStrongSquadBeatsTheBossesOfEachBossLevel) {
+    using T = Enemy::EnemyType;
+    struct Case {
+        int levelIndex;
+        const char* id;
+        std::set<T> bosses;
+    };
+    const Case cases[] = {
+        {2, "Level_1_03", {T::Hook, T::Haoke_Purple, T::Butcher_Purple, T::GuterTrennung}},
+        {3, "Level_1_04", {T::Blaze, T::Blaze_Purple, T::PestilenceJar, T::PestilenceJar_Purple}},
+        {4, "Level_1_05", {T::Spore_Purple, T::Spore}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(level.Start({}, kSeed, c.levelIndex));
+        EXPECT_EQ(level.LevelId(), c.id);
+        GameBattle* battle = level.Battle();
+        engine::Log::ClearCaptured();
+        level.ToGame();
+        ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
+        // The squad's fire, made strong: every living enemy takes a heavy hit each second, so that a boss
+        // lasts a few seconds and plays its skills before it falls.
+        std::set<T> bosses;
+        std::set<Enemy*> seen;
+        int skillFrames = 0;
+        int frames = 0;
+        for (; frames < 30 * 120 && battle->GameState() == State::Game; ++frames) {
+            for (QelActiveObject* obj : battle->GetComputerList())
+                if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive() && e->isBoss) {
+                    bosses.insert(e->enemyType);
+                    seen.insert(e);
+                    if (e->CurrentSkill()) ++skillFrames;
+                }
+            if (frames % 30 == 0) level.HitEnemies(2500.0f);
+            level.Frame();
+        }
+        ASSERT_EQ(battle->GameState(), State::Win) << frames << " frames";
+        EXPECT_EQ(bosses, c.bosses);
+        EXPECT_GT(skillFrames, 0) << "the bosses played their skills";
+        for (Enemy* boss : seen) EXPECT_FALSE(boss->Alive()) << Enemy::Name(boss->enemyType);
+        EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
+        // Every boss found the clips it asked for.
+        EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
+        level.Leave();
+    }
 }
 
 TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {

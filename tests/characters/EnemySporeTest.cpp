@@ -1,4 +1,5 @@
-// The spore boss: its volley takes the line form at full health and the cross form below half; its
+// The spore boss: it strikes a hero in reach at once and lets a skill allowed during a swing wait; its
+// volley takes the line form at full health and the cross form below half; its
 // teleports each wait 1.5 s hidden before the mark shows and 1.5 s more before it lands in a plus of
 // four spores hurting with its Throw row; its five spikes stand at least 3 units apart, and an area too
 // small for that still gets its spikes.
@@ -64,6 +65,28 @@ TEST_F(EnemySporeTest, ItNeverWalksAndItsVolleyFormFollowsItsHealth) {
         EXPECT_EQ(spore->m_releaseSkillState, Enemy::ReleaseSkillState::Release);
         EnemyKind::FinishSkill(*spore);
     }
+}
+
+TEST_F(EnemySporeTest, ItStrikesAHeroInReachAtOnceAndASkillAllowedDuringASwingWaits) {
+    auto* spore = Kind<EnemySpore>(Type::Spore);
+    ASSERT_NE(spore, nullptr);
+    Player* hero = Hero({0, 0, 4});
+    // The first target is taken at once, and within 5 units the swing starts in the same frame.
+    Tick({spore});
+    EXPECT_EQ(spore->lockedTarget, hero);
+    EXPECT_EQ(StateOf(spore), "Melee");
+    spore->m_skillTimer = spore->m_useSkillCD;
+    Tick({spore});
+    EXPECT_TRUE(spore->shootAble);
+    EXPECT_EQ(StateOf(spore), "Melee") << "the skill waits";
+    // Out of reach it goes back to waiting; the next allowance outside the swing plays the skill.
+    hero->GetTransform()->Position({0, 0, 12});
+    for (int i = 0; i < 30 && StateOf(spore) == "Melee"; ++i) Tick({spore});
+    EXPECT_EQ(StateOf(spore), "Idle");
+    spore->m_skillTimer = spore->m_useSkillCD;
+    spore->m_usedSkillCount = 0;  // a sure allowance, as after the random interval
+    Tick({spore});
+    EXPECT_EQ(StateOf(spore), "Shoot");
 }
 
 TEST_F(EnemySporeTest, ThreeTeleportsEachHideThenMarkThenLandInAPlusOfThrowRowSpores) {

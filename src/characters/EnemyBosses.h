@@ -448,7 +448,7 @@ private:
     // One spore from the point with that rotation and record.
     void Fire(const engine::Vector3& at, const engine::Quaternion& rotation, std::shared_ptr<HitInfo> hit,
               bool cross);
-    std::vector<std::unique_ptr<BulletSpore>> m_spores;
+    std::vector<std::unique_ptr<Bullet>> m_spores;  // spores
 };
 
 }  // namespace VornQel

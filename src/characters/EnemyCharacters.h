@@ -4,6 +4,7 @@
 // its reach, its hurt clips mixed into the upper body from its spine, a guard against hits while it
 // appears, and for some a count-down to the special attack. The bosses keep the frame only; their skill
 // phases come with them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ bool CountDown(Enemy& enemy);
 void ShootBetweenSwings(Enemy& enemy, AIState::AIPhase phase);
 // A kind's bullet pool: `size` bullets of that record, each with the straight mover (when asked) and
 // the contact script, hit damage = the enemy's, under a holder below the bullet root.
+// A kind of its own may make each bullet (a spore, say); by default they are plain bullets.
 QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed, bool straightMover,
-                                std::vector<std::unique_ptr<Bullet>>& owned);
+                                std::vector<std::unique_ptr<Bullet>>& owned,
+                                const std::function<std::unique_ptr<Bullet>()>& make = {});
 // The pool's next free bullet, or nullptr.
 Bullet* NextBullet(QelObjectBuffer& pool);
 // On the enemy bullet layer, with the hit record when one is given (else its pooled one), placed with

@@ -78,7 +78,8 @@ void ShootBetweenSwings(Enemy& enemy, AIState::AIPhase phase) {
 }
 
 QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed, bool straightMover,
-                                std::vector<std::unique_ptr<Bullet>>& owned) {
+                                std::vector<std::unique_ptr<Bullet>>& owned,
+                                const std::function<std::unique_ptr<Bullet>()>& make) {
     auto data = DataCenter::Conf().GetBulletDataByIndex(record);
     const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
     QelObjectBuffer pool(templ ? size : 0);
@@ -90,7 +91,7 @@ QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed,
     attribute->speed = speed;
     attribute->effectHit = data->hitType;
     for (int i = 0; i < size; ++i) {
-        auto bullet = std::make_unique<Bullet>();
+        std::unique_ptr<Bullet> bullet = make ? make() : std::make_unique<Bullet>();
         bullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), 0);
         engine::SceneObject* obj = bullet->GetSceneObject();
         if (!obj) break;

@@ -9,11 +9,8 @@
 #include "characters/EnemyBosses.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BulletSpore.h"
-#include "combat/BulletTriggerScript.h"
-#include "combat/LinearMove.h"
 #include "combat/SporeDiCi.h"
 #include "combat/SporeTeleport.h"
-#include "combat/WeaponBulletPool.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/assets/AssetDocument.h"
@@ -85,30 +82,8 @@ void EnemySpore::Initialize(const engine::SceneObject& templ, const std::string&
 
 void EnemySpore::SetBullet() {
     const int record = enemyType == EnemyType::Spore ? 30 : 31;
-    auto data = DataCenter::Conf().GetBulletDataByIndex(record);
-    const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
-    m_bulletBuffer = QelObjectBuffer(templ ? kSpores : 0);
-    if (!templ) return;
-    engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
-        holder->GetTransform().SetParent(&root->GetTransform(), false);
-    auto attribute = std::make_shared<Bullet::BulletAttribute>();
-    attribute->speed = kSporeSpeed;
-    attribute->effectHit = data->hitType;
-    for (int i = 0; i < kSpores; ++i) {
-        auto spore = std::make_unique<BulletSpore>();
-        spore->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), 0);
-        engine::SceneObject* obj = spore->GetSceneObject();
-        if (!obj) break;
-        WeaponBulletPool::Ensure<LinearMoveToDestroy>(*obj);
-        WeaponBulletPool::Ensure<BulletTriggerScript>(*obj);
-        spore->attribute = attribute;
-        spore->bulletType = static_cast<Bullet::BULLET_TYPE>(record);
-        obj->SetActive(false);
-        obj->GetTransform().SetParent(&holder->GetTransform(), true);
-        m_bulletBuffer.AddObj(spore.get());
-        m_spores.push_back(std::move(spore));
-    }
+    m_bulletBuffer = EnemyKind::BuildBulletPool(*this, record, kSpores, kSporeSpeed, true, m_spores,
+                                                [] { return std::make_unique<BulletSpore>(); });
 }
 
 void EnemySpore::Update(float deltaTime) {

@@ -297,6 +297,8 @@ TEST_F(LevelBattleTest, AStrongSquadBeatsTheBossesOfEachBossLevel) {
         // Every boss found the clips it asked for.
         EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
         level.Leave();
+        // The shields, spikes, marks and pools of the bosses go with their battle.
+        EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
     }
 }
 

@@ -532,7 +532,12 @@ void PlayerCharacterClint::OnSkillTwoGun(Phase phase) {
             SwitchFSM(GetAIState("FireReady"));
             break;
         case Phase::Exit:
-            // skillAttack stays on: the whole phase fires skill hits.
+            // skillAttack stays on: the whole phase fires skill hits. A draw cut short starts no phase,
+            // so nothing would ever end it: the single pistol, the ammunition and the normal hits return.
+            if (!m_twoGunState) {
+                BackToOneGun();
+                SkillEnd();
+            }
             SkillReleaseInput();
             m_bRage = false;
             SetGodTime(0.0f);

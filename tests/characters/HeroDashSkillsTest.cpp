@@ -253,22 +253,27 @@ TEST_F(HeroDashSkillsTest, ClintsTwoGunPhaseLastsItsTimeWithEndlessAmmunitionAnd
     EXPECT_EQ(Current(clint), "Idle");
 }
 
-TEST_F(HeroDashSkillsTest, ClintsDeathEndsThePhaseAndKeepsHisAmmunition) {
-    struct Case {
-        bool usedSkill;
-    };
+TEST_F(HeroDashSkillsTest, ClintsDeathOrACutDrawEndsThePhaseAndKeepsHisAmmunition) {
+    enum class End { DeathInPhase, DeathWithoutUse, DrawCutShort };
     float x = 0.0f;
-    for (const Case& c : {Case{true}, Case{false}}) {
-        SCOPED_TRACE(c.usedSkill ? "during the phase" : "without a use");
+    for (End end : {End::DeathInPhase, End::DeathWithoutUse, End::DrawCutShort}) {
+        SCOPED_TRACE(static_cast<int>(end));
         auto* clint = dynamic_cast<PlayerCharacterClint*>(Hero(CT::Clint, {x, 0, 0}));
         Arm(clint, Weapon::WeaponType::Magnum);
         clint->m_weapon->bulletCount = 5;
-        if (c.usedSkill) {
+        if (end == End::DeathInPhase) {
             clint->UseSkill(0);
             UntilSkillEnds(clint);
             ASSERT_TRUE(clint->m_twoGunState);
         }
-        clint->OnDeath();
+        if (end == End::DrawCutShort) {
+            clint->UseSkill(0);
+            Frames(5);
+            clint->SwitchFSM(clint->GetAIState("Idle"));
+            EXPECT_FALSE(clint->skillAttack);
+        } else {
+            clint->OnDeath();
+        }
         EXPECT_FALSE(clint->m_twoGunState);
         EXPECT_EQ(clint->name, "Clint");
         EXPECT_EQ(clint->m_weapon->bulletCount, 5);

@@ -491,7 +491,8 @@ void Character::DeadToSpawn(const HitInfo& hit) {
             direction = targets[j]->GetTransform()->Position() - at;
         previous = direction;
         if (engine::SceneObject* obj = bullet->GetSceneObject()) obj->Layer(layer);
-        auto record = std::make_shared<HitInfo>(*killer->GetHitInfo());
+        std::shared_ptr<HitInfo> current = killer->GetHitInfo();
+        auto record = current ? std::make_shared<HitInfo>(*current) : std::make_shared<HitInfo>();
         record->repelDistance = MakeSection(0.0f, 0.0f);
         record->hitStrength = 1;
         bullet->hitInfo = record;

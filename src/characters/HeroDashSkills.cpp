@@ -127,6 +127,14 @@ void TakeDashRecord(Hero& hero) {
     hero.skillHitInfo->bViolent = true;
 }
 
+// Bullets go with the hero that owns them: their objects leave the scene, so that no contact reaches
+// a bullet that is no more.
+void EndBullet(Bullet* bullet) {
+    if (!bullet) return;
+    bullet->Destroy(false);
+    bullet->Destroy(true);
+}
+
 WeaponPistol* PistolOf(Weapon* weapon) { return dynamic_cast<WeaponPistol*>(weapon); }
 
 void ShowLeftPistol(Weapon* weapon, bool show) {
@@ -353,7 +361,9 @@ void PlayerCharacterXJohnX::OnSkillChestLaser(Phase phase) {
 // ---- Claire ----
 
 PlayerCharacterClaire::PlayerCharacterClaire() = default;
-PlayerCharacterClaire::~PlayerCharacterClaire() = default;
+PlayerCharacterClaire::~PlayerCharacterClaire() {
+    for (const auto& missile : m_missiles) EndBullet(missile.get());
+}
 
 void PlayerCharacterClaire::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                        const engine::Vector3& position, const engine::Quaternion& rotation,
@@ -588,7 +598,7 @@ void PlayerCharacterClint::UpdateAnimationSpeed() {
 // ---- Shepard ----
 
 PlayerCharacterShepard::PlayerCharacterShepard() = default;
-PlayerCharacterShepard::~PlayerCharacterShepard() = default;
+PlayerCharacterShepard::~PlayerCharacterShepard() { EndBullet(m_blackholeBullet.get()); }
 
 void PlayerCharacterShepard::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                         const engine::Vector3& position, const engine::Quaternion& rotation,

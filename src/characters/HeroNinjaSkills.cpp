@@ -144,6 +144,14 @@ void BuildKillPool(Hero& hero) {
         hero.m_killBullets);
 }
 
+// Bullets go with the hero that owns them: their objects leave the scene, so that no contact reaches
+// a bullet that is no more.
+void EndBullet(Bullet* bullet) {
+    if (!bullet) return;
+    bullet->Destroy(false);
+    bullet->Destroy(true);
+}
+
 void Pool(Effect type) { BattleBufferManager::Instance()->CreateEffectBufferByType(type, -1, -1); }
 
 // The hurt, shift, three swing and ready clips on the upper body only.
@@ -280,7 +288,9 @@ void AttackPhase(Hero& hero, Attack kind, Phase phase) {
 // ---- FireDragon ----
 
 PlayerCharacterFireDragon::PlayerCharacterFireDragon() = default;
-PlayerCharacterFireDragon::~PlayerCharacterFireDragon() = default;
+PlayerCharacterFireDragon::~PlayerCharacterFireDragon() {
+    for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
+}
 
 void PlayerCharacterFireDragon::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                            const engine::Vector3& position,
@@ -471,6 +481,7 @@ PlayerCharacterZero::~PlayerCharacterZero() {
         dragon->m_hitInfo.reset();
         dragon->m_owner = nullptr;
     }
+    for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
 }
 
 void PlayerCharacterZero::Initialize(const engine::SceneObject& templ, const std::string& objectName,

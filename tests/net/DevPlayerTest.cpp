@@ -34,6 +34,17 @@ protected:
         player->Serve(game, chat, account);
     }
 
+    // A device's account id, from the account server.
+    std::string Account(const std::string& device) {
+        return Ask(account, "baHandler.deviceLogin", {{"deviceId", device}}).value("tid", "");
+    }
+    // A device's account and its first session: the account id and the login code.
+    std::pair<std::string, std::string> Session(const std::string& device) {
+        const std::string id = Account(device);
+        const json profile = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
+        return {id, profile.value("loginCode", "")};
+    }
+
     // Posts the body as the client's transport does and opens the reply; null when it did not open.
     json Ask(const LoopbackServer& server, const std::string& action, const json& body) {
         auto& http = engine::net::HttpClient::Instance();
@@ -119,9 +130,9 @@ TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
     EXPECT_TRUE(Ask(game, "userHandler.loadConfigs", {{"versions", all}})["result"].empty());
 }
 
-TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
-    const json reply =
-        Ask(game, "userHandler.loadProfile", {{"userId", "dev-1"}, {"registerBa", 0}, {"loginCode", "0"}});
+TEST_F(DevPlayerTest, TheProfileHoldsTheServedHeroesTheFirstOwned) {
+    const json reply = Ask(game, "userHandler.loadProfile",
+                           {{"userId", Account("a")}, {"registerBa", 0}, {"loginCode", "0"}});
     std::vector<std::pair<std::string, Kind>> members = {
         {"/loginCode", Kind::Text},        {"/userName", Kind::String},
         {"/lesson", Kind::TextInt},        {"/money", Kind::Int},
@@ -147,7 +158,9 @@ TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
             members.push_back({std::string("/heroes/0/") + use + "/" + name, Kind::Int});
     ExpectMembers(reply, members);
     EXPECT_EQ(reply["teamSites"].size(), 5u);
-    ASSERT_EQ(reply["heroes"].size(), 1u);
+    ASSERT_EQ(reply["heroes"].size(), 3u);
+    EXPECT_EQ(reply["heroes"][0]["state"], 2);
+    EXPECT_EQ(reply["heroes"][0]["siteNum"], 0);
     // Not "newbie": the first run is a returning player's and ends at the home screen.
     EXPECT_NE(reply["userName"], "newbie");
 
@@ -159,11 +172,14 @@ TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
 
 TEST_F(DevPlayerTest, SessionRepliesCarryWhatTheirMessagesRead) {
     ExpectMembers(Ask(game, "userHandler.getServerTime", json::object()), {{"/serverTime", Kind::Int}});
-    ExpectMembers(Ask(game, "userHandler.createUser", {{"userId", "dev-1"}}), {{"/loginCode", Kind::Text}});
-    ExpectMembers(Ask(game, "userHandler.login", {{"userId", "dev-1"}}), {});
-    ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", "dev-1"}, {"loginCode", "0"}}),
+    const std::string id = Account("a");
+    const json created = Ask(game, "userHandler.createUser", {{"userId", id}});
+    ExpectMembers(created, {{"/loginCode", Kind::Text}});
+    const std::string code = created.value("loginCode", "");
+    ExpectMembers(Ask(game, "userHandler.login", {{"userId", id}}), {});
+    ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", code}}),
                   {{"/newAchievement", Kind::TextInt}, {"/unreadMsgs", Kind::TextInt}});
-    const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", "dev-1"}, {"loginCode", "0"}});
+    const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", id}, {"loginCode", code}});
     ExpectMembers(world, {{"/worldNodeIndex", Kind::Int},
                           {"/worldNodes/0/modeProgress", Kind::Int},
                           {"/worldNodes/0/normalProgress", Kind::Int},
@@ -181,10 +197,11 @@ TEST_F(DevPlayerTest, ADeviceKeepsItsAccountAndTheChatRoomKeepsItsLines) {
     EXPECT_EQ(Ask(account, "baHandler.deviceLogin", {{"deviceId", "abc"}})["tid"], first["tid"]);
     EXPECT_NE(Ask(account, "baHandler.deviceLogin", {{"deviceId", "xyz"}})["tid"], first["tid"]);
 
+    const auto [id, code] = Session("abc");
     Ask(chat, "messageHandler.chat",
-        {{"userId", "dev-abc"}, {"local", "english"}, {"message", "hello"}, {"loginCode", "0"}});
-    const json list = Ask(chat, "messageHandler.listChats",
-                          {{"userId", "dev-abc"}, {"local", "english"}, {"loginCode", "0"}});
+        {{"userId", id}, {"local", "english"}, {"message", "hello"}, {"loginCode", code}});
+    const json list =
+        Ask(chat, "messageHandler.listChats", {{"userId", id}, {"local", "english"}, {"loginCode", code}});
     ExpectMembers(list, {{"/messages/0/userId", Kind::Text},
                          {"/messages/0/userName", Kind::Text},
                          {"/messages/0/userInfo", Kind::Text},

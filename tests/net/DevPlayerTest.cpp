@@ -210,6 +210,70 @@ TEST_F(DevPlayerTest, ADeviceKeepsItsAccountAndTheChatRoomKeepsItsLines) {
     EXPECT_EQ(list["messages"][0]["message"], "hello");
 }
 
+TEST_F(DevPlayerTest, TwoClientsChatThroughOneRoom) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    Ask(chat, "messageHandler.chat",
+        {{"userId", ann}, {"local", "english"}, {"message", "hi bob"}, {"loginCode", annCode}});
+    const json heard =
+        Ask(chat, "messageHandler.chat",
+            {{"userId", bob}, {"local", "english"}, {"message", "hi ann"}, {"loginCode", bobCode}});
+    ASSERT_EQ(heard["messages"].size(), 2u);
+    const json room = Ask(chat, "messageHandler.listChats",
+                          {{"userId", ann}, {"local", "english"}, {"loginCode", annCode}});
+    ASSERT_EQ(room["messages"].size(), 2u);
+    EXPECT_EQ(room["messages"][0]["userId"], ann);
+    EXPECT_EQ(room["messages"][1]["userId"], bob);
+    EXPECT_EQ(room["messages"][1]["message"], "hi ann");
+}
+
+TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRivals) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    const json search = Ask(game, "userHandler.searchPvpUsers", {{"userId", bob}, {"loginCode", bobCode}});
+    ASSERT_EQ(search["users"].size(), static_cast<std::size_t>(qeldev::DevPlayer::kArenaSlots));
+    EXPECT_EQ(search["users"][0]["userId"], ann);
+    EXPECT_EQ(search["users"][0]["rank"], 1);
+    EXPECT_EQ(search["users"][1]["userId"].get<std::string>().rfind("rival-", 0), 0u);
+    // Bob beats Ann: the two trade their ranks.
+    Ask(game, "userHandler.startPvp", {{"userId", bob}, {"loginCode", bobCode}, {"rank", "1"}});
+    Ask(game, "userHandler.endPvp",
+        {{"userId", bob}, {"loginCode", bobCode}, {"targetRank", 1}, {"battleResult", 0}});
+    EXPECT_EQ(player->StoredPlayer(bob)->arenaRank, 1);
+    EXPECT_EQ(player->StoredPlayer(ann)->arenaRank, 2);
+    const json profile = Ask(game, "userHandler.loadPvpProfile", {{"userId", ann}, {"loginCode", bobCode}});
+    EXPECT_EQ(profile.value("code", ""), "0");
+    EXPECT_EQ(profile["heroes"].size(), 1u);
+}
+
+TEST_F(DevPlayerTest, ASecondSessionOfAnAccountEndsTheFirst) {
+    const auto [id, first] = Session("ann");
+    const json second = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
+    ASSERT_NE(second.value("loginCode", ""), first);
+    const json stale = Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", first}});
+    EXPECT_EQ(stale.value("code", ""), "kickedOff");
+    EXPECT_EQ(Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", second["loginCode"]}})
+                  .value("code", ""),
+              "0");
+    // An id the account server never issued has no player.
+    EXPECT_EQ(
+        Ask(game, "userHandler.loadProfile", {{"userId", "dev-999"}, {"loginCode", "0"}}).value("code", ""),
+        "noUser");
+    EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", "dev-999"}}).value("code", ""), "noUser");
+}
+
+TEST_F(DevPlayerTest, ANameTakenByAnotherPlayerIsRefused) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    const json name = {{"userName", "Ada"}, {"local", "english"}, {"registerBa", 0}};
+    json request = name;
+    request.update(json{{"userId", ann}, {"loginCode", annCode}});
+    EXPECT_EQ(Ask(game, "userHandler.createUserName", request).value("code", ""), "0");
+    request.update(json{{"userId", bob}, {"loginCode", bobCode}});
+    EXPECT_EQ(Ask(game, "userHandler.createUserName", request).value("code", ""), "userNameExist");
+    EXPECT_EQ(player->StoredPlayer(bob)->userName, "Developer");
+}
+
 TEST_F(DevPlayerTest, TheVersionFileNamesTheThreeServersForThisClientsVersion) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(qeldev::DevPlayer::VersionFile(game, chat, account).c_str()));

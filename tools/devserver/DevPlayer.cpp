@@ -147,6 +147,11 @@ json DevPlayer::Answer(std::string_view action, const json& request) {
     }
 }
 
+int DevPlayer::PlayerCount() {
+    std::lock_guard lock(m_mutex);
+    return m_store->PlayerCount();
+}
+
 std::optional<LoopbackPlayer::State> DevPlayer::StoredPlayer(const std::string& userId) {
     std::lock_guard lock(m_mutex);
     return Load(userId);

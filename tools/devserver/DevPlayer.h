@@ -49,6 +49,8 @@ public:
                qeltest::LoopbackServer& account);
     // The answer to one request, in process. A failure of the store throws (the server answers 500).
     nlohmann::json Answer(std::string_view action, const nlohmann::json& request);
+    // How many players the store holds.
+    int PlayerCount();
     // The stored record of an account id, as the store holds it.
     std::optional<qeltest::LoopbackPlayer::State> StoredPlayer(const std::string& userId);
 

@@ -174,15 +174,17 @@ int main(int argc, char** argv) {
     for (const char* page : {"/store", "/forum", "/support", "/promotion"})
         resources->SetFile(page, std::string("Development server page ") + page + "\n");
 
-    std::printf("devserver: ready: resource host %s, game %d, chat %d, account %d, store %s\n",
-                resources->HostAndPort().c_str(), game->Port(), chat->Port(), account->Port(),
-                storePath.c_str());
+    std::printf(
+        "devserver: ready: resource host %s, game %d, chat %d, account %d, store %s (players: %d)\n",
+        resources->HostAndPort().c_str(), game->Port(), chat->Port(), account->Port(), storePath.c_str(),
+        player.PlayerCount());
     std::fflush(stdout);
 
     // 6. Serve until asked to stop or orphaned.
     while (!s_stop && ::getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::printf(
-        "devserver: stopped after %zu requests\n",
-        resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount());
+        "devserver: stopped after %zu requests (players: %d)\n",
+        resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount(),
+        player.PlayerCount());
     return 0;
 }

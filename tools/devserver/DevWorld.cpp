@@ -175,7 +175,7 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
                 rules.now ? rules.now() : 0, false, false}};
     s.quests = {{"first-win", "First win", "Win a battle", 200, 0, 0, 0, 0, 0, 1, false, "ten-wins"},
                 {"daily-login", "Daily", "Log in today", 50, 0, 5, 0, 0, 0, 1, true, ""},
-                {"ten-wins", "Ten wins", "Win ten battles", 1000, 10, 0, 0, 0, 1, 10, false, ""}};
+                {"ten-wins", "Ten wins", "Win ten battles", 1000, 10, 0, 0, 0, 0, 10, false, ""}};
     s.listedQuests = {"first-win", "daily-login"};
     s.chat.clear();
     s.offers = {

@@ -656,6 +656,10 @@ void C::HandleEquipItemStateChangedEvent(engine::SceneObject* go, bool bChecked)
 
 void C::HandleExTitleStateChangeEVent(int index, bool bCheck) {
     if (!bCheck) return;
+    // The tab shows its own content panel.
+    if (UtilUITeamPlayerDetailExDataInfo* face = m_scriptTPDetailExDataInfo.Get())
+        for (std::size_t i = 0; i < face->m_conentsPanel.size(); ++i)
+            if (face->m_conentsPanel[i]) face->m_conentsPanel[i]->SetActive(static_cast<int>(i) == index);
     DataState& state = DataCenter::State();
     if (index >= 1 && index <= 3) state.selectEquipType(static_cast<EquipType>(index - 1));
     if (_exTitleStateChangedEvent)

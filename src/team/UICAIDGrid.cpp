@@ -16,6 +16,8 @@ void UICAIDGrid::Describe(engine::TypeDescriber<UICAIDGrid>& d) {
 
 void UICAIDGrid::Start() {
     mStarted = true;
+    // A layout asked for before the start is this one.
+    repositionNow = false;
     Layout();
 }
 

@@ -18,6 +18,8 @@ void UICAIDTable::Describe(engine::TypeDescriber<UICAIDTable>& d) {
 
 void UICAIDTable::Start() {
     mStarted = true;
+    // A layout asked for before the start is this one.
+    repositionNow = false;
     if (keepWithinPanel) {
         mPanel = engine::ui::Panel::Find(GetObject());
         mDrag = GetObject().GetComponentInParent<engine::ui::ScrollView>();

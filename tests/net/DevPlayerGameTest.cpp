@@ -238,6 +238,24 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"currHeroInBagList", "1"}, {"siteNum", "0"}},
          0,
          [](const State&, const State& after, const json&) { EXPECT_EQ(after.heroes[0].siteNum, 0); }},
+        {"the developer's grant takes the gold and crystals away",
+         RT::Ardel_Test,
+         {{"money", -100000}, {"crystal", -100000}},
+         0,
+         [](const State&, const State& after, const json&) {
+             EXPECT_EQ(after.money, 0);
+             EXPECT_EQ(after.crystal, 0);
+         }},
+        {"a shortage names the gold missing",
+         RT::Team_LevelUpWeapon,
+         {{"useCrystal", 0}},
+         1001,
+         [](const State& before, const State& after, const json& r) {
+             EXPECT_EQ(r["shortMoney"], before.heroes[0].weaponCost - before.money);
+             Unchanged(before, after, r);
+         }},
+        {"crystals do not cover it", RT::Team_LevelUpWeapon, {{"useCrystal", 1}}, 1000, Unchanged},
+        {"the gold and crystals given back", RT::Ardel_Test, {{"money", 5000}, {"crystal", 100}}, 0, {}},
         {"a locked hero is not for sale", RT::Team_BuyHero, {{"currHeroInBagList", "9"}}, 1033, Unchanged},
         // Talents and evolutions: the pages open with the team level.
         {"the talent page", RT::Team_GetListGeniusInfos, {}, 0, Unchanged},

@@ -426,3 +426,34 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoopbackPlayerJson, AStateComesBackAsItWasWritten) {
+    LoopbackPlayer fixture;
+    LoopbackPlayer::State state = fixture.Snapshot();
+    state.resetCostCrystal.reset();
+    state.worldNodes[0].progress[2] = 4;
+    state.heroes[1].worn[2] = {313, 2};
+    const json written = LoopbackPlayer::ToJson(state);
+    EXPECT_EQ(LoopbackPlayer::ToJson(LoopbackPlayer::FromJson(written)), written);
+    // A record written before a member existed reads with the member's default; a wrong kind is refused.
+    json older = written;
+    older.erase("pvpTimes");
+    EXPECT_EQ(LoopbackPlayer::FromJson(older).pvpTimes, LoopbackPlayer::State{}.pvpTimes);
+    older["money"] = "lots";
+    EXPECT_THROW(LoopbackPlayer::FromJson(older), json::exception);
+}
+
+// The store keeps a player as the members listed in LoopbackPlayerJson.cpp; a member added to the state
+// without a line there would be forgotten between requests. The sizes tell that the lists were reviewed:
+// whoever adds a member adds it to the list and sets the new size here.
+TEST(LoopbackPlayerJson, TheStoredListsNameEveryMemberOfTheState) {
+    EXPECT_EQ(sizeof(LoopbackPlayer::State), 960u) << "add the new State member to QEL_STATE_FIELDS";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Hero), 200u) << "add the new Hero member to QEL_HERO_FIELDS";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Item), 80u) << "add the new Item member to its list";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Quest), 160u) << "add the new Quest member to its list";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Mail), 176u) << "add the new Mail member to its list";
+}
+
+}  // namespace

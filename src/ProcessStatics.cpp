@@ -35,6 +35,7 @@
 #include "net/BrenikWebViewWrapper.h"
 #include "net/CheckUpdateScript.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Moravel3to1Sample.h"
 #include "net/MoravelEasy.h"
 #include "net/MoravlPlugin.h"
 #include "net/UtilUIAccountManager.h"
@@ -49,6 +50,9 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
+#if QEL_DEVELOPER
+#include "ui/developer/DeveloperSceneScripts.h"
+#endif
 
 namespace VornQel {
 
@@ -91,6 +95,7 @@ void ResetProcessStatics() {
     Brenik::Plugin::BrenikWebViewWrapper::ResetStatics();
     CheckUpdateScript::ResetStatics();
     HttpRequestHandle::ResetStatics();
+    Moravel3to1SampleUI::ResetStatics();
     MoravelEasy::ResetStatics();
     MoravlPlugin::ResetStatics();
     UtilUIAccountManager::ResetStatics();
@@ -105,6 +110,9 @@ void ResetProcessStatics() {
     UIDialogManager::ResetStatics();
     UIEffectManager::ResetStatics();
     UIUtil::ResetStatics();
+#if QEL_DEVELOPER
+    CameraHome::ResetStatics();
+#endif
 }
 
 }  // namespace VornQel

@@ -128,7 +128,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
                                                  Enemy::EnemyType::Haoke, Enemy::EnemyType::Butcher}));
     EXPECT_TRUE(sawBoss);
     EXPECT_GE(mostAlive, 5);
-    EXPECT_EQ(battle->KillEnemiesCount(), 30);
+    EXPECT_EQ(battle->KillEnemiesCount(), 38);
     // The last main point enabled the door trigger, which opens the door.
     auto* doorTrigger = engine::SceneObject::Find("DoorTrigger")->GetComponent<TriggerEvent>();
     EXPECT_TRUE(doorTrigger->Enable());
@@ -153,7 +153,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     EXPECT_EQ(game.Requests().front().action, "userHandler.battleWorldArea");
     EXPECT_EQ(body.value("battleResult", -1), 0);
     EXPECT_EQ(body.value("stars", -1), 3);
-    EXPECT_EQ(body.value("kills", -1), 30);
+    EXPECT_EQ(body.value("kills", -1), 38);
     EXPECT_EQ(body.value("battleMode", ""), "squad");
 
     // A hero that walks onto the chest opens it and takes its reward.
@@ -195,12 +195,11 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
-    // With the HUD steering the squad leader, no crowd of five meets a hero on this course, so whether a skill
-    // goes off here says nothing; the automatic test itself is covered kind by kind.
-    std::printf("heroes that used their skill: %zu\n", usedSkill.size());
+    // The pack that breaks out before the squad is the crowd the heroes' automatic test waits for.
+    EXPECT_EQ(usedSkill.size(), heroes.size()) << "heroes that used their skill";
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
-    EXPECT_GE(battle->KillEnemiesCount(), 30);
+    EXPECT_GE(battle->KillEnemiesCount(), 38);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
     battle->GameState(State::Win);
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);

@@ -248,8 +248,8 @@ TEST_F(PlayerSkillTemplateTest, TheStandardSkillPlaysItsClipOnceAndGivesEverythi
 
 TEST_F(PlayerSkillTemplateTest, TheInputLockIsGivenBackExactlyWhenTheSkillTookIt) {
     // Every kind of this family that locks the sticks for its skill.
-    const CT kinds[] = {CT::Lili,   CT::Eva,    CT::Halbrecht, CT::Bourne, CT::Tanya,
-                        CT::Vasily, CT::Arnoud, CT::Wesker,    CT::Jason};
+    const CT kinds[] = {CT::Lili,   CT::Eva,    CT::Halbrecht, CT::Bourne, CT::Tanya, CT::Vasily,
+                        CT::Arnoud, CT::Wesker, CT::Jason,     CT::Clint,  CT::Zero};
     enum class During { ControlLeaves, SquadModeOn, ControlComes };
     for (CT kind : kinds)
         for (During change : {During::ControlLeaves, During::SquadModeOn, During::ControlComes}) {

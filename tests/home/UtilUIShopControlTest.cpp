@@ -124,7 +124,7 @@ TEST_F(ShopDialogTest, TheStoreSceneExchangesAndKeepsItsTitle) {
 
 TEST_F(ShopDialogTest, TheHookRunsOnceWithZeroOnlyWhenTheExchangeSucceeds) {
     Shop().InitOfferShop({Offer("o1", 3, 1, 500, -1)}, [&](int code) { finished.push_back(code); });
-    Player().Refuse("userHandler.exchangeMoney", "noItems");
+    Player().Refuse("userHandler.exchangeMoney", "messageTakeItems_noItems");
     Shop().RequsetCrystalExchangMoney("offer-1");
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(finished.empty());

@@ -28,6 +28,8 @@
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "home/UINewArenaManager.h"
+#include "home/UtilUIArenaMainScreenInfo.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
 #include "net/BrenikAds.h"
@@ -105,6 +107,8 @@ void ResetProcessStatics() {
     UIDialogManager::ResetStatics();
     UIEffectManager::ResetStatics();
     UIUtil::ResetStatics();
+    UtilUIArenaMainScreenInfo::ResetStatics();
+    UINewArenaManager::ResetStatics();
 }
 
 }  // namespace VornQel

@@ -20,7 +20,7 @@ protected:
               "UINewPlayerCGExcessive", "UIArena", "PVPMAP", "UIMail", "UIAchievements", "UIShop"})
             index += std::string("<Scene name=\"") + name + "\"/>";
         engine::Resources::Register("Scenes/index.xml", index + "</Scenes>");
-        for (const char* name : {"UIMail", "UIShop"})
+        for (const char* name : {"UIMail", "UIShop", "UIArena", "UIAchievements", "PVPMAP"})
             engine::Resources::Unregister(std::string("Scenes/") + name + ".xml");
         engine::SceneLoader::LoadIndex();
     }
@@ -33,6 +33,11 @@ protected:
     // Steps until nothing is busy (no block id left), with a little real time for the servers.
     bool Settle() {
         return StepUntil([&] { return Dialog().blockIds.empty(); });
+    }
+    // Frames of 0.1 s (fades and the loading scene take seconds) until the scene is the given one.
+    bool ReachScene(const std::string& name) {
+        for (int i = 0; i < 200 && Scene() != name; ++i) world.Step(0.1f);
+        return Scene() == name;
     }
     engine::SceneObject* At(const std::string& path) {
         const auto slash = path.find('/');

@@ -138,5 +138,5 @@ TEST_F(MailScreenTest, BackLeavesOnlyOnceTheReadMailsAreReported) {
     ASSERT_TRUE(driver.Click(At("UIMail/TopBar/Back"))) << driver.Error();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(SentIds("messageHandler.readMessages"), (std::vector<std::string>{"m-2", "m-1"}));
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "UIBase"; }));
+    ASSERT_TRUE(ReachScene("UIBase"));
 }

@@ -119,7 +119,7 @@ TEST_F(ShopDialogTest, TheStoreSceneExchangesAndKeepsItsTitle) {
     // Back returns to the scene before.
     ASSERT_TRUE(driver.Click(InDialog("Shop/Close"))) << driver.Error();
     ASSERT_TRUE(driver.Click(At("UIShop/TopBar/Back"))) << driver.Error();
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "UIBase"; }));
+    ASSERT_TRUE(ReachScene("UIBase"));
 }
 
 TEST_F(ShopDialogTest, TheHookRunsOnceWithZeroOnlyWhenTheExchangeSucceeds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeScreenTestSupport.h"
+#include "battle/GameBattle.h"
 #include "data/DataConf.h"
 #include "data/TimeManager.h"
 #include "engine/core/Log.h"
@@ -175,4 +176,17 @@ TEST_F(ArenaScreenTest, BackClearsTheArenaModeAndEmptyAmountsShowZero) {
     ASSERT_TRUE(driver.Click(At("UIArena/TopBar/Back"))) << driver.Error();
     EXPECT_FALSE(State().isPVPMode());
     ASSERT_TRUE(ReachScene("UIBase"));
+}
+
+TEST_F(ArenaScreenTest, AChallengeStartsTheArenaBattleThroughTheLoadingScene) {
+    ASSERT_TRUE(OpenArena());
+    ASSERT_TRUE(driver.Click(At(std::string(kSlots) + "Slot0/Challenge"))) << driver.Error();
+    ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.startPvp") == 1u; }));
+    EXPECT_EQ(State().selectArenaTargetRank(), 118);
+    ASSERT_TRUE(DataCenter::User().PVP_SelectTarget());
+    EXPECT_EQ(DataCenter::User().PVP_SelectTarget()->sUUID, "op-1");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Loading"; }));
+    ASSERT_TRUE(ReachScene("PVPMAP"));
+    EXPECT_TRUE(State().isPVPMode()) << "the battle is an arena battle";
+    EXPECT_NE(world.Find("Battle")->GetComponent<GameBattle>(), nullptr);
 }

@@ -61,6 +61,16 @@ TEST_F(ArenaScreenTest, TheSearchFillsTheSlotsTheOwnStandingAndTheRewardCountDow
               Icons().GetTexUV(1));
     ASSERT_TRUE(TimeManager::Instance().CheckTimeCalculaIsOwn(0));
 
+    // Pressing a slot highlights its model; the release opens the opponent's detail.
+    engine::SceneObject* slot = At(std::string(kSlots) + "Slot1");
+    ASSERT_TRUE(driver.Press(slot)) << driver.Error();
+    EXPECT_NE(Icons().GetModel(1)->GetTransform().Find("Halo(Clone)"), nullptr);
+    ASSERT_TRUE(driver.Release()) << driver.Error();
+    EXPECT_EQ(Icons().GetModel(1)->GetTransform().Find("Halo(Clone)"), nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(State().selectArenaTargetUUId(), "op-2");
+    EXPECT_EQ(Sent("userHandler.loadPvpProfile"), 1u);
+
     world.Step(0.25f, 4);
     EXPECT_EQ(SlotText("Mine/Time"), "00:00:01");
     // At the end of the count-down the arena is searched again.

@@ -269,7 +269,7 @@ def main():
     for k, (_, _, field) in enumerate(KINDS):
         items = " ".join(ref("Equip", "Panels", f"Panel{k + 1}", "Tree", f"Item{i}") for i in range(1, TREE_SIZE + 1))
         lists.append(f'{field}="{items}"')
-    w(0, "<!-- Written by tools/make_team_detail.py; edit the script, not this file. The hero detail page of the")
+    w(0, "<!-- Written by tools/gen_team_detail.py; edit the script, not this file. The hero detail page of the")
     w(0, '     team scene, taken in with <Instance template="UI/TeamPlayerDetail"/>: the base face, the equipment')
     w(0, "     face (tab 0 weapon and skill, tabs 1 to 3 the helmet, armour and ornament trees of eight items")
     w(0, "     each with their panes) and the live demo. -->")

@@ -238,6 +238,24 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"currHeroInBagList", "1"}, {"siteNum", "0"}},
          0,
          [](const State&, const State& after, const json&) { EXPECT_EQ(after.heroes[0].siteNum, 0); }},
+        {"the developer's grant takes the gold and crystals away",
+         RT::Ardel_Test,
+         {{"money", -100000}, {"crystal", -100000}},
+         0,
+         [](const State&, const State& after, const json&) {
+             EXPECT_EQ(after.money, 0);
+             EXPECT_EQ(after.crystal, 0);
+         }},
+        {"a shortage names the gold missing",
+         RT::Team_LevelUpWeapon,
+         {{"useCrystal", 0}},
+         1001,
+         [](const State& before, const State& after, const json& r) {
+             EXPECT_EQ(r["shortMoney"], before.heroes[0].weaponCost - before.money);
+             Unchanged(before, after, r);
+         }},
+        {"crystals do not cover it", RT::Team_LevelUpWeapon, {{"useCrystal", 1}}, 1000, Unchanged},
+        {"the gold and crystals given back", RT::Ardel_Test, {{"money", 5000}, {"crystal", 100}}, 0, {}},
         {"a locked hero is not for sale", RT::Team_BuyHero, {{"currHeroInBagList", "9"}}, 1033, Unchanged},
         // Talents and evolutions: the pages open with the team level.
         {"the talent page", RT::Team_GetListGeniusInfos, {}, 0, Unchanged},
@@ -405,6 +423,37 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
         played.insert(c.type);
     }
     for (const auto& row : HttpRequestHandle::Registry()) EXPECT_TRUE(played.contains(row.type)) << row.name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoopbackPlayerJson, AStateComesBackAsItWasWritten) {
+    LoopbackPlayer fixture;
+    LoopbackPlayer::State state = fixture.Snapshot();
+    state.resetCostCrystal.reset();
+    state.worldNodes[0].progress[2] = 4;
+    state.heroes[1].worn[2] = {313, 2};
+    const json written = LoopbackPlayer::ToJson(state);
+    EXPECT_EQ(LoopbackPlayer::ToJson(LoopbackPlayer::FromJson(written)), written);
+    // A record written before a member existed reads with the member's default; a wrong kind is refused.
+    json older = written;
+    older.erase("pvpTimes");
+    EXPECT_EQ(LoopbackPlayer::FromJson(older).pvpTimes, LoopbackPlayer::State{}.pvpTimes);
+    older["money"] = "lots";
+    EXPECT_THROW(LoopbackPlayer::FromJson(older), json::exception);
+}
+
+// The store keeps a player as the members listed in LoopbackPlayerJson.cpp; a member added to the state
+// without a line there would be forgotten between requests. The sizes tell that the lists were reviewed:
+// whoever adds a member adds it to the list and sets the new size here.
+TEST(LoopbackPlayerJson, TheStoredListsNameEveryMemberOfTheState) {
+    EXPECT_EQ(sizeof(LoopbackPlayer::State), 960u) << "add the new State member to QEL_STATE_FIELDS";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Hero), 200u) << "add the new Hero member to QEL_HERO_FIELDS";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Item), 80u) << "add the new Item member to its list";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Quest), 160u) << "add the new Quest member to its list";
+    EXPECT_EQ(sizeof(LoopbackPlayer::Mail), 176u) << "add the new Mail member to its list";
 }
 
 }  // namespace

@@ -241,6 +241,14 @@ TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRi
         {{"userId", bob}, {"loginCode", bobCode}, {"targetRank", 1}, {"battleResult", 0}});
     EXPECT_EQ(player->StoredPlayer(bob)->arenaRank, 1);
     EXPECT_EQ(player->StoredPlayer(ann)->arenaRank, 2);
+    // A rank no search offered is not won: a third player claims rank 1 from far below.
+    const auto [cid, cCode] = Session("cid");
+    Session("dan");
+    const auto [eve, eveCode] = Session("eve");
+    Ask(game, "userHandler.endPvp",
+        {{"userId", eve}, {"loginCode", eveCode}, {"targetRank", 1}, {"battleResult", 0}});
+    EXPECT_EQ(player->StoredPlayer(eve)->arenaRank, 5);
+    EXPECT_EQ(player->StoredPlayer(bob)->arenaRank, 1);
     const json profile = Ask(game, "userHandler.loadPvpProfile", {{"userId", ann}, {"loginCode", bobCode}});
     EXPECT_EQ(profile.value("code", ""), "0");
     EXPECT_EQ(profile["heroes"].size(), 1u);

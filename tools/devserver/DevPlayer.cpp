@@ -352,6 +352,12 @@ void DevPlayer::AfterArena(std::string_view action, State& s, const std::string&
         m_store->SetTeamBlob(userId, s.teamBlobs[userId]);
     // A won challenge takes the rival's rank; the rival takes the one it lost to.
     if (action == "userHandler.endPvp" && s.arenaRank != rankBefore) {
+        // Only a rank among the opponents offered can be won.
+        if (std::none_of(s.opponents.begin(), s.opponents.end(),
+                         [&](const LoopbackPlayer::Opponent& o) { return o.rank == s.arenaRank; })) {
+            s.arenaRank = rankBefore;
+            return;
+        }
         if (const auto holder = m_store->PlayerAtRank(s.arenaRank); holder && *holder != userId) {
             if (std::optional<State> rival = Load(*holder)) {
                 rival->arenaRank = rankBefore;

@@ -28,6 +28,8 @@
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "home/UINewArenaManager.h"
+#include "home/UtilUIArenaMainScreenInfo.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
 #include "net/BrenikAds.h"
@@ -113,6 +115,8 @@ void ResetProcessStatics() {
 #if QEL_DEVELOPER
     CameraHome::ResetStatics();
 #endif
+    UtilUIArenaMainScreenInfo::ResetStatics();
+    UINewArenaManager::ResetStatics();
 }
 
 }  // namespace VornQel

@@ -8,6 +8,7 @@
 #include "data/Defined.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "ui/UIWidgetRelays.h"
 
 namespace VornQel {
 
@@ -25,6 +26,18 @@ void UtilUITeamExhibitionInfo::Describe(engine::TypeDescriber<UtilUITeamExhibiti
     d.Message("HandlePressFiringBtn", &C::HandlePressFiringBtn);
     d.Message("HandeleReleaseFiringBtn", &C::HandeleReleaseFiringBtn);
     d.Message("HandleUseSkillBtn", &C::HandleUseSkillBtn);
+}
+
+void UtilUITeamExhibitionInfo::Awake() {
+    engine::ui::ImageButton* button = weaponBtn.Get();
+    if (!button) return;
+    UIPointerEventListener* listener = UIPointerEventListener::Get(button->GetObject());
+    listener->on_pointer_down = [self = engine::Ref<UtilUITeamExhibitionInfo>(this)](const auto&) {
+        if (UtilUITeamExhibitionInfo* demo = self.Get()) demo->HandlePressFiringBtn();
+    };
+    listener->on_pointer_up = [self = engine::Ref<UtilUITeamExhibitionInfo>(this)](const auto&) {
+        if (UtilUITeamExhibitionInfo* demo = self.Get()) demo->HandeleReleaseFiringBtn();
+    };
 }
 
 void UtilUITeamExhibitionInfo::Enter(int heroIndex) {

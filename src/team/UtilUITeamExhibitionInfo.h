@@ -50,6 +50,8 @@ public:
     static void Describe(engine::TypeDescriber<UtilUITeamExhibitionInfo>& d);
 
 protected:
+    // The weapon button fires while it is held: its press and release reach the two fire handlers.
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

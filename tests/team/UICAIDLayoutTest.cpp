@@ -50,12 +50,20 @@ TEST_F(LayoutListTest, InsertionsRangesAndRemovalsKeepTheirOrder) {
         {[](LayoutListTest& t) { t.table->InsertRange(1, false, nullptr); }, "ACE"},
         {[](LayoutListTest& t) { t.table->Insert(-3, t.T("B"), false); }, "BACE"},  // clamped to the start
     };
+    // An entry keeps its local place, turn and scale when it moves under the layout.
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+    holder->GetTransform().LocalPosition({100, 0, 0});
+    objects["D"]->GetTransform().SetParent(&holder->GetTransform(), false);
+    objects["D"]->GetTransform().LocalPosition({3, 4, 5});
+    objects["D"]->GetTransform().LocalScale({2, 2, 2});
     for (const Step& s : steps) {
         s.act(*this);
         EXPECT_EQ(Names(), s.names);
     }
     // A removed entry stays in the scene, under the layout.
     EXPECT_EQ(objects["D"]->Parent(), &table->GetObject());
+    EXPECT_EQ(objects["D"]->GetTransform().LocalPosition(), engine::Vector3(3, 4, 5));
+    EXPECT_EQ(objects["D"]->GetTransform().LocalScale(), engine::Vector3(2, 2, 2));
     table->Clear(true, false);
     EXPECT_EQ(Names(), "");
     world.Step();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Texture.h"
 #include "fixtures/UiWorld.h"
 #include "team/UtilUICaricature.h"
@@ -29,7 +30,13 @@ TEST_F(CaricatureTest, ThreePicturesComeAndGoThenTheHomeSceneAfterThirteenSecond
         index += std::string("<Scene name=\"") + name + "\"/>";
     world.RegisterResource("Scenes/index.xml", index + "</Scenes>");
     engine::SceneLoader::LoadIndex();
+    engine::Log::StartCapture();
+    engine::Log::ClearCaptured();
     ASSERT_TRUE(world.LoadScene("UICaricature"));
+    world.Step();
+    for (const engine::Log::Line& line : engine::Log::Captured())
+        EXPECT_TRUE(line.level == engine::Log::Level::Info || line.text.rfind("Scene loaded", 0) == 0)
+            << line.text;
     struct Check {
         float at;  // seconds since the start
         float alpha1, alpha2, alpha3;

@@ -12,6 +12,7 @@
 #include "data/TeamData.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "fixtures/BattleFixture.h"
 #include "fixtures/TestSupport.h"
 #include "team/UtilUITeamExhibitionInfo.h"
@@ -37,8 +38,14 @@ protected:
         save.m_teamData->teamSitesData[0].playerData = mike;
         engine::SceneObject* camera = engine::SceneObject::Create("Demo Camera");
         camera->AddComponent<engine::Camera>()->Enabled(false);
-        demo = engine::SceneObject::Create("Demo")->AddComponent<UtilUITeamExhibitionInfo>();
+        engine::SceneObject* fire = engine::SceneObject::Create("Fire");
+        fire->AddComponent<engine::ui::Sprite>();
+        engine::SceneObject* root = engine::SceneObject::Create("Demo");
+        root->SetActive(false);
+        demo = root->AddComponent<UtilUITeamExhibitionInfo>();
         demo->exhibitionCamera = camera->GetComponent<engine::Camera>();
+        demo->weaponBtn = fire->AddComponent<engine::ui::ImageButton>();
+        root->SetActive(true);
         world.Step();
     }
     ~ExhibitionTest() override {
@@ -89,11 +96,14 @@ TEST_F(ExhibitionTest, TheFireHoldsForPointEightSecondsAfterTheReleaseAndARePres
     world.Step(0.1f, 2);
     EXPECT_FALSE(Firing());
     EXPECT_FLOAT_EQ(demo->keyReleaseTime, -1.0f);
-    // A press again within the hold keeps firing past it.
-    demo->HandlePressFiringBtn();
-    demo->HandeleReleaseFiringBtn();
+    // A press again within the hold keeps firing past it; the weapon button's press and release are the
+    // fire button's.
+    engine::SceneObject& button = demo->weaponBtn->GetObject();
+    button.SendMessage("OnPress", true);
+    EXPECT_TRUE(Firing());
+    button.SendMessage("OnPress", false);
     world.Step(0.1f, 5);
-    demo->HandlePressFiringBtn();
+    button.SendMessage("OnPress", true);
     world.Step(0.1f, 10);
     EXPECT_TRUE(Firing());
 }

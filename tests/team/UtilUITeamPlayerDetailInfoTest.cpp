@@ -8,6 +8,7 @@
 
 #include "data/DataConf.h"
 #include "data/TeamData.h"
+#include "engine/core/Log.h"
 #include "engine/ui/TestDriver.h"
 #include "fixtures/TestSupport.h"
 #include "net/PlayerTestSupport.h"
@@ -43,6 +44,8 @@ struct DetailPageTest : qeltest::PlayerDispatcherTest {
         });
         State().selectHeroIndex(1);
         ASSERT_EQ(Exchange(RT::Team_LoadEquipmentInfo), 0);
+        engine::Log::StartCapture();
+        engine::Log::ClearCaptured();
         ASSERT_TRUE(world.LoadSceneDocument("UITeam",
                                             R"(<Scene><Instance template="UI/TeamPlayerDetail"/></Scene>)"));
         world.Step();
@@ -284,6 +287,10 @@ TEST_F(DetailPageTest, TheBaseFaceSaysALockedHeroIsLockedAndMovesItsTips) {
 
 TEST_F(DetailPageTest, TheWornItemIsSelectedAndOnlyPositionsTwoFourAndEightTouchTheLockTags) {
     Open();
+    // The shipped page loads and opens without a warning.
+    for (const engine::Log::Line& line : engine::Log::Captured())
+        EXPECT_TRUE(line.level == engine::Log::Level::Info || line.text.rfind("Scene loaded", 0) == 0)
+            << line.text;
     EXPECT_EQ(page->nowSelectHelmsItemIndex, 111);
     EXPECT_TRUE(page->lsHelmsGOS[0]->GetComponent<UtilUITeamPlayerDetailItem>()->m_toggle->Value());
     EXPECT_EQ(Text(Face().m_helmsDetailNameLabel), "Cap");

@@ -357,6 +357,10 @@ TEST_F(BattlePanels, ThePauseOptionsSlideTheirKnobsSwitchTheCameraViewAndTheHero
     EXPECT_EQ(battle->GameState(), State::Game);
     EXPECT_FALSE(Shown(Id::Panel_GamePause));
     EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    // Squad mode puts the skills in the player's hands: a button for each teammate of the five.
+    battle->SetSquadMode(true);
+    for (const char* button : {"Skill1", "Skill2", "Skill3", "Skill4"})
+        EXPECT_TRUE(Shown(Part(std::string("SkillManager/AnchorTopLeft/") + button))) << button;
 }
 
 // ---- Whole battles that end through the panels ----

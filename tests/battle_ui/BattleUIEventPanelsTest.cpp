@@ -363,6 +363,28 @@ TEST_F(BattlePanels, ThePauseOptionsSlideTheirKnobsSwitchTheCameraViewAndTheHero
         EXPECT_TRUE(Shown(Part(std::string("SkillManager/AnchorTopLeft/") + button))) << button;
 }
 
+TEST_F(BattlePanels, TheDeveloperCameraButtonsActOnlyInDeveloperBuilds) {
+    ASSERT_TRUE(Start());
+    Level().ToGame();
+    world.RegisterResource("UI/TestCameraButtons.xml", R"(<Object name="DebugButtons">
+      <Object name="Mode1"><BattleUIEvent controlID="456"/></Object>
+      <Object name="Mode2"><BattleUIEvent controlID="457"/></Object>
+    </Object>)");
+    engine::SceneObject* buttons =
+        engine::Instantiate(*engine::AssetDocument::LoadTemplate("UI/TestCameraButtons"));
+    buttons->SetActive(true);
+    Steps(1);
+    auto& mode1 = *buttons->GetTransform().Find("Mode1")->GetObject().GetComponent<BattleUIEvent>();
+    auto& mode2 = *buttons->GetTransform().Find("Mode2")->GetObject().GetComponent<BattleUIEvent>();
+    ASSERT_EQ(GameBattle::s_debugCameraMode, 2);
+    mode1.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 0 : 2);
+    mode1.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, 2);
+    mode2.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 1 : 2);
+}
+
 // ---- Whole battles that end through the panels ----
 
 TEST_F(BattlePanels, AWonBattleCountsItsResultAndOkQuitsToTheHomeScreen) {

@@ -100,7 +100,9 @@ void UtilUIBattleBuffsManager::CreateBuffControl(const engine::Vector3& boxWorld
                 std::erase_if(manager->lsBuffControls, [done](const engine::Ref<UtilUIBattleBuffControl>& r) {
                     return r.Get() == done || !r.Get();
                 });
-            engine::DestroyImmediate(&done->GetObject());
+            // The icon's own delayed call is running: it goes with this frame's sweep, out of the layout now.
+            done->GetObject().SetActive(false);
+            engine::Destroy(&done->GetObject());
             if (manager) manager->Reposition();
         });
     lsBuffControls.emplace_back(icon);

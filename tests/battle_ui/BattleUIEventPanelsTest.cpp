@@ -13,17 +13,21 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
+#include "data/FileUtil.h"
 #include "data/GameProgressData.h"
 #include "data/LevelDropData.h"
 #include "data/Util.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
+#include "engine/services/Config.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TestDriver.h"
+#include "engine/ui/Toggle.h"
 #include "fixtures/LevelBattle.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
+#include "fixtures/TestSupport.h"
 #include "net/HttpRequestHandle.h"
 #include "ui/FadeInfoScript.h"
 #include "ui/SceneLoadingManager.h"
@@ -42,6 +46,11 @@ constexpr float kStep = 0.25f;  // an exact binary step, so that whole seconds a
 class BattlePanels : public ::testing::Test {
 protected:
     BattlePanels() {
+        // The quit writes the save file: the test configuration's keys, the world's own folder.
+        std::string error;
+        EXPECT_TRUE(engine::Config::Load(qeltest::FixturePath("test.ini"), error)) << error;
+        engine::Config::Set("DataFolder", world.DataFolder().string());
+        FileUtil::SetSavePath(world.DataFolder().string());
         m_level.emplace(world);
         // The persistent fade, dialog layer and busy overlays that the boot scene brings.
         for (const char* path : {"UI/FadeAnchor", "UI/UIDialog", "UI/EffectDialog"})
@@ -306,6 +315,74 @@ TEST_F(BattlePanels, TheArenaWinLabelSlidesInEvenAfterAZeroFirstFrameAndTheBattl
     EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "");
     EXPECT_GE(StepsUntil([] { return SceneLoadingManager::s_nextSceneName == "UIArena"; }, 20), 0);
     DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(BattlePanels, ThePauseOptionsSlideTheirKnobsSwitchTheCameraViewAndTheHeroSwitching) {
+    ASSERT_TRUE(Start());
+    Level().ToGame();
+    DataSave& save = DataCenter::Save();
+    save.PlayMusic(true);
+    save.CameraView(Defined::CameraView::Default);
+    save.m_bCanChangeTeamMember = false;
+    battle->GameState(State::Pause);
+    Steps(1);
+    engine::SceneObject* knob = Part("Pause_BT_Music/cusor");
+    EXPECT_EQ(knob->GetTransform().LocalPosition().x, -17.0f);
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Part("Pause_BT_Music/Label")), "OFF");
+    // Music off: the knob slides 5 units a frame to 17, where the label says "ON".
+    ASSERT_TRUE(driver.Click(Widget(Id::Pause_BT_Music))) << driver.Error();
+    EXPECT_FALSE(save.PlayMusic());
+    Steps(5);
+    EXPECT_LT(knob->GetTransform().LocalPosition().x, 17.0f);
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Part("Pause_BT_Music/Label")), "OFF");
+    Steps(1);
+    EXPECT_EQ(knob->GetTransform().LocalPosition().x, 17.0f);
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Part("Pause_BT_Music/Label")), "ON");
+    EXPECT_EQ(Part("Pause_BT_Music/Label")->GetTransform().LocalPosition().x, -17.0f);
+    // The close view.
+    EXPECT_TRUE(Part("CameraView/Default")->GetComponent<engine::ui::Toggle>()->Value());
+    ASSERT_TRUE(driver.Click(Part("CameraView/Close"))) << driver.Error();
+    EXPECT_EQ(save.CameraView(), Defined::CameraView::Close);
+    EXPECT_EQ(battle->m_cameraViewDisY, 8.5f);
+    // Hero switching on: the skills go back to the heroes themselves.
+    ASSERT_TRUE(driver.Click(Widget(Id::SwitchPlayer))) << driver.Error();
+    EXPECT_TRUE(save.m_bCanChangeTeamMember);
+    EXPECT_FALSE(save.m_bManualUseSkill);
+    EXPECT_EQ(engine::ui::TestDriver::TextOf(Widget(Id::SwitchPlayer)), "SWITCH PLAYER      ON");
+    EXPECT_FALSE(Shown(Part("SkillManager/AnchorTopLeft/Skill1")));
+    // Resume.
+    // The press resumes (the panel goes before the finger lifts).
+    ASSERT_TRUE(driver.Press(Widget(Id::Pause_BT_Resume))) << driver.Error();
+    driver.Release();
+    EXPECT_EQ(battle->GameState(), State::Game);
+    EXPECT_FALSE(Shown(Id::Panel_GamePause));
+    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    // Squad mode puts the skills in the player's hands: a button for each teammate of the five.
+    battle->SetSquadMode(true);
+    for (const char* button : {"Skill1", "Skill2", "Skill3", "Skill4"})
+        EXPECT_TRUE(Shown(Part(std::string("SkillManager/AnchorTopLeft/") + button))) << button;
+}
+
+TEST_F(BattlePanels, TheDeveloperCameraButtonsActOnlyInDeveloperBuilds) {
+    ASSERT_TRUE(Start());
+    Level().ToGame();
+    world.RegisterResource("UI/TestCameraButtons.xml", R"(<Object name="DebugButtons">
+      <Object name="Mode1"><BattleUIEvent controlID="456"/></Object>
+      <Object name="Mode2"><BattleUIEvent controlID="457"/></Object>
+    </Object>)");
+    engine::SceneObject* buttons =
+        engine::Instantiate(*engine::AssetDocument::LoadTemplate("UI/TestCameraButtons"));
+    buttons->SetActive(true);
+    Steps(1);
+    auto& mode1 = *buttons->GetTransform().Find("Mode1")->GetObject().GetComponent<BattleUIEvent>();
+    auto& mode2 = *buttons->GetTransform().Find("Mode2")->GetObject().GetComponent<BattleUIEvent>();
+    ASSERT_EQ(GameBattle::s_debugCameraMode, 2);
+    mode1.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 0 : 2);
+    mode1.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, 2);
+    mode2.OnClick();
+    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 1 : 2);
 }
 
 // ---- Whole battles that end through the panels ----

@@ -28,6 +28,9 @@
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "home/SolidMapCameraControl.h"
+#include "home/UINewBaseManager.h"
+#include "home/UtilUIBase3DMapStateControlManager.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
 #include "net/BrenikAds.h"
@@ -84,6 +87,9 @@ void ResetProcessStatics() {
     TimeManager::ResetStatics();
     UIConstant::ResetStatics();
     Util::ResetStatics();
+    SolidMapCameraControl::ResetStatics();
+    UINewBaseManager::ResetStatics();
+    UtilUIBase3DMapStateControlManager::ResetStatics();
     AdNetworkPlugin::ResetStatics();
     AndroidAdvertBridge::ResetStatics();
     Brenik::Plugin::BrenikAds::ResetStatics();

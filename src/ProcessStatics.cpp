@@ -29,7 +29,9 @@
 #include "data/UIConstant.h"
 #include "data/Util.h"
 #include "home/SolidMapCameraControl.h"
+#include "home/UINewArenaManager.h"
 #include "home/UINewBaseManager.h"
+#include "home/UtilUIArenaMainScreenInfo.h"
 #include "home/UtilUIBase3DMapStateControlManager.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
@@ -38,6 +40,7 @@
 #include "net/BrenikWebViewWrapper.h"
 #include "net/CheckUpdateScript.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Moravel3to1Sample.h"
 #include "net/MoravelEasy.h"
 #include "net/MoravlPlugin.h"
 #include "net/UtilUIAccountManager.h"
@@ -52,6 +55,9 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
+#if QEL_DEVELOPER
+#include "ui/developer/DeveloperSceneScripts.h"
+#endif
 
 namespace VornQel {
 
@@ -97,6 +103,7 @@ void ResetProcessStatics() {
     Brenik::Plugin::BrenikWebViewWrapper::ResetStatics();
     CheckUpdateScript::ResetStatics();
     HttpRequestHandle::ResetStatics();
+    Moravel3to1SampleUI::ResetStatics();
     MoravelEasy::ResetStatics();
     MoravlPlugin::ResetStatics();
     UtilUIAccountManager::ResetStatics();
@@ -111,6 +118,11 @@ void ResetProcessStatics() {
     UIDialogManager::ResetStatics();
     UIEffectManager::ResetStatics();
     UIUtil::ResetStatics();
+#if QEL_DEVELOPER
+    CameraHome::ResetStatics();
+#endif
+    UtilUIArenaMainScreenInfo::ResetStatics();
+    UINewArenaManager::ResetStatics();
 }
 
 }  // namespace VornQel

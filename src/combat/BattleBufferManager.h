@@ -57,6 +57,8 @@ public:
     void CreateCrystalBuffer();
     // Registers a pool built elsewhere, or appends its objects (the caller keeps owning them).
     void AddObjectToPreloadBuffer(PreLoadObjectBufferType bufferType, const QelObjectBuffer& buffer);
+    // Takes a battle object made elsewhere for one of these pools: it lives as long as the pools do.
+    void KeepObject(std::unique_ptr<QelObject> object) { m_owned.push_back(std::move(object)); }
     // The same for an elite-attribute pool (spores, tornadoes and health bombs are built by their owners).
     void AddObjectToSpecialEffectBuffer(SpecialAttribute::SpecialAttributeEffectType type,
                                         const QelObjectBuffer& buffer);
@@ -104,7 +106,7 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
     // How many enemies of one kind the pools hold at most (a benchmark raises it to measure crowds).
-    static inline int s_enemyCap = 30;
+    static int& s_enemyCap;
     // The scene roots battle code parents its objects under; the next battle's manager replaces them.
     static engine::Ref<engine::SceneObject>& s_enemySceneObjectRoot;
     static engine::Ref<engine::SceneObject>& s_activeObjectRoot;
@@ -166,6 +168,7 @@ public:
         engine::Ref<engine::SceneObject> specialEffectObjectRoot;
         engine::Ref<BattleBufferManager> instance;
         bool makingBare = false;
+        int enemyCap = 30;
     };
     static Statics s_statics;
     static void ResetStatics();
@@ -188,6 +191,8 @@ inline decltype(BattleBufferManager::Statics::instance)& BattleBufferManager::m_
     BattleBufferManager::s_statics.instance;
 inline decltype(BattleBufferManager::Statics::makingBare)& BattleBufferManager::s_makingBare =
     BattleBufferManager::s_statics.makingBare;
+inline decltype(BattleBufferManager::Statics::enemyCap)& BattleBufferManager::s_enemyCap =
+    BattleBufferManager::s_statics.enemyCap;
 inline void BattleBufferManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -1,6 +1,16 @@
 #include "GameComponents.h"
 #include "home/SolidMapCameraControl.h"
+#include "home/UINewAchievementManage.h"
+#include "home/UINewArenaManager.h"
 #include "home/UINewBaseManager.h"
+#include "home/UINewMailManager.h"
+#include "home/UINewStoreManager.h"
+#include "home/UtilUIAchievementInfo.h"
+#include "home/UtilUIArenaMainScreenInfo.h"
+#include "home/UtilUIArenaRankContestInfo.h"
+#include "home/UtilUIArenaRankInfo.h"
+#include "home/UtilUIArenaTeamDetailInfo.h"
+#include "home/UtilUIArenaTeamModelControl.h"
 #include "home/UtilUIBase3DMapStateControlManager.h"
 #include "home/UtilUIBaseConfirmBattleInfo.h"
 #include "home/UtilUIBaseCreateNameInfo.h"
@@ -8,7 +18,9 @@
 #include "home/UtilUIBaseOpitionInfo.h"
 #include "home/UtilUIBaseTeamInfo.h"
 #include "home/UtilUIChatInfo.h"
+#include "home/UtilUIMailInfo.h"
 #include "home/UtilUIShopControl.h"
+#include "home/UtilUIShopOfferItem.h"
 #include "home/UtilUISoliderMapDrag.h"
 #include "home/ZoomInfoScript.h"
 #if QEL_DEVELOPER
@@ -19,6 +31,19 @@ namespace VornQel {
 
 void RegisterHomeComponents() {
     engine::ComponentRegistry::Of<UtilUIShopControl>();
+    engine::ComponentRegistry::Of<UtilUIShopOfferItem>();
+    engine::ComponentRegistry::Of<UINewStoreManager>();
+    engine::ComponentRegistry::Of<UINewMailManager>();
+    engine::ComponentRegistry::Of<UtilUIMailInfo>();
+    engine::ComponentRegistry::Of<UINewAchievementManage>();
+    engine::ComponentRegistry::Of<UtilUIAchievementInfo>();
+    engine::ComponentRegistry::Of<UINewArenaManager>();
+    engine::ComponentRegistry::Of<UtilUIArenaMainScreenInfo>();
+    engine::ComponentRegistry::Of<UtilUIArenaTeamDetailInfo>();
+    engine::ComponentRegistry::Of<UtilUIArenaTeamModelControl>();
+    engine::ComponentRegistry::Of<UtilUIArenaRankInfo>();
+    engine::ComponentRegistry::Of<UtilUIArenaRankContestInfo>();
+    engine::ComponentRegistry::Of<UtilUIArenaRankPointInfo>();
     // The home screen: its controller, the map camera and 3D markers, the map overlays and the panels.
     engine::ComponentRegistry::Of<UINewBaseManager>();
     engine::ComponentRegistry::Of<SolidMapCameraControl>();

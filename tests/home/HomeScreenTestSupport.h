@@ -1,142 +1,57 @@
 #pragma once
-// The shipped home scene "UIBase" against the loopback servers: a booted test world, the dispatcher, one
-// in-memory player whose profile the client has loaded, the world map table, and the few session and
-// world actions the home screen sends besides the player's own (heartbeat, lesson, level reward, name,
-// world progress).
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <nlohmann/json.hpp>
+// The meta screens of the home side against the loopback servers of one in-memory player: the shipped
+// scenes of the screens are loaded as the game loads them, in a booted world with the dialog layer.
 #include <string>
-#include <vector>
 
-#include "data/DataCenter.h"
-#include "data/DataConf.h"
-#include "data/GameProgressData.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TestDriver.h"
-#include "home/SolidMapCameraControl.h"
-#include "home/UINewBaseManager.h"
 #include "net/PlayerTestSupport.h"
-#include "ui/UIUtil.h"
 
 namespace qeltest {
 
 class HomeScreenTest : public PlayerDispatcherTest {
-public:
-    using json = nlohmann::json;
-
+protected:
+    // Every scene of the shipped index beside the test world's own; the shipped texts of the screens.
     void SetUp() override {
         PlayerDispatcherTest::SetUp();
-        // The shipped scene, not the test world's plain one.
-        engine::Resources::Unregister("Scenes/UIBase.xml");
-        VornQel::DataCenter::Conf().LoadGameLevelNodeDataFromDisk();
-        Save().bNewUser = false;
-        Progress({2});
-        game->On("userHandler.heartbeat", [](const json&) {
-            return json{{"code", "0"}, {"newAchievement", 1}, {"unreadMsgs", 2}};
-        });
-        game->On("userHandler.lesson", [](const json&) { return json{{"code", "0"}}; });
-        game->On("userHandler.getWorldAreaReward", [](const json&) { return LevelReward(); });
-        game->On("userHandler.loadWorldNodes", [](const json&) {
-            return json{{"code", "0"}, {"worldNodeIndex", 0}, {"worldNodes", json::array({WorldNode(1)})}};
-        });
-        game->On("userHandler.createUserName", [this](const json& request) {
-            json reply = Player().Answer("userHandler.loadProfile", request);
-            for (const char* k : {"loginCode", "userName", "moneyExchangeRate", "honorExchangeRate"})
-                reply.erase(k);
-            reply["lesson"] = "3";
-            return reply;
-        });
+        std::string index = "<Scenes>";
+        for (const char* name :
+             {"UICheckUpdate", "Loading", "UIBase", "UIEntry", "Level_1_01", "NEW MAP",
+              "UINewPlayerCGExcessive", "UIArena", "PVPMAP", "UIMail", "UIAchievements", "UIShop"})
+            index += std::string("<Scene name=\"") + name + "\"/>";
+        engine::Resources::Register("Scenes/index.xml", index + "</Scenes>");
+        for (const char* name : {"UIMail", "UIShop", "UIArena", "UIAchievements", "PVPMAP"})
+            engine::Resources::Unregister(std::string("Scenes/") + name + ".xml");
+        engine::SceneLoader::LoadIndex();
     }
-
-    // The servers stop before the player they answer from goes: a poll may still be under way.
-    void TearDown() override {
-        game.reset();
-        chat.reset();
-        account.reset();
+    // Loads the scene now and runs its first frame (the controller's Start).
+    bool Open(const std::string& name) {
+        if (!world.LoadScene(name)) return false;
+        world.Step();
+        return Scene() == name;
     }
-
-    // One world progress entry per value: that many normal levels open, two stars each.
-    static json WorldNode(int normalOpen) {
-        return json{{"modeProgress", 0},
-                    {"normalProgress", normalOpen},
-                    {"hardProgress", 0},
-                    {"hellProgress", 0},
-                    {"normalStars", json::array({2, 2, 0})},
-                    {"hardStars", json::array()},
-                    {"hellStars", json::array()}};
+    // Steps until nothing is busy (no block id left), with a little real time for the servers.
+    bool Settle() {
+        return StepUntil([&] { return Dialog().blockIds.empty(); });
     }
-    static json LevelReward() {
-        return json{{"code", "0"},          {"monsterlevel", 3},
-                    {"money", 300},         {"exp", 40},
-                    {"honor", 5},           {"extraHonor", 0},
-                    {"extraMoney", 0},      {"extraCrystal", 0},
-                    {"battlepoints", 900},  {"stuffs", json::array()},
-                    {"killTime", "45"},     {"dropGoldenMonster", "0"},
-                    {"dropMoney", "0"},     {"dropCrystal", "0"},
-                    {"allReviveTimes", "2"}};
+    // Frames of 0.1 s (fades and the loading scene take seconds) until the scene is the given one.
+    bool ReachScene(const std::string& name) {
+        for (int i = 0; i < 200 && Scene() != name; ++i) world.Step(0.1f);
+        return Scene() == name;
     }
-    // The world progress: one entry per unlocked node with its open normal levels and stars.
-    void Progress(const std::vector<int>& normalOpen, int modeProgress = 0) {
-        std::vector<std::shared_ptr<VornQel::GameProgressData>> list;
-        for (int open : normalOpen) {
-            auto entry = std::make_shared<VornQel::GameProgressData>();
-            entry->levelProgress = {static_cast<std::uint16_t>(open), 1, 0};
-            entry->modeProgress = static_cast<std::uint16_t>(modeProgress);
-            entry->levelStars.Set(VornQel::Defined::LevelMode::Normal, {2, 0, 0});
-            entry->levelStars.Set(VornQel::Defined::LevelMode::Hard, {0, 0, 0});
-            entry->levelStars.Set(VornQel::Defined::LevelMode::Hell, {0, 0, 0});
-            list.push_back(entry);
-        }
-        Save().SetWorldNodeProgress(std::move(list));
-    }
-
-    // Loads the home scene as the scene switcher would and runs its first frame.
-    void OpenHome() {
-        ASSERT_TRUE(world.LoadScene("UIBase"));
-        world.Step(0.02f);
-        ASSERT_NE(Home(), nullptr);
-    }
-    static VornQel::UINewBaseManager* Home() { return VornQel::UINewBaseManager::Instance(); }
-    static VornQel::SolidMapCameraControl& Camera() { return *VornQel::SolidMapCameraControl::mInstance; }
-    static engine::SceneObject* At(const std::string& path) {
-        const std::size_t slash = path.find('/');
-        engine::SceneObject* root = engine::SceneObject::Find(path.substr(0, slash));
+    engine::SceneObject* At(const std::string& path) {
+        const auto slash = path.find('/');
+        engine::SceneObject* root = world.Find(path.substr(0, slash));
         if (!root || slash == std::string::npos) return root;
-        engine::Transform* below = root->GetTransform().Find(path.substr(slash + 1));
-        return below ? &below->GetObject() : nullptr;
+        engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1));
+        return t ? &t->GetObject() : nullptr;
     }
-    static bool Shown(const std::string& path) {
-        engine::SceneObject* object = At(path);
-        return object && object->ActiveInHierarchy();
+    std::string TextAt(const std::string& path) { return engine::ui::TestDriver::TextOf(At(path)); }
+    std::string SpriteAt(const std::string& path) { return engine::ui::TestDriver::SpriteOf(At(path)); }
+    bool Shown(const std::string& path) {
+        engine::SceneObject* o = At(path);
+        return o && o->ActiveInHierarchy();
     }
-    // The shown look's button of a stage or wave point made by the map overlay.
-    static engine::SceneObject* PointButton(const std::string& point) {
-        engine::SceneObject* object = At("UIBase/Map/" + point);
-        if (!object) return nullptr;
-        for (engine::Transform* look : object->GetTransform().Children()) {
-            for (engine::Transform* inner :
-                 {look, look->Find("Won"), look->Find("Current"), look->Find("Other")}) {
-                if (!inner || !inner->GetObject().ActiveInHierarchy()) continue;
-                if (engine::Transform* button = inner->Find("Button")) return &button->GetObject();
-            }
-        }
-        return nullptr;
-    }
-    bool Click(const std::string& path) {
-        const bool clicked = driver.Click(At(path));
-        EXPECT_TRUE(clicked) << path << ": " << driver.Error();
-        return clicked;
-    }
-    // The actions the game server received, in order, from the given one on.
-    std::vector<std::string> GameActionsSince(std::size_t from) const {
-        std::vector<std::string> actions;
-        const auto requests = game->Requests();
-        for (std::size_t i = from; i < requests.size(); ++i) actions.push_back(requests[i].action);
-        return actions;
-    }
-    std::string Toast() { return Dialog().driftMessageReminderScript->label->Text(); }
 };
 
 }  // namespace qeltest

@@ -1,7 +1,7 @@
 // The home screen's controller on the shipped "UIBase" scene against the loopback servers.
 #include <algorithm>
 
-#include "HomeScreenTestSupport.h"
+#include "BaseScreenTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
@@ -9,7 +9,7 @@
 #include "ui/SceneLoadingManager.h"
 
 using namespace VornQel;
-using qeltest::HomeScreenTest;
+using qeltest::BaseScreenTest;
 using Page = UINewBaseManager::PageType;
 
 namespace {
@@ -26,7 +26,7 @@ int TaskIdOf(const std::string& requestType) {
 
 }  // namespace
 
-TEST_F(HomeScreenTest, TheFirstFrameSendsTheHeartbeatThenTheProfileAndPollsTheChat) {
+TEST_F(BaseScreenTest, TheFirstFrameSendsTheHeartbeatThenTheProfileAndPollsTheChat) {
     State().lastSceneType(Defined::SceneType::Battle);
     Save().bNewUser = true;  // a new player back from a battle gets the world view
     engine::Log::StartCapture();
@@ -61,7 +61,7 @@ TEST_F(HomeScreenTest, TheFirstFrameSendsTheHeartbeatThenTheProfileAndPollsTheCh
     EXPECT_EQ(polls(), 3u);
 }
 
-TEST_F(HomeScreenTest, TheFirstViewFollowsWhereThePlayerCameFrom) {
+TEST_F(BaseScreenTest, TheFirstViewFollowsWhereThePlayerCameFrom) {
     struct Case {
         const char* what;
         Defined::SceneType last;
@@ -109,7 +109,7 @@ TEST_F(HomeScreenTest, TheFirstViewFollowsWhereThePlayerCameFrom) {
     }
 }
 
-TEST_F(HomeScreenTest, TheUnlockNoticeListsTheNewKindsInOrderWithoutATrailingComma) {
+TEST_F(BaseScreenTest, TheUnlockNoticeListsTheNewKindsInOrderWithoutATrailingComma) {
     using Kind = NewUnlockData::E_NewUnlockType;
     struct Case {
         std::vector<Kind> kinds;
@@ -138,7 +138,7 @@ TEST_F(HomeScreenTest, TheUnlockNoticeListsTheNewKindsInOrderWithoutATrailingCom
     }
 }
 
-TEST_F(HomeScreenTest, ALevelChosenOnTheMapLoadsItsBattleThroughTheLoadingScene) {
+TEST_F(BaseScreenTest, ALevelChosenOnTheMapLoadsItsBattleThroughTheLoadingScene) {
     OpenHome();
     ASSERT_TRUE(StepUntil([&] { return Dialog().blockIds.empty(); }));
     ASSERT_EQ(Home()->nowPageType, Page::E_WorldMap);
@@ -201,7 +201,7 @@ TEST_F(HomeScreenTest, ALevelChosenOnTheMapLoadsItsBattleThroughTheLoadingScene)
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Level_1_01"; }));
 }
 
-TEST_F(HomeScreenTest, TheFirstBattleCourseSendsBothLessonsOnTheFirstLevel) {
+TEST_F(BaseScreenTest, TheFirstBattleCourseSendsBothLessonsOnTheFirstLevel) {
     Save().tutorialStep = Defined::TutorialStep::SetTeam;
     Player().Edit([](qeltest::LoopbackPlayer::State& s) { s.lesson = 5; });
     OpenHome();
@@ -213,12 +213,16 @@ TEST_F(HomeScreenTest, TheFirstBattleCourseSendsBothLessonsOnTheFirstLevel) {
     ASSERT_TRUE(StepUntil([&] { return Shown("UIBase/ConfirmBattle") && Dialog().blockIds.empty(); }));
     ASSERT_TRUE(Click("UIBase/ConfirmBattle/Battle"));
     ASSERT_TRUE(StepUntil([&] { return game->RequestsFor("userHandler.lesson").size() == 2; }));
-    const auto lessons = game->RequestsFor("userHandler.lesson");
-    EXPECT_EQ(lessons[0].json["step"], static_cast<int>(Defined::TutorialStep::EnterBattle));
-    EXPECT_EQ(lessons[1].json["step"], static_cast<int>(Defined::TutorialStep::FinishStageOneWaveOne));
+    // Each body carries the step current at its send (the two may arrive in either order).
+    std::vector<int> steps;
+    for (const auto& lesson : game->RequestsFor("userHandler.lesson")) steps.push_back(lesson.json["step"]);
+    std::sort(steps.begin(), steps.end());
+    EXPECT_EQ(steps, (std::vector<int>{static_cast<int>(Defined::TutorialStep::EnterBattle),
+                                       static_cast<int>(Defined::TutorialStep::FinishStageOneWaveOne)}));
+    EXPECT_EQ(Save().tutorialStep, Defined::TutorialStep::FinishStageOneWaveOne);
 }
 
-TEST_F(HomeScreenTest, TheTeamButtonLoadsTheProfileThenTheTeamScreen) {
+TEST_F(BaseScreenTest, TheTeamButtonLoadsTheProfileThenTheTeamScreen) {
     UIConstant::gLsNewUnlockedInfo = {NewUnlockData::E_NewUnlockType::E_Hero};
     OpenHome();
     Dialog().HidePopupA();

@@ -1,9 +1,9 @@
 // The create-name panel of a new player: the name check on the device, and the requests that follow.
-#include "HomeScreenTestSupport.h"
+#include "BaseScreenTestSupport.h"
 #include "home/UtilUIBaseCreateNameInfo.h"
 
 using namespace VornQel;
-using qeltest::HomeScreenTest;
+using qeltest::BaseScreenTest;
 
 TEST(UtilUIBaseCreateNameInfo, TheNameIsCheckedWithoutItsMarkup) {
     struct Case {
@@ -29,10 +29,10 @@ TEST(UtilUIBaseCreateNameInfo, TheNameIsCheckedWithoutItsMarkup) {
     }
 }
 
-class CreateNameTest : public HomeScreenTest {
+class CreateNameTest : public BaseScreenTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
+        BaseScreenTest::SetUp();
         Save().bNewUser = true;
         Save().tutorialStep = Defined::TutorialStep::TutorialBattle;
         OpenHome();

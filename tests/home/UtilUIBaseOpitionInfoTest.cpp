@@ -1,5 +1,5 @@
 // The options panel: the sliding switches, the account button and the outside pages.
-#include "HomeScreenTestSupport.h"
+#include "BaseScreenTestSupport.h"
 #include "data/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
@@ -14,10 +14,10 @@ using namespace VornQel;
 
 namespace {
 
-class OptionsTest : public qeltest::HomeScreenTest {
+class OptionsTest : public qeltest::BaseScreenTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
+        BaseScreenTest::SetUp();
         // The boot scene with the account service, as the game has it.
         engine::Settings::SetFolder(world.DataFolder().string());
         engine::Credentials::DisableSecretService(true);
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         engine::ResetOpenUrl();
-        HomeScreenTest::TearDown();
+        BaseScreenTest::TearDown();
     }
 
     UtilUIBaseOpitionInfo& Options() { return *At("UIBase/Options")->GetComponent<UtilUIBaseOpitionInfo>(); }

@@ -1,5 +1,5 @@
 // The chat room: the rate limit, the colours of the lines and the time of the newest line seen.
-#include "HomeScreenTestSupport.h"
+#include "BaseScreenTestSupport.h"
 #include "data/UIConstant.h"
 #include "engine/core/Clock.h"
 #include "home/UtilUIChatInfo.h"
@@ -18,10 +18,10 @@ std::shared_ptr<ChatData> Line(ChatData::EUSERTYPE type, std::string name, std::
     return line;
 }
 
-class ChatTest : public qeltest::HomeScreenTest {
+class ChatTest : public qeltest::BaseScreenTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
+        BaseScreenTest::SetUp();
         OpenHome();
         ASSERT_TRUE(StepUntil([&] { return Dialog().blockIds.empty(); }));
     }
@@ -79,7 +79,7 @@ TEST_F(ChatTest, TheBadgeShowsNewerLinesOnlyOnceTheRoomWasOpenWithLines) {
     Home()->HandleChatBtn();
     UIConstant::gLsChatData = {Line(ChatData::EUSERTYPE::E_NormalUser, "Ann", "hi", 100)};
     Home()->OnGetChatMsgInfoFinished(0);
-    EXPECT_FALSE(HomeScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
+    EXPECT_FALSE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     EXPECT_EQ(Shown().size(), 1u);
 
     // Opened with a line: that line is seen; a newer one badges the closed room.
@@ -88,9 +88,9 @@ TEST_F(ChatTest, TheBadgeShowsNewerLinesOnlyOnceTheRoomWasOpenWithLines) {
     Home()->HandleChatBtn();
     UIConstant::gLsChatData.push_back(Line(ChatData::EUSERTYPE::E_NormalUser, "Bo", "yo", 160));
     Home()->OnGetChatMsgInfoFinished(0);
-    EXPECT_TRUE(HomeScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
+    EXPECT_TRUE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     // Opening the room clears the badge.
     Home()->HandleChatBtn();
-    EXPECT_FALSE(HomeScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
+    EXPECT_FALSE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     EXPECT_EQ(UIConstant::gLastChatMsgTime, 160);
 }

@@ -1,5 +1,5 @@
 // The home map's layout tool: keys that clear and create points, and the list of their positions.
-#include "../HomeScreenTestSupport.h"
+#include "../BaseScreenTestSupport.h"
 #include "engine/input/Input.h"
 #include "home/developer/BaseMapPositionEdior.h"
 
@@ -7,10 +7,10 @@ using namespace VornQel;
 
 namespace {
 
-class LayoutToolTest : public qeltest::HomeScreenTest {
+class LayoutToolTest : public qeltest::BaseScreenTest {
 protected:
     void SetUp() override {
-        HomeScreenTest::SetUp();
+        BaseScreenTest::SetUp();
         OpenHome();
         ASSERT_TRUE(StepUntil([&] { return Dialog().blockIds.empty(); }));
         tool = Home()->GetObject().AddComponent<BaseMapPositionEdior>();

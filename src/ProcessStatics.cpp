@@ -28,8 +28,11 @@
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "home/SolidMapCameraControl.h"
 #include "home/UINewArenaManager.h"
+#include "home/UINewBaseManager.h"
 #include "home/UtilUIArenaMainScreenInfo.h"
+#include "home/UtilUIBase3DMapStateControlManager.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
 #include "net/BrenikAds.h"
@@ -90,6 +93,9 @@ void ResetProcessStatics() {
     TimeManager::ResetStatics();
     UIConstant::ResetStatics();
     Util::ResetStatics();
+    SolidMapCameraControl::ResetStatics();
+    UINewBaseManager::ResetStatics();
+    UtilUIBase3DMapStateControlManager::ResetStatics();
     AdNetworkPlugin::ResetStatics();
     AndroidAdvertBridge::ResetStatics();
     Brenik::Plugin::BrenikAds::ResetStatics();

@@ -53,6 +53,8 @@ enum class KeyCode {
     Keypad0,
     Keypad1,
     KeypadMinus,
+    F4,
+    F5,
     Count
 };
 

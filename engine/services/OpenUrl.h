@@ -11,6 +11,10 @@ namespace engine {
 // ASCII only, no spaces and no user name before the host.
 bool OpenUrl(std::string_view url);
 
+// A query value as an address carries it: letters, digits and "-._~" as they are, every other byte as
+// "%" and two upper-case hexadecimal digits, so that no value can change the address's structure.
+std::string PercentEncode(std::string_view value);
+
 // For tests: replaces the launcher (nullptr restores xdg-open). The launcher gets only accepted URLs.
 void SetUrlLauncher(std::function<bool(const std::string& url)> launcher);
 // The last URL the launcher opened, empty when none.

@@ -26,21 +26,6 @@ struct RequestDone {
     bool Ready() const { return HttpClient::Instance().IsDone(id); }
 };
 
-std::string PercentEncode(const std::string& value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 void ReadText(const nlohmann::json& json, const char* name, std::string& out) {
     auto it = json.find(name);
     if (it != json.end() && it->is_string()) out = it->get<std::string>();
@@ -142,8 +127,8 @@ std::string BrenikAds::PromotionPageUrl() {
     const std::string page = engine::Config::GetOr("PromotionUrl", "");
     if (page.empty()) return {};
     const char joiner = page.find('?') == std::string::npos ? '?' : '&';
-    return page + joiner + "lang=" + PercentEncode(SystemLanguageName()) +
-           "&packet=" + PercentEncode(engine::App::PackageId()) +
+    return page + joiner + "lang=" + engine::PercentEncode(SystemLanguageName()) +
+           "&packet=" + engine::PercentEncode(engine::App::PackageId()) +
            "&screenW=" + std::to_string(engine::Screen::Width()) +
            "&screenH=" + std::to_string(engine::Screen::Height());
 }

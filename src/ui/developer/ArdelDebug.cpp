@@ -20,6 +20,9 @@
 #include "engine/debug/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "home/SolidMapCameraControl.h"
+#include "home/UINewBaseManager.h"
+#include "home/developer/BaseMapPositionEdior.h"
 #include "net/HttpRequestHandle.h"
 #include "ui/UIUtil.h"
 
@@ -253,8 +256,15 @@ void ArdelDebug::DebugWindow(int) {
     Gui::SetColor(engine::Color(1, 1, 1, 1));
     Gui::Space(30.0f);
     if (Gui::Button("Save GameData")) save.SaveGameData();
-    // 3. The home map's layout tool comes with the home map.
-    if (Gui::Button("BaseMap Point LayOut")) Say("BaseMap Point LayOut is not part of this build");
+    // 3. The home map's layout tool, once, on the home controller's object.
+    if (Gui::Button("BaseMap Point LayOut")) {
+        if (UINewBaseManager* home = UINewBaseManager::Instance()) {
+            if (!home->GetComponent<BaseMapPositionEdior>())
+                home->GetObject().AddComponent<BaseMapPositionEdior>();
+        } else {
+            Say("BaseMap Point LayOut needs the home map");
+        }
+    }
     if (outsideBattle && Gui::Button("AutoControl")) {
         Util::s_autoControl = !Util::s_autoControl;
         Say("AutoControl is " + Flag(Util::s_autoControl));
@@ -304,12 +314,13 @@ void ArdelDebug::Update() {
 }
 
 void ArdelDebug::FollowTarget() {
+    // The marker follows its target as the home map's camera sees it.
     engine::SceneObject* followed = targetT.Get();
-    engine::Camera* camera = engine::Camera::Main();
+    SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get();
     if (!followed || !camera) return;
     const float w = static_cast<float>(engine::Screen::Width());
     const float h = static_cast<float>(engine::Screen::Height());
-    engine::Vector3 point = camera->WorldToViewportPoint(followed->GetTransform().Position());
+    engine::Vector3 point = camera->WorldToScreenViewPort(followed->GetTransform().Position());
     point = engine::Vector3(point.x * w, point.y * h, point.z);
     if (!targetUIGO && targetUITemplate) {
         engine::SceneObject* marker = engine::Instantiate(*targetUITemplate, targetUIParent.Get());

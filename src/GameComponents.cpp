@@ -14,6 +14,7 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterCombatComponents();
     RegisterBattleUIComponents();
+    RegisterTeamComponents();
 }
 
 }  // namespace VornQel

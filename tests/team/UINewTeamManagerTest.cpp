@@ -164,6 +164,7 @@ TEST_F(TeamScreen, TheTutorialDropMustHitTheFirstTeammateSite) {
     EXPECT_EQ(Sent("userHandler.equipHero"), 1u);
     EXPECT_EQ(Save().tutorialStep, Defined::TutorialStep::SetTeam);
     ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.lesson") == 1; }));
+    EXPECT_EQ(LastBody("userHandler.lesson")["step"], 5);
     EXPECT_EQ(CourseState(1064), Phase::InProgress);
 }
 
@@ -189,10 +190,53 @@ TEST_F(TeamScreen, StepThreeWithoutABuyableFirstSiteStartsNoTutorial) {
             return c.error && l.level == engine::Log::Level::Error && l.text == c.error;
         });
         EXPECT_EQ(logged, c.error != nullptr);
-        if (c.course == 0) {
-            EXPECT_EQ(CourseState(1050), Phase::InProgress);
-        }
+        if (c.course != 0) continue;
+        // Buying the first teammate site reports step 4 and points at the tutorial hero.
+        EXPECT_EQ(CourseState(1050), Phase::InProgress);
+        UIConstant::gCouseHeroId = 7;
+        ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Sites/Site1/Unlock State"))) << driver.Error();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(CourseState(1050), Phase::Done);
+        EXPECT_EQ(Save().tutorialStep, Defined::TutorialStep::UnlockedTeamSite);
+        ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.lesson") == 1; }));
+        EXPECT_EQ(LastBody("userHandler.lesson")["step"], 4);
+        EXPECT_EQ(CourseState(1051), Phase::InProgress);
     }
+}
+
+TEST_F(TeamScreen, TheEquipmentTutorialFollowsTheDetailPageToTheHelmet) {
+    Reload([](auto&) {});
+    Save().tutorialStep = Defined::TutorialStep::EnterBattle;
+    Open();
+    ASSERT_EQ(CourseState(1054), Phase::InProgress);
+    // The page-state button opens the detail page once the equipment data is there.
+    ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Detail/PageState"))) << driver.Error();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_PlayerDetailInfoPage);
+    EXPECT_EQ(Text("TeamInfo/Detail/PageState/Label"), "BASE");
+    EXPECT_EQ(engine::ui::TestDriver::SpriteOf(InTeam("TeamInfo/Detail/PageState/Sprite")), "pic_decal040");
+    EXPECT_EQ(CourseState(1054), Phase::Done);
+    EXPECT_EQ(CourseState(1055), Phase::InProgress);
+    // The detail page's reports lead through the skill and the helmet.
+    const TeamPlayerDetailPanel::Callbacks& page = Team().m_scriptUITeamPlayerDetailInfo->GetCallbacks();
+    page.equipmentChanged(0);
+    EXPECT_EQ(CourseState(1056), Phase::InProgress);
+    page.equipmentChanged(2);
+    EXPECT_EQ(CourseState(1057), Phase::InProgress);
+    page.titleChanged(Defined::EQUIP_TYPE::Body);
+    EXPECT_EQ(CourseState(1057), Phase::InProgress);
+    page.titleChanged(Defined::EQUIP_TYPE::Head);
+    EXPECT_EQ(CourseState(1058), Phase::InProgress);
+    page.equipmentChanged(4);
+    EXPECT_EQ(CourseState(1058), Phase::Done);
+    EXPECT_EQ(Save().tutorialStep, Defined::TutorialStep::Finish);
+    ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.lesson") == 1; }));
+    EXPECT_EQ(LastBody("userHandler.lesson")["step"], 9);
+    // The back button leaves the detail page before it leaves the scene.
+    ASSERT_TRUE(driver.Click(InTeam("TopBar/Back")));
+    EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_TeamInfoPage);
+    EXPECT_EQ(Text("TeamInfo/Detail/PageState/Label"), "EQUIP");
+    EXPECT_EQ(Scene(), "UITeam");
 }
 
 TEST_F(TeamScreen, ARefusedPurchaseOffersCrystalsForTheShortfall) {

@@ -110,12 +110,20 @@ TEST_F(RosterTest, TheColumnsInViewFollowTheStripPosition) {
 }
 
 TEST_F(RosterTest, ModelsComeOnlyAfterMoreThanThreeUnitsAndShowASecondLater) {
-    Heroes({{1, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}});
+    Heroes({{1, 1}, {7, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}});
     Open();
     // The visible heroes' models sit in the cells of their hero indices.
     EXPECT_TRUE(Roster().m_modelManagerScript->dictModelInfos.count(1));
     EXPECT_EQ(Roster().GetPlayerInfoById(1)->data->MODELGO(), Roster().m_modelManagerScript->GetModel(1));
     EXPECT_EQ(Roster().nowSelectStoreItemIndex, 1);
+    auto halo = [&](int hero) {
+        return Roster().GetPlayerInfoById(hero)->data->MODELGO()->GetTransform().Find("SelectHalo(Clone)") !=
+               nullptr;
+    };
+    EXPECT_TRUE(halo(1));
+    Roster().SelectPlayer(7);
+    EXPECT_FALSE(halo(1));
+    EXPECT_TRUE(halo(7));
 
     MoveStrip(0.0f);
     Roster().HandleScrollViewDragFinishEvent();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "data/EnumName.h"
 #include "data/UIConstant.h"
@@ -40,7 +41,11 @@ std::string StateName(Defined::ItemState state) {
 std::optional<int> CrystalOffer(int shortMoney, int shortHonor, int rate) {
     if (rate <= 0) return std::nullopt;
     const float sum = static_cast<float>(static_cast<std::int64_t>(shortMoney) + shortHonor);
-    return static_cast<int>(std::ceil(sum / static_cast<float>(rate)));
+    const float crystals = std::ceil(sum / static_cast<float>(rate));
+    // A shortfall beyond any price the server makes still converts to a whole number.
+    if (crystals >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (crystals <= -2147483520.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(crystals);
 }
 
 void ShowCrystalFallback(int code, const std::string& question, std::function<void()> retry) {

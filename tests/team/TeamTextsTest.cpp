@@ -10,8 +10,13 @@ TEST(TeamTexts, TheCrystalOfferRoundsTheShortfallUpAndNeedsARate) {
         int money, honor, rate;
         std::optional<int> offer;
     };
-    const Case cases[] = {{1500, 0, 100, 15}, {1501, 0, 100, 16},         {150, 50, 100, 2},
-                          {0, 0, 100, 0},     {1500, 0, 0, std::nullopt}, {1500, 0, -100, std::nullopt}};
+    const Case cases[] = {{1500, 0, 100, 15},
+                          {1501, 0, 100, 16},
+                          {150, 50, 100, 2},
+                          {0, 0, 100, 0},
+                          {1500, 0, 0, std::nullopt},
+                          {1500, 0, -100, std::nullopt},
+                          {2147483647, 2147483647, 1, 2147483647}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.money << "+" << c.honor << " at " << c.rate);
         EXPECT_EQ(TeamText::CrystalOffer(c.money, c.honor, c.rate), c.offer);

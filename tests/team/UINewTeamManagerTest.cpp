@@ -244,19 +244,26 @@ TEST_F(TeamScreen, ARefusedPurchaseOffersCrystalsForTheShortfall) {
         int money;  // site 2 costs 2000 gold
         int rate;   // 0: the profile's rate taken away
         const char* offer;
+        bool refused = false;  // refused with shortfalls of 0 and 0
     };
-    const Case cases[] = {{500, 100, " 15"}, {499, 100, " 16"}, {500, 0, nullptr}};
+    const Case cases[] = {{500, 100, " 15"}, {499, 100, " 16"}, {500, 0, nullptr}, {2000, 100, " 0", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.money);
         Reload([&](auto& s) {
             s.money = c.money;
             s.sites[2].state = 1;
         });
+        if (c.refused) Player().Refuse("userHandler.buyTeamSite", "noMoney", 0, 0);
         Open();
         if (c.rate == 0) UIConstant::MoneyExchangRate(0);
         ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Sites/Site2/Unlock State"))) << driver.Error();
         ASSERT_TRUE(Settle());
         EXPECT_EQ(UIConstant::TradeMoneyNotEnough(), 2000 - c.money);
+        if (c.refused) {
+            EXPECT_EQ(engine::ui::TestDriver::TextOf(InDialog("PopupB/Right/Label")), c.offer);
+            Player().Allow("userHandler.buyTeamSite");
+            continue;
+        }
         const std::size_t asked = Sent("userHandler.buyTeamSite");
         if (!c.offer) {
             // No conversion without a rate: the plain message, whose button asks nothing again.

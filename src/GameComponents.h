@@ -16,6 +16,6 @@ void RegisterHomeComponents();      // the home screen's controls
 void RegisterBattleComponents();    // the battle, its scene, spawn points, triggers and stubs
 void RegisterCombatComponents();    // effects, buffs, pools, hit volumes and bullets
 void RegisterBattleUIComponents();  // the battle HUD
-void RegisterTeamComponents();      // the team screen, its roster, formation and bonus page
+void RegisterTeamComponents();      // the team and hero screens
 
 }  // namespace VornQel

@@ -28,6 +28,8 @@
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "home/UINewArenaManager.h"
+#include "home/UtilUIArenaMainScreenInfo.h"
 #include "net/AdNetworkPlugin.h"
 #include "net/AndroidAdvertBridge.h"
 #include "net/BrenikAds.h"
@@ -35,6 +37,7 @@
 #include "net/BrenikWebViewWrapper.h"
 #include "net/CheckUpdateScript.h"
 #include "net/HttpRequestHandle.h"
+#include "net/Moravel3to1Sample.h"
 #include "net/MoravelEasy.h"
 #include "net/MoravlPlugin.h"
 #include "net/UtilUIAccountManager.h"
@@ -49,6 +52,9 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
+#if QEL_DEVELOPER
+#include "ui/developer/DeveloperSceneScripts.h"
+#endif
 
 namespace VornQel {
 
@@ -91,6 +97,7 @@ void ResetProcessStatics() {
     Brenik::Plugin::BrenikWebViewWrapper::ResetStatics();
     CheckUpdateScript::ResetStatics();
     HttpRequestHandle::ResetStatics();
+    Moravel3to1SampleUI::ResetStatics();
     MoravelEasy::ResetStatics();
     MoravlPlugin::ResetStatics();
     UtilUIAccountManager::ResetStatics();
@@ -105,6 +112,11 @@ void ResetProcessStatics() {
     UIDialogManager::ResetStatics();
     UIEffectManager::ResetStatics();
     UIUtil::ResetStatics();
+#if QEL_DEVELOPER
+    CameraHome::ResetStatics();
+#endif
+    UtilUIArenaMainScreenInfo::ResetStatics();
+    UINewArenaManager::ResetStatics();
 }
 
 }  // namespace VornQel

@@ -12,21 +12,27 @@ It also writes the animation record of each generated model (its key is the mode
 table gives, which the "_Purple" skins share) into the enemy part of the animation tables: the shipped
 one and the battle fixtures' one. Records of other models stay as they are.
 
-The hand-made templates of the first level (Zombie, Zombie_Self_Destruchtion, Butcher) are left alone.
+The bosses carry their skill clips (the events that fire their moves: DrillOut, FrenzyBreak, EmitBall,
+ThrowBall, FireBallShoot, TriggerFireShield, GasBallShoot, RoundShoot, RoundHomingShoot, EmitMiasma and
+the spore boss's events), the effects their skills play, their fire and emit points, and for the cleaver
+its fin, swim effects and the floor effect on its weapon bone.
+
+The hand-made templates of the first level (Zombie, Zombie_Self_Destruchtion) are left alone.
 Run it again after changing a value here; the documents are committed with the script.
 """
 import textwrap
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "Models" / "Characters" / "Enemies"
-HAND_MADE = {"Zombie", "Zombie_Self_Destruchtion", "Butcher"}
+HAND_MADE = {"Zombie", "Zombie_Self_Destruchtion"}
 
 # Skeletons by the bone the hurt clips mix from.
 SPINE = "spine"          # Bip01/Bip01 Spine
 PELVIS = "pelvis"        # Bip01/Bip01 Pelvis/Bip01 Spine
 GUNMAN = "gunman"        # Bip01/Spine_00/Bip01 Spine, with both hands (the hero weapons hang there)
 HERO = "hero"            # Bip01/Bip01 Spine and the gunman's hands
-DUMMY_ALL = "dummy_all"  # Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine
+DUMMY_ALL = "dummy_all"  # Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine, on to the weapon's floor effect
+DUMMY03 = "dummy03"      # Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine
 
 
 def ev(time, value):
@@ -73,13 +79,71 @@ MODELS = {
                "Attack_Special_01_C": (0.6, [])},
         muzzles={"ShootPoint": "0 0.4 0.7", "LaserPoint": "0 0.4 0.5"}, effects=["Fire", "Attack", "Attack_02"],
         beam=True),
-    "Hook": dict(skeleton=PELVIS, radius=0.6, height=2.2, about="The hook boss.", clips={}),
-    "Spore": dict(skeleton=PELVIS, radius=0.8, height=2.0, purple=True, about="The spore boss.", clips={}),
-    "GuterTrennung": dict(skeleton=DUMMY_ALL, radius=0.7, height=2.4, about="The cleaver boss.", clips={}),
-    "Blaze": dict(skeleton=PELVIS, radius=0.6, height=2.2, purple=True, about="The fire boss.",
-                  clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
-    "PestilenceJar": dict(skeleton=PELVIS, radius=0.7, height=2.2, purple=True, about="The jar boss.",
-                          clips={}, muzzles={"ShootPoint": "0 0.4 0.6", "EmitPosition": "0 1 0.8"}),
+    "Butcher": dict(
+        skeleton=PELVIS, radius=0.7, height=2.4, purple=True,
+        about="The butcher boss: a double charge (each leg ends in the end clip) and a homing rush.",
+        clips={"Charge_Ready": (0.6, []), "Charge_Run": (0.5, []), "Charge_End": (0.5, []),
+               "Rush_Ready": (0.6, []), "Rush_Run": (0.6, []), "Rush_End": (0.5, [])},
+        effects=["AttackIndicate", "Dash", "Fire", "Attack_02"]),
+    "Hook": dict(
+        skeleton=PELVIS, radius=0.6, height=2.2,
+        about="The hook boss: a hooking charge with its indicator.",
+        clips={"Hook_Ready": (0.6, []), "Hook_Run": (0.5, []), "Hook_End": (0.5, [])},
+        effects=["AttackIndicate"]),
+    "Wrestler": dict(
+        skeleton=PELVIS, radius=0.6, height=2.2,
+        about="The wrestler boss: a leap that lands in a thud, a grab charge and the gnaw of its catch.",
+        clips={"Leap_Ready": (0.5, []), "Leap_Fly": (0.6, []), "Leap_Land": (0.5, []),
+               "Grab_Ready": (0.5, []), "Grab_Run": (0.5, []), "Grab_End": (0.5, []), "Gnaw": (0.6, [])},
+        effects=["AttackIndicate", "Power", "ThudIndicate", "Thud", "Dash"]),
+    "Haoke": dict(
+        skeleton=DUMMY03, radius=0.6, height=2.2, purple=True,
+        about="The ice boss: a slide that throws an ice ball as it starts, and a stomp whose landing "
+              "fires the ring of six.",
+        clips={"Slide_Ready": (0.6, [ev(0.4, "ThrowBall")]), "Slide_Run": (0.5, []), "Slide_End": (0.4, []),
+               "Stomp_Ready": (0.5, []), "Stomp_Fly": (0.6, []), "Stomp_Land": (0.6, [ev(0.1, "EmitBall")])},
+        muzzles={"EmitPosition": "0 1 0.8"}, effects=["AttackIndicate", "Dash", "ThudIndicate", "Power"]),
+    "Spore": dict(
+        skeleton=PELVIS, radius=0.8, height=2.0, purple=True,
+        about="The spore boss: the spike clip, the three teleport clips (the second hides it), the line "
+              "volley (aim, two spores, recover) and the cross volley (aim, a fan of four).",
+        clips={"Attack_Special_03": (1.0, [ev(0.5, "UseDiCi")]),
+               "Attack_Special_04_A": (0.5, []), "Attack_Special_04_B": (0.5, [ev(0.4, "StartTeleport")]),
+               "Attack_Special_04_C": (0.6, []),
+               "Attack_Special_01_A": (0.4, []),
+               "Attack_Special_01_B": (0.6, [ev(0.2, "ShootLineSpore"), ev(0.4, "ShootLineSpore")]),
+               "Attack_Special_01_C": (0.4, []),
+               "Attack_Special_02_A": (0.4, []), "Attack_Special_02_B": (0.6, [ev(0.3, "ShootCrossSpore")])},
+        muzzles={"ShootPoint": "0 0.4 1"}, effects=["Attack"]),
+    "GuterTrennung": dict(
+        skeleton=DUMMY_ALL, radius=0.7, height=2.4,
+        about="The cleaver boss: start and stop clips of its chase, charges to and fro, three spins (the "
+              "end clip breaks the frenzy), a bouncing charge and an underground swim; the fin shown while "
+              "it swims, the swim effects and the floor effect on its weapon bone.",
+        clips={"StartMove": (0.4, []), "StopMove": (0.4, []),
+               "Cleave_Ready": (0.6, []), "Cleave_Run": (0.5, []), "Cleave_End": (0.5, []),
+               "Spin_Ready": (0.5, []), "Spin": (0.6, []), "Spin_End": (0.6, [ev(0.3, "FrenzyBreak")]),
+               "Bounce_Ready": (0.5, []), "Bounce_Run": (0.5, []), "Bounce_End": (0.5, []),
+               "Dive": (0.5, []), "Swim": (0.5, []), "Surface": (0.6, [])},
+        effects=["AttackIndicate", "Dash", "Burn", "Thud", "Fire", "Fire_02"], fin=True),
+    "Blaze": dict(
+        skeleton=PELVIS, radius=0.6, height=2.2, purple=True,
+        about="The fire boss: the shield clip (it raises the ring), the fireball volley and the three clips "
+              "of the flame sweep; the fireball point and the flame with its particles.",
+        clips={"Attack_Special_01_A": (1.0, [ev(0.6, "TriggerFireShield")]),
+               "Attack_Special_02_A": (0.8, [ev(0.4, "FireBallShoot")]),
+               "Attack_Special_03_A": (0.6, []), "Attack_Special_03_B": (1.0, []),
+               "Attack_Special_03_C": (0.5, [])},
+        muzzles={"FireBallPoint": "0 0.4 0.8"}, effects=["Burn", "AttackIndicate", "Power", "Fire"],
+        flame=True),
+    "PestilenceJar": dict(
+        skeleton=PELVIS, radius=0.7, height=2.2, purple=True,
+        about="The jar boss: the miasma clip, the gas-ball clip and the ring clip (a straight ring, then a "
+              "homing one).",
+        clips={"Attack_Special_01_A": (1.2, [ev(0.6, "EmitMiasma")]),
+               "Attack_Special_02_A": (1.0, [ev(0.3, "GasBallShoot"), ev(0.6, "GasBallShoot")]),
+               "Attack_Special_03_A": (1.4, [ev(0.4, "RoundShoot"), ev(1.0, "RoundHomingShoot")])},
+        muzzles={"ShootPoint": "0 0.4 0.8", "EmitPosition": "0 1 0.8"}, effects=["Fire"]),
     "Goblin_Gold": dict(
         skeleton=SPINE, radius=0.35, height=1.2,
         about="The treasure runner: its run and idle clips, and the two vanish clips (the first ends "
@@ -154,7 +218,12 @@ def skeleton(kind, indent):
     if kind == PELVIS:
         return nest(["Bip01", "Bip01 Pelvis"], indent, ['<Object name="Bip01 Spine"/>'])
     if kind == DUMMY_ALL:
-        return nest(["Dummy_All", "Bip01", "Bip01 Pelvis"], indent, ['<Object name="Bip01 Spine"/>'])
+        chain = ["Dummy_All", "Bip01", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck",
+                 "Bip01 R Clavicle", "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand", "Bip01 Prop1",
+                 "Weapon_Dummy_All", "Weapon_Bone03", "Fin_Bone03"]
+        return nest(chain, indent, ['<Object name="floor" active="false"/>'])
+    if kind == DUMMY03:
+        return nest(["Dummy03", "Dummy02", "Bip01", "Bip01 Pelvis"], indent, ['<Object name="Bip01 Spine"/>'])
     lines = [f'{indent}<Object name="Bip01">']
     if kind == HERO:
         lines.append(f'{indent}  <Object name="Bip01 Spine"/>')
@@ -223,11 +292,24 @@ def document(name, kind, skin=None):
                   "    </Object>"]
     if kind.get("audio_skill"):
         lines.append('    <Object name="AudioSkill"/>')
+    if kind.get("fin"):
+        lines.append('    <Object name="Fin" position="0 0.3 0" active="false"/>')
+        for swim in ("SwimEffectStart", "SwimEffectEnd"):
+            lines += [f'    <Object name="{swim}">', '      <Object name="Splash">',
+                      '        <EffectParticleContinuous loop="false" enableEmission="false"/>',
+                      "      </Object>", "    </Object>"]
     lines += ["  </Object>", '  <Object name="Shadow"/>', '  <Object name="Effects">',
               '    <Object name="Blood" active="false"/>', '    <Object name="Hit" active="false"/>',
               '    <Object name="DeadBlood" active="false"/>']
     for e in kind.get("effects", []):
         lines += effect(e, "    ")
+    if kind.get("flame"):
+        # The flame reaches 8 units at scale 1; its particles' lifetime shortens it at walls.
+        lines += ['    <Object name="Fire_02" position="0 1 0.8">',
+                  '      <EffectParticleContinuous loop="true" enableEmission="false"/>',
+                  '      <Object name="Flame">',
+                  '        <ParticleSystem loop="true" duration="1" startLifetime="0.8" playOnAwake="false"/>',
+                  "      </Object>", "    </Object>"]
     lines += ["  </Object>", '  <Object name="Audios"/>', "</Object>", ""]
     return title, "\n".join(lines)
 
@@ -238,7 +320,6 @@ HAND_MADE_PURPLE = {
                    about="The walker, also worn by the heavier zombie kinds."),
     "Zombie_Self_Destruchtion": dict(skeleton=PELVIS, radius=0.4, height=1.7, clips={}, effects=["Burn"],
                                      about="The bomber that bursts next to its target."),
-    "Butcher": dict(skeleton=PELVIS, radius=0.6, height=2.2, clips={}, about="The butcher boss."),
 }
 
 

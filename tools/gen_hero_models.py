@@ -37,7 +37,28 @@ SKILL = {
     "Arnoud": (1.5, []),
     "Wesker": (1.2, []),
     "Bourne": (1.0, []),
+    # The beam burns for a second: about five re-hits at the record's 0.2 s.
+    "XJohnX": (1.5, [(0.3, "InvokeMethod", "string", "ChestLaserAttack"),
+                     (1.3, "InvokeMethod", "string", "ChestLaserOver")]),
+    "Claire": (1.2, [(0.5, "InvokeMethod", "string", "BigBangAttack")]),
+    "Shepard": (1.2, [(0.6, "InvokeMethod", "string", "ShootBlackhole")]),
+    "Zero": (1.2, [(0.5, "InvokeMethod", "string", "SummonDragonSkill")]),
+    # Drawing the second pistol.
+    "Clint": (1.0, []),
 }
+
+# Clips beyond the common ones, by their full names: (name, length, loops).
+EXTRA_CLIPS = {
+    # The legs' clip of the fatigue after a charge; Rock's charge ends with a clip of its own.
+    "Chris": [("Chris_Charge_Lower", 0.5, False)],
+    "Rock": [("Rock_Charge_Lower", 0.5, False), ("Skill03", 0.6, False)],
+    # The three swings of the blades, and ShadowKill's three stages.
+    "FireDragon": [(f"FireDragon_Shoting0{n}", 0.3, False) for n in (1, 2, 3)]
+    + [("Ninja_Skill_A", 0.4, False), ("Ninja_Skill_B", 0.3, True), ("Ninja_Skill_C", 0.5, False)],
+    "Zero": [(f"Zero_Shoting0{n}", 0.3, False) for n in (1, 2, 3)],
+}
+# Heroes with a second set of the common clips under another name (the two-gun phase).
+SECOND_NAMES = {"Clint": "Clint2"}
 
 HAND_CHAIN = ["Bip01", "Spine_00", "Bip01 Spine", "Spine_0", "Bip01 Spine1", "Bip01 Neck"]
 
@@ -94,13 +115,24 @@ ROOT_PARTS = {
                '  <Object name="Point05" position="-1.7 0 -1"/>',
                '  <Object name="Point06" position="-1.7 0 1"/>',
                "</Object>"],
-    "XJohnX": ['<Object name="ChestLaserPoint" position="0 1.3 0.4"/>'],
     "Chris": ['<Object name="Chris_item"/>'] + effect("EffectSprint"),
     "Rock": effect("EffectSprint"),
+    # The beam reaches 20 units at scale 1; its hit volume scales with it.
+    "XJohnX": ['<Object name="ChestLaserPoint" position="0 1.3 0.4"/>',
+               '<Object name="High-speed particle flow" position="0 1.3 0.4">',
+               *["  " + line for line in effect("High-speed particle flow_01", extra=' loop="true"')],
+               '  <Object name="BeamHit" position="0 0 10">', '    <AttackCollider type="Dash"/>',
+               '    <BoxCollider isTrigger="true" size="1 1 20"/>', "  </Object>", "</Object>",
+               '<Object name="High-speed particle flow_ju" position="0 1.3 0.4">',
+               *["  " + line for line in effect("Glow", extra=' loop="true"')], "</Object>",
+               '<Object name="High-speed particle flow_Attack">',
+               *["  " + line for line in effect("Impact", extra=' loop="true"')], "</Object>"],
+    "Zero": effect("flash"),
 }
 EFFECT_PARTS = {
     "Halbrecht": effect("Frost nova"),
-    "FireDragon": effect("EffectShadowX") + effect("EffectShadowSwipe") + effect("EffectShadowClosing"),
+    "FireDragon": effect("EffectShadowX") + played_by_animation("EffectShadowSwipe", 0.5)
+    + effect("EffectShadowClosing"),
 }
 
 
@@ -126,20 +158,27 @@ def bones(hero):
     return lines
 
 
+def clip_line(name, length, loops, events):
+    wrap = ' wrapMode="Loop"' if loops else ""
+    if not events:
+        return [f'<Clip name="{name}" length="{length:g}"{wrap}/>']
+    lines = [f'<Clip name="{name}" length="{length:g}"{wrap}>']
+    for time, function, arg, value in events:
+        lines.append(f'  <Event time="{time:g}" function="{function}" {arg}="{value}"/>')
+    lines.append("</Clip>")
+    return lines
+
+
 def clip_lines(hero):
     lines = []
-    for kind, length, loops in CLIPS:
-        wrap = ' wrapMode="Loop"' if loops else ""
-        events = []
-        if kind == "Skill":
-            length, events = SKILL.get(hero, (length, []))
-        if not events:
-            lines.append(f'<Clip name="{hero}_{kind}" length="{length:g}"{wrap}/>')
-            continue
-        lines.append(f'<Clip name="{hero}_{kind}" length="{length:g}"{wrap}>')
-        for time, function, arg, value in events:
-            lines.append(f'  <Event time="{time:g}" function="{function}" {arg}="{value}"/>')
-        lines.append("</Clip>")
+    for prefix in [hero] + ([SECOND_NAMES[hero]] if hero in SECOND_NAMES else []):
+        for kind, length, loops in CLIPS:
+            events = []
+            if kind == "Skill":
+                length, events = SKILL.get(hero, (length, []))
+            lines += clip_line(f"{prefix}_{kind}", length, loops, events)
+    for name, length, loops in EXTRA_CLIPS.get(hero, []):
+        lines += clip_line(name, length, loops, [])
     return lines
 
 

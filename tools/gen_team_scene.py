@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the team scene "UITeam" (assets/Scenes/UITeam.xml): the top bar, the five squad sites, the
-hero roster strip with its item template, the drag cursor, the tutorial overlay, the hero summary's
-page-state button, the live demo's page and the team bonus page with its 25 talents (rows of five) and
+hero roster strip with its item template, the drag cursor, the tutorial overlay, the hero detail page
+(the template UI/TeamPlayerDetail, written by tools/make_team_detail.py) and the team bonus page with its 25 talents (rows of five) and
 ten evolutions. Run from the repository root:
 
     python3 tools/gen_team_scene.py
@@ -23,6 +23,7 @@ SITES = f"{INFO}/Sites"
 ROSTER = f"{INFO}/Roster"
 ITEM = f"{ROSTER}/Grid/HeroItem"
 BONUS = f"{R}/Bonus"
+PD = f"{INFO}/PlayerDetail"
 
 
 def site(i):
@@ -272,23 +273,23 @@ def scene():
     </Object>
     <Object name="Manager">
       <UINewTeamManager m_scriptUIPropertyInfo="@{R}/TopBar" m_scriptUITeamPlayersInfo="@{SITES}"
-                        m_scriptUIStandbyPlayersInfo="@{ROSTER}" m_scriptUITeamPlayerDetailInfo="@{INFO}/Detail"
+                        m_scriptUIStandbyPlayersInfo="@{ROSTER}" m_scriptUITeamPlayerDetailInfo="@{PD}"
                         m_scriptUITeamBonusTalent="@{BONUS}/Talent" m_scriptUITeamBonusEvolve="@{BONUS}/Evolve"
-                        m_scriptUIExhibition="@{R}/Exhibition" m_scriptUIBaseCourseInfo="@{R}/Course"
-                        resetTeamInfoTweenScript="@{INFO}/Detail/StateChange" cursorInfo="@{R}/Cursor"
+                        m_scriptUIExhibition="@{PD}/Demo" m_scriptUIBaseCourseInfo="@{R}/Course"
+                        resetTeamInfoTweenScript="@{INFO}/TweenReset" cursorInfo="@{R}/Cursor"
                         cursorGO="@{R}/Cursor" cursorIcon="@{R}/Cursor"
                         mBackgroundGO="@{R}/Background" mTeamInfoContentGO="@{INFO}" mTeamBonusContentGO="@{BONUS}"
-                        mExhibitionContentGO="@{R}/Exhibition" TeamBuffBtnNewTipsGO="@{SITES}/BonusBtn/Badge"
-                        EquipmentBtnNewTipsGO="@{INFO}/Detail/PageState/Badge"
-                        gExhibitionCamera="@{R}/Exhibition/Camera"
-                        EquipmentBtnUBNewTipsGO="@{INFO}/Detail/PageState/UpgradeBadge"
-                        teamSiteBtnGO="@{SITES}/Site1" equipmentBtnGO="@{INFO}/Detail/PageState"
-                        weaponUpgradeBtnGO="@{INFO}/Detail/WeaponUpgrade" skillUpgradeBtnGO="@{INFO}/Detail/SkillUpgrade"
-                        helmsToggleGO="@{INFO}/Detail/HelmsToggle" helmsEquipmentUpgradeGO="@{INFO}/Detail/HelmsUpgrade"
-                        backGO="@{R}/TopBar/Back" armorsToggleGO="@{INFO}/Detail/ArmorsToggle"
-                        armorsEquipmentUpgradeGO="@{INFO}/Detail/ArmorsUpgrade"
-                        ornamentsToggleGO="@{INFO}/Detail/OrnamentsToggle"
-                        ornamentsEquipmentUpgradeGO="@{INFO}/Detail/OrnamentsUpgrade"/>
+                        mExhibitionContentGO="@{PD}/Demo" TeamBuffBtnNewTipsGO="@{SITES}/BonusBtn/Badge"
+                        EquipmentBtnNewTipsGO="@{INFO}/EquipmentBadge"
+                        gExhibitionCamera="@{PD}/Demo/Camera"
+                        EquipmentBtnUBNewTipsGO="@{INFO}/UpgradeBadge"
+                        teamSiteBtnGO="@{SITES}/Site1" equipmentBtnGO="@{PD}/Base/PageState"
+                        weaponUpgradeBtnGO="@{PD}/Equip/Panels/Panel0/Weapon/Upgrade" skillUpgradeBtnGO="@{PD}/Equip/Panels/Panel0/Skill/Upgrade"
+                        helmsToggleGO="@{PD}/Equip/Tabs/Tab1" helmsEquipmentUpgradeGO="@{PD}/Equip/Panels/Panel1/Pane/Upgrade/Button"
+                        backGO="@{R}/TopBar/Back" armorsToggleGO="@{PD}/Equip/Tabs/Tab2"
+                        armorsEquipmentUpgradeGO="@{PD}/Equip/Panels/Panel2/Pane/Upgrade/Button"
+                        ornamentsToggleGO="@{PD}/Equip/Tabs/Tab3"
+                        ornamentsEquipmentUpgradeGO="@{PD}/Equip/Panels/Panel3/Pane/Upgrade/Button"/>
     </Object>
     <Object name="Background"><Sprite width="1366" height="768" depth="-10" spriteName="pic_team_bg"/></Object>
     <Object name="TopBar" position="0 285 0">
@@ -327,36 +328,26 @@ def scene():
           <Object name="Badge" active="false" position="80 25 0"><Sprite width="24" height="24" depth="4" spriteName="pic_new"/></Object>
         </Object>
       </Object>
-      <Object name="Detail" position="0 0 0">
-        <TeamPlayerDetailPanel pageStateBtn="@{INFO}/Detail/PageState" stateChangeGO="@{INFO}/Detail/StateChange"/>
-        <Object name="StateChange">
-          <UITeamTeamInfoTweenPosReset transA="@{SITES}/Site0" transB="@{ROSTER}"/>
-          <TweenPosition from="0 0 0" to="0 400 0" duration="0.3" enabled="false"/>
-          <PlayTween/>
-        </Object>
-        <Object name="PageState" position="480 40 0">
-          <Sprite width="160" height="60" depth="2" spriteName="btn_classic04_145x60_b"/>
-          <HitArea/>
-          <Button onClick="@{R}/Manager:HandleTeamPlayerDetailInfoStateChangeBtnClickEvent"/>
-          <Object name="Label"><Label width="140" height="30" depth="3" text="EQUIP"/></Object>
-          <Object name="Sprite" position="-60 0 0"><Sprite width="32" height="32" depth="3" spriteName="pic_decal041"/></Object>
-          <Object name="Badge" active="false" position="70 25 0"><Sprite width="24" height="24" depth="4" spriteName="pic_new"/></Object>
-          <Object name="UpgradeBadge" active="false" position="70 -25 0"><Sprite width="24" height="24" depth="4" spriteName="pic_upgrade"/></Object>
-          <Object name="CoureseTrans" position="0 -50 0"/>
-        </Object>
-        <Object name="ShowTips" position="480 -40 0">
-          <Sprite width="160" height="60" depth="2" spriteName="btn_demo"/>
-          <HitArea/>
-          <Button onClick="@{R}/Manager:HandleShowTipsBtnClickedEvent"/>
-        </Object>
-        <Object name="WeaponUpgrade" active="false"><Object name="CoureseTrans"/></Object>
-        <Object name="SkillUpgrade" active="false"><Object name="CoureseTrans"/></Object>
-        <Object name="HelmsToggle" active="false"/>
-        <Object name="HelmsUpgrade" active="false"><Object name="CoureseTrans"/></Object>
-        <Object name="ArmorsToggle" active="false"/>
-        <Object name="ArmorsUpgrade" active="false"/>
-        <Object name="OrnamentsToggle" active="false"/>
-        <Object name="OrnamentsUpgrade" active="false"/>
+      <Instance template="UI/TeamPlayerDetail"/>
+      <Object name="TweenReset">
+        <UITeamTeamInfoTweenPosReset transA="@{SITES}/Site0" transB="@{ROSTER}"/>
+        <TweenPosition from="0 0 0" to="0 400 0" duration="0.3" enabled="false"/>
+      </Object>
+      <Object name="EquipmentBadge" active="false" position="370 -235 0">
+        <Sprite width="24" height="24" depth="6" spriteName="pic_new"/>
+      </Object>
+      <Object name="UpgradeBadge" active="false" position="370 -285 0">
+        <Sprite width="24" height="24" depth="6" spriteName="pic_upgrade"/>
+      </Object>
+      <Object name="ShowTips" position="480 -40 0">
+        <Sprite width="160" height="60" depth="2" spriteName="btn_demo"/>
+        <HitArea/>
+        <Button onClick="@{R}/Manager:HandleShowTipsBtnClickedEvent"/>
+      </Object>
+      <Object name="HideTips" position="480 -110 0">
+        <Sprite width="160" height="60" depth="2" spriteName="btn_close"/>
+        <HitArea/>
+        <Button onClick="@{R}/Manager:HandleHideTipsBtnClickedEvent"/>
       </Object>
 {roster()}
     </Object>
@@ -383,15 +374,6 @@ def scene():
       </Object>
 {talent_tab()}
 {evolve_tab()}
-    </Object>
-    <Object name="Exhibition" active="false">
-      <TeamExhibitionPanel/>
-      <Object name="Camera"><Camera depth="5" enabled="false"/></Object>
-      <Object name="Hide" position="500 220 0">
-        <Sprite width="60" height="60" depth="2" spriteName="btn_close"/>
-        <HitArea/>
-        <Button onClick="@{R}/Manager:HandleHideTipsBtnClickedEvent"/>
-      </Object>
     </Object>
     <Object name="Cursor" active="false">
       <Sprite width="100" height="100" depth="40"/>

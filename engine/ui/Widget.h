@@ -108,6 +108,7 @@ class Label : public Widget {
 public:
     std::string m_text;
     int m_fontSize = 20;
+    int m_spacingX = 0;  // extra room between letters, in UI units
     // When off, mark-up is shown as typed.
     bool m_supportEncoding = true;
 
@@ -127,6 +128,7 @@ public:
         Widget::Describe(d);
         d.Param("text", &Label::m_text);
         d.Param("fontSize", &Label::m_fontSize);
+        d.Param("spacingX", &Label::m_spacingX);
         d.Param("supportEncoding", &Label::m_supportEncoding);
     }
 };

@@ -466,8 +466,40 @@ void Character::DeadToSpawn(const HitInfo& hit) {
     const auto pool = kind == DeadSpawnInfo::DeadSpawnType::Ninjia_Fire
                           ? BattleBufferManager::PreLoadObjectBufferType::NinjiaKillSpawnBulletFire
                           : BattleBufferManager::PreLoadObjectBufferType::NinjiaKillSpawnBulletIce;
-    for (int j = 0; j < 2; ++j)
-        if (!BattleBufferManager::Instance()->GetObjectFromBuffer(pool)) return;
+    auto* killer = static_cast<Player*>(hit.source);
+    GameBattle* battle = GameBattle::Instance();
+    std::vector<QelActiveObject*> targets;
+    if (battle)
+        for (QelActiveObject* t : battle->GetTargetList(killer->clique))
+            if (t && t != this && targets.size() < 2) targets.push_back(t);
+    engine::Transform* self = GetTransform();
+    const engine::Vector3 at = self ? self->Position() : engine::Vector3{};
+    const engine::Vector3 forward = self ? self->Forward() : engine::Vector3::Forward();
+    const int layer = killer->clique == Clique::Computer ? GameLayer::BulletCollideEnemy
+                      : killer->isAlly()                 ? GameLayer::BulletCollideAlly
+                                                         : GameLayer::BulletCollidePlayer;
+    engine::SceneObject* start = m_effectPoint.Get();
+    const engine::Vector3 from = start ? start->GetTransform().Position() : at;
+    // Without targets the first flies backward and the second forward; a second without its own target
+    // flies opposite to the first.
+    engine::Vector3 previous = forward;
+    for (std::size_t j = 0; j < 2; ++j) {
+        auto* bullet = dynamic_cast<Bullet*>(BattleBufferManager::Instance()->GetObjectFromBuffer(pool));
+        if (!bullet) return;
+        engine::Vector3 direction = previous * -1.0f;
+        if (j < targets.size() && targets[j]->GetTransform())
+            direction = targets[j]->GetTransform()->Position() - at;
+        previous = direction;
+        if (engine::SceneObject* obj = bullet->GetSceneObject()) obj->Layer(layer);
+        std::shared_ptr<HitInfo> current = killer->GetHitInfo();
+        auto record = current ? std::make_shared<HitInfo>(*current) : std::make_shared<HitInfo>();
+        record->repelDistance = MakeSection(0.0f, 0.0f);
+        record->hitStrength = 1;
+        bullet->hitInfo = record;
+        bullet->SetBullet(killer, killer->m_weapon ? killer->m_weapon->bulletAttribute : nullptr, from,
+                          direction);
+        bullet->Emit(10.0f);
+    }
 }
 
 // ---- Moving and facing ----

@@ -8,6 +8,7 @@
 #include "battle_ui/UIControlManager.h"
 #include "battle_ui/UtilUIBattleBuffsManager.h"
 #include "battle_ui/UtilUIBattleDropboxManager.h"
+#include "battle_ui/UtilUIBattleResurgenceControl.h"
 
 namespace VornQel {
 
@@ -17,6 +18,7 @@ void RegisterBattleUIComponents() {
     engine::ComponentRegistry::Of<BattleUIEvent>();
     engine::ComponentRegistry::Of<UtilUIBattleResurgenceControl>();
     engine::ComponentRegistry::Of<UtilUIBattleBuffsManager>();
+    engine::ComponentRegistry::Of<UtilUIBattleBuffControl>();
     engine::ComponentRegistry::Of<UtilUIBattleDropboxManager>();
     engine::ComponentRegistry::Of<BUIButtonJoystick>();
     engine::ComponentRegistry::Of<BUIButtonJoystickEx>();

@@ -36,21 +36,24 @@ void BattleUIEvent::Describe(engine::TypeDescriber<BattleUIEvent>& d) {
     d.Param("sceneObjects", &BattleUIEvent::m_sceneObjects);
     d.Message("OnPress", &BattleUIEvent::OnPress);
     d.Message("OnClick", &BattleUIEvent::OnClick);
+    d.Message("Quit", &BattleUIEvent::Quit);
+    d.Message("SetCameraView", &BattleUIEvent::SetCameraView);
 }
 
 void BattleUIEvent::Awake() { UIControlManager::Instance()->AddControl(Id(), &GetObject()); }
 
 void BattleUIEvent::Start() {
-    if (StartPanel()) return;
+    if (StartPanel() || StartTargetWidget()) return;
     StartHeroWidget();
 }
 
 void BattleUIEvent::Update() {
     GameBattle* battle = GameBattle::Instance();
-    if (battle && battle->GameState() == GameBattle::State::Game)
-        UpdateHeroWidget();
-    else
+    if (battle && battle->GameState() == GameBattle::State::Game) {
+        if (!UpdateTargetWidget()) UpdateHeroWidget();
+    } else {
         UpdatePanel();
+    }
 }
 
 void BattleUIEvent::ClearButtonFlags() {

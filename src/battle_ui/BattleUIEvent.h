@@ -19,6 +19,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widget.h"
+#include "sound/IBAudioEvent.h"
 
 namespace VornQel {
 
@@ -170,6 +171,7 @@ public:
     static bool& s_anyButtonDown;
 
     UIControlID controlId = UIControlID::BT_Skill;
+    engine::Ref<IBAudioEvent> playSound;  // the win counters' counting sound
     engine::Ref<engine::ui::Label> m_labelText;
     engine::Ref<engine::ui::ProgressBar> m_slider;
     engine::Color m_color_dark;
@@ -194,13 +196,25 @@ public:
     void OnPress(bool isDown);
     void OnClick();
 
-    // Called by the battle controller and the damage pipeline.
-    void SetTarget(QelActiveObject* target) { m_target = target; }
-    void DialogInit() { m_dialogLine = 0; }
-    void EnableScreenGameWin() { GetObject().SetActive(true); }
-    void SetManualSkill(int playerCount) { m_manualSkillCount = playerCount; }
-    int m_dialogLine = 0;
-    int m_manualSkillCount = 0;
+    // Called by the battle controller and the damage pipeline (the target panel; only enemies count).
+    void SetTarget(QelActiveObject* target);
+    // The story dialogue restarts at its first line (the dialogue button's start, and the controller
+    // on entering DialogStart or DialogEnd).
+    void DialogInit();
+    // The win panel opens: the waiting part shown, OK and extra rewards hidden, the stars earned lit.
+    void EnableScreenGameWin();
+    // The teammates' skill buttons (entries from 1 on) are shown for the heroes of the battle while the
+    // skills are used by hand.
+    void SetManualSkill(int count);
+    // The end of a panel's fade-out: back to the home side (the destination by battle kind and player).
+    void Quit();
+    // The change handler of the camera-view toggles.
+    void SetCameraView();
+    // Where Quit goes: arena battles "UIArena"; a new player "UICaricature" after a win, else
+    // "UICheckUpdate"; everyone else "UIBase".
+    static std::string QuitDestination(bool arena, bool newUser, bool won);
+    // The boss bar's HP per groove for a target of that maximum HP.
+    static int GrooveSizeFor(int maxHp);
 
     // The hero of a slot by the slot rule; with fallback the first hero who changed sides when the rule
     // gives none. nullptr without a battle or a hero.
@@ -243,6 +257,31 @@ private:
     bool UpdatePanel();
     bool PressPanel(bool isDown);
     bool ClickPanel();
+    void UpdateReady();
+    void UpdateOptionSwitch();
+    void ReleaseOptionSwitch();
+    void ShowDialogLine(bool first);
+    void UpdateDialog();
+    void EndDialog();
+    void UpdateWinPanel();
+    void UpdateWinCounter();
+    void UpdateStars();
+    void StartExtraRewards();
+    void StartQuitSequence();
+    void ClickQuitButton();
+    void UpdateQuitTimer();
+    void ClickDebugButton();
+    // ---- The enemy side: target panel, boss bar, arrows, arena widgets (BattleUIEventTarget.cpp) ----
+    bool StartTargetWidget();
+    bool UpdateTargetWidget();
+    void UpdateTargetBar();
+    void UpdateBossBar();
+    void UpdateEnemyArrows();
+    void UpdateObjectiveArrow();
+    // Places an arrow at the screen border towards the world point, seen from the camera's focus.
+    void PlaceArrow(engine::SceneObject& arrow, const engine::Vector3& world);
+    void UpdateArenaWidget();
+    bool m_bQuitDisabled = false;  // a quit button without a toolkit button, after its first click
 
 public:
     // The statics above, held together so that ResetStatics gives back a new process's values.

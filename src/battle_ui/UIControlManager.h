@@ -8,6 +8,7 @@
 #include "battle_ui/BUIHandleManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UtilUIBattleBuffsManager.h"
+#include "battle_ui/UtilUIBattleResurgenceControl.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {
@@ -59,12 +60,5 @@ inline decltype(UIControlManager::Statics::controlMap)& UIControlManager::m_cont
 inline decltype(UIControlManager::Statics::enemyHpBarBuffer)& UIControlManager::m_enemyHpBarBuffer =
     UIControlManager::s_statics.enemyHpBarBuffer;
 inline void UIControlManager::ResetStatics() { s_statics = {}; }
-
-// The revive screen: its cost shown refreshed on entry.
-class UtilUIBattleResurgenceControl : public engine::Component {
-    ENGINE_COMPONENT(UtilUIBattleResurgenceControl)
-public:
-    void UpdateConsume() {}
-};
 
 }  // namespace VornQel

@@ -1,20 +1,20 @@
 #include "battle_ui/UtilUIBattleDropboxManager.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "battle/EnemySpawnManager.h"
+#include "ui/UIUtil.h"
 
 namespace VornQel {
 
 void UtilUIBattleDropboxManager::SetVisable(bool show) {
-    if (UtilUIBattleDropboxManager* widget = s_instance.Get()) widget->GetObject().SetActive(show);
+    if (UtilUIBattleDropboxManager* widget = s_instance.Get()) widget->Shown().SetActive(show);
 }
 
 void UtilUIBattleDropboxManager::Awake() {
     s_instance = this;
     // Hidden until a room's window opens.
-    GetObject().SetActive(false);
+    Shown().SetActive(false);
 }
 
 void UtilUIBattleDropboxManager::OnDestroy() {
@@ -24,15 +24,18 @@ void UtilUIBattleDropboxManager::OnDestroy() {
 void UtilUIBattleDropboxManager::Update() {
     EnemySpawnManager* manager = EnemySpawnManager::Instance();
     const float left = manager ? manager->CountDownAboutDropRewardBox() : 0.0f;
-    if (left <= 0.0f) {
-        GetObject().SetActive(false);
-        return;
+    if (left > 0.0f) {
+        const std::string shown = UIUtil::TimeToStr_MS(static_cast<std::int64_t>(std::ceil(left)));
+        if (shown != m_text) {
+            m_text = shown;
+            if (engine::ui::Label* label = text.Get()) label->Text(shown);
+        }
+    } else {
+        Shown().SetActive(false);
     }
-    const int seconds = static_cast<int>(std::ceil(left));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    m_text = text;
     m_blink = left <= 5.0f;
+    if (engine::ui::TweenAlpha* blink = tweenAlpha.Get(); blink && blink->Enabled() != m_blink)
+        blink->Enabled(m_blink);
 }
 
 }  // namespace VornQel

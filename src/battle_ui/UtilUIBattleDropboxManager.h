@@ -1,9 +1,12 @@
 #pragma once
-// The HUD's drop-box count-down: while shown it reads the room's window left every frame, shows it as
-// minutes:seconds (taken up to the next whole second), blinks in the last 5 s and hides itself at 0.
+// The HUD's drop-box count-down: while shown it reads the room's reward-chest window left every frame,
+// shows it as minutes and seconds (taken up to the next whole second, two digits each), blinks in the
+// last 5 s and hides itself at 0.
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Widget.h"
 
 namespace VornQel {
 
@@ -14,14 +17,28 @@ public:
     static void SetVisable(bool show);
     static UtilUIBattleDropboxManager* Instance() { return s_instance.Get(); }
 
-    std::string m_text;    // "m:ss"
+    engine::Ref<engine::ui::Sprite> icon;
+    engine::Ref<engine::ui::Label> text;
+    engine::Ref<engine::ui::TweenAlpha> tweenAlpha;  // the blink
+    engine::Ref<engine::SceneObject> sceneObject;    // shown and hidden; its own object when not set
+
+    std::string m_text;    // the text shown, "MM:SS"
     bool m_blink = false;  // 5 s or less left
+
+    static void Describe(engine::TypeDescriber<UtilUIBattleDropboxManager>& d) {
+        d.Param("icon", &UtilUIBattleDropboxManager::icon);
+        d.Param("text", &UtilUIBattleDropboxManager::text);
+        d.Param("tweenAlpha", &UtilUIBattleDropboxManager::tweenAlpha);
+        d.Param("sceneObject", &UtilUIBattleDropboxManager::sceneObject);
+    }
 
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
+    engine::SceneObject& Shown() { return sceneObject ? *sceneObject.Get() : GetObject(); }
+
     static engine::Ref<UtilUIBattleDropboxManager>& s_instance;
 
 public:

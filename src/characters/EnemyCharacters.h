@@ -4,6 +4,7 @@
 // its reach, its hurt clips mixed into the upper body from its spine, a guard against hits while it
 // appears, and for some a count-down to the special attack. The bosses keep the frame only; their skill
 // phases come with them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ bool CountDown(Enemy& enemy);
 void ShootBetweenSwings(Enemy& enemy, AIState::AIPhase phase);
 // A kind's bullet pool: `size` bullets of that record, each with the straight mover (when asked) and
 // the contact script, hit damage = the enemy's, under a holder below the bullet root.
+// A kind of its own may make each bullet (a spore, say); by default they are plain bullets.
 QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed, bool straightMover,
-                                std::vector<std::unique_ptr<Bullet>>& owned);
+                                std::vector<std::unique_ptr<Bullet>>& owned,
+                                const std::function<std::unique_ptr<Bullet>()>& make = {});
 // The pool's next free bullet, or nullptr.
 Bullet* NextBullet(QelObjectBuffer& pool);
 // On the enemy bullet layer, with the hit record when one is given (else its pooled one), placed with
@@ -144,26 +147,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
-};
-
-class EnemyHaoke : public Enemy {
-public:
-    EnemyHaoke() = default;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyWrestler : public Enemy {
-public:
-    EnemyWrestler() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
 };
 
 // The big cook: swings within 3 units and, at each ready special attack, summons four walkers and two
@@ -281,15 +264,6 @@ private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
 };
 
-class EnemyHook : public Enemy {
-public:
-    EnemyHook() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
 // A gunner whose swing is a three-way volley and whose special attack a sweeping laser.
 class EnemyDeadLight : public Enemy {
 public:
@@ -341,54 +315,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
-};
-
-class EnemySpore : public Enemy {
-public:
-    EnemySpore() = default;
-    // Its mixing does nothing.
-    void SetAnimationsMixing() override {}
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyGuterTrennung : public Enemy {
-public:
-    EnemyGuterTrennung() = default;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyButcher : public Enemy {
-public:
-    EnemyButcher() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyBlaze : public Enemy {
-public:
-    EnemyBlaze() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-};
-
-class EnemyPestilenceJar : public Enemy {
-public:
-    EnemyPestilenceJar() = default;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
 };
 
 // The harmless treasure runner: it runs to points round the controlled hero and stays a while, starts
@@ -481,3 +407,6 @@ public:
 };
 
 }  // namespace VornQel
+
+// The bosses come with the kinds.
+#include "characters/EnemyBosses.h"

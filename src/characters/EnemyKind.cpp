@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "battle/EnemySkills.h"
+#include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
 #include "characters/EnemyCharacters.h"
@@ -5,12 +9,16 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/Bullet.h"
 #include "combat/BulletTriggerScript.h"
+#include "combat/EffectPlayManager.h"
 #include "combat/LinearMove.h"
 #include "combat/WeaponBulletPool.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CharacterController.h"
 
 namespace VornQel::EnemyKind {
 
@@ -70,7 +78,8 @@ void ShootBetweenSwings(Enemy& enemy, AIState::AIPhase phase) {
 }
 
 QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed, bool straightMover,
-                                std::vector<std::unique_ptr<Bullet>>& owned) {
+                                std::vector<std::unique_ptr<Bullet>>& owned,
+                                const std::function<std::unique_ptr<Bullet>()>& make) {
     auto data = DataCenter::Conf().GetBulletDataByIndex(record);
     const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
     QelObjectBuffer pool(templ ? size : 0);
@@ -82,7 +91,7 @@ QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed,
     attribute->speed = speed;
     attribute->effectHit = data->hitType;
     for (int i = 0; i < size; ++i) {
-        auto bullet = std::make_unique<Bullet>();
+        std::unique_ptr<Bullet> bullet = make ? make() : std::make_unique<Bullet>();
         bullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), 0);
         engine::SceneObject* obj = bullet->GetSceneObject();
         if (!obj) break;
@@ -126,5 +135,140 @@ void PlayOnce(Enemy& enemy, const std::string& typeName, float fade) {
     enemy.animLowerBody = enemy.GetAnimationName(typeName, 1);
     enemy.AnimationCrossFade(enemy.animLowerBody, false, false, fade);
 }
+
+void BossFrame(Enemy& enemy, float meleeRange, float shootRange) {
+    AddMelee(enemy, meleeRange);
+    AddSpecialAttack(enemy);
+    enemy.shootRange = shootRange;
+    enemy.shootAble = false;
+    enemy.isBig = true;
+}
+
+bool BossCountDown(Enemy& enemy, float& timer) {
+    if (!enemy.Alive()) return false;
+    const auto& state = enemy.GetCurrentAIState();
+    if (state && state->name == "Shoot") return false;
+    timer += engine::Clock::DeltaTime();
+    if (!enemy.CheckUseSkill(timer)) return false;
+    enemy.shootAble = true;
+    return true;
+}
+
+void BossSpecialAttack(Enemy& enemy, AIState::AIPhase phase, int rows) {
+    switch (phase) {
+        case AIState::AIPhase::Enter: {
+            if (enemy.HasNavigation()) enemy.StopNav(true);
+            const int count = enemy.skillInfos ? static_cast<int>(enemy.skillInfos->list.size()) : 0;
+            const int drawn = rows < 0 ? count : std::min(rows, count);
+            if (drawn > 0) {
+                enemy.UseSkill(engine::Random::Range(0, drawn));
+            } else {
+                // Without a row there is nothing to play: "Shoot" hands back at its first update.
+                enemy.m_releaseSkillState = Enemy::ReleaseSkillState::Over;
+            }
+            enemy.m_bRage = true;
+            break;
+        }
+        case AIState::AIPhase::Update:
+            if (!enemy.CurrentSkill() && enemy.m_releaseSkillState == Enemy::ReleaseSkillState::Over)
+                enemy.ChangeToDefaultAIState();
+            break;
+        case AIState::AIPhase::Exit:
+            enemy.shootAble = false;
+            enemy.m_bRage = false;
+            enemy.m_skillTimer = 0.0f;
+            enemy.SetGodTime(0.0f);
+            break;
+    }
+}
+
+void FinishSkill(Enemy& enemy) {
+    enemy.currentSkill = -1;
+    enemy.m_bRage = false;
+    enemy.m_releaseSkillState = Enemy::ReleaseSkillState::Over;
+    enemy.SkillEnd();
+}
+
+void EndUnhandledSkill(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    engine::Log::Warning("WARNING!! " + Enemy::Name(enemy.enemyType) + " has no move for the skill row " +
+                         (skill ? skill->name : std::string("?")) + "; it ends at once.");
+    FinishSkill(enemy);
+}
+
+QelActiveObject* Nearest(Enemy& enemy) {
+    GameBattle* battle = GameBattle::Instance();
+    return battle ? battle->GetNearestObjFromTargetList(&enemy) : nullptr;
+}
+
+QelActiveObject* LockedOrNearest(Enemy& enemy) {
+    return enemy.lockedTarget ? enemy.lockedTarget : Nearest(enemy);
+}
+
+void Face(Enemy& enemy, QelActiveObject* target) {
+    engine::Transform* self = enemy.GetTransform();
+    engine::Transform* at = target ? target->GetTransform() : nullptr;
+    if (!self || !at) return;
+    engine::Vector3 d = at->Position() - self->Position();
+    d.y = 0.0f;
+    if (d.x * d.x + d.z * d.z > 1e-8f) self->Forward(d);
+}
+
+void MoveForward(Enemy& enemy, float distance) {
+    engine::Transform* self = enemy.GetTransform();
+    if (!self) return;
+    engine::Vector3 f = self->Forward();
+    f.y = 0.0f;
+    const engine::Vector3 step = f * distance;
+    engine::CharacterController* cc = enemy.m_characterController.Get();
+    if (cc && cc->Enabled() && cc->GetObject().ActiveInHierarchy()) {
+        cc->Move(step);
+    } else {
+        self->Position(self->Position() + step);
+    }
+}
+
+void PlayRowClip(Enemy& enemy, const std::string& clip, bool loop, float fade) {
+    enemy.animLowerBody = clip;
+    enemy.AnimationCrossFade(clip, loop, false, fade);
+}
+
+void Effect(Enemy& enemy, const char* name, bool bind) {
+    if (enemy.effectPlayManager) enemy.effectPlayManager->PlayEffect(name, bind);
+}
+
+void StopEffect(Enemy& enemy, const char* name) {
+    if (enemy.effectPlayManager) enemy.effectPlayManager->StopEffect(name);
+}
+
+void LandAfterLeap(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    engine::Transform* self = enemy.GetTransform();
+    if (!skill || skill->type != Character::SkillType::Jump || !self) return;
+    if (enemy.m_releaseSkillState != Enemy::ReleaseSkillState::End &&
+        enemy.m_releaseSkillState != Enemy::ReleaseSkillState::Over)
+        return;
+    engine::Vector3 p = self->Position();
+    p.y = enemy.m_skillTargetPos.y;
+    self->Position(p);
+}
+
+void PlaceModel(Enemy& enemy, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    if (engine::Transform* model = enemy.ModelTransform()) {
+        model->Position(position);
+        model->Rotation(rotation);
+    }
+}
+
+void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target) {
+    engine::SceneObject* effect =
+        enemy.effectPlayManager ? enemy.effectPlayManager->GetEffect(name) : nullptr;
+    engine::Transform* at = target ? target->GetTransform() : nullptr;
+    if (!effect || !at) return;
+    engine::Vector3 d = at->Position() - effect->GetTransform().Position();
+    if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-8f) effect->GetTransform().Forward(d);
+}
+
+engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0.0f, degrees, 0.0f); }
 
 }  // namespace VornQel::EnemyKind

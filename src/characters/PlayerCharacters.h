@@ -5,10 +5,10 @@
 // after that the kind is reached through the virtual operations of Player, its "Skill" callback and the
 // events of its model's clips.
 //
-// The area skills (Lili, Eva, Halbrecht, Bourne, Mike) and the object-placing skills (Tanya, Vasily,
-// Arnoud, Wesker, Jason) are whole. The dash, beam, projectile and ninja kinds (Chris, Rock, XJohnX,
-// Claire, Clint, Shepard, FireDragon, Zero) have their states, record and automatic-use test; their
-// callbacks play the skill clip with the standard enter and exit until their own effects are added.
+// The area skills (Lili, Eva, Halbrecht, Bourne, Mike) are in HeroAreaSkills.cpp, the object-placing
+// skills (Tanya, Vasily, Arnoud, Wesker, Jason) in HeroPlacingSkills.cpp, the dash, beam and projectile
+// skills (Chris, Rock, XJohnX, Claire, Clint, Shepard) in HeroDashSkills.cpp and the ninja kinds
+// (FireDragon, Zero) in HeroNinjaSkills.cpp.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +24,8 @@ class EffectPlayedByAnimation;
 class IBAudioEvent;
 class Mine;
 class SkillEmplacement;
+class SkillShepard;
+class SummonDragon;
 class SupermanFirepower;
 
 // ---- Area skills ----
@@ -271,8 +273,9 @@ private:
     void DetonateLyingMines();
 };
 
-// ---- Dash, beam, projectile and ninja kinds: their skills' own effects come later ----
+// ---- Dash, beam and projectile skills ----
 
+// Chris and Rock charge through their enemies: the charge state moves the hero; the callback dresses it.
 class PlayerCharacterChris : public Player {
 public:
     PlayerCharacterChris() = default;
@@ -280,8 +283,14 @@ public:
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
-    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    // The charge clip on the upper body only.
+    void SetAnimationsMixing() override;
     void OnSkillDash(AIState::AIPhase phase);
+
+    engine::Ref<engine::SceneObject> m_shield;
+    engine::Ref<EffectParticleContinuous> m_effectDash;
+    float m_fSkillDashDistance = 12.0f;
+    float m_fSkillDashTime = 0.5f;
 };
 
 class PlayerCharacterRock : public Player {
@@ -292,7 +301,13 @@ public:
     using Player::Initialize;
     bool CheckSkillConditions() override;
     void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    // His gun is never seen: he fights with his fists.
+    void UseWeapon(int index) override;
     void OnSkillDash(AIState::AIPhase phase);
+
+    engine::Ref<EffectParticleContinuous> m_effectDash;
+    float m_fSkillDashDistance = 12.0f;
+    float m_fSkillDashTime = 0.5f;
 };
 
 class PlayerCharacterXJohnX : public Player {
@@ -302,17 +317,44 @@ public:
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    // Then the beam's re-hits.
+    void Update(float deltaTime) override;
     void OnSkillChestLaser(AIState::AIPhase phase);
+    // The beam on and off, from the skill clip's events.
+    void ChestLaserAttack();
+    void ChestLaserOver();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    engine::Ref<EffectControl> m_chestLaserEffect;
+    engine::Ref<EffectControl> m_chestLaserPointEffect;
+    engine::Ref<EffectControl> m_chestLaserAttackEffect;
+    engine::Ref<engine::SceneObject> m_chestLaserPoint;
+    float m_laserMaxDistance = 20.0f;
+    float m_laserInterval = 0.2f;
+    float m_laserAttackDeltaTime = 0.0f;
 };
 
 class PlayerCharacterClaire : public Player {
 public:
-    PlayerCharacterClaire() = default;
+    PlayerCharacterClaire();
+    ~PlayerCharacterClaire() override;
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    // Then her missiles, once.
+    void UseWeapon(int index) override;
     void OnSkillVolley(AIState::AIPhase phase);
+    void SetMissile();
+    // The fan of missiles, from the skill clip's event.
+    void BigBangAttack();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    int m_missileCount = 5;
+    float m_missileAngle = 20.0f;
+    QelObjectBuffer m_missileBuffer{0};
+    std::vector<std::unique_ptr<Bullet>> m_missiles;
+    engine::Ref<IBAudioEvent> m_audioSkill;
 };
 
 class PlayerCharacterClint : public Player {
@@ -322,37 +364,141 @@ public:
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    // Then the two-gun phase's clock.
+    void Update(float deltaTime) override;
+    // The phase ends with him.
+    void OnDeath() override;
+    // The run clips of both names.
+    void UpdateAnimationSpeed() override;
+    // The upper-body clips of both names.
+    void SetAnimationsMixing() override;
+    // One bullet a shot from the right pistol, one hand.
+    void UseWeapon(int index) override;
     void OnSkillTwoGun(AIState::AIPhase phase);
+
+    std::string m_characterName = "Clint";
+    bool m_twoGunState = false;
+    float m_twoGunTime = 0.0f;
+    float m_twoGunKeepTime = 6.0f;
+    int m_bulletCountCache = 0;
+    engine::Ref<IBAudioEvent> m_audioSkill;
+
+private:
+    // Single pistol, name and ammunition as outside the phase.
+    void BackToOneGun();
+    bool m_ammunitionSaved = false;
 };
 
 class PlayerCharacterShepard : public Player {
 public:
-    PlayerCharacterShepard() = default;
+    PlayerCharacterShepard();
+    ~PlayerCharacterShepard() override;
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    // Then the recoil.
+    void Update(float deltaTime) override;
+    // The recoil and the black hole end with him.
+    void OnDeath() override;
     void OnSkillBlackhole(AIState::AIPhase phase);
+    void SetBlackholeBullet(const SkillShepard& record);
+    void EmitBlackholeBullet();
+    // The shot, from the skill clip's event.
+    void ShootBlackhole();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    std::unique_ptr<Bullet> m_blackholeBullet;
+    bool m_blackholeRepel = false;
+    float m_blackholeRepelTime = 0.3f;
+    float m_blackholeRepelDistance = 3.0f;
+    float m_blackholeRepelTimer = 0.0f;
+    engine::Ref<IBAudioEvent> m_audioSkill;
 };
 
+// ---- Ninja kinds ----
+
+// FireDragon and Zero swing their blades in clips of their own and throw one projectile per swing;
+// what they kill bursts into two more from their own pool.
 class PlayerCharacterFireDragon : public Player {
 public:
-    PlayerCharacterFireDragon() = default;
+    enum class NinjiaType { Fire = 0, Ice = 1 };
+    enum class SkillState { Ready = 0, Update = 1, End = 2 };
+
+    PlayerCharacterFireDragon();
+    ~PlayerCharacterFireDragon() override;
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    void LoadResources() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    void SetAnimationsMixing() override;
+    void OnAttack(AIState::AIPhase phase);
+    void OnMoveAttack(AIState::AIPhase phase);
+    void OnUpperFire(AIState::AIPhase phase);
     void OnSkillShadowKill(AIState::AIPhase phase);
+    void stateToSkillReady();
+    void stateToSkillUpdate();
+    void stateToSkillEnd();
+    void updateStateReady();
+    void updateStateUpdate();
+    void updateStateEnd();
+
+    NinjiaType m_ninjiaType = NinjiaType::Fire;
+    float m_emitTime = 0.3f;
+    float m_emitTimer = -1.0f;
+    engine::Ref<engine::SceneObject> m_firePoint;
+    float m_skillMoveDistance = 8.0f;
+    float m_skillDamageRadius = 2.0f;
+    float m_skillMoveCurrDis = 0.0f;
+    SkillState m_skillState = SkillState::Ready;
+    std::vector<Character*> m_skillTargets;
+    engine::Vector3 m_skillBeginPosition;
+    engine::Vector3 m_skillEndPosition;
+    std::vector<engine::Ref<EffectControl>> m_effectShadowFireX;
+    engine::Ref<EffectPlayedByAnimation> m_effectShadowSwipe;
+    engine::Ref<EffectParticleContinuous> m_effectShadowClosing;
+    QelObjectBuffer m_killBullets{0};
+    std::vector<std::unique_ptr<Bullet>> m_killBulletObjects;
+
+private:
+    // The targets held for the strike go back to what they were doing.
+    void ReleaseTargets();
 };
 
 class PlayerCharacterZero : public Player {
 public:
-    PlayerCharacterZero() = default;
+    enum class NinjiaType { Fire = 0, Ice = 1 };
+
+    PlayerCharacterZero();
+    ~PlayerCharacterZero() override;
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
                     const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+    void LoadResources() override;
+    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    // The dragon goes with him.
+    void OnDeath() override;
+    void SetAnimationsMixing() override;
+    void OnAttack(AIState::AIPhase phase);
+    void OnMoveAttack(AIState::AIPhase phase);
+    void OnUpperFire(AIState::AIPhase phase);
     void OnSkillSummonDragon(AIState::AIPhase phase);
+    // The dragon comes, from the skill clip's event.
+    void SummonDragonSkill();
+    bool InvokeMethod(const std::string& methodName) override;
+
+    NinjiaType m_ninjiaType = NinjiaType::Ice;
+    float m_emitTime = 0.3f;
+    float m_emitTimer = -1.0f;
+    engine::Ref<engine::SceneObject> m_firePoint;
+    engine::Ref<EffectParticleContinuous> m_effectFlash;
+    engine::Ref<SummonDragon> m_summonDragon;
+    engine::Ref<IBAudioEvent> m_audioSkill;
+    QelObjectBuffer m_killBullets{0};
+    std::vector<std::unique_ptr<Bullet>> m_killBulletObjects;
 };
 
 }  // namespace VornQel

@@ -119,10 +119,8 @@ void PlayerSkillTemplate::SetUp(Player& hero, AIState::CustomFunc callback, cons
     using C = AIState::Controller;
     std::shared_ptr<AIState> skill;
     if (states.dash) {
-        auto dash = std::make_shared<AIStateSkillDash>(&hero, "Skill", states.controller);
-        if (const auto* record = dynamic_cast<const SkillChris*>(hero.skillInfo.get()))
-            dash->SetDash(record->dashDistance, record->dashTime);
-        skill = dash;
+        // The charge keeps its own distance and time; the kind may shorten it.
+        skill = std::make_shared<AIStateSkillDash>(&hero, "Skill", states.controller);
     } else {
         skill = std::make_shared<AIState>(&hero, "Skill", states.controller);
     }

@@ -4,6 +4,7 @@
 // falls hands control to the first living teammate, or, with none left, locks input and zooms in while
 // the battle is lost at the end of its clip; a hero the team's talent saves rises again 2 s after it.
 #include "combat/AIState.h"
+#include "combat/RepelSlide.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
@@ -16,7 +17,7 @@ namespace VornQel {
 
 class Character;
 
-class AIStateDeath : public AIState {
+class AIStateDeath : public AIState, public RepelSlide {
 public:
     AIStateDeath(QelActiveObject* owner, std::string stateName, Controller stateController);
 
@@ -24,25 +25,8 @@ public:
     void OnExit() override;
     void OnUpdate(float deltaTime) override;
 
-    // Marks that a fall is to be played; a time of 0 gives no slide.
-    void SetRepel(float distance, float time, const engine::Vector3& direction) {
-        m_distance = distance;
-        m_time = time;
-        m_direction = direction;
-        m_speed = time > 0.0f ? distance / time : 0.0f;
-        m_bRepel = true;
-        // The timer may still hold a finished count (a revival) of an earlier fall.
-        m_timer = 0.0f;
-    }
-
-    float m_distance = 0.0f;
-    float m_time = 0.0f;
-    float m_speed = 0.0f;
-    engine::Vector3 m_direction;
-    // The fall and the enemy's removal count on it: a frame of a fall adds its time twice, and the end of
-    // the fall starts the count again.
-    float m_timer = 0.0f;
-    bool m_bRepel = false;
+    // The fall and the enemy's removal both count on m_timer: a frame of a fall adds its time twice, and
+    // the end of the fall starts the count again.
     engine::Ref<engine::CharacterController> m_characterController;
     bool m_bCheckWin = false;      // the end of the death clip was handled
     bool m_bToResurgence = false;  // the revival count runs

@@ -3,6 +3,7 @@
 // time, then returns to its last state, which after the hit's immediate switch is a pending stun or the
 // default state.
 #include "combat/AIState.h"
+#include "combat/RepelSlide.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
@@ -15,7 +16,7 @@ namespace VornQel {
 
 class Character;
 
-class AIStateRepel : public AIState {
+class AIStateRepel : public AIState, public RepelSlide {
 public:
     AIStateRepel(QelActiveObject* owner, std::string stateName, Controller stateController);
 
@@ -23,22 +24,9 @@ public:
     void OnExit() override;
     void OnUpdate(float deltaTime) override;
 
-    // Speed = distance over time; a time of 0 gives no slide rather than a division by zero.
-    void SetRepel(float distance, float time, const engine::Vector3& direction) {
-        m_distance = distance;
-        m_time = time;
-        m_direction = direction;
-        m_speed = time > 0.0f ? distance / time : 0.0f;
-        m_timer = 0.0f;
-    }
     float HurtTime() const { return m_hurtTime; }
     void HurtTime(float seconds) { m_hurtTime = seconds; }
 
-    float m_distance = 0.0f;
-    float m_time = 0.0f;
-    float m_speed = 0.0f;
-    engine::Vector3 m_direction;
-    float m_timer = 0.0f;
     Character* m_character;
     engine::Ref<engine::CharacterController> m_characterController;
     float m_hurtTime = 0.0f;  // written by the enemy before every hit

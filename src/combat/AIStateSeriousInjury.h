@@ -3,6 +3,7 @@
 // one). At the end of its clip it gives up its squad site, or, when no hero of the player's side lives,
 // loses the battle; a hero the team's talent saves rises again 2 s later.
 #include "combat/AIState.h"
+#include "combat/RepelSlide.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
@@ -15,7 +16,7 @@ namespace VornQel {
 
 class Character;
 
-class AIStateSeriousInjury : public AIState {
+class AIStateSeriousInjury : public AIState, public RepelSlide {
 public:
     AIStateSeriousInjury(QelActiveObject* owner, std::string stateName, Controller stateController);
 
@@ -23,23 +24,6 @@ public:
     void OnUpdate(float deltaTime) override;
     void OnExit() override;
 
-    // A time of 0 gives no slide.
-    void SetRepel(float distance, float time, const engine::Vector3& direction) {
-        m_distance = distance;
-        m_time = time;
-        m_direction = direction;
-        m_speed = time > 0.0f ? distance / time : 0.0f;
-        m_bRepel = true;
-        // The timer may still hold a finished count (a revival) of an earlier fall.
-        m_timer = 0.0f;
-    }
-
-    float m_distance = 0.0f;
-    float m_time = 0.0f;
-    float m_speed = 0.0f;
-    engine::Vector3 m_direction;
-    float m_timer = 0.0f;
-    bool m_bRepel = false;
     engine::Ref<engine::CharacterController> m_characterController;
     bool m_bCheckWin = false;
     bool m_bToResurgence = false;

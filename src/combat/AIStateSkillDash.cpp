@@ -1,5 +1,6 @@
 #include "combat/AIStateSkillDash.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/GameBattle.h"
@@ -75,13 +76,14 @@ void AIStateSkillDash::OnUpdate(float deltaTime) {
     if (!c) return;
     GameBattle* battle = GameBattle::Instance();
     if (m_phase == DashPhase::Dash) {
+        // Every frame of the dash moves, the last one only for what is left of its time: the charge
+        // covers its speed times its time whatever the frame times.
+        const float step = std::min(deltaTime, m_dashTime - m_timer);
         m_timer += deltaTime;
-        if (m_timer >= m_dashTime) {
-            StartFatigue();
-        } else if (battle) {
+        if (battle && step > 0.0f)
             Reaction::MoveBy(*c, m_characterController.Get(),
-                             m_direction.Normalized() * (m_dashSpeed * deltaTime));
-        }
+                             m_direction.Normalized() * (m_dashSpeed * step));
+        if (m_timer + engine::Clock::kDueTolerance >= m_dashTime) StartFatigue();
         return;
     }
     m_timerFatigue += deltaTime;

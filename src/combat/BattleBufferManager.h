@@ -104,7 +104,7 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
     // How many enemies of one kind the pools hold at most (a benchmark raises it to measure crowds).
-    static inline int s_enemyCap = 30;
+    static int& s_enemyCap;
     // The scene roots battle code parents its objects under; the next battle's manager replaces them.
     static engine::Ref<engine::SceneObject>& s_enemySceneObjectRoot;
     static engine::Ref<engine::SceneObject>& s_activeObjectRoot;
@@ -166,6 +166,7 @@ public:
         engine::Ref<engine::SceneObject> specialEffectObjectRoot;
         engine::Ref<BattleBufferManager> instance;
         bool makingBare = false;
+        int enemyCap = 30;
     };
     static Statics s_statics;
     static void ResetStatics();
@@ -188,6 +189,8 @@ inline decltype(BattleBufferManager::Statics::instance)& BattleBufferManager::m_
     BattleBufferManager::s_statics.instance;
 inline decltype(BattleBufferManager::Statics::makingBare)& BattleBufferManager::s_makingBare =
     BattleBufferManager::s_statics.makingBare;
+inline decltype(BattleBufferManager::Statics::enemyCap)& BattleBufferManager::s_enemyCap =
+    BattleBufferManager::s_statics.enemyCap;
 inline void BattleBufferManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

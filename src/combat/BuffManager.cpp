@@ -520,17 +520,29 @@ void BuffManager::RemoveAllBuffs() {
     m_removeBuffs.clear();
 }
 
+namespace {
+
+// One tick of a buff that changes hp by its amount: false when the character died of it (its death has
+// run), else it has flinched. The change is written out.
+bool TakeHpTick(Character& c, const Buff& buff, int& change) {
+    change = buff.Amount(static_cast<float>(c.hpMax));
+    c.Hp(c.Hp() + change);
+    if (!c.Alive()) {
+        c.OnDeath();
+        return false;
+    }
+    c.OnHurt(true);
+    return true;
+}
+
+}  // namespace
+
 bool BuffManager::Tick(Buff& buff) {
     Character& c = *m_character;
     switch (buff.affectType) {
         case Kind::Hp: {
-            const int change = buff.Amount(static_cast<float>(c.hpMax));
-            c.Hp(c.Hp() + change);
-            if (!c.Alive()) {
-                c.OnDeath();
-                return false;
-            }
-            c.OnHurt(true);
+            int change = 0;
+            if (!TakeHpTick(c, buff, change)) return false;
             ShowNumber(c, NumType::Damge, static_cast<float>(std::abs(change)));
             return true;
         }
@@ -543,13 +555,8 @@ bool BuffManager::Tick(Buff& buff) {
         }
         case Kind::Poison:
         case Kind::Bleeding: {
-            const int change = buff.Amount(static_cast<float>(c.hpMax));
-            c.Hp(c.Hp() + change);
-            if (!c.Alive()) {
-                c.OnDeath();
-                return false;
-            }
-            c.OnHurt(true);
+            int change = 0;
+            if (!TakeHpTick(c, buff, change)) return false;
             ShowNumber(c, NumType::Damge, static_cast<float>(change));
             ShowEffect(Effect::POISON, c.GetSceneObject(), RecordPlayTimeOrUntilStopped(Effect::POISON));
             return true;

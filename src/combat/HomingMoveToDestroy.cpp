@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/QelObject.h"
-#include "battle/QelObjectStub.h"
 #include "engine/core/Clock.h"
 
 namespace VornQel {
@@ -43,9 +41,7 @@ void HomingMoveToDestroy::Move(float speed, const engine::Vector3& direction, en
     m_start_homing_time = kStraightStart;
 }
 
-void HomingMoveToDestroy::Destroy() {
-    if (QelObject* obj = QelObjectStub::GetObject<QelObject>(&GetObject())) obj->Destroy(m_destroy);
-}
+void HomingMoveToDestroy::Destroy() { EndBoundObject(m_destroy); }
 
 void HomingMoveToDestroy::Update() {
     const float dt = engine::Clock::DeltaTime();
@@ -69,13 +65,7 @@ void HomingMoveToDestroy::Update() {
             m_direction = t.Forward();
         }
     }
-    // The step and the distance check.
-    Step(dt);
-    m_value += m_speed * dt;
-    if (m_distance > 0.0f && m_value > m_distance) {
-        m_value = 0.0f;
-        Destroy();
-    }
+    if (StepWithin(dt, m_distance, m_value)) Destroy();
 }
 
 }  // namespace VornQel

@@ -22,6 +22,18 @@ void LinearMove::Step(float deltaTime) {
     t.Position(t.Position() + m_direction * (m_speed * deltaTime));
 }
 
+bool LinearMove::StepWithin(float deltaTime, float lifeDistance, float& flown) {
+    Step(deltaTime);
+    flown += m_speed * deltaTime;
+    if (lifeDistance <= 0.0f || flown <= lifeDistance) return false;
+    flown = 0.0f;
+    return true;
+}
+
+void LinearMove::EndBoundObject(bool destroy) {
+    if (QelObject* obj = QelObjectStub::GetObject<QelObject>(&GetObject())) obj->Destroy(destroy);
+}
+
 void LinearMove::Update() { Step(engine::Clock::DeltaTime()); }
 
 void LinearMoveToDestroy::Move(float speed, const engine::Vector3& direction, float lifeDistance,
@@ -32,20 +44,10 @@ void LinearMoveToDestroy::Move(float speed, const engine::Vector3& direction, fl
     m_value = 0.0f;
 }
 
-void LinearMoveToDestroy::Destroy() {
-    if (QelObject* obj = QelObjectStub::GetObject<QelObject>(&GetObject())) obj->Destroy(m_destroy);
-}
+void LinearMoveToDestroy::Destroy() { EndBoundObject(m_destroy); }
 
 void LinearMoveToDestroy::Update() {
-    const float dt = engine::Clock::DeltaTime();
-    // The step and the distance flown.
-    Step(dt);
-    m_value += m_speed * dt;
-    // Past the life distance the flight ends.
-    if (m_distance > 0.0f && m_value > m_distance) {
-        m_value = 0.0f;
-        Destroy();
-    }
+    if (StepWithin(engine::Clock::DeltaTime(), m_distance, m_value)) Destroy();
 }
 
 }  // namespace VornQel

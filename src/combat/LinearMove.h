@@ -22,6 +22,11 @@ protected:
     void Update() override;
     // The step of this frame, in world space.
     void Step(float deltaTime);
+    // The step and the distance flown; true when the flight passed a life distance above 0, the count
+    // then starting again.
+    bool StepWithin(float deltaTime, float lifeDistance, float& flown);
+    // The battle object bound to the mover's object ends: destroyed with the flag set, else pooled.
+    void EndBoundObject(bool destroy);
 };
 
 class LinearMoveToDestroy : public LinearMove {

@@ -11,6 +11,7 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/BulletTriggerScript.h"
 #include "combat/LinearMove.h"
+#include "combat/PiercingShot.h"
 #include "combat/WeaponBulletPool.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -314,6 +315,39 @@ float Weapon::NextSpreadTurn() {
             std::min(m_fBulletDevitionAngle + attribute.deviationDeltaAngle, attribute.deviationMaxAngle);
     if (m_iBulletCombo < attribute.deviationStart) return 0.0f;
     return m_iBulletCombo % 2 == 1 ? -m_fBulletDevitionAngle : m_fBulletDevitionAngle;
+}
+
+float Weapon::PierceThrough(const std::vector<engine::RaycastHit>& hits, float length,
+                            const PierceRule& rule) {
+    const ShotMasks masks = MasksByOwner();
+    const engine::Vector3 ownerAt = OwnerPosition();
+    int pierced = 0;
+    for (const engine::RaycastHit& h : hits) {
+        const float d = (h.point - ownerAt).Magnitude();
+        bool hitTarget = false;
+        if (OnLayers(h, masks.damageable)) {
+            QelActiveObject* target = TargetOf(h);
+            if (!target || !target->Alive()) {
+                EmitBullet(length);
+                continue;
+            }
+            std::shared_ptr<HitInfo> hit = NewHitInfo();
+            if (PiercingShot::Weaken(*hit, pierced)) {
+                hit->hitPoint = h.point;
+                hit->repelTime = 0.25f;
+                hit->repelDistance = rule.repel(d);
+                hit->repelDirection = OwnerForward();
+                hit->source = owner();
+                for (int i = 0; i < rule.hitsPerTarget; ++i) target->OnHit(hit);
+                hitTarget = true;
+            }
+            pierced += 1;
+        }
+        PlayHitEffect(h.point, hitTarget ? 1.0f : rule.missEffectLife, hitTarget);
+        // Never a negative length right at the wall.
+        if (PiercingShot::IsWall(h)) return std::max(0.0f, d - rule.wallMargin);
+    }
+    return length;
 }
 
 void Weapon::StrikeFirstTarget(const std::vector<engine::RaycastHit>& hits, const engine::Vector3& nearTo,

@@ -3,6 +3,7 @@
 // stats at the owner's weapon level, the magazine, fire and reload timers, bursts and spread, and a pool
 // of bullets made when the weapon is built; each shot is a ray test with a tracer or a launched bullet.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +195,19 @@ protected:
     // `distance` becomes the tracer's flight, from the owner to where the shot struck.
     void StrikeFirstTarget(const std::vector<engine::RaycastHit>& hits, const engine::Vector3& nearTo,
                            const ShotMasks& masks, float missEffectLife, float& distance);
+    // What a piercing shot does its own way: the push at a target's distance from the owner, the hits
+    // each target takes, the life of the effect where nothing was hit, and how far short of a wall the
+    // ray ends.
+    struct PierceRule {
+        std::function<SharedSection<float>(float distance)> repel;
+        int hitsPerTarget = 1;
+        float missEffectLife = 1.0f;
+        float wallMargin = 0.0f;
+    };
+    // A piercing shot along its ray hits (nearest first): every living target on a damageable layer is
+    // hit, weaker for each one passed, until the first wall; a dead target emits the tracer at the
+    // length so far. The length the ray reached.
+    float PierceThrough(const std::vector<engine::RaycastHit>& hits, float length, const PierceRule& rule);
     // A fresh copy of the owner's hit record (an empty one without owner).
     std::shared_ptr<HitInfo> NewHitInfo() const;
     // The range scaled on both bounds by (reach - distance) / reach, held within 0..1.

@@ -66,41 +66,17 @@ void WeaponLaser::ShootBullet() {
         OwnerRotation() * engine::Quaternion::Euler(0.0f, m_fBulletDevitionAngle, 0.0f);
     if (engine::SceneObject* aim = m_bulletTransCopy.Get()) aim->GetTransform().Rotation(aimRotation);
     m_bulletRotation = aimRotation;
-    const ShotMasks masks = MasksByOwner();
-    const engine::Vector3 ownerAt = OwnerPosition();
     const std::vector<engine::RaycastHit> hits = PiercingShot::HitsNearToFar(
-        BonePointPosition(), aimRotation * engine::Vector3::Forward(), length, masks.ray);
-    int pierced = 0;
-    for (const engine::RaycastHit& h : hits) {
-        const float d = (h.point - ownerAt).Magnitude();
-        bool hitTarget = false;
-        if (OnLayers(h, masks.damageable)) {
-            QelActiveObject* target = TargetOf(h);
-            if (!target || !target->Alive()) {
-                EmitBullet(length);
-                continue;
-            }
-            std::shared_ptr<HitInfo> hit = NewHitInfo();
-            if (PiercingShot::Weaken(*hit, pierced)) {
-                hit->hitPoint = h.point;
-                hit->repelTime = 0.25f;
-                // The full push along the whole beam.
-                hit->repelDistance = MakeSection(attribute.repelDis ? attribute.repelDis->left : 0.0f,
-                                                 attribute.repelDis ? attribute.repelDis->right : 0.0f);
-                hit->repelDirection = OwnerForward();
-                hit->source = holder;
-                target->OnHit(hit);
-                hitTarget = true;
-            }
-            pierced += 1;
-        }
-        PlayHitEffect(h.point, hitTarget ? 1.0f : 0.1f, hitTarget);
-        // The beam ends a unit short of the wall (never a negative length right at it).
-        if (PiercingShot::IsWall(h)) {
-            length = std::max(0.0f, d - 1.0f);
-            break;
-        }
-    }
+        BonePointPosition(), aimRotation * engine::Vector3::Forward(), length, MasksByOwner().ray);
+    PierceRule rule;
+    // The full push along the whole beam.
+    const SharedSection<float> push = MakeSection(attribute.repelDis ? attribute.repelDis->left : 0.0f,
+                                                  attribute.repelDis ? attribute.repelDis->right : 0.0f);
+    rule.repel = [push](float) { return push; };
+    rule.missEffectLife = 0.1f;
+    // The beam ends a unit short of the wall.
+    rule.wallMargin = 1.0f;
+    length = PierceThrough(hits, length, rule);
     EmitBullet(length);
 }
 

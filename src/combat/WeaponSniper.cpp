@@ -27,41 +27,13 @@ void WeaponSniper::ShootBullet() {
     float length = holder ? holder->shootRange : attribute.attackRange;
     // No spread.
     m_bulletRotation = OwnerRotation();
-    // Every collider on the ray, nearest collider first.
-    const ShotMasks masks = MasksByOwner();
-    const engine::Vector3 ownerAt = OwnerPosition();
+    // Every collider on the ray, nearest collider first, through the characters up to the first wall.
     const std::vector<engine::RaycastHit> hits =
-        PiercingShot::HitsNearToFar(BonePointPosition(), OwnerForward(), length, masks.ray);
-    // Through the characters, up to the first wall.
-    int pierced = 0;
-    for (const engine::RaycastHit& h : hits) {
-        const float d = (h.point - ownerAt).Magnitude();
-        bool hitTarget = false;
-        if (OnLayers(h, masks.damageable)) {
-            QelActiveObject* target = TargetOf(h);
-            if (!target || !target->Alive()) {
-                EmitBullet(length);
-                continue;
-            }
-            std::shared_ptr<HitInfo> hit = NewHitInfo();
-            if (PiercingShot::Weaken(*hit, pierced)) {
-                hit->hitPoint = h.point;
-                hit->repelTime = 0.25f;
-                hit->repelDistance = FadeRepel(attribute.repelDis, length, d);
-                hit->repelDirection = OwnerForward();
-                hit->source = holder;
-                for (int i = 0; i < HitsPerTarget(); ++i) target->OnHit(hit);
-                hitTarget = true;
-            }
-            pierced += 1;
-        }
-        PlayHitEffect(h.point, 1.0f, hitTarget);
-        // Walls stop the bullet, characters do not.
-        if (PiercingShot::IsWall(h)) {
-            length = d;
-            break;
-        }
-    }
+        PiercingShot::HitsNearToFar(BonePointPosition(), OwnerForward(), length, MasksByOwner().ray);
+    PierceRule rule;
+    rule.repel = [this, length](float d) { return FadeRepel(attribute.repelDis, length, d); };
+    rule.hitsPerTarget = HitsPerTarget();
+    length = PierceThrough(hits, length, rule);
     EmitBullet(length);
 }
 

@@ -157,35 +157,37 @@ int ProtocolTeamLoadEquipmentInfo::GetResponse(const std::string& text) {
     });
 }
 
-// ---- Weapon and skill level-ups ----
+// ---- Paid steps on one hero: weapon and skill level-ups, buying ----
 
-std::string ProtocolTeamLevelUpWeapon::GetRequest() {
+std::string ProtocolTeamPaidHero::GetRequest() {
     _index = State().selectHeroIndex();
     useCrystal = State().protocoUseCrystal();
     return Body({{"currHeroInBagList", _index}, {"useCrystal", useCrystal}});
 }
 
-int ProtocolTeamLevelUpWeapon::GetResponse(const std::string& text) {
-    return ReadReply(text, "ProtocolTeamLevelUpWeapon", Paid::Yes, false, [this](const json& reply) {
+int ProtocolTeamPaidHero::ReadHeroReply(const std::string& text, const char* name,
+                                        const std::function<void(const json&, PlayerData&)>& read) {
+    return ReadReply(text, name, Paid::Yes, false, [this, &read](const json& reply) {
         PlayerData& hero = Hero(_index);
-        ReadWeapon(reply, hero, true);
+        read(reply, hero);
         hero.combat = ReadNumber(reply, "power");
         ReadPlayerCurrencies(reply, false);
     });
 }
 
-std::string ProtocolTeamLevelUpSkill::GetRequest() {
-    _index = State().selectHeroIndex();
-    useCrystal = State().protocoUseCrystal();
-    return Body({{"currHeroInBagList", _index}, {"useCrystal", useCrystal}});
+int ProtocolTeamLevelUpWeapon::GetResponse(const std::string& text) {
+    return ReadHeroReply(text, "ProtocolTeamLevelUpWeapon",
+                         [](const json& reply, PlayerData& hero) { ReadWeapon(reply, hero, true); });
 }
 
 int ProtocolTeamLevelUpSkill::GetResponse(const std::string& text) {
-    return ReadReply(text, "ProtocolTeamLevelUpSkill", Paid::Yes, false, [this](const json& reply) {
-        PlayerData& hero = Hero(_index);
-        ReadSkill(reply, hero);
-        hero.combat = ReadNumber(reply, "power");
-        ReadPlayerCurrencies(reply, false);
+    return ReadHeroReply(text, "ProtocolTeamLevelUpSkill",
+                         [](const json& reply, PlayerData& hero) { ReadSkill(reply, hero); });
+}
+
+int ProtocolTeamBuyHero::GetResponse(const std::string& text) {
+    return ReadHeroReply(text, "ProtocolTeamBuyHero", [](const json& reply, PlayerData& hero) {
+        hero.state = static_cast<Defined::ItemState>(ReadInt(reply, "state"));
     });
 }
 
@@ -285,21 +287,6 @@ int ProtocolTeamUseEquipment::GetResponse(const std::string& text) {
 }
 
 // ---- Heroes and sites ----
-
-std::string ProtocolTeamBuyHero::GetRequest() {
-    _index = State().selectHeroIndex();
-    useCrystal = State().protocoUseCrystal();
-    return Body({{"currHeroInBagList", _index}, {"useCrystal", useCrystal}});
-}
-
-int ProtocolTeamBuyHero::GetResponse(const std::string& text) {
-    return ReadReply(text, "ProtocolTeamBuyHero", Paid::Yes, false, [this](const json& reply) {
-        PlayerData& hero = Hero(_index);
-        hero.state = static_cast<Defined::ItemState>(ReadInt(reply, "state"));
-        hero.combat = ReadNumber(reply, "power");
-        ReadPlayerCurrencies(reply, false);
-    });
-}
 
 std::string ProtocolTeamEquipHero::GetRequest() {
     _index = State().selectHeroIndex();

@@ -4,11 +4,28 @@
 // Each copies the staged selections into its own fields when it builds the body (every value as decimal
 // text), so its reply is applied to what was selected then. The paid ones read the shortage keys before
 // the code. An unreadable reply is logged and gives -1, keeping what was written before.
+#include <functional>
 #include <string>
 
 #include "net/Protocol.h"
 
 namespace VornQel {
+
+class PlayerData;
+
+// A paid step on one hero of the bag: the staged hero and whether crystals pay; its reply gives the
+// hero's new values, its power and the player's currencies.
+class ProtocolTeamPaidHero : public Protocol {
+public:
+    explicit ProtocolTeamPaidHero(int index = -1) : _index(index) {}
+    int _index;
+    int useCrystal = 0;
+    std::string GetRequest() override;
+
+protected:
+    int ReadHeroReply(const std::string& text, const char* name,
+                      const std::function<void(const nlohmann::json&, PlayerData&)>& read);
+};
 
 class ProtocolTeamLoadEquipmentInfo : public Protocol {
 public:
@@ -17,19 +34,13 @@ public:
     int GetResponse(const std::string& text) override;
 };
 
-class ProtocolTeamLevelUpWeapon : public Protocol {
+class ProtocolTeamLevelUpWeapon : public ProtocolTeamPaidHero {
 public:
-    int _index = -1;
-    int useCrystal = 0;
-    std::string GetRequest() override;
     int GetResponse(const std::string& text) override;
 };
 
-class ProtocolTeamLevelUpSkill : public Protocol {
+class ProtocolTeamLevelUpSkill : public ProtocolTeamPaidHero {
 public:
-    int _index = -1;
-    int useCrystal = 0;
-    std::string GetRequest() override;
     int GetResponse(const std::string& text) override;
 };
 
@@ -52,11 +63,9 @@ public:
     int GetResponse(const std::string& text) override;
 };
 
-class ProtocolTeamBuyHero : public Protocol {
+class ProtocolTeamBuyHero : public ProtocolTeamPaidHero {
 public:
-    int _index = 0;
-    int useCrystal = 0;
-    std::string GetRequest() override;
+    ProtocolTeamBuyHero() : ProtocolTeamPaidHero(0) {}
     int GetResponse(const std::string& text) override;
 };
 

@@ -12,9 +12,9 @@
 #include "engine/ui/PlayTween.h"
 #include "engine/ui/ScrollView.h"
 #include "sound/BAudioManager.h"
-#include "team/TeamRequest.h"
-#include "team/TeamTexts.h"
 #include "ui/SceneManager.h"
+#include "ui/TeamRequest.h"
+#include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
 
@@ -125,7 +125,7 @@ void UINewTeamManager::BlindStandbyPlayerInfoPartFunction() {
 void UINewTeamManager::InitStandbyPlayerInfo() {
     DataSave& save = DataCenter::Save();
     UtilUIStandbyPlayersInfo* roster = m_scriptUIStandbyPlayersInfo.Get();
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     const std::shared_ptr<PlayerData>& leader = save.GetTeamSiteData(0).playerData;
     if (leader) {
         if (roster) roster->Init(save.GetHeroList(), save.GetTeamData(), leader->heroIndex);
@@ -137,16 +137,19 @@ void UINewTeamManager::InitStandbyPlayerInfo() {
     const std::vector<std::shared_ptr<PlayerData>> heroes = save.GetHeroList();
     const int first = heroes.empty() || !heroes.front() ? -1 : heroes.front()->heroIndex;
     if (roster) roster->Init(heroes, save.GetTeamData(), first);
-    if (detail) detail->UpdateDetailUIInfo({std::vector<std::string>(12), nullptr, nullptr});
+    if (detail) detail->UpdateDetailUIInfo("", "", "", "", "", "", "", "", "", "", "", "", nullptr, nullptr);
     engine::Log::Warning("###### Team Leader is Null");
 }
 
 void UINewTeamManager::InitTeamPlayerDetailInfo() {
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     if (!detail) return;
-    detail->Init({[this](int kind) { OnEquipmentChanged_Delegate(kind); },
-                  [this] { HandleTeamPlayerDetailInfoStateChangeBtnClickEvent(); },
-                  [this](Defined::EQUIP_TYPE type) { HandleExTitleStateChangeEvent(type); }});
+    detail->Init(
+        [this](UtilUITeamPlayerDetailInfo::EquipmentChangedType kind) {
+            OnEquipmentChanged_Delegate(static_cast<int>(kind));
+        },
+        [this] { HandleTeamPlayerDetailInfoStateChangeBtnClickEvent(); },
+        [this](Defined::EQUIP_TYPE type) { HandleExTitleStateChangeEvent(type); });
 }
 
 void UINewTeamManager::StartTutorialPhase() {
@@ -247,29 +250,23 @@ void UINewTeamManager::UpdatePropertyInfoPart(const std::string& name) {
 }
 
 void UINewTeamManager::FillStats(int heroIndex) {
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     DataConf& conf = DataCenter::Conf();
     std::shared_ptr<PlayerData> hero = DataCenter::Save().GetPlayerData(heroIndex);
     auto record = conf.GetHeroDataByIndex(heroIndex);
     if (!detail || !hero || !record) return;
-    TeamPlayerDetailPanel::Summary summary;
-    summary.texts = {record->name,
-                     record->iconFileName,
-                     std::to_string(hero->Hp()),
-                     std::to_string(static_cast<int>(std::ceil(hero->Damage()))),
-                     TeamText::General(hero->Defense() * 100.0f) + "%",
-                     std::to_string(hero->CritRate()) + "%",
-                     TeamText::OneDecimal(hero->Speed()),
-                     std::to_string(hero->Hit()) + "%",
-                     std::to_string(hero->Dodge()) + "%",
-                     std::to_string(hero->combat),
-                     record->description,
-                     record->profession};
+    std::shared_ptr<const engine::Texture> weaponTexture, skillTexture;
     if (auto weapon = conf.GetWeaponDataByType(record->weaponType))
-        summary.weaponTexture = UIUtil::GetEquipTextureMaterial(weapon->iconFileName);
+        weaponTexture = UtilUITeamPlayerDetailInfo::EquipTexture(weapon->iconFileName);
     if (auto skill = conf.GetHeroSkillInfo(record->characterType, hero->skillLevel, hero->skillStar))
-        summary.skillTexture = UIUtil::GetEquipTextureMaterial(skill->fileName);
-    detail->UpdateDetailUIInfo(summary);
+        skillTexture = UtilUITeamPlayerDetailInfo::EquipTexture(skill->fileName);
+    detail->UpdateDetailUIInfo(record->name, record->iconFileName, std::to_string(hero->Hp()),
+                               std::to_string(static_cast<int>(std::ceil(hero->Damage()))),
+                               TeamText::General(hero->Defense() * 100.0f) + "%",
+                               std::to_string(hero->CritRate()) + "%", TeamText::OneDecimal(hero->Speed()),
+                               std::to_string(hero->Hit()) + "%", std::to_string(hero->Dodge()) + "%",
+                               std::to_string(hero->combat), record->description, record->profession,
+                               weaponTexture, skillTexture);
 }
 
 void UINewTeamManager::ShowMarksFor(int heroIndex) {
@@ -284,9 +281,10 @@ void UINewTeamManager::ShowMarksFor(int heroIndex) {
 void UINewTeamManager::UpdateAllEquipsmentCanUpgradeTips(const PlayerData& hero) {
     if (!hero.upgradeData) return;
     const UpgradeData& data = *hero.upgradeData;
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     bool any = data.weaponCanUpgrade || data.weaponCanBk || data.skillCanUpgrade || data.skillCanBk;
-    if (detail) detail->SetToggleTipsVisable(0, any);
+    UtilUITeamPlayerDetailExDataInfo* marks = detail ? detail->TPDETAILEXDATAINFOSCRIPT() : nullptr;
+    if (marks) marks->SetToggleTipsVisable(0, any);
     const std::pair<Defined::EQUIP_TYPE, const std::vector<EquipUpgradeData>*> parts[] = {
         {Defined::EQUIP_TYPE::Head, &data.helmsUpgrade},
         {Defined::EQUIP_TYPE::Body, &data.ArmorsUpgrade},
@@ -299,7 +297,7 @@ void UINewTeamManager::UpdateAllEquipsmentCanUpgradeTips(const PlayerData& hero)
                                [wornIndex](const EquipUpgradeData& e) { return e.equipIndex == wornIndex; });
         // Without the worn piece the mark stays as it was.
         if (it == list->end()) continue;
-        if (detail) detail->SetToggleTipsVisable(mark, it->canUpgrade);
+        if (marks) marks->SetToggleTipsVisable(mark, it->canUpgrade);
         any = any || it->canUpgrade;
     }
     if (EquipmentBtnUBNewTipsGO)
@@ -339,7 +337,7 @@ void UINewTeamManager::HandleTeamInfoPartToggleStateChange(int site, bool, bool)
         if (sites) sites->Select(lastSelectTeamSitenum);
         return;
     }
-    if (TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get())
+    if (UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get())
         detail->SetData(hero->heroIndex);
     DataCenter::State().selectHeroIndex(hero->heroIndex);
     DataCenter::State().selectTeamSiteIndex(site);
@@ -347,8 +345,8 @@ void UINewTeamManager::HandleTeamInfoPartToggleStateChange(int site, bool, bool)
     FillStats(hero->heroIndex);
     if (UtilUIStandbyPlayersInfo* roster = m_scriptUIStandbyPlayersInfo.Get())
         roster->SelectPlayerInTheCenterOfTheView(hero->heroIndex);
-    if (TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get())
-        detail->UpdatePageStateBtn(hero->state == Defined::ItemState::Available);
+    if (UtilUITeamPlayerDetailDataInfo* base = DetailBase())
+        base->UpdatePageStateBtn(hero->state == Defined::ItemState::Available);
     lastSelectTeamSitenum = site;
     ShowMarksFor(hero->heroIndex);
 }
@@ -362,12 +360,12 @@ void UINewTeamManager::HandletandbyPlayerItemClicked(PLAYERINFO& entry) {
         lastSelectTeamSitenum = hero->siteNum;
     }
     lsShowingArrows = GetCanEnqueueList(hero->siteNum, true);
-    if (TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get()) detail->SetData(heroIndex);
+    if (UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get()) detail->SetData(heroIndex);
     DataCenter::State().selectHeroIndex(heroIndex);
     LogSelectedHero(heroIndex);
     FillStats(heroIndex);
-    if (TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get())
-        detail->UpdatePageStateBtn(hero->state == Defined::ItemState::Available);
+    if (UtilUITeamPlayerDetailDataInfo* base = DetailBase())
+        base->UpdatePageStateBtn(hero->state == Defined::ItemState::Available);
     ShowMarksFor(heroIndex);
 }
 
@@ -428,8 +426,8 @@ void UINewTeamManager::OnTeamBuyHeroFinished(int code) {
     if (UtilUIStandbyPlayersInfo* roster = m_scriptUIStandbyPlayersInfo.Get())
         roster->UpdateBaseUI(heroIndex, false);
     std::shared_ptr<PlayerData> hero = DataCenter::Save().GetPlayerData(heroIndex);
-    if (TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get())
-        detail->UpdatePageStateBtn(hero && hero->state == Defined::ItemState::Available);
+    if (UtilUITeamPlayerDetailDataInfo* base = DetailBase())
+        base->UpdatePageStateBtn(hero && hero->state == Defined::ItemState::Available);
     UpdatePropertyInfoPart("Base");
 }
 
@@ -446,8 +444,7 @@ void UINewTeamManager::OnLoadHeroEquipmentInfoFinished(int code) {
         ShowCode(code);
         return;
     }
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
-    const int shown = detail ? detail->ShownHeroIndex() : -1;
+    const int shown = DetailHeroIndex();
     // A reply for a hero who is no longer shown changes nothing.
     if (shown != DataCenter::State().selectHeroIndex()) return;
     if (std::shared_ptr<PlayerData> hero = DataCenter::Save().GetPlayerData(shown))
@@ -455,8 +452,7 @@ void UINewTeamManager::OnLoadHeroEquipmentInfoFinished(int code) {
 }
 
 void UINewTeamManager::SetPageStateButton(const std::string& label, const std::string& sprite) {
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
-    engine::SceneObject* button = detail ? detail->pageStateBtn.Get() : nullptr;
+    engine::SceneObject* button = PageStateButton();
     if (auto* text = ChildOf(button, "Label")) {
         if (auto* l = text->GetComponent<engine::ui::Label>()) l->Text(label);
     }
@@ -473,7 +469,7 @@ void UINewTeamManager::PlayTweens(engine::SceneObject* root, bool forward) {
 }
 
 void UINewTeamManager::HandleTeamPlayerDetailInfoStateChangeBtnClickEvent() {
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     if (UITeamTeamInfoTweenPosReset* reset = resetTeamInfoTweenScript.Get()) reset->HandleBtnToCheck();
     if (nowPageType == PageType::E_TeamInfoPage) {
         PlayTweens(detail ? detail->stateChangeGO.Get() : nullptr, true);
@@ -490,7 +486,8 @@ void UINewTeamManager::HandleTeamPlayerDetailInfoStateChangeBtnClickEvent() {
         SetPageStateButton("EQUIP", "pic_decal041");
         nowPageType = PageType::E_TeamInfoPage;
     }
-    if (detail && detail->GetTipsVisable()) detail->SetTipsVisable(false);
+    if (UtilUITeamPlayerDetailDataInfo* base = DetailBase())
+        if (base->GetTipsVisable()) base->SetTipsVisable(false);
     CheckNewThingsUnlocked(true);
 }
 
@@ -503,11 +500,11 @@ void UINewTeamManager::OnTeamLoadEquipmentInfoFinished(int code) {
 }
 
 void UINewTeamManager::ShowTeamPlayerDetailInfo() {
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
     if (detail) {
         detail->UpdatExDetailUIInfo();
         detail->SetExSelectTitle(0);
-        if (std::shared_ptr<PlayerData> hero = DataCenter::Save().GetPlayerData(detail->ShownHeroIndex()))
+        if (std::shared_ptr<PlayerData> hero = DataCenter::Save().GetPlayerData(DetailHeroIndex()))
             UpdateAllEquipsmentCanUpgradeTips(*hero);
     }
     SetPageStateButton("BASE", "pic_decal040");
@@ -589,8 +586,7 @@ void UINewTeamManager::HandlePropertyInfoPartBackBtnClick() {
             if (CourseInProgress(Course::TopBarBackButton)) SetCourse(Course::TopBarBackButton, Phase::Done);
             break;
         case PageType::E_PlayerDetailInfoPage: {
-            TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
-            if (engine::SceneObject* button = detail ? detail->pageStateBtn.Get() : nullptr)
+            if (engine::SceneObject* button = PageStateButton())
                 for (engine::ui::PlayTween* trigger : button->GetComponents<engine::ui::PlayTween>())
                     trigger->Play(engine::ui::Tweener::Direction::Forward);
             SetPageStateButton("EQUIP", "pic_decal041");
@@ -607,7 +603,7 @@ void UINewTeamManager::HandlePropertyInfoPartBackBtnClick() {
             ShowPage(mTeamInfoContentGO, true);
             ShowPage(mBackgroundGO, true);
             ShowPage(mExhibitionContentGO, false);
-            if (TeamExhibitionPanel* demo = m_scriptUIExhibition.Get()) demo->Exit();
+            if (UtilUITeamExhibitionInfo* demo = m_scriptUIExhibition.Get()) demo->Exit();
             break;
     }
 }
@@ -640,21 +636,36 @@ void UINewTeamManager::HandleTeamInfoPartTeamBounsBtnClick(bool unlocked) {
 void UINewTeamManager::HandleShowTipsBtnClickedEvent() {
     ShowPage(mExhibitionContentGO, true);
     if (gExhibitionCamera) gExhibitionCamera->Enabled(true);
-    TeamPlayerDetailPanel* detail = m_scriptUITeamPlayerDetailInfo.Get();
-    if (TeamExhibitionPanel* demo = m_scriptUIExhibition.Get())
-        demo->Enter(detail ? detail->ShownHeroIndex() : -1);
+    if (UtilUITeamExhibitionInfo* demo = m_scriptUIExhibition.Get()) demo->Enter(DetailHeroIndex());
 }
 
 void UINewTeamManager::HandleHideTipsBtnClickedEvent() {
     ShowPage(mExhibitionContentGO, false);
     if (gExhibitionCamera) gExhibitionCamera->Enabled(false);
-    if (TeamExhibitionPanel* demo = m_scriptUIExhibition.Get()) demo->Exit();
+    if (UtilUITeamExhibitionInfo* demo = m_scriptUIExhibition.Get()) demo->Exit();
 }
 
 void UINewTeamManager::HandleTeamBounsToggleCopyBtnClick() {
     const auto& data = DataCenter::Save().teamAttributeSaveData;
     if (UIDialogManager* dialog = Dialog())
         dialog->ShowDriftMsgInfoUI(data ? data->teamEvolutionUnlockCondition : std::string());
+}
+
+// ---- The detail page ----
+
+int UINewTeamManager::DetailHeroIndex() const {
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    return detail && detail->playdata ? detail->playdata->heroIndex : -1;
+}
+
+UtilUITeamPlayerDetailDataInfo* UINewTeamManager::DetailBase() const {
+    UtilUITeamPlayerDetailInfo* detail = m_scriptUITeamPlayerDetailInfo.Get();
+    return detail ? detail->TPDETAILDATAINFOSCRIPT() : nullptr;
+}
+
+engine::SceneObject* UINewTeamManager::PageStateButton() const {
+    UtilUITeamPlayerDetailDataInfo* base = DetailBase();
+    return base && base->m_pageStateBtn ? &base->m_pageStateBtn->GetObject() : nullptr;
 }
 
 // ---- Tutorial ----

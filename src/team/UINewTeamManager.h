@@ -13,13 +13,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
-#include "team/TeamPlayerDetailPanel.h"
-#include "team/UtilUIStandbyPlayersInfo.h"
 #include "team/UtilUITeamBonusTalent.h"
+#include "team/UtilUITeamExhibitionInfo.h"
 #include "team/UtilUITeamFormation.h"
+#include "team/UtilUITeamPlayerDetailInfo.h"
 #include "team/UtilUITeamPlayersInfo.h"
 #include "ui/UtilUICourseInfo.h"
 #include "ui/UtilUIPropertyInfo.h"
+#include "ui/UtilUIStandbyPlayersInfo.h"
 
 namespace VornQel {
 
@@ -46,10 +47,10 @@ public:
     engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
     engine::Ref<UtilUITeamPlayersInfo> m_scriptUITeamPlayersInfo;
     engine::Ref<UtilUIStandbyPlayersInfo> m_scriptUIStandbyPlayersInfo;
-    engine::Ref<TeamPlayerDetailPanel> m_scriptUITeamPlayerDetailInfo;
+    engine::Ref<UtilUITeamPlayerDetailInfo> m_scriptUITeamPlayerDetailInfo;
     engine::Ref<UtilUITeamBonusTalent> m_scriptUITeamBonusTalent;
     engine::Ref<UtilUITeamBonusEvolve> m_scriptUITeamBonusEvolve;
-    engine::Ref<TeamExhibitionPanel> m_scriptUIExhibition;
+    engine::Ref<UtilUITeamExhibitionInfo> m_scriptUIExhibition;
     engine::Ref<UtilUICourseInfo> m_scriptUIBaseCourseInfo;
     engine::Ref<UITeamTeamInfoTweenPosReset> resetTeamInfoTweenScript;
     engine::Ref<UtilUITeamCursorInfo> cursorInfo;
@@ -92,12 +93,12 @@ public:
     UtilUIStandbyPlayersInfo* UISTANDBYPLAYERSINFOSCRIPT() const {
         return m_scriptUIStandbyPlayersInfo.Get();
     }
-    TeamPlayerDetailPanel* UITEAMPLAYERDETAILINFOSCRIPT() const {
+    UtilUITeamPlayerDetailInfo* UITEAMPLAYERDETAILINFOSCRIPT() const {
         return m_scriptUITeamPlayerDetailInfo.Get();
     }
     UtilUITeamBonusEvolve* UITEAMBONUSEVOLVESCRIPT() const { return m_scriptUITeamBonusEvolve.Get(); }
     UtilUITeamBonusTalent* UITEAMBONUSTALENTSCRIPT() const { return m_scriptUITeamBonusTalent.Get(); }
-    TeamExhibitionPanel* UITEAMEXHIBITIONSCRIPT() const { return m_scriptUIExhibition.Get(); }
+    UtilUITeamExhibitionInfo* UITEAMEXHIBITIONSCRIPT() const { return m_scriptUIExhibition.Get(); }
     UtilUICourseInfo* UIBASECOURSEINFO() const { return m_scriptUIBaseCourseInfo.Get(); }
 
     // ---- Panel callbacks ----
@@ -172,6 +173,10 @@ private:
     void StartTutorialPhase();
     void SetPageStateButton(const std::string& label, const std::string& sprite);
     void PlayTweens(engine::SceneObject* root, bool forward);
+    // The hero the detail page shows (-1 before any), its base face and its page-state button.
+    int DetailHeroIndex() const;
+    UtilUITeamPlayerDetailDataInfo* DetailBase() const;
+    engine::SceneObject* PageStateButton() const;
     void ShowPage(const engine::Ref<engine::SceneObject>& go, bool shown) {
         if (go) go->SetActive(shown);
     }

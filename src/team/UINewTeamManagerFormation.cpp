@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
-#include "team/TeamRequest.h"
 #include "team/UINewTeamManager.h"
+#include "ui/TeamRequest.h"
 #include "ui/UIDialogManager.h"
 
 namespace VornQel {

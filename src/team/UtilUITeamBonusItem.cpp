@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "team/TeamTexts.h"
+#include "ui/TeamTexts.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {

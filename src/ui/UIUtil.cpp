@@ -97,6 +97,8 @@ std::string UIUtil::GetCombinationString(Defined::RANK_TYPE rank, const std::str
     return GetCombinationString(c.r, c.g, c.b, c.a, text);
 }
 
+std::string UIUtil::GeneralFloatText(float value) { return GeneralFloat(value); }
+
 std::shared_ptr<const engine::Material> UIUtil::GetEquipTextureMaterial(const std::string& name) {
     return engine::Material::Load("EquipMaterial/" + name);
 }

@@ -87,6 +87,9 @@ public:
     // The pattern "###, ###" of amounts: a blank before the last three digits, commas between the groups
     // before them (5 -> " 5", 1234 -> "1, 234", 1234567 -> "1,234, 567"). Callers show 0 or less as "0".
     static std::string NumberPatternText(std::int64_t amount);
+    // A float in the general form of the UI texts: up to seven significant digits, no trailing zeros
+    // (12.5, 30).
+    static std::string GeneralFloatText(float value);
 
     // ---- Rank colours (a value outside WHITE..PURPLE behaves as WHITE) ----
     static engine::Color GetColorByRankType(Defined::RANK_TYPE rank);

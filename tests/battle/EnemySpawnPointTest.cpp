@@ -544,7 +544,7 @@ TEST_F(SceneRoom, ADoorPointThatClosesItsRoomInTimeArmsTheDoorAndDropsAChest) {
     ASSERT_NE(UtilUIBattleDropboxManager::Instance(), nullptr);
     EXPECT_TRUE(UtilUIBattleDropboxManager::Instance()->GetObject().ActiveSelf());
     world.Step(0.1f, 1);
-    EXPECT_EQ(UtilUIBattleDropboxManager::Instance()->m_text, "1:00");
+    EXPECT_EQ(UtilUIBattleDropboxManager::Instance()->m_text, "01:00");
     ASSERT_EQ(battle->GetComputerList().size(), 1u);
     auto* zombie = dynamic_cast<Enemy*>(battle->GetComputerList().front());
     ASSERT_NE(zombie, nullptr);

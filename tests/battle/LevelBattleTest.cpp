@@ -1,10 +1,11 @@
 // A whole battle on the shipped first level, headless: five heroes start it, the waves come in, the
 // door opens, a chest drops, the battle is won and its result sent; a weak team loses; two runs with one
 // seed agree frame by frame, also in a fresh process; battle after battle leaves nothing behind. The
-// squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys.
-#include <cstdio>
+// squad also wins the second level, against spitters, gunmen, gas-bomb throwers and cowboys, and the three
+// boss levels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "battle/ChestInfo.h"
 #include "battle/Enemy.h"
+#include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
@@ -49,6 +51,13 @@ constexpr bool kRssMeaningful = true;
 constexpr bool kRssMeaningful = true;
 #endif
 constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
+
+// A boss in the air of its leap skill.
+bool Leaping(const QelActiveObject* obj) {
+    const auto* enemy = dynamic_cast<const Enemy*>(obj);
+    const SkillRecord* skill = enemy ? enemy->CurrentSkill() : nullptr;
+    return skill && skill->type == Character::SkillType::Jump;
+}
 
 class LevelBattleTest : public ::testing::Test {
 protected:
@@ -128,7 +137,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
                                                  Enemy::EnemyType::Haoke, Enemy::EnemyType::Butcher}));
     EXPECT_TRUE(sawBoss);
     EXPECT_GE(mostAlive, 5);
-    EXPECT_EQ(battle->KillEnemiesCount(), 30);
+    EXPECT_EQ(battle->KillEnemiesCount(), 38);
     // The last main point enabled the door trigger, which opens the door.
     auto* doorTrigger = engine::SceneObject::Find("DoorTrigger")->GetComponent<TriggerEvent>();
     EXPECT_TRUE(doorTrigger->Enable());
@@ -153,7 +162,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
     EXPECT_EQ(game.Requests().front().action, "userHandler.battleWorldArea");
     EXPECT_EQ(body.value("battleResult", -1), 0);
     EXPECT_EQ(body.value("stars", -1), 3);
-    EXPECT_EQ(body.value("kills", -1), 30);
+    EXPECT_EQ(body.value("kills", -1), 38);
     EXPECT_EQ(body.value("battleMode", ""), "squad");
 
     // A hero that walks onto the chest opens it and takes its reward.
@@ -178,7 +187,8 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     // No help from outside: the heroes' automatic fire and skills against the waves, within six minutes.
     std::set<Player*> fired;
     std::set<Player*> usedSkill;
-    float highest = 0.0f;  // everyone walks on the floor: heroes and enemies meet at one height
+    float highest =
+        0.0f;  // everyone walks on the floor (but a leaping boss): heroes and enemies meet at one height
     int frames = 0;
     for (; frames < 30 * 360 && battle->GameState() == State::Game; ++frames) {
         level.Frame();
@@ -189,18 +199,17 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
             if (hero->GetSkillCDTime() > 0.0f) usedSkill.insert(hero);
         for (const std::vector<QelActiveObject*>& side : {battle->GetPlayerList(), battle->GetComputerList()})
             for (QelActiveObject* obj : side)
-                if (obj && obj->Alive() && obj->GetTransform())
+                if (obj && obj->Alive() && obj->GetTransform() && !Leaping(obj))
                     highest = std::max(highest, std::abs(obj->GetTransform()->Position().y));
     }
     EXPECT_LT(highest, 0.3f);
     ASSERT_EQ(battle->GameState(), State::DialogEnd) << frames << " frames";
     EXPECT_EQ(fired.size(), heroes.size()) << "heroes that fired their guns";
-    // With the HUD steering the squad leader, no crowd of five meets a hero on this course, so whether a skill
-    // goes off here says nothing; the automatic test itself is covered kind by kind.
-    std::printf("heroes that used their skill: %zu\n", usedSkill.size());
+    // The pack that breaks out before the squad is the crowd the heroes' automatic test waits for.
+    EXPECT_EQ(usedSkill.size(), heroes.size()) << "heroes that used their skill";
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
-    EXPECT_GE(battle->KillEnemiesCount(), 30);
+    EXPECT_GE(battle->KillEnemiesCount(), 38);
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
     battle->GameState(State::Win);
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
@@ -241,6 +250,55 @@ TEST_F(LevelBattleTest, TheSquadWinsTheSecondLevelAgainstTheRangedEnemiesOnItsOw
     EXPECT_GE(DataCenter::State().battleStars(), 1);
     // Every enemy kind found the clips it asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
+}
+
+TEST_F(LevelBattleTest, AStrongSquadBeatsTheBossesOfEachBossLevel) {
+    using T = Enemy::EnemyType;
+    struct Case {
+        int levelIndex;
+        const char* id;
+        std::set<T> bosses;
+    };
+    const Case cases[] = {
+        {2, "Level_1_03", {T::Hook, T::Haoke_Purple, T::Butcher_Purple, T::GuterTrennung}},
+        {3, "Level_1_04", {T::Blaze, T::Blaze_Purple, T::PestilenceJar, T::PestilenceJar_Purple}},
+        {4, "Level_1_05", {T::Spore_Purple, T::Spore}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(level.Start({}, kSeed, c.levelIndex));
+        EXPECT_EQ(level.LevelId(), c.id);
+        GameBattle* battle = level.Battle();
+        engine::Log::ClearCaptured();
+        level.ToGame();
+        ASSERT_TRUE(level.WalkTo({4, 0, 5}, 1.0f, 30 * 10));
+        // The squad's fire, made strong: every living enemy takes a heavy hit each second, so that a boss
+        // lasts a few seconds and plays its skills before it falls.
+        std::set<T> bosses;
+        std::set<Enemy*> seen;
+        int skillFrames = 0;
+        int frames = 0;
+        for (; frames < 30 * 120 && battle->GameState() == State::Game; ++frames) {
+            for (QelActiveObject* obj : battle->GetComputerList())
+                if (auto* e = dynamic_cast<Enemy*>(obj); e && e->Alive() && e->isBoss) {
+                    bosses.insert(e->enemyType);
+                    seen.insert(e);
+                    if (e->CurrentSkill()) ++skillFrames;
+                }
+            if (frames % 30 == 0) level.HitEnemies(2500.0f);
+            level.Frame();
+        }
+        ASSERT_EQ(battle->GameState(), State::Win) << frames << " frames";
+        EXPECT_EQ(bosses, c.bosses);
+        EXPECT_GT(skillFrames, 0) << "the bosses played their skills";
+        for (Enemy* boss : seen) EXPECT_FALSE(boss->Alive()) << Enemy::Name(boss->enemyType);
+        EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
+        // Every boss found the clips it asked for.
+        EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Info, "GetEnemyAnim"));
+        level.Leave();
+        // The shields, spikes, marks and pools of the bosses go with their battle.
+        EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {

@@ -47,8 +47,8 @@ TEST_F(DropboxCountDown, ShownAfterTheTriggerDelayCountingWholeSecondsUpAndBlink
         const char* text;
         bool blink;
     };
-    for (Case c : {Case{0.5f, "1:00", false}, Case{49.5f, "0:10", false}, Case{5.5f, "0:05", true},
-                   Case{4.0f, "0:01", true}}) {
+    for (Case c : {Case{0.5f, "01:00", false}, Case{49.5f, "00:10", false}, Case{5.5f, "00:05", true},
+                   Case{4.0f, "00:01", true}}) {
         world.Step(0.25f, static_cast<int>(c.step * 4.0f));
         EXPECT_EQ(widget->m_text, c.text) << c.step;
         EXPECT_EQ(widget->m_blink, c.blink) << c.step;

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "battle/CharacterBuilder.h"
+#include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
 #include "characters/EnemyKindTestSupport.h"
@@ -60,19 +61,19 @@ TEST_F(EnemyKindTest, EveryTypeBuildsItsClassWithTheClassesFrame) {
         {Type::GoldenGoblin, Of<EnemyGoldenGoblin>(), false, -1, 0, false, false},
         {Type::Eva, Of<EnemyEva>(), false, 0, -1, true, false},
         {Type::Shepard, Of<EnemyShepard>(), false, 0, -1, true, false},
-        {Type::Haoke, Of<EnemyHaoke>(), false, -1, 0, false, false},
-        {Type::Haoke_Purple, Of<EnemyHaoke>(), true, -1, 0, false, false},
-        {Type::Wrestler, Of<EnemyWrestler>(), false, -1, 0, false, false},
-        {Type::Hook, Of<EnemyHook>(), false, -1, 0, false, false},
-        {Type::Spore, Of<EnemySpore>(), false, -1, 0, false, false},
-        {Type::Spore_Purple, Of<EnemySpore>(), true, -1, 0, false, false},
-        {Type::GuterTrennung, Of<EnemyGuterTrennung>(), false, -1, 0, false, false},
-        {Type::Butcher, Of<EnemyButcher>(), false, -1, 0, false, false},
-        {Type::Butcher_Purple, Of<EnemyButcher>(), true, -1, 0, false, false},
-        {Type::Blaze, Of<EnemyBlaze>(), false, -1, 0, false, false},
-        {Type::Blaze_Purple, Of<EnemyBlaze>(), true, -1, 0, false, false},
-        {Type::PestilenceJar, Of<EnemyPestilenceJar>(), false, -1, 0, false, false},
-        {Type::PestilenceJar_Purple, Of<EnemyPestilenceJar>(), true, -1, 0, false, false},
+        {Type::Haoke, Of<EnemyHaoke>(), false, 2.2f, 8, false, true},
+        {Type::Haoke_Purple, Of<EnemyHaoke>(), true, 2.2f, 8, false, true},
+        {Type::Wrestler, Of<EnemyWrestler>(), false, 2, 8, false, true},
+        {Type::Hook, Of<EnemyHook>(), false, 3, 8, false, true},
+        {Type::Spore, Of<EnemySpore>(), false, 5, 15, false, true},
+        {Type::Spore_Purple, Of<EnemySpore>(), true, 5, 15, false, true},
+        {Type::GuterTrennung, Of<EnemyGuterTrennung>(), false, 3, 8, false, true},
+        {Type::Butcher, Of<EnemyButcher>(), false, 3, 8, false, true},
+        {Type::Butcher_Purple, Of<EnemyButcher>(), true, 3, 8, false, true},
+        {Type::Blaze, Of<EnemyBlaze>(), false, 6, 8, false, true},
+        {Type::Blaze_Purple, Of<EnemyBlaze>(), true, 6, 8, false, true},
+        {Type::PestilenceJar, Of<EnemyPestilenceJar>(), false, 10, 10, false, true},
+        {Type::PestilenceJar_Purple, Of<EnemyPestilenceJar>(), true, 10, 10, false, true},
     };
     ASSERT_EQ(std::size(frames), 32u);
     for (const Frame& f : frames) {
@@ -167,6 +168,45 @@ TEST_F(EnemyKindTest, TheSpecialAttackIsReadyOnceTheCountDownReachesTheCoolDown)
     Tick({cook}, 4);
     EXPECT_TRUE(cook->shootAble) << "the first check always succeeds";
     EXPECT_FLOAT_EQ(cook->m_shootAbleTimer, 0.0f) << "each check restarts the timer";
+}
+
+TEST_F(EnemyKindTest, ABossRowWithoutAMoveEndsAtOnceInsteadOfHoldingItInShoot) {
+    using S = Character::SkillType;
+    struct Case {
+        Type type;
+        S row;
+    };
+    // The spore's teleport without anybody to land on is one of them.
+    for (const Case& c :
+         {Case{Type::Butcher, S::Throw}, Case{Type::Butcher, S::Grab}, Case{Type::Blaze, S::Throw},
+          Case{Type::Blaze, S::Grab}, Case{Type::PestilenceJar, S::Jump}, Case{Type::PestilenceJar, S::Grab},
+          Case{Type::Spore, S::Grab}, Case{Type::Spore, S::Jump}}) {
+        SCOPED_TRACE(Enemy::Name(c.type) + " " + Character::Name(c.row));
+        engine::Log::ClearCaptured();
+        Enemy* boss = MakeEnemy(c.type);
+        ASSERT_NE(boss, nullptr);
+        Spawn(*boss);
+        if (auto* blaze = dynamic_cast<EnemyBlaze*>(boss)) blaze->m_fireShieldDeltaTime = 0.0f;
+        if (auto* jar = dynamic_cast<EnemyPestilenceJar*>(boss))
+            jar->m_miasmaState = EnemyPestilenceJar::MiasmaState::CD;
+        auto rows = std::make_shared<Enemy::Skills>();
+        DataConf::SkillInfo row;
+        row.type = c.row;
+        row.animReady = "Idle";
+        row.animProcess = "Idle";
+        row.animEnd = "Idle";
+        rows->list.emplace_back(row);
+        boss->skillInfos = rows;
+        boss->SwitchFSM(boss->GetAIState("Shoot"));
+        EXPECT_EQ(boss->CurrentSkill(), nullptr);
+        EXPECT_EQ(boss->m_releaseSkillState, Enemy::ReleaseSkillState::Over);
+        EXPECT_FALSE(boss->skillAttack);
+        EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "it ends at once"));
+        Tick({boss});
+        EXPECT_NE(StateOf(boss), "Shoot");
+        EXPECT_FALSE(boss->m_bRage);
+        boss->GetSceneObject()->SetActive(false);
+    }
 }
 
 }  // namespace qeltest

@@ -248,8 +248,9 @@ TEST_F(PlayerSkillTemplateTest, TheStandardSkillPlaysItsClipOnceAndGivesEverythi
 
 TEST_F(PlayerSkillTemplateTest, TheInputLockIsGivenBackExactlyWhenTheSkillTookIt) {
     // Every kind of this family that locks the sticks for its skill.
-    const CT kinds[] = {CT::Lili,   CT::Eva,    CT::Halbrecht, CT::Bourne, CT::Tanya,
-                        CT::Vasily, CT::Arnoud, CT::Wesker,    CT::Jason};
+    const CT kinds[] = {CT::Lili,   CT::Eva,    CT::Halbrecht, CT::Bourne,  CT::Tanya,
+                        CT::Vasily, CT::Arnoud, CT::Wesker,    CT::Jason,   CT::Clint,
+                        CT::Zero,   CT::XJohnX, CT::Claire,    CT::Shepard, CT::FireDragon};
     enum class During { ControlLeaves, SquadModeOn, ControlComes };
     for (CT kind : kinds)
         for (During change : {During::ControlLeaves, During::SquadModeOn, During::ControlComes}) {
@@ -259,6 +260,8 @@ TEST_F(PlayerSkillTemplateTest, TheInputLockIsGivenBackExactlyWhenTheSkillTookIt
             Player* hero = Hero(kind);
             hero->m_bCurrentController = change != During::ControlComes;
             hero->UseSkill(0);
+            // A teammate that walks to its target first gets there.
+            if (Current(hero) == "SkillFindTarget") hero->SwitchFSM(hero->GetAIState("Skill"));
             ASSERT_EQ(Current(hero), "Skill");
             EXPECT_EQ(GameBattle::s_bInputLocked, change != During::ControlComes);
             switch (change) {

@@ -81,7 +81,7 @@ TEST_F(SpawnInfoTest, DocumentOfTheSceneReplacesItsChainOfMainPoints) {
     ASSERT_EQ(Chains().size(), 1u);
     EXPECT_EQ(Chains()[0]->GetTransform().LocalPosition(), Vector3::Zero());
     const auto points = Points();
-    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(points.size(), 3u);
 
     const EnemySpawnPointMain& first = *points[0];
     EXPECT_EQ(first.Name(), "SpawnPointChain");
@@ -109,7 +109,17 @@ TEST_F(SpawnInfoTest, DocumentOfTheSceneReplacesItsChainOfMainPoints) {
     EXPECT_EQ(timed.spawnPosition->GetTransform().Position(), Vector3(6, 0, 20));
     EXPECT_EQ(timed.spawnPosition->triggerDistance, 2.0f);
 
-    const EnemySpawnPointMain& second = *points[1];
+    // The pack of the same story step: eight at once on one spot before the squad.
+    const EnemySpawnPointMain& pack = *points[1];
+    EXPECT_EQ(pack.storyPoint, 0);
+    EXPECT_EQ(pack.spawnOneTime, 8);
+    const SpawnEnemyWave& burst = pack.spawnWaves.at(0);
+    EXPECT_EQ(burst.waitSpawnTime, 20.0f);
+    EXPECT_EQ(burst.m_spawnInfos.at(0).count, 8);
+    ASSERT_TRUE(burst.spawnPosition);
+    EXPECT_EQ(burst.spawnPosition->GetTransform().Position(), Vector3(4, 0, 7.5f));
+
+    const EnemySpawnPointMain& second = *points[2];
     EXPECT_EQ(second.triggerDistance, -1.0f);
     EXPECT_EQ(second.openDoor.Get(), m_door);
     const auto& boss = second.spawnWaves.at(0).m_spawnInfos;
@@ -126,7 +136,7 @@ TEST_F(SpawnInfoTest, LoadingTwiceLeavesOneChain) {
     m_conf.LoadEnemySpawnInfo(Document());
     EXPECT_EQ(Chains().size(), 1u);
     EXPECT_FALSE(firstLoad);
-    EXPECT_EQ(Points().size(), 2u);
+    EXPECT_EQ(Points().size(), 3u);
     EXPECT_TRUE(m_untouched);
 }
 

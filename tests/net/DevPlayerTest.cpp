@@ -34,6 +34,17 @@ protected:
         player->Serve(game, chat, account);
     }
 
+    // A device's account id, from the account server.
+    std::string Account(const std::string& device) {
+        return Ask(account, "baHandler.deviceLogin", {{"deviceId", device}}).value("tid", "");
+    }
+    // A device's account and its first session: the account id and the login code.
+    std::pair<std::string, std::string> Session(const std::string& device) {
+        const std::string id = Account(device);
+        const json profile = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
+        return {id, profile.value("loginCode", "")};
+    }
+
     // Posts the body as the client's transport does and opens the reply; null when it did not open.
     json Ask(const LoopbackServer& server, const std::string& action, const json& body) {
         auto& http = engine::net::HttpClient::Instance();
@@ -119,9 +130,9 @@ TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
     EXPECT_TRUE(Ask(game, "userHandler.loadConfigs", {{"versions", all}})["result"].empty());
 }
 
-TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
-    const json reply =
-        Ask(game, "userHandler.loadProfile", {{"userId", "dev-1"}, {"registerBa", 0}, {"loginCode", "0"}});
+TEST_F(DevPlayerTest, TheProfileHoldsTheServedHeroesTheFirstOwned) {
+    const json reply = Ask(game, "userHandler.loadProfile",
+                           {{"userId", Account("a")}, {"registerBa", 0}, {"loginCode", "0"}});
     std::vector<std::pair<std::string, Kind>> members = {
         {"/loginCode", Kind::Text},        {"/userName", Kind::String},
         {"/lesson", Kind::TextInt},        {"/money", Kind::Int},
@@ -147,7 +158,9 @@ TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
             members.push_back({std::string("/heroes/0/") + use + "/" + name, Kind::Int});
     ExpectMembers(reply, members);
     EXPECT_EQ(reply["teamSites"].size(), 5u);
-    ASSERT_EQ(reply["heroes"].size(), 1u);
+    ASSERT_EQ(reply["heroes"].size(), 3u);
+    EXPECT_EQ(reply["heroes"][0]["state"], 2);
+    EXPECT_EQ(reply["heroes"][0]["siteNum"], 0);
     // Not "newbie": the first run is a returning player's and ends at the home screen.
     EXPECT_NE(reply["userName"], "newbie");
 
@@ -159,11 +172,14 @@ TEST_F(DevPlayerTest, TheProfileHoldsOneHeroOfTheServedTable) {
 
 TEST_F(DevPlayerTest, SessionRepliesCarryWhatTheirMessagesRead) {
     ExpectMembers(Ask(game, "userHandler.getServerTime", json::object()), {{"/serverTime", Kind::Int}});
-    ExpectMembers(Ask(game, "userHandler.createUser", {{"userId", "dev-1"}}), {{"/loginCode", Kind::Text}});
-    ExpectMembers(Ask(game, "userHandler.login", {{"userId", "dev-1"}}), {});
-    ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", "dev-1"}, {"loginCode", "0"}}),
+    const std::string id = Account("a");
+    const json created = Ask(game, "userHandler.createUser", {{"userId", id}});
+    ExpectMembers(created, {{"/loginCode", Kind::Text}});
+    const std::string code = created.value("loginCode", "");
+    ExpectMembers(Ask(game, "userHandler.login", {{"userId", id}}), {});
+    ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", code}}),
                   {{"/newAchievement", Kind::TextInt}, {"/unreadMsgs", Kind::TextInt}});
-    const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", "dev-1"}, {"loginCode", "0"}});
+    const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", id}, {"loginCode", code}});
     ExpectMembers(world, {{"/worldNodeIndex", Kind::Int},
                           {"/worldNodes/0/modeProgress", Kind::Int},
                           {"/worldNodes/0/normalProgress", Kind::Int},
@@ -181,16 +197,89 @@ TEST_F(DevPlayerTest, ADeviceKeepsItsAccountAndTheChatRoomKeepsItsLines) {
     EXPECT_EQ(Ask(account, "baHandler.deviceLogin", {{"deviceId", "abc"}})["tid"], first["tid"]);
     EXPECT_NE(Ask(account, "baHandler.deviceLogin", {{"deviceId", "xyz"}})["tid"], first["tid"]);
 
+    const auto [id, code] = Session("abc");
     Ask(chat, "messageHandler.chat",
-        {{"userId", "dev-abc"}, {"local", "english"}, {"message", "hello"}, {"loginCode", "0"}});
-    const json list = Ask(chat, "messageHandler.listChats",
-                          {{"userId", "dev-abc"}, {"local", "english"}, {"loginCode", "0"}});
+        {{"userId", id}, {"local", "english"}, {"message", "hello"}, {"loginCode", code}});
+    const json list =
+        Ask(chat, "messageHandler.listChats", {{"userId", id}, {"local", "english"}, {"loginCode", code}});
     ExpectMembers(list, {{"/messages/0/userId", Kind::Text},
                          {"/messages/0/userName", Kind::Text},
                          {"/messages/0/userInfo", Kind::Text},
                          {"/messages/0/message", Kind::Text},
                          {"/messages/0/time", Kind::Int}});
     EXPECT_EQ(list["messages"][0]["message"], "hello");
+}
+
+TEST_F(DevPlayerTest, TwoClientsChatThroughOneRoom) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    Ask(chat, "messageHandler.chat",
+        {{"userId", ann}, {"local", "english"}, {"message", "hi bob"}, {"loginCode", annCode}});
+    const json heard =
+        Ask(chat, "messageHandler.chat",
+            {{"userId", bob}, {"local", "english"}, {"message", "hi ann"}, {"loginCode", bobCode}});
+    ASSERT_EQ(heard["messages"].size(), 2u);
+    const json room = Ask(chat, "messageHandler.listChats",
+                          {{"userId", ann}, {"local", "english"}, {"loginCode", annCode}});
+    ASSERT_EQ(room["messages"].size(), 2u);
+    EXPECT_EQ(room["messages"][0]["userId"], ann);
+    EXPECT_EQ(room["messages"][1]["userId"], bob);
+    EXPECT_EQ(room["messages"][1]["message"], "hi ann");
+}
+
+TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRivals) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    const json search = Ask(game, "userHandler.searchPvpUsers", {{"userId", bob}, {"loginCode", bobCode}});
+    ASSERT_EQ(search["users"].size(), static_cast<std::size_t>(qeldev::DevPlayer::kArenaSlots));
+    EXPECT_EQ(search["users"][0]["userId"], ann);
+    EXPECT_EQ(search["users"][0]["rank"], 1);
+    EXPECT_EQ(search["users"][1]["userId"].get<std::string>().rfind("rival-", 0), 0u);
+    // Bob beats Ann: the two trade their ranks.
+    Ask(game, "userHandler.startPvp", {{"userId", bob}, {"loginCode", bobCode}, {"rank", "1"}});
+    Ask(game, "userHandler.endPvp",
+        {{"userId", bob}, {"loginCode", bobCode}, {"targetRank", 1}, {"battleResult", 0}});
+    EXPECT_EQ(player->StoredPlayer(bob)->arenaRank, 1);
+    EXPECT_EQ(player->StoredPlayer(ann)->arenaRank, 2);
+    // A rank no search offered is not won: a third player claims rank 1 from far below.
+    const auto [cid, cCode] = Session("cid");
+    Session("dan");
+    const auto [eve, eveCode] = Session("eve");
+    Ask(game, "userHandler.endPvp",
+        {{"userId", eve}, {"loginCode", eveCode}, {"targetRank", 1}, {"battleResult", 0}});
+    EXPECT_EQ(player->StoredPlayer(eve)->arenaRank, 5);
+    EXPECT_EQ(player->StoredPlayer(bob)->arenaRank, 1);
+    const json profile = Ask(game, "userHandler.loadPvpProfile", {{"userId", ann}, {"loginCode", bobCode}});
+    EXPECT_EQ(profile.value("code", ""), "0");
+    EXPECT_EQ(profile["heroes"].size(), 1u);
+}
+
+TEST_F(DevPlayerTest, ASecondSessionOfAnAccountEndsTheFirst) {
+    const auto [id, first] = Session("ann");
+    const json second = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
+    ASSERT_NE(second.value("loginCode", ""), first);
+    const json stale = Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", first}});
+    EXPECT_EQ(stale.value("code", ""), "kickedOff");
+    EXPECT_EQ(Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", second["loginCode"]}})
+                  .value("code", ""),
+              "0");
+    // An id the account server never issued has no player.
+    EXPECT_EQ(
+        Ask(game, "userHandler.loadProfile", {{"userId", "dev-999"}, {"loginCode", "0"}}).value("code", ""),
+        "noUser");
+    EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", "dev-999"}}).value("code", ""), "noUser");
+}
+
+TEST_F(DevPlayerTest, ANameTakenByAnotherPlayerIsRefused) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    const json name = {{"userName", "Ada"}, {"local", "english"}, {"registerBa", 0}};
+    json request = name;
+    request.update(json{{"userId", ann}, {"loginCode", annCode}});
+    EXPECT_EQ(Ask(game, "userHandler.createUserName", request).value("code", ""), "0");
+    request.update(json{{"userId", bob}, {"loginCode", bobCode}});
+    EXPECT_EQ(Ask(game, "userHandler.createUserName", request).value("code", ""), "userNameExist");
+    EXPECT_EQ(player->StoredPlayer(bob)->userName, "Developer");
 }
 
 TEST_F(DevPlayerTest, TheVersionFileNamesTheThreeServersForThisClientsVersion) {

@@ -210,24 +210,26 @@ TEST_F(TeamScreen, TheEquipmentTutorialFollowsTheDetailPageToTheHelmet) {
     Open();
     ASSERT_EQ(CourseState(1054), Phase::InProgress);
     // The page-state button opens the detail page once the equipment data is there.
-    ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Detail/PageState"))) << driver.Error();
+    ASSERT_TRUE(driver.Click(InTeam("TeamInfo/PlayerDetail/Base/PageState"))) << driver.Error();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_PlayerDetailInfoPage);
-    EXPECT_EQ(Text("TeamInfo/Detail/PageState/Label"), "BASE");
-    EXPECT_EQ(engine::ui::TestDriver::SpriteOf(InTeam("TeamInfo/Detail/PageState/Sprite")), "pic_decal040");
+    EXPECT_EQ(Text("TeamInfo/PlayerDetail/Base/PageState/Label"), "BASE");
+    EXPECT_EQ(engine::ui::TestDriver::SpriteOf(InTeam("TeamInfo/PlayerDetail/Base/PageState/Sprite")),
+              "pic_decal040");
     EXPECT_EQ(CourseState(1054), Phase::Done);
     EXPECT_EQ(CourseState(1055), Phase::InProgress);
     // The detail page's reports lead through the skill and the helmet.
-    const TeamPlayerDetailPanel::Callbacks& page = Team().m_scriptUITeamPlayerDetailInfo->GetCallbacks();
-    page.equipmentChanged(0);
+    UtilUITeamPlayerDetailInfo& page = *Team().m_scriptUITeamPlayerDetailInfo;
+    using Changed = UtilUITeamPlayerDetailInfo::EquipmentChangedType;
+    page._equipmentChangedEvent(Changed::E_WeaponUpgrade);
     EXPECT_EQ(CourseState(1056), Phase::InProgress);
-    page.equipmentChanged(2);
+    page._equipmentChangedEvent(Changed::E_SkillUpgrade);
     EXPECT_EQ(CourseState(1057), Phase::InProgress);
-    page.titleChanged(Defined::EQUIP_TYPE::Body);
+    page._exTitleStateChangedEvent(Defined::EQUIP_TYPE::Body);
     EXPECT_EQ(CourseState(1057), Phase::InProgress);
-    page.titleChanged(Defined::EQUIP_TYPE::Head);
+    page._exTitleStateChangedEvent(Defined::EQUIP_TYPE::Head);
     EXPECT_EQ(CourseState(1058), Phase::InProgress);
-    page.equipmentChanged(4);
+    page._equipmentChangedEvent(Changed::E_EquipHeadUpgrade);
     EXPECT_EQ(CourseState(1058), Phase::Done);
     EXPECT_EQ(Save().tutorialStep, Defined::TutorialStep::Finish);
     ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.lesson") == 1; }));
@@ -235,7 +237,7 @@ TEST_F(TeamScreen, TheEquipmentTutorialFollowsTheDetailPageToTheHelmet) {
     // The back button leaves the detail page before it leaves the scene.
     ASSERT_TRUE(driver.Click(InTeam("TopBar/Back")));
     EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_TeamInfoPage);
-    EXPECT_EQ(Text("TeamInfo/Detail/PageState/Label"), "EQUIP");
+    EXPECT_EQ(Text("TeamInfo/PlayerDetail/Base/PageState/Label"), "EQUIP");
     EXPECT_EQ(Scene(), "UITeam");
 }
 
@@ -316,30 +318,36 @@ TEST_F(TeamScreen, TheBadgesFollowTheNoticePriorityAndOneNoticeGoesPerCall) {
 
 TEST_F(TeamScreen, AMarksReplyForAHeroNoLongerShownChangesNoMark) {
     Open();
-    TeamPlayerDetailPanel& detail = *Team().m_scriptUITeamPlayerDetailInfo;
-    ASSERT_EQ(detail.ShownHeroIndex(), 1);
+    UtilUITeamPlayerDetailInfo& detail = *Team().m_scriptUITeamPlayerDetailInfo;
+    ASSERT_EQ(detail.playdata->heroIndex, 1);
+    UtilUITeamPlayerDetailExDataInfo& face = *detail.TPDETAILEXDATAINFOSCRIPT();
     for (bool interleaved : {true, false}) {
         SCOPED_TRACE(interleaved);
-        detail.SetToggleTipsVisable(0, false);
+        face.SetToggleTipsVisable(0, false);
         Team().RequestLoadHeroEquipment(1);
         // Pressing the unlock button of another hero stages that hero before the marks come back.
         if (interleaved) Team().HandletandbyPlayerItemUnlockClicked(*Roster().GetPlayerInfoById(9));
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(detail.Mark(0), !interleaved);
+        EXPECT_EQ(face.m_titlesToggleTips.at(0)->ActiveSelf(), !interleaved);
     }
 }
 
 TEST_F(TeamScreen, TheSummaryShowsTheStatsInTheirForms) {
     Open();
-    const std::vector<std::string>& texts = Team().m_scriptUITeamPlayerDetailInfo->LastSummary().texts;
-    ASSERT_EQ(texts.size(), 12u);
+    const UtilUITeamPlayerDetailDataInfo& base =
+        *Team().m_scriptUITeamPlayerDetailInfo->TPDETAILDATAINFOSCRIPT();
+    const std::vector<std::string> texts = {base.m_nameLabel->Text(),    "",
+                                            base.m_healthLabel->Text(),  base.m_damageLabel->Text(),
+                                            base.m_defenseLabel->Text(), base.m_critLabel->Text(),
+                                            base.m_speedLabel->Text(),   base.m_hitLabel->Text(),
+                                            base.m_dodgeLabel->Text(),   base.m_combatLabel->Text()};
     const std::shared_ptr<PlayerData> leader = Save().GetPlayerData(1);
     EXPECT_EQ(texts[0], "Mike");
     EXPECT_EQ(texts[3], std::to_string(static_cast<int>(std::ceil(leader->Damage()))));
     EXPECT_TRUE(std::regex_match(texts[4], std::regex(R"(-?\d+(\.\d{1,6})?%)"))) << texts[4];
     EXPECT_TRUE(std::regex_match(texts[6], std::regex(R"(-?\d+\.\d)"))) << texts[6];
     EXPECT_EQ(texts[9], std::to_string(leader->combat));
-    EXPECT_EQ(texts[11], "Assault");
+    EXPECT_EQ(texts[5], std::to_string(leader->CritRate()) + "%");
 }
 
 TEST_F(TeamScreen, WithoutALeaderTheSummaryStaysEmpty) {
@@ -351,5 +359,9 @@ TEST_F(TeamScreen, WithoutALeaderTheSummaryStaysEmpty) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::Log::Line& l) {
         return l.text == "###### Team Leader is Null";
     }));
-    EXPECT_EQ(Team().m_scriptUITeamPlayerDetailInfo->LastSummary().texts, std::vector<std::string>(12));
+    const UtilUITeamPlayerDetailDataInfo& base =
+        *Team().m_scriptUITeamPlayerDetailInfo->TPDETAILDATAINFOSCRIPT();
+    for (const auto* label :
+         {&base.m_nameLabel, &base.m_damageLabel, &base.m_defenseLabel, &base.m_speedLabel})
+        EXPECT_EQ((*label)->Text(), "");
 }

@@ -10,7 +10,7 @@
 #include "engine/testing/World.h"
 #include "fixtures/TestSupport.h"
 #include "ui/UITeamModelManager.h"
-#include "team/UtilUIStandbyPlayersInfo.h"
+#include "ui/UtilUIStandbyPlayersInfo.h"
 
 using namespace VornQel;
 using Type = Player::CharacterType;

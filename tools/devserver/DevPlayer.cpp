@@ -1,20 +1,25 @@
 #include "devserver/DevPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <pugixml.hpp>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "fixtures/ServerTableSet.h"
+#include "net/HttpRequestHandle.h"
 
 namespace qeldev {
 
 using nlohmann::json;
+using qeltest::LoopbackPlayer;
 
 namespace {
 
 json Ok() { return {{"code", "0"}}; }
+json Code(const char* code) { return {{"code", code}}; }
 
 std::string Text(const json& request, const char* name) {
     auto it = request.find(name);
@@ -28,10 +33,51 @@ std::int64_t Now() {
         .count();
 }
 
+bool IsArena(std::string_view action) {
+    static const std::set<std::string_view> s_arena = {
+        "userHandler.searchPvpUsers", "userHandler.loadPvpProfile", "userHandler.startPvp",
+        "userHandler.listRanks",      "userHandler.listTops",       "userHandler.initPvp",
+        "userHandler.uploadPvp",      "userHandler.getPvpData",     "userHandler.getPvpInfo",
+        "userHandler.endPvp"};
+    return s_arena.contains(action);
+}
+
+bool IsChat(std::string_view action) {
+    return action == "messageHandler.chat" || action == "messageHandler.listChats";
+}
+
+// The arena's figures of a stored player.
+LoopbackPlayer::Opponent AsOpponent(const std::string& userId, const LoopbackPlayer::State& s) {
+    LoopbackPlayer::Opponent o;
+    o.userId = userId;
+    o.name = s.userName;
+    o.rank = s.arenaRank;
+    o.teamLevel = s.teamLevel;
+    o.teamExp = s.teamExp;
+    for (const LoopbackPlayer::Hero& hero : s.heroes) {
+        if (hero.siteNum < 0 || hero.state != 2) continue;
+        if (hero.siteNum == 0) o.leaderIndex = hero.heroIndex;
+        o.power += hero.power;
+        o.heroes.push_back(hero);
+    }
+    for (const LoopbackPlayer::Attribute& a : s.talents)
+        if (a.level > 0) o.talents.emplace_back(a.index, a.level);
+    for (const LoopbackPlayer::Attribute& a : s.evolutions)
+        if (a.level > 0) o.evolutions.emplace_back(a.index, a.level);
+    return o;
+}
+
+LoopbackPlayer::RankRow AsRow(const LoopbackPlayer::Opponent& o, int pvpWin) {
+    // The board's rewards fall with the rank.
+    const int share = std::max(0, 21 - o.rank);
+    return {o.userId,   o.name, o.rank,      o.leaderIndex, o.teamLevel,
+            10 * share, share,  100 * share, 10 * pvpWin};
+}
+
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> ReadPlayTables(std::string& error) {
-    std::vector<std::pair<std::string, std::string>> tables;
+Tables ReadPlayTables(std::string& error) {
+    Tables tables;
     for (const qeltest::ServerTableFixture& table : qeltest::ServerTableSet()) {
         // The same file names as the fixture set, in the server's own folder.
         const std::string path = std::string(QEL_DEVSERVER_TABLE_DIR) + "/" +
@@ -48,58 +94,88 @@ std::vector<std::pair<std::string, std::string>> ReadPlayTables(std::string& err
     return tables;
 }
 
-DevPlayer::DevPlayer(std::vector<std::pair<std::string, std::string>> tables)
-    : m_tables(std::move(tables)), m_heroIndex(1) {
-    for (const auto& [name, content] : m_tables) {
-        if (name != "heroesConfig") continue;
-        pugi::xml_document doc;
-        if (doc.load_string(content.c_str()))
-            if (const pugi::xml_node hero = doc.first_element_by_path("Heroes/Hero"))
-                m_heroIndex = hero.attribute("index").as_int(1);
-    }
+std::string AssetDir() { return QEL_DEVSERVER_ASSET_DIR; }
+
+namespace {
+
+std::unique_ptr<DevStore> MemoryStore() {
+    std::string error;
+    auto store = DevStore::Open(DevStore::kMemory, error);
+    if (!store) throw std::runtime_error(error);
+    return store;
+}
+
+}  // namespace
+
+DevPlayer::DevPlayer(Tables tables) : DevPlayer(std::move(tables), MemoryStore()) {}
+
+DevPlayer::DevPlayer(Tables tables, std::unique_ptr<DevStore> store)
+    : m_tables(std::move(tables)), m_store(std::move(store)), m_rules(PlayRules(AssetDir())) {
+    m_rules.now = [] { return Now(); };
+    m_player.SetRules(m_rules);
 }
 
 void DevPlayer::Serve(qeltest::LoopbackServer& game, qeltest::LoopbackServer& chat,
                       qeltest::LoopbackServer& account) {
-    game.On("userHandler.loadConfigs", [this](const json& r) { return LoadConfigs(r); });
-    game.On("userHandler.getServerTime", [](const json&) {
-        json reply = Ok();
-        reply["serverTime"] = Now();
-        return reply;
-    });
-    game.On("userHandler.loadProfile", [this](const json& r) { return Profile(r); });
-    game.On("userHandler.createUser", [](const json& r) {
-        json reply = Ok();
-        reply["loginCode"] = "login-" + Text(r, "userId");
-        return reply;
-    });
-    game.On("userHandler.loadWorldNodes", [this](const json&) { return WorldNodes(); });
-    game.On("userHandler.login", [](const json&) { return Ok(); });
-    game.On("userHandler.lesson", [](const json&) { return Ok(); });
-    game.On("userHandler.heartbeat", [](const json&) {
-        json reply = Ok();
-        reply["newAchievement"] = 0;
-        reply["unreadMsgs"] = 0;
-        return reply;
-    });
-    chat.On("messageHandler.listChats", [this](const json& r) { return Chat(r, false); });
-    chat.On("messageHandler.chat", [this](const json& r) { return Chat(r, true); });
-    account.On("baHandler.deviceLogin", [this](const json& r) { return DeviceLogin(r); });
+    using VornQel::HttpRequestHandle;
+    for (const HttpRequestHandle::Registration& row : HttpRequestHandle::Registry()) {
+        const std::string server = row.server;
+        qeltest::LoopbackServer& target = server == HttpRequestHandle::kChatServer      ? chat
+                                          : server == HttpRequestHandle::kAccountServer ? account
+                                                                                        : game;
+        const std::string action = row.action;
+        target.On(action, [this, action](const json& r) { return Answer(action, r); });
+    }
 }
 
-std::string DevPlayer::VersionFile(const qeltest::LoopbackServer& game, const qeltest::LoopbackServer& chat,
-                                   const qeltest::LoopbackServer& account) {
-    const std::string servers = "<ServerInfo DomainName=\"127.0.0.1\" AccountDomainNameAndPort=\"" +
-                                account.HostAndPort() + "\" ChatDomainNameAndPort=\"" + chat.HostAndPort() +
-                                "\" ReserveIP=\"127.0.0.1\" Port=\"" + std::to_string(game.Port()) + "\"/>";
-    return "<Version>\n  <AppVersion Value=\"1.11\"/>\n  <Server>" + servers + "</Server>\n  <TestServer>" +
-           servers +
-           "</TestServer>\n  <OtherInformation><NoticeInfo Content=\"Welcome to the development server.\"/>"
-           "</OtherInformation>\n</Version>\n";
+json DevPlayer::Answer(std::string_view action, const json& request) {
+    const json r = request.is_object() ? request : json::object();
+    std::lock_guard lock(m_mutex);
+    if (action == "userHandler.loadConfigs") return LoadConfigs(r);
+    m_store->Begin();
+    try {
+        json reply = action.starts_with("baHandler.") ? Account(action, r) : Play(action, r);
+        // A refusal changes nothing: only an answered request's changes are kept.
+        if (reply.value("code", "") == "0")
+            m_store->Commit();
+        else
+            m_store->Rollback();
+        return reply;
+    } catch (...) {
+        m_store->Rollback();
+        throw;
+    }
 }
 
-std::string DevPlayer::AdvertConfig() {
-    return R"({"adsType": 1, "useRewardChinaAndroid": 0, "useRewardGlobalAndroid": 0, "admobTestDeviceIds": ""})";
+int DevPlayer::PlayerCount() {
+    std::lock_guard lock(m_mutex);
+    return m_store->PlayerCount();
+}
+
+std::optional<LoopbackPlayer::State> DevPlayer::StoredPlayer(const std::string& userId) {
+    std::lock_guard lock(m_mutex);
+    return Load(userId);
+}
+
+std::optional<LoopbackPlayer::State> DevPlayer::Load(const std::string& userId) {
+    const std::optional<std::string> text = m_store->Player(userId);
+    if (!text) return std::nullopt;
+    const json parsed = json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) throw std::runtime_error("the record of " + userId + " is not JSON");
+    return LoopbackPlayer::FromJson(parsed);
+}
+
+void DevPlayer::Save(const std::string& userId, State s) {
+    // What the store derives from the other players is not part of the record.
+    s.opponents.clear();
+    s.globalRanks.clear();
+    s.localRanks.clear();
+    s.tops.clear();
+    s.myRank.reset();
+    s.myTop.reset();
+    s.teamBlobs.clear();
+    s.chat.clear();
+    m_store->SavePlayer(userId, s.userName, s.arenaRank, LoopbackPlayer::ToJson(s).dump());
 }
 
 json DevPlayer::LoadConfigs(const json& request) const {
@@ -109,7 +185,7 @@ json DevPlayer::LoadConfigs(const json& request) const {
         std::string version;
         if (auto it = request.find("versions"); it != request.end() && it->is_array())
             for (const json& entry : *it)
-                if (Text(entry, "name") == name) version = Text(entry, "version");
+                if (entry.is_object() && Text(entry, "name") == name) version = Text(entry, "version");
         if (version != kTableVersion)
             result.push_back({{"name", name}, {"version", kTableVersion}, {"content", content}});
     }
@@ -118,90 +194,196 @@ json DevPlayer::LoadConfigs(const json& request) const {
     return reply;
 }
 
-json DevPlayer::Profile(const json& request) {
-    const std::string userId = Text(request, "userId");
-    json sites = json::array();
-    for (int site = 0; site < 5; ++site)
-        sites.push_back({{"state", site == 0 ? 2 : 0},
-                         {"unlockTeamLevel", site * 5},
-                         {"unlockCrystal", site * 50},
-                         {"unlockMoney", site * 1000}});
-    const json hero = {
-        {"heroIndex", m_heroIndex},
-        {"weaponLevel", 1},
-        {"weaponMaxLevel", 10},
-        {"weaponStar", 0},
-        {"skillLevel", 1},
-        {"skillMaxLevel", 10},
-        {"skillStar", 0},
-        {"siteNum", 0},
-        {"state", 2},
-        {"unlockNeedTeamLevel", 1},
-        {"unlockCost", 0},
-        {"unlockCostType", "money"},
-        {"power", "100"},
-        {"helmetUseInfo", {{"currEquipIndex", 100}, {"currEquipLevel", 0}}},
-        {"armorUseInfo", {{"currEquipIndex", 200}, {"currEquipLevel", 0}}},
-        {"ornamentUseInfo", {{"currEquipIndex", 0}, {"currEquipLevel", 0}}},
+json DevPlayer::Account(std::string_view action, const json& r) {
+    const std::string deviceId = Text(r, "deviceId"), email = Text(r, "email"),
+                      password = Text(r, "password");
+    const auto answer = [](const std::string& tid) {
+        json reply = Ok();
+        reply["tid"] = tid;
+        return reply;
     };
-    json reply = Ok();
-    reply["loginCode"] = "login-" + userId;
-    reply["userName"] = "Developer";
-    reply["lesson"] = "9";
-    reply["money"] = 5000;
-    reply["crystal"] = 100;
-    reply["honor"] = 50;
-    reply["moneyExchangeRate"] = 100;
-    reply["honorExchangeRate"] = 10;
-    reply["teamLevel"] = 1;
-    reply["teamMaxLevel"] = 50;
-    reply["teamExp"] = 0;
-    reply["teamMaxExp"] = 100;
-    reply["teamSites"] = std::move(sites);
-    reply["heroes"] = json::array({hero});
-    reply["stuffs"] = json::array();
-    reply["geniusList"] = json::array();
-    reply["evolutionList"] = json::array();
+    if (action == "baHandler.deviceLogin") {
+        if (deviceId.empty()) return Code("noUser");
+        std::optional<DevStore::Account> account = m_store->AccountByDevice(deviceId);
+        const std::string tid = account ? account->tid : m_store->AddAccount(deviceId, "", "");
+        json reply = answer(tid);
+        reply["email"] = account ? account->email : "";
+        // Passwords are kept only as hashes: the device account's is never handed out.
+        reply["password"] = "";
+        return reply;
+    }
+    if (action == "baHandler.register") {
+        if (email.find('@') == std::string::npos || email.size() > 254) return Code("mcs_userNotExists");
+        if (password.size() < 4 || password.size() > 10) return Code("mcs_invalidPassword");
+        if (m_store->AccountByEmail(email)) return Code("mcs_userAlreadyRegistered");
+        // The device's own account takes the login, so its progress stays; a device whose account
+        // has one already gets a new account.
+        const std::optional<DevStore::Account> device =
+            deviceId.empty() ? std::nullopt : m_store->AccountByDevice(deviceId);
+        if (device && device->email.empty()) {
+            m_store->SetLogin(device->tid, email, HashPassword(password));
+            return answer(device->tid);
+        }
+        return answer(m_store->AddAccount(device ? "" : deviceId, email, HashPassword(password)));
+    }
+    if (action == "baHandler.userLogin") {
+        const std::optional<DevStore::Account> account = m_store->AccountByEmail(email);
+        if (!account) return Code("mcs_userNotExists");
+        if (!CheckPassword(password, account->passwordHash)) return Code("mcs_invalidPassword");
+        return answer(account->tid);
+    }
+    if (action == "baHandler.remindEmailPassword") {
+        // The server keeps no password it could send; a known address is acknowledged.
+        return m_store->AccountByEmail(email) ? Ok() : Code("mcs_userNotExists");
+    }
+    return Code("noItems");
+}
+
+json DevPlayer::Play(std::string_view action, const json& r) {
+    // The server clock and the files need no player.
+    if (action == "userHandler.getServerTime" || action == "userHandler.loadFile") {
+        State none;
+        return m_player.AnswerFor(none, action, r);
+    }
+    // Reads of the arena that name another player (or nobody) are answered from the boards alone.
+    if (action == "userHandler.loadPvpProfile" || action == "userHandler.getPvpData" ||
+        (IsArena(action) && !r.contains("userId"))) {
+        State view;
+        view.arenaRank = m_store->PlayerCount() + kArenaSlots + 1;
+        FillArena(view, "", true);
+        return m_player.AnswerFor(view, action, r);
+    }
+    const std::string userId = Text(r, "userId");
+    std::optional<State> stored = Load(userId);
+    const bool session = action == "userHandler.loadProfile" || action == "userHandler.createUser";
+    if (!stored) {
+        // Only an account the account server issued gets a player; it is made at its first session.
+        if (!session || userId.empty() || !m_store->AccountById(userId)) return Code("noUser");
+        stored = NewPlayer(m_tables, m_rules);
+        stored->arenaRank = m_store->PlayerCount() + 1;
+    }
+    State& s = *stored;
+    if (session) {
+        // A session starts with a new login code unless the request holds the current one; a device
+        // that still holds the old code is told it was logged in elsewhere.
+        if (s.loginCode == "0" || Text(r, "loginCode") != s.loginCode) s.loginCode = RandomCode(12);
+    } else if (r.contains("loginCode") && !IsChat(action) && Text(r, "loginCode") != s.loginCode) {
+        return Code("kickedOff");
+    }
+    // A new day gives the day's arena battles again and opens the daily quests.
+    const std::int64_t day = Now() / 86400;
+    if (s.day != day) {
+        s.day = day;
+        s.pvpTimes = 5;
+        for (auto& quest : s.quests)
+            if (quest.daily) quest.process = 0;
+    }
+    if (action == "userHandler.createUserName" && m_store->NameTaken(Text(r, "userName"), userId))
+        return Code("userNameExist");
+
+    if (IsChat(action))
+        for (const std::string& line : m_store->ChatLines(kChatLines))
+            s.chat.push_back(LoopbackPlayer::ChatLineFromJson(json::parse(line)));
+    const int rankBefore = s.arenaRank;
+    if (IsArena(action)) FillArena(s, userId, false);
+
+    const std::size_t chatBefore = s.chat.size();
+    const std::int64_t lastChat = s.chat.empty() ? 0 : s.chat.back().time;
+    json reply = m_player.AnswerFor(s, action, r);
+    if (reply.value("code", "") != "0") return reply;
+
+    if (action == "messageHandler.chat" && !s.chat.empty() &&
+        (s.chat.size() > chatBefore || s.chat.back().time != lastChat))
+        m_store->AddChatLine(LoopbackPlayer::ChatLineJson(s.chat.back()).dump(), 200);
+    if (IsArena(action)) AfterArena(action, s, userId, rankBefore);
+    Save(userId, std::move(s));
     return reply;
 }
 
-json DevPlayer::WorldNodes() const {
-    json reply = Ok();
-    reply["worldNodeIndex"] = 0;
-    reply["worldNodes"] = json::array({{
-        {"modeProgress", 0},
-        {"normalProgress", 0},
-        {"hardProgress", 0},
-        {"hellProgress", 0},
-        {"normalStars", json::array({0, 0, 0})},
-        {"hardStars", json::array()},
-        {"hellStars", json::array()},
-    }});
-    return reply;
+void DevPlayer::FillArena(State& s, const std::string& userId, bool everyone) {
+    s.opponents.clear();
+    std::vector<LoopbackPlayer::Opponent> players;
+    std::vector<int> wins;
+    for (const auto& [id, text] : m_store->OtherPlayers(userId, 200)) {
+        const State other = LoopbackPlayer::FromJson(json::parse(text));
+        players.push_back(AsOpponent(id, other));
+        wins.push_back(other.pvpWin);
+    }
+    // The nearest ranks above first, then those below; generated rivals fill the slots left.
+    std::vector<LoopbackPlayer::Opponent> near = players;
+    std::stable_sort(near.begin(), near.end(), [&](const auto& a, const auto& b) {
+        const bool aAbove = a.rank < s.arenaRank, bAbove = b.rank < s.arenaRank;
+        if (aAbove != bAbove) return aAbove;
+        return std::abs(a.rank - s.arenaRank) < std::abs(b.rank - s.arenaRank);
+    });
+    for (const auto& o : near)
+        if (everyone || static_cast<int>(s.opponents.size()) < kArenaSlots) s.opponents.push_back(o);
+    const int stored = static_cast<int>(players.size()) + 1;
+    for (int i = 0; i < kArenaSlots && (everyone || static_cast<int>(s.opponents.size()) < kArenaSlots);
+         ++i) {
+        State rival = NewPlayer(m_tables, m_rules);
+        rival.userName = "Rival " + std::to_string(i + 1);
+        rival.arenaRank = stored + 1 + i;
+        s.opponents.push_back(AsOpponent("rival-" + std::to_string(i + 1), rival));
+    }
+    // The boards: every stored player by rank, this one included.
+    LoopbackPlayer::Opponent me = AsOpponent(userId, s);
+    if (!userId.empty()) {
+        players.push_back(me);
+        wins.push_back(s.pvpWin);
+    }
+    std::vector<std::size_t> order(players.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](auto a, auto b) { return players[a].rank < players[b].rank; });
+    s.globalRanks.clear();
+    for (std::size_t i = 0; i < order.size() && i < 20; ++i)
+        s.globalRanks.push_back(AsRow(players[order[i]], wins[order[i]]));
+    s.localRanks = s.globalRanks;
+    s.tops = s.globalRanks;
+    s.myRank = AsRow(me, s.pvpWin);
+    s.myTop = s.myRank;
+    s.arenaReward = AsRow(me, 0).rewardHonor;
+    s.teamBlobs.clear();
+    for (auto& [id, data] : m_store->TeamBlobs()) s.teamBlobs[id] = data;
 }
 
-json DevPlayer::DeviceLogin(const json& request) {
-    // One account per device, named after it, so a restarted server still knows the stored account.
-    json reply = Ok();
-    reply["tid"] = "dev-" + Text(request, "deviceId");
-    reply["email"] = "";
-    reply["password"] = "";
-    return reply;
+void DevPlayer::AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore) {
+    if (action == "userHandler.initPvp" || action == "userHandler.uploadPvp")
+        m_store->SetTeamBlob(userId, s.teamBlobs[userId]);
+    // A won challenge takes the rival's rank; the rival takes the one it lost to.
+    if (action == "userHandler.endPvp" && s.arenaRank != rankBefore) {
+        // Only a rank among the opponents offered can be won.
+        if (std::none_of(s.opponents.begin(), s.opponents.end(),
+                         [&](const LoopbackPlayer::Opponent& o) { return o.rank == s.arenaRank; })) {
+            s.arenaRank = rankBefore;
+            return;
+        }
+        if (const auto holder = m_store->PlayerAtRank(s.arenaRank); holder && *holder != userId) {
+            if (std::optional<State> rival = Load(*holder)) {
+                rival->arenaRank = rankBefore;
+                Save(*holder, std::move(*rival));
+            }
+        } else if (!holder && s.arenaRank > m_store->PlayerCount()) {
+            s.arenaRank = rankBefore;  // a generated rival's rank is no place on the board
+        }
+    }
 }
 
-json DevPlayer::Chat(const json& request, bool send) {
-    std::lock_guard lock(m_mutex);
-    if (send)
-        m_chat.push_back({{"userId", Text(request, "userId")},
-                          {"userName", "Developer"},
-                          {"userInfo", "user"},
-                          {"message", Text(request, "message")},
-                          {"time", Now()}});
-    // The room keeps the last 50 lines.
-    if (m_chat.size() > 50) m_chat.erase(m_chat.begin(), m_chat.end() - 50);
-    json reply = Ok();
-    reply["messages"] = m_chat;
-    return reply;
+std::string DevPlayer::VersionFile(const qeltest::LoopbackServer& game, const qeltest::LoopbackServer& chat,
+                                   const qeltest::LoopbackServer& account) {
+    const std::string host = game.Host();
+    const std::string servers = "<ServerInfo DomainName=\"" + host + "\" AccountDomainNameAndPort=\"" +
+                                account.HostAndPort() + "\" ChatDomainNameAndPort=\"" + chat.HostAndPort() +
+                                "\" ReserveIP=\"" + host + "\" Port=\"" + std::to_string(game.Port()) +
+                                "\"/>";
+    return "<Version>\n  <AppVersion Value=\"1.11\"/>\n  <Server>" + servers + "</Server>\n  <TestServer>" +
+           servers +
+           "</TestServer>\n  <OtherInformation><NoticeInfo Content=\"Welcome to the development server.\"/>"
+           "</OtherInformation>\n</Version>\n";
+}
+
+std::string DevPlayer::AdvertConfig() {
+    return R"({"adsType": 1, "useRewardChinaAndroid": 0, "useRewardGlobalAndroid": 0, "admobTestDeviceIds": ""})";
 }
 
 }  // namespace qeldev

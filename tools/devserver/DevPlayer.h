@@ -1,32 +1,63 @@
 #pragma once
-// The development server's player world, in memory: device accounts, one profile per account with one
-// hero, one world node, and one chat room. Its handlers answer the game, chat and account servers.
+// The development server's players: every request type of the client's registry answered from a store
+// (DevStore) that keeps one player record per account id, the accounts, the chat room shared by every
+// client and the arena's team blobs. The answers themselves are the loopback player's (one
+// implementation for the tests and the server): each request loads the player's record, lets the
+// loopback player answer for it, and saves what changed in the same transaction, so a refused request
+// changes nothing and a request is either kept whole or not at all.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "devserver/DevStore.h"
+#include "fixtures/LoopbackPlayer.h"
 #include "fixtures/LoopbackServer.h"
 
 namespace qeldev {
 
+using Tables = std::vector<std::pair<std::string, std::string>>;
+
 // The ten server tables the development server hands out, in the tables' numbering: its own, made for
 // playing (tools/devserver/tables, each loading without a warning), not the test fixtures with their
 // deliberate faults. Empty, with `error` naming the file, when one cannot be read.
-std::vector<std::pair<std::string, std::string>> ReadPlayTables(std::string& error);
+Tables ReadPlayTables(std::string& error);
+// The client's built-in resources beside the server's sources, whose level documents shape the world.
+std::string AssetDir();
+
+// What the server decides where no table says (tools/devserver/README.md), with the world's levels from
+// the level documents under assetDir.
+qeltest::LoopbackPlayer::Rules PlayRules(const std::string& assetDir);
+// A new player: the tables' heroes (the first owned and on site 0), equipment trees, talents and
+// evolutions, the first world node open, a welcome mail.
+qeltest::LoopbackPlayer::State NewPlayer(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules);
 
 class DevPlayer {
 public:
-    // The tables the version exchange hands out, each at version "1". The profile's hero is the first of
-    // the served hero table.
-    explicit DevPlayer(std::vector<std::pair<std::string, std::string>> tables);
+    // Players kept in memory, as the tests use them.
+    explicit DevPlayer(Tables tables);
+    // Players kept in the store.
+    DevPlayer(Tables tables, std::unique_ptr<DevStore> store);
 
+    // Registers every action of the client's registry on its server.
     void Serve(qeltest::LoopbackServer& game, qeltest::LoopbackServer& chat,
                qeltest::LoopbackServer& account);
+    // The answer to one request, in process. A failure of the store throws (the server answers 500).
+    nlohmann::json Answer(std::string_view action, const nlohmann::json& request);
+    // How many players the store holds.
+    int PlayerCount();
+    // The stored record of an account id, as the store holds it.
+    std::optional<qeltest::LoopbackPlayer::State> StoredPlayer(const std::string& userId);
 
     static constexpr const char* kTableVersion = "1";
+    // Opponents an arena search offers; generated ones fill in while fewer players are stored.
+    static constexpr int kArenaSlots = 3;
+    static constexpr int kChatLines = 50;
 
     // The version file's XML: this client's version 1.11, the three servers as both the live and the
     // test entry, and a notice.
@@ -36,16 +67,23 @@ public:
     static std::string AdvertConfig();
 
 private:
-    nlohmann::json LoadConfigs(const nlohmann::json& request) const;
-    nlohmann::json Profile(const nlohmann::json& request);
-    nlohmann::json WorldNodes() const;
-    nlohmann::json DeviceLogin(const nlohmann::json& request);
-    nlohmann::json Chat(const nlohmann::json& request, bool send);
+    using State = qeltest::LoopbackPlayer::State;
 
-    std::vector<std::pair<std::string, std::string>> m_tables;
-    int m_heroIndex;
-    std::mutex m_mutex;  // the handlers run on the servers' threads
-    std::vector<nlohmann::json> m_chat;
+    nlohmann::json LoadConfigs(const nlohmann::json& request) const;
+    nlohmann::json Account(std::string_view action, const nlohmann::json& request);
+    nlohmann::json Play(std::string_view action, const nlohmann::json& request);
+    // The arena as one player sees it: the nearest stored players as opponents (every one when
+    // everyone), generated rivals for the slots left, the boards and the team blobs.
+    void FillArena(State& s, const std::string& userId, bool everyone);
+    void AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore);
+    void Save(const std::string& userId, State s);
+    std::optional<State> Load(const std::string& userId);
+
+    Tables m_tables;
+    std::mutex m_mutex;  // the handlers run on the servers' threads; one request at a time
+    std::unique_ptr<DevStore> m_store;
+    qeltest::LoopbackPlayer m_player;  // the answers; its own state is not used
+    qeltest::LoopbackPlayer::Rules m_rules;
 };
 
 }  // namespace qeldev

@@ -1,6 +1,6 @@
 // The development server: the game, chat and account servers and the resource host of the client's
-// configuration, on 127.0.0.1 only, with a minimal player kept in memory. It stops on Ctrl-C, on
-// SIGTERM, and once the process that started it is gone.
+// configuration, on 127.0.0.1 unless told otherwise, with its players kept in a store in the data
+// folder (or in memory). It stops on Ctrl-C, on SIGTERM, and once the process that started it is gone.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -29,16 +30,21 @@ void OnSignal(int) { s_stop = true; }
 
 void PrintHelp() {
     std::puts(
-        "usage: qel_devserver [--config FILE] [--help]\n"
+        "usage: qel_devserver [--config FILE] [--data DIR | --memory] [--listen ADDR] [--help]\n"
         "  --config FILE  the client's configuration file (default: $QEL_CONFIG, else\n"
         "                 $XDG_CONFIG_HOME/qel/qel.ini); its keys and the resource host's port are used\n"
+        "  --data DIR     the folder of the store devserver.db (default: the configuration's DataFolder,\n"
+        "                 else $XDG_DATA_HOME/qel)\n"
+        "  --memory       keep every player in memory only; nothing is kept after the server stops\n"
+        "  --listen ADDR  listen on this address instead of 127.0.0.1 (the address clients reach it at)\n"
         "Serves the version file, the advert configuration and the ten tables on the resource host, and a\n"
-        "game, chat and account server on ports the system chooses, all on 127.0.0.1. Prints a line\n"
-        "starting \"devserver: ready\" once it answers.");
+        "game, chat and account server on ports the system chooses. Prints a line starting\n"
+        "\"devserver: ready\" once it answers.");
 }
 
-// The resource host's port: ResourceHost must name 127.0.0.1 (or localhost) and a port.
-std::optional<int> ResourceHostPort(std::string& error) {
+// The resource host's port: ResourceHost must name the listening address (127.0.0.1 or localhost by
+// default) and a port.
+std::optional<int> ResourceHostPort(const std::string& listen, std::string& error) {
     std::string host = engine::Config::GetOr("ResourceHost", "");
     if (const auto scheme = host.find("://"); scheme != std::string::npos) {
         if (host.substr(0, scheme) != "http") {
@@ -50,8 +56,9 @@ std::optional<int> ResourceHostPort(std::string& error) {
     host = host.substr(0, host.find('/'));
     const auto colon = host.rfind(':');
     const std::string name = host.substr(0, colon);
-    if (name != "127.0.0.1" && name != "localhost") {
-        error = "ResourceHost must name 127.0.0.1: the development server listens there only";
+    const bool loopback = listen == "127.0.0.1";
+    if (loopback ? name != "127.0.0.1" && name != "localhost" : name != listen) {
+        error = "ResourceHost must name " + listen + ": the development server listens there only";
         return std::nullopt;
     }
     const std::string port = colon == std::string::npos ? "" : host.substr(colon + 1);
@@ -67,6 +74,8 @@ std::optional<int> ResourceHostPort(std::string& error) {
 
 int main(int argc, char** argv) {
     std::string configPath = engine::Config::DefaultPath();
+    std::string dataDir, listen = "127.0.0.1";
+    bool memory = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintHelp();
@@ -74,6 +83,18 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--config") == 0 && i + 1 < argc) {
             configPath = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+            dataDir = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--listen") == 0 && i + 1 < argc) {
+            listen = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--memory") == 0) {
+            memory = true;
             continue;
         }
         std::fprintf(stderr, "devserver: unknown option %s (see --help)\n", argv[i]);
@@ -93,7 +114,11 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
-    const std::optional<int> port = ResourceHostPort(error);
+    if (memory && !dataDir.empty()) {
+        std::fprintf(stderr, "devserver: --memory and --data exclude each other\n");
+        return 2;
+    }
+    const std::optional<int> port = ResourceHostPort(listen, error);
     if (!port) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 2;
@@ -108,18 +133,40 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // 4. The servers; a resource host port that is taken is the one error a second run meets.
+    // 4. The store: a damaged or newer database stops the server and stays as it is.
+    std::string storePath = qeldev::DevStore::kMemory;
+    if (!memory) {
+        const std::filesystem::path folder = dataDir.empty() ? engine::Config::DataFolder() : dataDir;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        storePath = (folder / qeldev::DevStore::kFileName).string();
+    }
+    std::unique_ptr<qeldev::DevStore> store = qeldev::DevStore::Open(storePath, error);
+    if (!store) {
+        std::fprintf(stderr, "devserver: cannot use the store %s\n", error.c_str());
+        return 2;
+    }
+
+    // 5. The servers; a resource host port that is taken is the one error a second run meets.
     std::unique_ptr<LoopbackServer> game, chat, account, resources;
     try {
-        resources = std::make_unique<LoopbackServer>(LoopbackServer::Role::ResourceHost, "", *port);
-        game = std::make_unique<LoopbackServer>(LoopbackServer::Role::GameServer, transportKey);
-        chat = std::make_unique<LoopbackServer>(LoopbackServer::Role::ChatServer, transportKey);
-        account = std::make_unique<LoopbackServer>(LoopbackServer::Role::AccountServer, transportKey);
+        resources = std::make_unique<LoopbackServer>(LoopbackServer::Role::ResourceHost, "", *port, listen);
+        game = std::make_unique<LoopbackServer>(LoopbackServer::Role::GameServer, transportKey, 0, listen);
+        chat = std::make_unique<LoopbackServer>(LoopbackServer::Role::ChatServer, transportKey, 0, listen);
+        account =
+            std::make_unique<LoopbackServer>(LoopbackServer::Role::AccountServer, transportKey, 0, listen);
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "devserver: %s (is another development server running?)\n", e.what());
         return 1;
     }
-    qeldev::DevPlayer player(std::move(tables));
+    if (listen != "127.0.0.1")
+        std::fprintf(stderr,
+                     "devserver: warning: listening on %s: it speaks plain HTTP, and every client shares one "
+                     "cipher key, so anyone on that network can read and send its requests\n",
+                     listen.c_str());
+    for (LoopbackServer* server : {resources.get(), game.get(), chat.get(), account.get()})
+        server->KeepRequests(false);
+    qeldev::DevPlayer player(std::move(tables), std::move(store));
     player.Serve(*game, *chat, *account);
 
     resources->SetVersionFile(qeldev::DevPlayer::VersionFile(*game, *chat, *account), versionKey);
@@ -127,14 +174,17 @@ int main(int argc, char** argv) {
     for (const char* page : {"/store", "/forum", "/support", "/promotion"})
         resources->SetFile(page, std::string("Development server page ") + page + "\n");
 
-    std::printf("devserver: ready: resource host 127.0.0.1:%d, game %d, chat %d, account %d\n", *port,
-                game->Port(), chat->Port(), account->Port());
+    std::printf(
+        "devserver: ready: resource host %s, game %d, chat %d, account %d, store %s (players: %d)\n",
+        resources->HostAndPort().c_str(), game->Port(), chat->Port(), account->Port(), storePath.c_str(),
+        player.PlayerCount());
     std::fflush(stdout);
 
-    // 5. Serve until asked to stop or orphaned.
+    // 6. Serve until asked to stop or orphaned.
     while (!s_stop && ::getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::printf(
-        "devserver: stopped after %zu requests\n",
-        resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount());
+        "devserver: stopped after %zu requests (players: %d)\n",
+        resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount(),
+        player.PlayerCount());
     return 0;
 }

@@ -208,3 +208,25 @@ TEST_F(DebugPanelInBattle, KeypadOnePlacesARewardChestBehindTheControlledHero) {
     ASSERT_EQ(chests.size(), 1u);
     qeltest::ExpectNear(chests[0]->GetTransform().Position(), expected);
 }
+
+TEST_F(DebugPanelInBattle, KeypadZeroBringsAGoldenGoblinToTheControlledHeroAsAnOrdinaryFoe) {
+    LoadBattleScene(1);
+    StepToGame();
+    engine::SceneObject::Create("Debug")->AddComponent<ArdelDebug>();
+    const engine::Vector3 at = battle->GetPlayer()->GetTransform()->Position();
+    const int before = GameBattle::s_enemyCount;
+    world.Key(engine::KeyCode::Keypad0, true);
+    world.Step();
+    world.Key(engine::KeyCode::Keypad0, false);
+    world.Step();
+    std::vector<Enemy*> goblins;
+    for (QelActiveObject* unit : battle->GetComputerList())
+        if (auto* enemy = dynamic_cast<Enemy*>(unit); enemy && enemy->enemyType == Enemy::EnemyType::GoldenGoblin)
+            goblins.push_back(enemy);
+    ASSERT_EQ(goblins.size(), 1u);
+    EXPECT_FALSE(goblins[0]->isBoss);
+    EXPECT_EQ(goblins[0]->eliteType, Enemy::EnemyEliteType::None);
+    EXPECT_TRUE(goblins[0]->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(GameBattle::s_enemyCount, before + 1);
+    EXPECT_LT(engine::Vector3::Distance(goblins[0]->GetTransform()->Position(), at), 1.0f);
+}

@@ -1,0 +1,454 @@
+#pragma once
+// The bosses: big enemies that fight with the common melee and, whenever their skill cool-down allows,
+// play one of the skill rows the enemy table gives them in "Shoot". Hook, Wrestler and Haoke build on the
+// common skill phases; Butcher, GuterTrennung, Blaze, PestilenceJar and Spore replace them with skills
+// of several legs. Blaze and PestilenceJar also hold a timed ability ("TimerSkill") on a fixed cycle.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/EnemyCharacters.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/math/Quaternion.h"
+
+namespace VornQel {
+
+class BlazeFireShield;
+class BulletSpore;
+class EffectControl;
+class NodeGroup;
+class SporeDiCi;
+class SporeTeleport;
+struct SkillRecord;
+
+namespace EnemyKind {
+// The boss frame: "Melee" and "Shoot" with the kind's reach, the shoot range, no skill ready yet, big.
+void BossFrame(Enemy& enemy, float meleeRange, float shootRange);
+// The skill cool-down on the kind's own timer outside "Shoot": true on the frame a skill becomes ready.
+bool BossCountDown(Enemy& enemy, float& timer);
+// "Shoot" of the bosses that draw a row: the draw (from the first `rows` rows, all when negative), rage
+// on, back to the default state once the skill is over, and on exit the cool-down starts again.
+void BossSpecialAttack(Enemy& enemy, AIState::AIPhase phase, int rows = -1);
+// A row the boss has no hooks for (or no target for) ends at once with a warning, so "Shoot" returns.
+void EndUnhandledSkill(Enemy& enemy);
+// Clears the running skill: no current row, rage off, Over, the skill attack ended.
+void FinishSkill(Enemy& enemy);
+// The nearest opposing object the battle gives for the enemy, or nullptr.
+QelActiveObject* Nearest(Enemy& enemy);
+// The locked target, else the nearest.
+QelActiveObject* LockedOrNearest(Enemy& enemy);
+// Turns the enemy to the object (when there is one).
+void Face(Enemy& enemy, QelActiveObject* target);
+// Moves the enemy along its forward: through its character controller (walls block) when it has one.
+void MoveForward(Enemy& enemy, float distance);
+// The cross-fade of a row's clip (played once or looping); the lower-body clip from then on.
+void PlayRowClip(Enemy& enemy, const std::string& clip, bool loop, float fade);
+// Plays or stops a named effect of the enemy.
+void Effect(Enemy& enemy, const char* name, bool bind = true);
+void StopEffect(Enemy& enemy, const char* name);
+// The common leap ends below a height of 2 without reaching the ground: a leaping boss is put down on
+// the height of the point it leapt to.
+void LandAfterLeap(Enemy& enemy);
+// Places and turns the inner model, not the root.
+void PlaceModel(Enemy& enemy, const engine::Vector3& position, const engine::Quaternion& rotation);
+// Points the named effect's object at the target (its forward from itself to the target).
+void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target);
+// The rotation about the world's vertical axis to that yaw (degrees).
+engine::Quaternion Yaw(float degrees);
+}  // namespace EnemyKind
+
+// The butcher: a Dash row is a double charge whose `time` is the length of a leg in units, a Jump row a
+// homing charge of `time` seconds.
+class EnemyButcher : public Enemy {
+public:
+    static constexpr float kMeleeRange = 3.0f;
+    static constexpr float kShootRange = 8.0f;
+
+    EnemyButcher() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void Update(float deltaTime) override;
+    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnReleaseSkillEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void DrillOut();
+    void AddAnimationEvents() {}
+
+    AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
+    float m_useSkillTimer = 0.0f;
+    int m_useSkillCount = 0;
+
+private:
+    void StartDashLeg();
+};
+
+// The hook: always its first row, and 30 % odds after a swing to take a ready skill.
+class EnemyHook : public Enemy {
+public:
+    static constexpr float kMeleeRange = 3.0f;
+    static constexpr float kShootRange = 8.0f;
+    static constexpr int kShootOdds = 30;
+
+    EnemyHook() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void Update(float deltaTime) override;
+    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void AddAnimationEvents() {}
+};
+
+// The wrestler: a leap with a thud, or a grab charge whose catch it gnaws with its last row.
+class EnemyWrestler : public Enemy {
+public:
+    static constexpr float kMeleeRange = 2.0f;
+    static constexpr float kShootRange = 8.0f;
+
+    EnemyWrestler() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void Update(float deltaTime) override;
+    void OnDeath() override;
+    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    std::shared_ptr<HitInfo> GetHitInfo() override { return Enemy::GetHitInfo(); }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void StateToGnaw();
+    void AddAnimationEvents() {}
+};
+
+// The cleaver: charges to and fro, three spins, a bouncing charge and an underground swim; its charges
+// make the skill hit record bleed.
+class EnemyGuterTrennung : public Enemy {
+public:
+    static constexpr float kMeleeRange = 3.0f;
+    static constexpr float kShootRange = 8.0f;
+    static constexpr float kDashLeg = 12.0f;
+    static constexpr float kBlocked = 0.1f;
+    static constexpr float kBounceTime = 5.0f;
+    static constexpr float kBounceTurn = 150.0f;
+    static constexpr float kSwimTime = 4.0f;
+    static constexpr float kSurfaceDistance = 2.0f;
+
+    EnemyGuterTrennung() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void LoadResources() override;
+    void Update(float deltaTime) override;
+    void SetAnimationsMixing() override {
+        EnemyKind::MixHurt(*this, "Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine");
+    }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnReleaseSkillEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void FrenzyBreak() { m_frenzyBreak = true; }
+    void DrillOut();
+    void MakeBleeding();
+    void AddAnimationEvents() {}
+
+    AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
+    float m_useSkillTimer = 0.0f;
+    int m_useSkillCount = 0;
+    bool m_frenzyBreak = false;
+    engine::Vector3 m_dashLastPos;
+    engine::Ref<engine::SceneObject> m_finSceneObject;
+    engine::Ref<EffectControl> m_effectSwimStart;
+    engine::Ref<EffectControl> m_effectSwimEnd;
+    engine::Ref<engine::SceneObject> m_effectFloor;
+
+private:
+    void UpdateDash(const SkillRecord& skill, float dt);
+    void UpdateSpins(const SkillRecord& skill, float dt);
+    void UpdateBounce(const SkillRecord& skill, float dt);
+    void UpdateSwim(const SkillRecord& skill, float dt);
+    void Surface();
+    // How far the boss moved since the previous frame of a charge (ground plane).
+    float MovedSinceLastFrame() const;
+    void PlaySwimEffect(EffectControl* effect);
+};
+
+// The ice boss: the common charge and leap with indicators, a ring of six ice balls and a single throw
+// from its clips, and a stunning melee.
+class EnemyHaoke : public Enemy {
+public:
+    static constexpr float kMeleeRange = 2.2f;
+    static constexpr float kShootRange = 8.0f;
+    static constexpr int kIceBalls = 6;
+    static constexpr float kIceBallLife = 20.0f;
+    static constexpr float kIceBallSpeed = 10.0f;
+    static constexpr float kIceBallDamage = 80.0f;
+    static constexpr float kNavSpread = 0.25f;
+
+    EnemyHaoke() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void Update(float deltaTime) override;
+    void OnDeath() override;
+    void SetAnimationsMixing() override {
+        EnemyKind::MixHurt(*this, "Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine");
+    }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void CreateBulletBuffer();
+    void EmitIceBall(float distanceLife, const engine::Vector3& firePoint,
+                     const engine::Quaternion& rotation);
+    void EmitBall();
+    void ThrowBall();
+    void AddAnimationEvents() {}
+
+    QelObjectBuffer m_iceBallBuffer{0};
+    QelObjectBuffer m_fireBallBuffer{0};  // never filled
+    engine::Ref<engine::SceneObject> m_emitBallPosition;
+
+private:
+    std::vector<std::unique_ptr<Bullet>> m_bullets;
+};
+
+// The fire boss: a spinning fire shield on a fixed cycle, fireball fans and a flame sweep.
+class EnemyBlaze : public Enemy {
+public:
+    enum class FireShieldState { Ready = 0, Use = 1, During = 2, CD = 3 };
+    static constexpr float kMeleeRange = 6.0f;
+    static constexpr float kShootRange = 8.0f;
+    static constexpr int kFireballs = 8;
+    static constexpr float kFireballSpeed = 7.0f;
+
+    EnemyBlaze() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void LoadResources() override;
+    void Update(float deltaTime) override;
+    void OnDeath() override;
+    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnReleaseSkillEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    virtual void SetBullet();
+    virtual Bullet* GetBulletFromBuffer();
+    virtual void EmitBullet(float distanceLife);
+    void FireBallShoot() { EmitBullet(m_fBulletLife); }
+    void TriggerFireShield();
+    void FlameFire();
+    // Whether the shield's ring is up.
+    bool ShieldShown() const;
+    void AddAnimationEvents() {}
+
+    QelObjectBuffer m_bulletBuffer{0};
+    float m_fBulletLife = 15.0f;
+    AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
+    float m_useSkillTimer = 0.0f;
+    int m_useSkillCount = 0;
+    engine::Quaternion m_flameStartRotation = engine::Quaternion::Identity();
+    engine::Quaternion m_flameTargetRotation = engine::Quaternion::Identity();
+    float m_flameKeepTime = 0.0f;
+    engine::Ref<engine::SceneObject> m_flamePoint;
+    std::vector<engine::Ref<engine::ParticleSystem>> m_flamePS;
+    std::vector<float> m_flamePSLifeTime;
+    engine::Ref<engine::SceneObject> m_fireballPoint;
+    FireShieldState m_fireShieldState = FireShieldState::CD;
+    float m_fireShieldCD = 25.0f;
+    float m_fireShieldDuring = 10.0f;
+    float m_fireShieldDeltaTime = 0.0f;
+    engine::Ref<BlazeFireShield> m_fireShield;
+
+private:
+    void UpdateShield();
+    void UpdateVolleys(const SkillRecord& skill, float dt);
+    void UpdateSweep(const SkillRecord& skill, float dt);
+    void ShowRing(bool show);
+    std::vector<std::unique_ptr<Bullet>> m_bullets;
+};
+
+// The jar boss: miasma on every hero on a fixed cycle, melee in series of five, gas balls and rings of
+// straight or homing gas balls; every hit of it slows.
+class EnemyPestilenceJar : public Enemy {
+public:
+    enum class MiasmaState { Ready = 0, Use = 1, CD = 2 };
+    static constexpr float kMeleeRange = 10.0f;
+    static constexpr float kShootRange = 10.0f;
+    static constexpr int kGasBalls = 15;
+    static constexpr int kRing = 8;
+    static constexpr int kSeries = 5;
+
+    EnemyPestilenceJar() = default;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void LoadResources() override;
+    void Update(float deltaTime) override;
+    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnReleaseSkillEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    virtual void SetBullet();
+    virtual Bullet* GetBulletFromBuffer();
+    virtual void EmitBullet(float distanceLife);
+    void GasBallShoot();
+    void RoundShoot() { Ring(false); }
+    void RoundHomingShoot() { Ring(true); }
+    void EmitMiasma();
+
+    QelObjectBuffer m_bulletBuffer{0};
+    float m_fBulletLife = 15.0f;
+    int m_useSkillCount = kSeries;
+    engine::Ref<engine::SceneObject> m_shootPoint;
+    MiasmaState m_miasmaState = MiasmaState::Ready;
+    float m_miasmaCD = 25.0f;
+    float m_miasmaDeltaTime = 0.0f;
+    std::shared_ptr<Buff> m_slow;  // on both hit records, the same object
+
+private:
+    void Ring(bool homing);
+    // One ball from the point with that rotation: straight at speed 10, or homing at speed 6.
+    void Fire(const engine::Vector3& at, const engine::Quaternion& rotation, bool homing);
+    std::vector<std::unique_ptr<Bullet>> m_bullets;
+};
+
+// The spore boss: it never walks; it turns to the nearest hero in "Idle", strikes within 5 units, and
+// plays its rows: a spike row aimed at the controlled hero, three teleports each landing in a plus of
+// spores, or a spore volley in line or cross form by its hit points.
+class EnemySpore : public Enemy {
+public:
+    static constexpr float kMeleeRange = 5.0f;
+    static constexpr float kShootRange = 15.0f;
+    static constexpr int kSpores = 12;
+    static constexpr float kSporeSpeed = 6.5f;
+    static constexpr float kRetarget = 1.0f;
+    static constexpr float kHidden = 1.5f;
+    static constexpr float kSpikeSpacing = 3.0f;
+    static constexpr int kSpikeDraws = 20;
+
+    EnemySpore();
+    ~EnemySpore() override;
+
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    using Enemy::Initialize;
+    void Update(float deltaTime) override;
+    // Its mixing does nothing.
+    void SetAnimationsMixing() override {}
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
+        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+    }
+    void OnReleaseSkillToBegin() override;
+    void OnReleaseSkillBegin() override;
+    void OnReleaseSkillToUpdate() override;
+    void OnReleaseSkillUpdate() override;
+    void OnReleaseSkillToEnd() override;
+    void OnReleaseSkillEnd() override;
+    void OnMelee(AIState::AIPhase phase) override;
+    void OnSpecialAttack(AIState::AIPhase phase) override;
+    bool InvokeMethod(const std::string& methodName) override;
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void SetBullet();
+    void ShootLineSpore();
+    void ShootCrossSpore();
+    void UseDiCi();
+    void StartTeleport();
+    engine::Vector3 GetRandomDiciPos(NodeGroup* nodeGroup);
+    void AddAnimationEvents() {}
+
+    AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
+    engine::Ref<engine::SceneObject> m_shootPoint;
+    QelObjectBuffer m_bulletBuffer{0};
+    float m_bulletLife = 15.0f;
+    bool m_sporeCrossShoot = false;
+    int m_diciCount = 5;
+    std::vector<std::unique_ptr<SporeDiCi>> m_dici;
+    int m_teleportCount = 3;
+    float m_teleportTime = 0.0f;
+    std::unique_ptr<SporeTeleport> m_teleport;
+
+private:
+    void UpdateSpikes(const SkillRecord& skill);
+    void UpdateTeleport(float dt);
+    void UpdateVolley();
+    void LandingVolley();
+    // One spore from the point with that rotation and record.
+    void Fire(const engine::Vector3& at, const engine::Quaternion& rotation, std::shared_ptr<HitInfo> hit,
+              bool cross);
+    std::vector<std::unique_ptr<Bullet>> m_spores;  // spores
+};
+
+}  // namespace VornQel

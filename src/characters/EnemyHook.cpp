@@ -1,0 +1,86 @@
+#include "battle/EnemySkills.h"
+#include "characters/EnemyBosses.h"
+#include "engine/core/Random.h"
+
+namespace VornQel {
+
+using Phase = AIState::AIPhase;
+
+void EnemyHook::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                           const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Enemy::Initialize(templ, objectName, position, rotation, layer);
+    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+}
+
+void EnemyHook::Update(float deltaTime) {
+    Enemy::Update(deltaTime);
+    EnemyKind::BossCountDown(*this, m_skillTimer);
+}
+
+void EnemyHook::OnMelee(Phase phase) {
+    // A ready skill is taken between swings with 30 % odds; otherwise it waits a whole new cool-down.
+    // The draw comes before the swing so that a lost draw cannot still hand over through the swing.
+    bool take = false;
+    if (phase == Phase::Update && shootAble &&
+        (m_attackAnimName.empty() || !AnimationPlaying(m_attackAnimName))) {
+        take = engine::Random::Range(0, 100) < kShootOdds;
+        if (!take) shootAble = false;
+    }
+    Enemy::OnMelee(phase);
+    if (take) ChangeAIState("Shoot", false);
+}
+
+void EnemyHook::OnSpecialAttack(Phase phase) {
+    switch (phase) {
+        case Phase::Enter:
+            if (HasNavigation()) StopNav(true);
+            m_bRage = true;
+            UseSkill(0);
+            break;
+        case Phase::Update:
+            if (!CurrentSkill()) {
+                ChangeToDefaultAIState();
+                m_skillTimer = 0.0f;
+                SetGodTime(0.0f);
+            }
+            break;
+        case Phase::Exit:
+            shootAble = false;
+            skillAttack = false;
+            m_bRage = false;
+            m_skillTimer = 0.0f;
+            break;
+    }
+}
+
+void EnemyHook::OnReleaseSkillToBegin() {
+    Enemy::OnReleaseSkillToBegin();
+    const SkillRecord* skill = CurrentSkill();
+    if (!skill) return;
+    // The common phases have no move for a throw.
+    if (skill->type == SkillType::Throw) return EnemyKind::EndUnhandledSkill(*this);
+    if (m_releaseSkillState == ReleaseSkillState::Ready && m_skillTarget && skill->type == SkillType::Dash)
+        EnemyKind::Effect(*this, "AttackIndicate");
+}
+
+void EnemyHook::OnReleaseSkillBegin() {
+    Enemy::OnReleaseSkillBegin();
+    const SkillRecord* skill = CurrentSkill();
+    if (skill && m_releaseSkillState == ReleaseSkillState::Ready && skill->type == SkillType::Dash)
+        EnemyKind::PointEffectAt(*this, "AttackIndicate", m_skillTarget);
+}
+
+void EnemyHook::OnReleaseSkillToEnd() {
+    Enemy::OnReleaseSkillToEnd();
+    // A row without a process clip has already ended.
+    const SkillRecord* skill = CurrentSkill();
+    if (!skill) return;
+    AnimationPlay(skill->animEnd, false, false);
+    SetAttackCollider(false, AttackCollider::AttackColliderType::Dash, -1);
+}
+
+void EnemyHook::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    EnemyKind::PlaceModel(*this, position, rotation);
+}
+
+}  // namespace VornQel

@@ -1,0 +1,165 @@
+#include "home/UINewAchievementManage.h"
+
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/UIConstant.h"
+#include "net/HttpRequestHandle.h"
+#include "ui/SceneManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIEffectManager.h"
+
+namespace VornQel {
+namespace {
+
+void Busy(int id, bool on) {
+    if (UIEffectManager* effects = UIEffectManager::Instance()) {
+        if (on)
+            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
+        else
+            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
+    }
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) {
+        if (on)
+            dialog->ShowBlock(id);
+        else
+            dialog->HideBlock(id);
+    }
+}
+
+void Feedback(int code) {
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
+}
+
+}  // namespace
+
+void UINewAchievementManage::Start() {
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
+    if (UtilUIPropertyInfo* bar = UIPROPERTYINFO()) {
+        bar->SetBackBtnClickDelegate([this] { HandleBackBtnClickEvent(); });
+        bar->SetShopBtnClickDelegate([this] { HandleOpenShopBtnClickEvent(); });
+    }
+    const DataSave& save = DataCenter::Save();
+    UpdatePropertyInfoPart("ACHIEVEMENTS", save.Honor(), save.Money(), save.Crystal());
+    RequestGetAchievementList();
+}
+
+void UINewAchievementManage::UpdatePropertyInfoPart(const std::string& name, int honor, int gold,
+                                                    int crystal) {
+    if (UIDialogManager* dialog = UIDialogManager::Instance())
+        dialog->UpdatePropertyInfoPart(name, honor, gold, crystal);
+}
+
+void UINewAchievementManage::HandleOpenShopBtnClickEvent() {
+    if (UIDialogManager* dialog = UIDialogManager::Instance())
+        dialog->ShowShopDialogUI([self = engine::Ref<UINewAchievementManage>(this)](int code) {
+            if (self) self->HandleShopFinishedEvent(code);
+        });
+}
+
+void UINewAchievementManage::HandleShopFinishedEvent(int) {
+    const DataSave& save = DataCenter::Save();
+    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
+}
+
+void UINewAchievementManage::RequestGetAchievementList() {
+    Busy(kListBusyId, true);
+    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        handle->SendRequest(HttpRequestHandle::RequestType::Achievement_Get,
+                            [self = engine::Ref<UINewAchievementManage>(this)](int code) {
+                                if (self) self->OnGetAchievementListFinished(code);
+                            });
+}
+
+void UINewAchievementManage::OnGetAchievementListFinished(int code) {
+    Busy(kListBusyId, false);
+    if (code != 0) return Feedback(code);
+    InitAchievement(UIConstant::gDictAchievementData);
+}
+
+void UINewAchievementManage::InitAchievement(
+    const engine::OrderedMap<std::string, std::shared_ptr<AchievementData>>& achievements) {
+    // 1. No old row survives.
+    for (auto& [id, item] : dictAchievementInfo)
+        if (item.go) engine::DestroyImmediate(item.go.Get());
+    dictAchievementInfo.Clear();
+    dictMapAchievementInfo.clear();
+    // 2. Daily ones in the first list, the others in the second, placed by their site.
+    for (const auto& [id, record] : achievements) {
+        if (!record) continue;
+        const std::size_t list = record->bDaily ? 0 : 1;
+        if (list < autoCreate.size() && autoCreate[list])
+            SerializeItem(record->site, id, record, *autoCreate[list]);
+    }
+    for (auto& g : grid)
+        if (g) g->Reposition();
+}
+
+void UINewAchievementManage::SerializeItem(int site, const std::string& id,
+                                           const std::shared_ptr<AchievementData>& record,
+                                           AutoCreatByTemplate& factory) {
+    engine::SceneObject* go = factory.CreateCopy(site);
+    if (!go) return;
+    go->SetActive(true);
+    UtilUIAchievementInfo* row = go->GetComponent<UtilUIAchievementInfo>();
+    if (!row) {
+        engine::DestroyImmediate(go);
+        return;
+    }
+    dictAchievementInfo.Set(id, ACHIEVEMENTITEMINFO{row, record, go});
+    dictMapAchievementInfo[go] = id;
+    row->BlindFunction([this](engine::SceneObject* o) { HandleClaimRewardBtnClickEvent(o); });
+    UpdateItemUI(id);
+}
+
+void UINewAchievementManage::UpdateItemUI(const std::string& id) {
+    const ACHIEVEMENTITEMINFO* item = dictAchievementInfo.Find(id);
+    if (!item || !item->ui || !item->data) return;
+    const AchievementData& a = *item->data;
+    item->ui->UpdateTitle(a.title);
+    item->ui->UpdateContent(a.des);
+    item->ui->UpdateSlider(a.scheduleMin, a.scheduleMax);
+    item->ui->UpdateClaimBtnState(a.state);
+    item->ui->UpdateReward(a.money, a.crystal, a.honor, a.hero);
+}
+
+void UINewAchievementManage::HandleClaimRewardBtnClickEvent(engine::SceneObject* row) {
+    auto found = dictMapAchievementInfo.find(row);
+    if (found == dictMapAchievementInfo.end()) return;
+    const ACHIEVEMENTITEMINFO* item = dictAchievementInfo.Find(found->second);
+    if (!item || !item->data) return;
+    switch (item->data->state) {
+        case 0:
+            if (UIDialogManager* dialog = UIDialogManager::Instance())
+                dialog->ShowDriftMsgInfoUI("Unable to claim.");
+            return;
+        case 3:
+            return;
+        default:
+            RequestClaimReward(found->second);
+    }
+}
+
+void UINewAchievementManage::RequestClaimReward(const std::string& id) {
+    DataCenter::State().selectAchievementId(id);
+    Busy(kClaimBusyId, true);
+    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        handle->SendRequest(HttpRequestHandle::RequestType::Achievement_ClaimReward,
+                            [self = engine::Ref<UINewAchievementManage>(this)](int code) {
+                                if (self) self->OnClaimRewardFinished(code);
+                            });
+}
+
+void UINewAchievementManage::OnClaimRewardFinished(int code) {
+    Busy(kClaimBusyId, false);
+    if (code != 0) return Feedback(code);
+    InitAchievement(UIConstant::gDictAchievementData);
+    const DataSave& save = DataCenter::Save();
+    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
+}
+
+void UINewAchievementManage::HandleBackBtnClickEvent() {
+    if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("UIBase");
+}
+
+}  // namespace VornQel

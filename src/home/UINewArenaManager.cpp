@@ -1,0 +1,158 @@
+#include "home/UINewArenaManager.h"
+
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/DataState.h"
+#include "data/UIConstant.h"
+#include "data/UserData.h"
+#include "net/HttpRequestHandle.h"
+#include "ui/SceneLoadingManager.h"
+#include "ui/SceneManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIEffectManager.h"
+
+namespace VornQel {
+namespace {
+
+void Busy(int id, bool on) {
+    if (UIEffectManager* effects = UIEffectManager::Instance()) {
+        if (on)
+            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
+        else
+            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
+    }
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) {
+        if (on)
+            dialog->ShowBlock(id);
+        else
+            dialog->HideBlock(id);
+    }
+}
+
+void Feedback(int code) {
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
+}
+
+}  // namespace
+
+void UINewArenaManager::Describe(engine::TypeDescriber<UINewArenaManager>& d) {
+    d.Param("m_scriptUIPropertyInfo", &UINewArenaManager::m_scriptUIPropertyInfo);
+    d.Param("m_scriptArenaMainScreenInfo", &UINewArenaManager::m_scriptArenaMainScreenInfo);
+    d.Param("m_scriptArenaTeamDetailInfo", &UINewArenaManager::m_scriptArenaTeamDetailInfo);
+    d.Param("m_scriptAreanRankInfo", &UINewArenaManager::m_scriptAreanRankInfo);
+    d.Param("toggleTitle", &UINewArenaManager::toggleTitle);
+    d.Message("HandleTitleArenaValueChanged", &UINewArenaManager::HandleTitleArenaValueChanged);
+    d.Message("HandleTitleRankValueChanged", &UINewArenaManager::HandleTitleRankValueChanged);
+}
+
+UINewArenaManager* UINewArenaManager::Instance() {
+    auto& instance = s_statics.mInstance;
+    if (!instance)
+        if (engine::SceneObject* manager = engine::SceneObject::Find("UIManager"))
+            instance = manager->GetComponent<UINewArenaManager>();
+    return instance.Get();
+}
+
+void UINewArenaManager::Start() {
+    // 1. The dialog layer refreshes this bar after a shop exchange.
+    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
+    // 2. From now on a battle is an arena battle.
+    DataCenter::State().isPVPMode(true);
+    BlindFunction();
+    const DataSave& save = DataCenter::Save();
+    UpdatePropertyInfoPart("ARENA", save.Honor(), save.Money(), save.Crystal());
+    // 3. The search runs when the arena tab turns on, which it does as the screen opens.
+}
+
+void UINewArenaManager::BlindFunction() {
+    if (UtilUIPropertyInfo* bar = UIPROPERTYINFO()) {
+        bar->SetBackBtnClickDelegate([this] { HandleBackBtnClickEvent(); });
+        bar->SetShopBtnClickDelegate([this] { HandleOpenShopBtnClickEvent(); });
+    }
+    if (UtilUIArenaMainScreenInfo* main = UIARENAINFO()) {
+        main->SetChallengePlayerBtnClickedDelegate(
+            [this](const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item) {
+                HandleChallengePlayerBtnClickedEvent(item);
+            });
+        main->SetLookPlayerTeamDetailBtnClickedDelegate(
+            [this](const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item) {
+                HandleLookPlayerDetailBtnClickedEvent(item);
+            });
+    }
+    if (UtilUIArenaRankInfo* ranks = UIRANKINFO())
+        ranks->BlindFuntion([this](const std::string& userId) { HandleShowPlayerDetailEvent(userId); });
+}
+
+void UINewArenaManager::UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal) {
+    if (UIDialogManager* dialog = UIDialogManager::Instance())
+        dialog->UpdatePropertyInfoPart(name, honor, gold, crystal);
+}
+
+void UINewArenaManager::HandleTitleArenaValueChanged() {
+    if (toggleTitle.empty() || !toggleTitle[0] || !toggleTitle[0]->Value()) return;
+    if (UtilUIArenaMainScreenInfo* main = UIARENAINFO()) main->SearchPVPUsers();
+}
+
+void UINewArenaManager::HandleLookPlayerDetailBtnClickedEvent(
+    const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item) {
+    if (item.data) HandleShowPlayerDetailEvent(item.data->sUUID);
+}
+
+void UINewArenaManager::HandleShowPlayerDetailEvent(const std::string& userId) {
+    DataCenter::State().selectArenaTargetUUId(userId);
+    Busy(kProfileBusyId, true);
+    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        handle->SendRequest(HttpRequestHandle::RequestType::Arena_LoadProfile,
+                            [self = engine::Ref<UINewArenaManager>(this)](int code) {
+                                if (self) self->OnLoadPVPUsersDetailInfoFinished(code);
+                            });
+}
+
+void UINewArenaManager::OnLoadPVPUsersDetailInfoFinished(int code) {
+    Busy(kProfileBusyId, false);
+    if (code != 0) return Feedback(code);
+    UtilUIArenaTeamDetailInfo* detail = UITEAMDETAILINFO();
+    if (!detail) return;
+    detail->SetVisable(true);
+    detail->Init(UIConstant::gLSTargetDetailData.value_or(
+        std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>{}));
+}
+
+void UINewArenaManager::HandleChallengePlayerBtnClickedEvent(
+    const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item) {
+    if (!item.data) return;
+    DataCenter::State().selectArenaTargetRank(item.data->iRank);
+    DataCenter::User().PVP_SelectTarget(item.data);
+    Busy(kChallengeBusyId, true);
+    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        handle->SendRequest(HttpRequestHandle::RequestType::Arena_StartPVP,
+                            [self = engine::Ref<UINewArenaManager>(this)](int code) {
+                                if (self) self->OnStartPVPFinished(code);
+                            });
+}
+
+void UINewArenaManager::OnStartPVPFinished(int code) {
+    Busy(kChallengeBusyId, false);
+    if (code != 0) return Feedback(code);
+    // The arena mode stays on: it marks the coming battle as an arena battle.
+    SceneLoadingManager::SwitchScene("PVPMAP");
+}
+
+void UINewArenaManager::HandleOpenShopBtnClickEvent() {
+    if (UIDialogManager* dialog = UIDialogManager::Instance())
+        dialog->ShowShopDialogUI([self = engine::Ref<UINewArenaManager>(this)](int code) {
+            if (self) self->HandleShopFinishedEvent(code);
+        });
+}
+
+void UINewArenaManager::HandleShopFinishedEvent(int) {
+    const DataSave& save = DataCenter::Save();
+    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
+}
+
+void UINewArenaManager::HandleBackBtnClickEvent() {
+    DataCenter::State().isPVPMode(false);
+    if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("UIBase");
+}
+
+}  // namespace VornQel

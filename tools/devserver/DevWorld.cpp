@@ -1,0 +1,192 @@
+// The development server's rules of play and its new player, from the tables it serves and the
+// client's built-in level documents. What no table says is chosen here and written down in
+// tools/devserver/README.md.
+#include <algorithm>
+#include <pugixml.hpp>
+#include <string_view>
+
+#include "devserver/DevPlayer.h"
+
+namespace qeldev {
+
+using qeltest::LoopbackPlayer;
+
+namespace {
+
+const std::string* Table(const Tables& tables, std::string_view name) {
+    for (const auto& [n, content] : tables)
+        if (n == name) return &content;
+    return nullptr;
+}
+
+bool LoadTable(const Tables& tables, std::string_view name, pugi::xml_document& doc) {
+    const std::string* text = Table(tables, name);
+    return text && doc.load_string(text->c_str());
+}
+
+// The number of comma-separated values of the longest list among a node's attributes: the levels a
+// table row describes.
+int ListLength(const pugi::xml_node& node) {
+    int longest = 1;
+    for (const pugi::xml_attribute& a : node.attributes()) {
+        const std::string_view name = a.name();
+        if (name == "name" || name == "description" || name == "iconFileName") continue;
+        const std::string_view value = a.value();
+        longest = std::max(longest, static_cast<int>(std::count(value.begin(), value.end(), ',')) + 1);
+    }
+    return longest;
+}
+
+constexpr int kNewMoney = 5000, kNewCrystal = 100, kNewHonor = 50;
+
+}  // namespace
+
+LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
+    LoopbackPlayer::Rules rules;
+    // The world: one node per entry of the world map, its levels' monster levels per mode.
+    pugi::xml_document map;
+    if (map.load_file((assetDir + "/Configs/GameLevel/SelectGameLevel.xml").c_str())) {
+        for (const pugi::xml_node node : map.child("SelectGameLevel").children("GameLevelNode")) {
+            pugi::xml_document levels;
+            const std::string file =
+                assetDir + "/Configs/GameLevel/" + node.attribute("gameLevelID").as_string() + ".xml";
+            if (!levels.load_file(file.c_str())) break;
+            std::array<std::vector<int>, 3> modes;
+            for (const pugi::xml_node mode : levels.child("GameLevel").children("LevelMode")) {
+                const int m = mode.attribute("mode").as_int(-1);
+                if (m < 0 || m > 2) continue;
+                for (const pugi::xml_node level : mode.children("LevelNode"))
+                    modes[static_cast<std::size_t>(m)].push_back(level.attribute("level").as_int(1));
+            }
+            rules.world.push_back(modes);
+        }
+    }
+    if (rules.world.empty()) rules.world.push_back({std::vector<int>{1}, {}, {}});
+    rules.winMoneyBase = 100;
+    rules.winMoneyPerLevel = 20;
+    rules.winExpPerLevel = 10;
+    rules.winHonorPerMode = 5;
+    rules.maxBattleMoney = 2000;
+    rules.maxBattleCrystal = 20;
+    rules.teamExpPerLevel = 100;
+    rules.geniusTeamLevel = 3;
+    rules.evolutionTeamLevel = 5;
+    rules.reviveTimes = 3;
+    rules.reviveCrystal = 10;
+    rules.levelCostStep = 50;
+    rules.previousItemLevel = true;
+    rules.files = {{"notice", "Welcome to the development server."}};
+    return rules;
+}
+
+LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rules& rules) {
+    LoopbackPlayer::State s;
+    s.loginCode = "0";
+    s.userName = "Developer";
+    s.lesson = 9;  // the tutorial is behind: the first run ends at the home screen
+    s.money = kNewMoney;
+    s.crystal = kNewCrystal;
+    s.honor = kNewHonor;
+    s.teamLevel = 1;
+    s.teamExp = 0;
+    s.teamMaxExp = rules.teamExpPerLevel;
+
+    // The weapon and skill levels of a phase are the tables' levelPerPhase.
+    pugi::xml_document weapons, skills, equips, heroes, attributes;
+    const int weaponLevels = LoadTable(tables, "weaponsConfig", weapons)
+                                 ? weapons.child("Weapons").attribute("levelPerPhase").as_int(10)
+                                 : 10;
+    const int skillLevels = LoadTable(tables, "heroSkillConfig", skills)
+                                ? skills.child("HeroSkills").attribute("levelPerPhase").as_int(10)
+                                : 10;
+    // The equipment trees: the table's pieces of each type in order; a piece has as many levels as its
+    // lists hold values.
+    std::vector<LoopbackPlayer::Item> trees[3];
+    if (LoadTable(tables, "equipsConfig", equips))
+        for (const pugi::xml_node equip : equips.child("Equips").children("Equip")) {
+            const int kind = equip.attribute("equipType").as_int(-1);
+            if (kind < 0 || kind > 2) continue;
+            auto& tree = trees[kind];
+            LoopbackPlayer::Item item;
+            item.index = static_cast<int>(tree.size()) + 1;
+            item.equipIndex = equip.attribute("index").as_int();
+            item.maxLevel = ListLength(equip) - 1;
+            item.state = tree.empty() ? 2 : 0;
+            item.needPreLevel = tree.empty() ? 0 : tree.back().maxLevel;
+            item.unlockNeedTeamLevel = 1 + 2 * static_cast<int>(tree.size());
+            item.costType = kind == 2 ? "honor" : "money";
+            item.cost = kind == 2 ? 5 : 100;
+            item.unlockMoney = 200 * item.index;
+            tree.push_back(item);
+        }
+    if (LoadTable(tables, "heroesConfig", heroes)) {
+        int i = 0;
+        for (const pugi::xml_node row : heroes.child("Heroes").children("Hero")) {
+            LoopbackPlayer::Hero hero;
+            hero.heroIndex = row.attribute("index").as_int(1);
+            hero.weaponMaxLevel = weaponLevels;
+            hero.skillMaxLevel = skillLevels;
+            hero.unlockNeedTeamLevel = 1 + 2 * i;
+            hero.state = i == 0 ? 2 : (hero.unlockNeedTeamLevel <= s.teamLevel ? 1 : 0);
+            hero.siteNum = i == 0 ? 0 : -1;
+            hero.unlockCost = 1000 * i;
+            hero.breakTeamLevel = 5;
+            for (int kind = 0; kind < 3; ++kind) {
+                hero.trees[kind] = trees[kind];
+                // An empty tree wears nothing: index 0.
+                hero.worn[kind] = {trees[kind].empty() ? 0 : trees[kind].front().equipIndex, 0};
+            }
+            s.heroes.push_back(hero);
+            ++i;
+        }
+    }
+    for (int site = 0; site < 5; ++site)
+        s.sites[site] = {site == 0 ? 2 : 0, std::max(1, site * 5), site * 50, site * 1000};
+
+    // Talents and evolutions: the rows of the table, the first of each open.
+    s.talents.clear();
+    s.evolutions.clear();
+    s.geniusLock = s.teamLevel < rules.geniusTeamLevel;
+    s.evolutionLock = s.teamLevel < rules.evolutionTeamLevel;
+    s.geniusUnlockCondition = "team level " + std::to_string(rules.geniusTeamLevel);
+    s.evolutionUnlockCondition = "team level " + std::to_string(rules.evolutionTeamLevel);
+    s.remainingPoints = 1;
+    if (LoadTable(tables, "teamSpecialAttributeConfig", attributes)) {
+        const pugi::xml_node root = attributes.child("TeamSpecialAttribute");
+        for (const pugi::xml_node row : root.child("Talent").children("Attribute")) {
+            const int index = row.attribute("index").as_int();
+            s.talents.push_back({index, index == 0 ? 2 : 0, 0, ListLength(row), index, 1,
+                                 rules.geniusTeamLevel + index / 5, "money"});
+        }
+        for (const pugi::xml_node row : root.child("Evolve").children("Attribute")) {
+            const int index = row.attribute("index").as_int();
+            s.evolutions.push_back({index, index == 0 ? 2 : 0, 0, ListLength(row), 0, 300, 0, "money"});
+        }
+    }
+
+    // The arena's figures are the store's; mail, quests and offers of a new player.
+    s.opponents.clear();
+    s.globalRanks.clear();
+    s.localRanks.clear();
+    s.tops.clear();
+    s.myRank.reset();
+    s.myTop.reset();
+    s.mails = {{"welcome", "Welcome", "Development server", "A gift to start with.", "crystal:20,money:1000",
+                rules.now ? rules.now() : 0, false, false}};
+    s.quests = {{"first-win", "First win", "Win a battle", 200, 0, 0, 0, 0, 0, 1, false, "ten-wins"},
+                {"daily-login", "Daily", "Log in today", 50, 0, 5, 0, 0, 0, 1, true, ""},
+                {"ten-wins", "Ten wins", "Win ten battles", 1000, 10, 0, 0, 0, 0, 10, false, ""}};
+    s.listedQuests = {"first-win", "daily-login"};
+    s.chat.clear();
+    s.offers = {
+        {"gold-small", "Pile of gold", "10 crystals for 1000 gold", "icon_gold_1", 10, 1000, 0, 99, 0},
+        {"gold-large", "Heap of gold", "50 crystals for 6000 gold", "icon_gold_2", 50, 6000, 0, 99, 1}};
+    s.worldNodes.clear();
+    LoopbackPlayer::WorldNode first;
+    for (int mode = 0; mode < 3; ++mode)
+        first.stars[mode].assign(rules.world.front()[static_cast<std::size_t>(mode)].size(), 0);
+    s.worldNodes.push_back(first);
+    return s;
+}
+
+}  // namespace qeldev

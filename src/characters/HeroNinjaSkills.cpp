@@ -126,6 +126,9 @@ void BuildKillPool(Hero& hero) {
     engine::SceneObject* holder = engine::SceneObject::Create("NinjiaBullet");
     if (engine::SceneObject* root = BattleBufferManager::s_objectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
+    // Registered bullets belong to the pools, which outlive any one hero; without pools the hero keeps them.
+    BattleBufferManager* pools =
+        BattleBufferManager::HasInstance() ? BattleBufferManager::Instance() : nullptr;
     hero.m_killBullets = QelObjectBuffer(kKillBullets);
     for (int i = 0; i < kKillBullets; ++i) {
         auto bullet = std::make_unique<Bullet>();
@@ -137,11 +140,15 @@ void BuildKillPool(Hero& hero) {
         obj->SetActive(false);
         obj->GetTransform().SetParent(&holder->GetTransform(), true);
         hero.m_killBullets.AddObj(bullet.get());
-        hero.m_killBulletObjects.push_back(std::move(bullet));
+        if (pools)
+            pools->KeepObject(std::move(bullet));
+        else
+            hero.m_killBulletObjects.push_back(std::move(bullet));
     }
-    BattleBufferManager::Instance()->AddObjectToPreloadBuffer(
-        Fire(hero.m_ninjiaType) ? Pools::NinjiaKillSpawnBulletFire : Pools::NinjiaKillSpawnBulletIce,
-        hero.m_killBullets);
+    if (pools)
+        pools->AddObjectToPreloadBuffer(
+            Fire(hero.m_ninjiaType) ? Pools::NinjiaKillSpawnBulletFire : Pools::NinjiaKillSpawnBulletIce,
+            hero.m_killBullets);
 }
 
 // Bullets go with the hero that owns them: their objects leave the scene, so that no contact reaches

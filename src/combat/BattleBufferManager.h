@@ -57,6 +57,8 @@ public:
     void CreateCrystalBuffer();
     // Registers a pool built elsewhere, or appends its objects (the caller keeps owning them).
     void AddObjectToPreloadBuffer(PreLoadObjectBufferType bufferType, const QelObjectBuffer& buffer);
+    // Takes a battle object made elsewhere for one of these pools: it lives as long as the pools do.
+    void KeepObject(std::unique_ptr<QelObject> object) { m_owned.push_back(std::move(object)); }
     // The same for an elite-attribute pool (spores, tornadoes and health bombs are built by their owners).
     void AddObjectToSpecialEffectBuffer(SpecialAttribute::SpecialAttributeEffectType type,
                                         const QelObjectBuffer& buffer);

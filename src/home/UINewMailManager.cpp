@@ -207,8 +207,12 @@ void UINewMailManager::UpdateRightPartUI(const MAILITEMINFO* item) {
                     if (auto* s = icon->GetObject().GetComponent<engine::ui::Sprite>())
                         s->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(type));
                 if (engine::Transform* label = slot->GetTransform().Find("Count/Label"))
-                    if (auto* l = label->GetObject().GetComponent<engine::ui::Label>())
-                        l->Text("x" + std::to_string(amount));
+                    if (auto* l = label->GetObject().GetComponent<engine::ui::Label>()) {
+                        // Built in two steps: GCC 12 warns falsely on a literal plus a temporary.
+                        std::string text = "x";
+                        text += std::to_string(amount);
+                        l->Text(std::move(text));
+                    }
             }
             ++i;
         }

@@ -74,9 +74,16 @@ protected:
         battle->AddObjToComputerList(t);
         return t;
     }
-    static int Flying(const std::vector<std::unique_ptr<Bullet>>& bullets) {
+    // The kill pool's bullets (the pool manager owns them in a battle).
+    static std::vector<Bullet*> KillBullets(const QelObjectBuffer& pool) {
+        std::vector<Bullet*> out;
+        for (QelObject* b : pool.GetBuffer())
+            if (auto* bullet = dynamic_cast<Bullet*>(b)) out.push_back(bullet);
+        return out;
+    }
+    static int Flying(const std::vector<Bullet*>& bullets) {
         int n = 0;
-        for (const auto& b : bullets) n += b->GetSceneObject()->ActiveSelf() ? 1 : 0;
+        for (Bullet* b : bullets) n += b->GetSceneObject()->ActiveSelf() ? 1 : 0;
         return n;
     }
     static int Thrown(Weapon* weapon) {
@@ -151,7 +158,9 @@ TEST_F(HeroNinjaSkillsTest, WhatANinjaKillsBurstsIntoTwoProjectilesAimedAtTheNex
         int others;  // living opponents besides the victim
     };
     auto* ninja = dynamic_cast<PlayerCharacterFireDragon*>(Ninja(CT::FireDragon));
-    ASSERT_EQ(ninja->m_killBulletObjects.size(), 10u);
+    const std::vector<Bullet*> pool = KillBullets(ninja->m_killBullets);
+    ASSERT_EQ(pool.size(), 10u);
+    EXPECT_TRUE(ninja->m_killBulletObjects.empty()) << "the battle's pools own them";
     ASSERT_NE(ninja->hitInfo->deadSpawnInfo, nullptr);
     EXPECT_EQ(ninja->hitInfo->hitEffect, Defined::EFFECT_TYPE::NINJIA_ATTACK_FIRE_SWING);
     for (const Case& c : {Case{2}, Case{0}}) {
@@ -165,9 +174,9 @@ TEST_F(HeroNinjaSkillsTest, WhatANinjaKillsBurstsIntoTwoProjectilesAimedAtTheNex
         blow->hitRate = 1000;
         victim->OnHit(blow);
         ASSERT_FALSE(victim->Alive());
-        EXPECT_EQ(Flying(ninja->m_killBulletObjects), 2);
+        EXPECT_EQ(Flying(pool), 2);
         std::vector<engine::Vector3> ways;
-        for (const auto& b : ninja->m_killBulletObjects)
+        for (Bullet* b : pool)
             if (b->GetSceneObject()->ActiveSelf()) {
                 ways.push_back(b->Forward());
                 EXPECT_EQ(b->GetSceneObject()->Layer(), GameLayer::BulletCollideAlly);
@@ -184,7 +193,7 @@ TEST_F(HeroNinjaSkillsTest, WhatANinjaKillsBurstsIntoTwoProjectilesAimedAtTheNex
             EXPECT_NEAR(std::abs(ways[0].z), 1.0f, 1e-3f);
             EXPECT_NEAR(ways[0].z + ways[1].z, 0.0f, 1e-3f);
         }
-        for (const auto& b : ninja->m_killBulletObjects) b->Destroy(false);
+        for (Bullet* b : pool) b->Destroy(false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "fixtures/TestSupport.h"
 #include "home/UINewArenaManager.h"
 #include "home/UtilUIArenaTeamModelControl.h"
+#include "ui/SceneManager.h"
 
 using namespace VornQel;
 
@@ -22,6 +23,7 @@ protected:
         conf.LoadHeroData(qeltest::ReadFixture("data/Heroes.xml"));
         conf.LoadWeaponData(qeltest::ReadFixture("ui/IconWeapons.xml"));
         conf.LoadAnimationDataFromDisk();
+        conf.LoadHeroSkillData(qeltest::ReadFixture("data/HeroSkill.xml"));
         // The fixture's heroes: Mike (1) and Eva (7), who holds a pair of pistols.
         Player().Edit([](auto& s) {
             s.opponents[0].leaderIndex = 7;
@@ -58,6 +60,16 @@ TEST_F(ArenaScreenTest, TheSearchFillsTheSlotsTheOwnStandingAndTheRewardCountDow
     EXPECT_EQ(At(std::string(kSlots) + "Slot1/Icon")->GetComponent<engine::ui::Texture>()->UvRect(),
               Icons().GetTexUV(1));
     ASSERT_TRUE(TimeManager::Instance().CheckTimeCalculaIsOwn(0));
+
+    // Pressing a slot highlights its model; the release opens the opponent's detail.
+    engine::SceneObject* slot = At(std::string(kSlots) + "Slot1");
+    ASSERT_TRUE(driver.Press(slot)) << driver.Error();
+    EXPECT_NE(Icons().GetModel(1)->GetTransform().Find("Halo(Clone)"), nullptr);
+    ASSERT_TRUE(driver.Release()) << driver.Error();
+    EXPECT_EQ(Icons().GetModel(1)->GetTransform().Find("Halo(Clone)"), nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(State().selectArenaTargetUUId(), "op-2");
+    EXPECT_EQ(Sent("userHandler.loadPvpProfile"), 1u);
 
     world.Step(0.25f, 4);
     EXPECT_EQ(SlotText("Mine/Time"), "00:00:01");
@@ -188,5 +200,18 @@ TEST_F(ArenaScreenTest, AChallengeStartsTheArenaBattleThroughTheLoadingScene) {
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Loading"; }));
     ASSERT_TRUE(ReachScene("PVPMAP"));
     EXPECT_TRUE(State().isPVPMode()) << "the battle is an arena battle";
-    EXPECT_NE(world.Find("Battle")->GetComponent<GameBattle>(), nullptr);
+    GameBattle* battle = world.Find("Battle")->GetComponent<GameBattle>();
+    ASSERT_NE(battle, nullptr);
+    world.Step(1.0f / 30, 3);
+
+    // The battle's end reports the arena result (type 7).
+    Save().BattleTutorialFinished = true;
+    battle->GameState(GameBattle::State::Win);
+    ASSERT_TRUE(StepUntil([&] { return Sent("userHandler.endPvp") == 1u; }));
+    // Back in the arena (as the HUD's quit goes), the screen searches again.
+    SceneManager::Instance()->SwitchScene("UIArena");
+    ASSERT_TRUE(ReachScene("UIArena"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent("userHandler.searchPvpUsers"), 2u);
+    EXPECT_TRUE(State().isPVPMode());
 }

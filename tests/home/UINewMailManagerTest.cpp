@@ -122,6 +122,11 @@ TEST_F(MailScreenTest, AnEmptyInboxAndTheReaderSlotsBoundWhatShows) {
     ASSERT_TRUE(Select("m-9")) << driver.Error();
     EXPECT_EQ(TextAt("UIMail/Right/Accessories/Slot2/Count/Label"), "x3");
     EXPECT_TRUE(Shown("UIMail/Right/Accessories/Slot2"));
+
+    // A take that reports nothing received shows no popup.
+    UIConstant::gDictMailRewardStatistics.Clear();
+    Mail().OnReceiveMailAccessoryFinished(0);
+    EXPECT_FALSE(InDialog("PopupA")->ActiveSelf());
 }
 
 TEST_F(MailScreenTest, BackLeavesOnlyOnceTheReadMailsAreReported) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "combat/AIState.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataSave.h"
@@ -82,6 +83,10 @@ TEST_F(ExhibitionTest, TheHeroStandsFarAboveWithItsWeaponAndTheCameraBehindIt) {
     EXPECT_NEAR(offset.x, 0.0f, 1e-3f);
     EXPECT_NEAR(offset.y, 8.0f, 1e-3f);
     EXPECT_NEAR(offset.z, -5.0f, 1e-3f);
+    // The skill button uses the hero's skill.
+    demo->HandleUseSkillBtn();
+    ASSERT_NE(hero.GetCurrentAIState(), nullptr);
+    EXPECT_EQ(hero.GetCurrentAIState()->name.rfind("Skill", 0), 0u) << hero.GetCurrentAIState()->name;
 }
 
 TEST_F(ExhibitionTest, TheFireHoldsForPointEightSecondsAfterTheReleaseAndARePressKeepsIt) {

@@ -33,13 +33,16 @@ def stars(depth, name, pos):
     w(depth, "</Object>")
 
 
-def button(depth, name, pos, handler_path, handler, sprite="btn_classic04_145x60_b", text=""):
+def button(depth, name, pos, handler_path, handler, sprite="btn_classic04_145x60_b", text="", course=False):
     w(depth, f'<Object name="{name}" position="{pos}">')
     w(depth + 1, f'<Sprite width="145" height="60" depth="3" spriteName="{sprite}"/>')
     w(depth + 1, f'<ImageButton onClick="{ref(*handler_path)}:{handler}"/>')
     w(depth + 1, "<HitArea/>")
     if text:
         label(depth + 1, "Label", text=text, size="140 40")
+    if course:
+        # Where the team screen's tutorial puts its cursor on this button.
+        w(depth + 1, '<Object name="CoureseTrans"/>')
     w(depth, "</Object>")
 
 
@@ -78,6 +81,7 @@ def base_face(d):
     w(d + 2, "<HitArea/>")
     label(d + 2, "Label", text="EQUIP", size="140 40")
     w(d + 2, '<Object name="Sprite"><Sprite width="40" height="40" depth="4" spriteName="pic_decal041"/></Object>')
+    w(d + 2, '<Object name="CoureseTrans"/>')
     w(d + 2, '<Object name="Disable Click" active="false">')
     w(d + 3, f'<Button onClick="{p()}:HandleEvent_PageStateDisableBtnClicked"/>')
     w(d + 3, '<Widget width="145" height="60" depth="6" raycastTarget="true"/>')
@@ -102,7 +106,7 @@ def weapon_skill_panel(d):
     price(d + 2, "Gold", "-100 -140 0", "icon_coin")
     price(d + 2, "Item", "50 -140 0", "icon_crystal")
     eq = ("Equip",)
-    button(d + 2, "Upgrade", "-100 -190 0", eq, "HandleEvent_WSWeaponUpgradeBtnClicked", text="UPGRADE")
+    button(d + 2, "Upgrade", "-100 -190 0", eq, "HandleEvent_WSWeaponUpgradeBtnClicked", text="UPGRADE", course=True)
     button(d + 2, "Break", "60 -190 0", eq, "HandleEvent_WSWeaponBreakBtnClicked", text="BREAK")
     button(d + 2, "BreakFail", "60 -190 0", eq, "HandleEvent_WSWeaponBreakFailedBtnClicked", text="BREAK")
     w(d + 1, "</Object>")
@@ -114,7 +118,7 @@ def weapon_skill_panel(d):
     label(d + 2, "Intro", "0 -40 0", size="360 60")
     price(d + 2, "Gold", "-100 -80 0", "icon_coin")
     price(d + 2, "Item", "50 -80 0", "icon_crystal")
-    button(d + 2, "Upgrade", "-100 -120 0", eq, "HandleEvent_WSSkillUpgradeBtnClicked", text="UPGRADE")
+    button(d + 2, "Upgrade", "-100 -120 0", eq, "HandleEvent_WSSkillUpgradeBtnClicked", text="UPGRADE", course=True)
     button(d + 2, "Break", "60 -120 0", eq, "HandleEvent_WSSkillBreakBtnClicked", text="BREAK")
     button(d + 2, "BreakFail", "60 -120 0", eq, "HandleEvent_WSSkillBreakFailBtnClicked", text="BREAK")
     w(d + 1, "</Object>")
@@ -164,7 +168,7 @@ def tree_panel(d, k, lower, upper):
     eq = ("Equip",)
     w(d + 2, '<Object name="Upgrade" position="0 -200 0" active="false">')
     label(d + 3, "Gold", "-100 0 0", size="100 32")
-    button(d + 3, "Button", "80 0 0", eq, f"HandleEvent_{upper}UpgradeBtnClicked", text="UPGRADE")
+    button(d + 3, "Button", "80 0 0", eq, f"HandleEvent_{upper}UpgradeBtnClicked", text="UPGRADE", course=True)
     w(d + 2, "</Object>")
     w(d + 2, '<Object name="Unlock" position="0 -200 0" active="false">')
     label(d + 3, "Gold", "-160 0 0", size="100 32")
@@ -269,7 +273,7 @@ def main():
     for k, (_, _, field) in enumerate(KINDS):
         items = " ".join(ref("Equip", "Panels", f"Panel{k + 1}", "Tree", f"Item{i}") for i in range(1, TREE_SIZE + 1))
         lists.append(f'{field}="{items}"')
-    w(0, "<!-- Written by tools/make_team_detail.py; edit the script, not this file. The hero detail page of the")
+    w(0, "<!-- Written by tools/gen_team_detail.py; edit the script, not this file. The hero detail page of the")
     w(0, '     team scene, taken in with <Instance template="UI/TeamPlayerDetail"/>: the base face, the equipment')
     w(0, "     face (tab 0 weapon and skill, tabs 1 to 3 the helmet, armour and ornament trees of eight items")
     w(0, "     each with their panes) and the live demo. -->")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the team scene "UITeam" (assets/Scenes/UITeam.xml): the top bar, the five squad sites, the
 hero roster strip with its item template, the drag cursor, the tutorial overlay, the hero detail page
-(the template UI/TeamPlayerDetail, written by tools/make_team_detail.py) and the team bonus page with its 25 talents (rows of five) and
+(the template UI/TeamPlayerDetail, written by tools/gen_team_detail.py) and the team bonus page with its 25 talents (rows of five) and
 ten evolutions. Run from the repository root:
 
     python3 tools/gen_team_scene.py

@@ -191,9 +191,14 @@ void UtilUITeamBonusTalent::UpdateTreeItemsInfo() {
     if (!attributeSaveData) return;
     if (treeRemainingPointsLabel)
         treeRemainingPointsLabel->Text(std::to_string(attributeSaveData->teamAttributeRemainingPoints));
-    if (treeExternPointsLabel)
-        treeExternPointsLabel->Text("[" + std::to_string(attributeSaveData->teamAttributeExtraPoint) + "/" +
-                                    std::to_string(attributeSaveData->teamAttributeExtraPointMax) + "]");
+    if (treeExternPointsLabel) {
+        std::string text = "[";
+        text += std::to_string(attributeSaveData->teamAttributeExtraPoint);
+        text += "/";
+        text += std::to_string(attributeSaveData->teamAttributeExtraPointMax);
+        text += "]";
+        treeExternPointsLabel->Text(text);
+    }
 }
 
 void UtilUITeamBonusTalent::UpdateResetBtnInfo(const DataSave::TeamAttributeSaveData& data) {

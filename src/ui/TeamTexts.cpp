@@ -58,8 +58,11 @@ void ShowCrystalFallback(int code, const std::string& question, std::function<vo
         dialog->ShowHttpFeedBackMsg(code);
         return;
     }
+    // Built in two steps, so that the Release build's string checks stay quiet.
+    std::string label = " ";
+    label += std::to_string(*crystals);
     dialog->ShowHttpFeedBackMsg(code, question, std::move(retry), Defined::COST_TYPE::Money, money,
-                                Defined::COST_TYPE::Honor, honor, " " + std::to_string(*crystals));
+                                Defined::COST_TYPE::Honor, honor, label);
 }
 
 }  // namespace VornQel::TeamText

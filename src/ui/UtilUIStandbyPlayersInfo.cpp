@@ -48,7 +48,9 @@ void UtilUIStandbyPlayersInfo::SetPlayerModelOutLineEffectVisable(bool show, eng
     for (engine::Renderer* renderer : model->GetComponentsInChildren<engine::Renderer>(false)) {
         std::vector<std::shared_ptr<engine::Material>>& own = renderer->Materials();
         if (own.empty()) continue;
-        std::vector<std::shared_ptr<engine::Material>> list{own.front()};
+        std::vector<std::shared_ptr<engine::Material>> list;
+        list.reserve(2);
+        list.push_back(own.front());
         if (show) {
             std::shared_ptr<engine::Material> outline = own.front()->Copy();
             outline->m_shader = "Brenik/Model/CartoonRendering";

@@ -316,7 +316,7 @@ def document(name, kind, skin=None):
 
 # Skins of the hand-made models.
 HAND_MADE_PURPLE = {
-    "Zombie": dict(skeleton=PELVIS, radius=0.4, height=1.8, clips={},
+    "Zombie": dict(skeleton=PELVIS, radius=0.4, height=1.8, clips={"DeathViolent": (1.2, [])},
                    about="The walker, also worn by the heavier zombie kinds."),
     "Zombie_Self_Destruchtion": dict(skeleton=PELVIS, radius=0.4, height=1.7, clips={}, effects=["Burn"],
                                      about="The bomber that bursts next to its target."),

@@ -1,6 +1,6 @@
 // The fire boss raises its first shield right after it spawns and then every 25 s after a shield ends,
 // never while it swings or plays a skill; its fan covers -45 to +45 degrees in four shots 30 degrees
-// apart; its sweep turns `time` degrees at `speed` degrees a second.
+// apart; its sweep turns `time` degrees at `speed` degrees a second, its flame cut short at walls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "battle/GameLayer.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/Bullet.h"
+#include "engine/physics/Collider.h"
 
 namespace qeltest {
 namespace {
@@ -95,6 +96,41 @@ TEST_F(EnemyBlazeTest, TheSweepTurnsNinetyDegreesInTwoSeconds) {
     for (; frames < 30 * 5 && blaze->m_skillPhase == AIState::AIPhase::Update; ++frames) Tick({blaze});
     EXPECT_NEAR(frames, 60, 1);
     EXPECT_NEAR(std::fabs(Turn(start, blaze->GetTransform()->EulerAngles().y)), 90.0f, 0.5f);
+}
+
+TEST_F(EnemyBlazeTest, TheFlameStopsAtAWallByTheRatioOfItsDistanceToTheReach) {
+    auto* blaze = Kind<EnemyBlaze>(Type::Blaze);
+    ASSERT_NE(blaze, nullptr);
+    ASSERT_NE(blaze->m_flamePoint.Get(), nullptr);
+    ASSERT_FALSE(blaze->m_flamePS.empty());
+    int row = -1;
+    for (std::size_t i = 0; i < blaze->skillInfos->list.size(); ++i)
+        if (blaze->skillInfos->list[i].type == Character::SkillType::Jump) row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    const float reach = blaze->skillInfos->list[static_cast<std::size_t>(row)].attackRange;
+    blaze->currentSkill = row;
+    const engine::Vector3 from = blaze->m_flamePoint->GetTransform().Position();
+    struct Case {
+        bool wall;
+        float factor;
+    };
+    engine::SceneObject* wall = nullptr;
+    for (const Case& c : {Case{false, 1.0f}, Case{true, 0.5f}}) {
+        SCOPED_TRACE(c.wall);
+        if (c.wall) {
+            wall = engine::SceneObject::Create("Wall");
+            wall->Layer(GameLayer::Stage);
+            // Its near face half the reach ahead of the flame.
+            wall->GetTransform().Position({from.x, from.y, from.z + reach * 0.5f + 0.25f});
+            wall->AddComponent<engine::BoxCollider>()->m_size = {8, 3, 0.5f};
+            world.Step(kFrame, 1);
+        }
+        blaze->FlameFire();
+        EXPECT_NEAR(blaze->m_flamePoint->GetTransform().LocalScale().z, c.factor, 0.01f);
+        for (std::size_t i = 0; i < blaze->m_flamePS.size(); ++i)
+            EXPECT_NEAR(blaze->m_flamePS[i]->StartLifetime(), c.factor * blaze->m_flamePSLifeTime[i], 0.01f);
+    }
+    blaze->currentSkill = -1;
 }
 
 }  // namespace qeltest

@@ -1,4 +1,5 @@
-// The cleaver's charge turns about at a wall and still ends after two legs; its swim surfaces at once
+// The cleaver's charge turns about at a wall and still ends after two legs; its bouncing charge turns 150
+// degrees at a wall and runs five seconds; its swim surfaces at once
 // without anybody to swim to; its charges leave at most one bleeding of each strength on the skill hit
 // record.
 #include <gtest/gtest.h>
@@ -63,6 +64,29 @@ TEST_F(EnemyGuterTrennungTest, AChargeAgainstAWallTurnsAboutAndStillEndsAfterTwo
     // It turned as soon as the wall held it, not after a whole leg of 12 units.
     EXPECT_LT(turnedAfter, 15);
     EXPECT_LT(boss->GetTransform()->Position().z, -9.0f) << "the second leg runs away from the wall";
+}
+
+TEST_F(EnemyGuterTrennungTest, ABouncingChargeTurns150DegreesAtAWallAndRunsFiveSeconds) {
+    auto* boss = Boss();
+    ASSERT_NE(boss, nullptr);
+    engine::SceneObject* wall = engine::SceneObject::Create("Wall");
+    wall->Layer(GameLayer::Stage);
+    wall->GetTransform().Position({0, 1.5f, 2.5f});
+    wall->AddComponent<engine::BoxCollider>()->m_size = {8, 3, 0.5f};
+    world.Step(kFrame, 1);
+    boss->UseSkill(Row(*boss, Character::SkillType::Throw));
+    for (int i = 0; i < 60 && boss->m_skillPhase != Phase::Update; ++i) Tick({boss});
+    ASSERT_EQ(boss->m_skillPhase, Phase::Update);
+    const float before = Yaw(*boss);
+    float firstTurn = 0.0f;
+    int frames = 0;
+    for (; frames < 30 * 10 && boss->m_skillPhase == Phase::Update; ++frames) {
+        Tick({boss});
+        const float turn = std::fabs(std::remainder(Yaw(*boss) - before, 360.0f));
+        if (firstTurn == 0.0f && turn > 1.0f) firstTurn = turn;
+    }
+    EXPECT_NEAR(firstTurn, 150.0f, 0.5f);
+    EXPECT_NEAR(frames, 150, 1) << "five seconds of bouncing";
 }
 
 TEST_F(EnemyGuterTrennungTest, ASwimWithNobodyToSwimToSurfacesAtOnce) {

@@ -1,10 +1,11 @@
 // The ice boss's ring points its six balls at 0, 60, ..., 300 degrees in world terms whichever way it
-// faces; its throw goes its own way; its swing may stun for a second.
+// faces; its throw goes its own way; its swing may stun for a second; its stomp lands on the ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
 #include "characters/EnemyKindTestSupport.h"
@@ -63,6 +64,27 @@ TEST_F(EnemyHaokeTest, ItsSwingMayStunForASecondAndItsBallsHurtAsSkills) {
     EXPECT_TRUE(ball->hitInfo->bSkill);
     EXPECT_EQ(ball->hitInfo->damage->left, 80.0f);
     EXPECT_EQ(ball->hitInfo->source, haoke);
+}
+
+TEST_F(EnemyHaokeTest, ItsStompLandsOnTheGroundItLeaptTo) {
+    auto* haoke = Kind<EnemyHaoke>(Type::Haoke);
+    ASSERT_NE(haoke, nullptr);
+    Hero({0, 0, 6});
+    haoke->SwitchFSM(haoke->GetAIState("Idle"));
+    int row = -1;
+    for (std::size_t i = 0; i < haoke->skillInfos->list.size(); ++i)
+        if (haoke->skillInfos->list[i].type == Character::SkillType::Jump) row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    haoke->UseSkill(row);
+    float highest = 0.0f;
+    for (int i = 0; i < 30 * 6 && haoke->CurrentSkill(); ++i) {
+        Tick({haoke});
+        highest = std::max(highest, haoke->GetTransform()->Position().y);
+    }
+    EXPECT_EQ(haoke->CurrentSkill(), nullptr);
+    EXPECT_GT(highest, 2.0f) << "it leapt";
+    // The common leap lets go below a height of 2; the boss stands on the ground again.
+    EXPECT_NEAR(haoke->GetTransform()->Position().y, 0.0f, 0.05f);
 }
 
 }  // namespace qeltest

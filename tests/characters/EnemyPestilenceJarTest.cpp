@@ -1,6 +1,6 @@
 // The jar boss starts with its miasma: every hero carries Miasma and -30 % hit rate for 10 s and the
 // overlay shows; every hit of it, swing or skill, slows by 30 % for 2 s, each hero keeping a copy of its
-// own; its homing ring without a hero flies straight.
+// own; its homing ring without a hero flies straight; it swings in series of five.
 #include <gtest/gtest.h>
 
 #include "battle/GameLayer.h"
@@ -92,6 +92,27 @@ TEST_F(EnemyPestilenceJarTest, ARingIsEightBallsAndAHomingOneWithoutHeroesFliesS
         d.y = 0.0f;
         EXPECT_NEAR(d.Magnitude(), 6.0f, 0.5f);
     }
+}
+
+TEST_F(EnemyPestilenceJarTest, ItSwingsInSeriesOfFiveBeforeItTurnsToAReadySkill) {
+    auto* jar = Kind<EnemyPestilenceJar>(Type::PestilenceJar);
+    ASSERT_NE(jar, nullptr);
+    jar->m_miasmaState = EnemyPestilenceJar::MiasmaState::CD;
+    jar->m_miasmaDeltaTime = 0.0f;
+    jar->lockedTarget = Hero({0, 0, 3});
+    jar->shootAble = true;
+    jar->SwitchFSM(jar->GetAIState("Melee"));
+    const std::string swing = jar->m_attackAnimName;
+    const float length = jar->AnimationLength(swing);
+    ASSERT_GT(length, 0.0f);
+    int frames = 0;
+    for (; frames < 30 * 20 && StateOf(jar) == "Melee"; ++frames) Tick({jar});
+    EXPECT_EQ(StateOf(jar), "Shoot");
+    // A series of five counts (the swing that opens the series counts when its cross-fade gives way),
+    // then the skill: not before four whole swings, not after five.
+    const float seconds = static_cast<float>(frames) * kFrame;
+    EXPECT_GE(seconds, 4.0f * length - 0.1f);
+    EXPECT_LE(seconds, 5.0f * length + 0.3f);
 }
 
 }  // namespace qeltest

@@ -707,27 +707,8 @@ void PlayerCharacterShepard::OnDeath() {
 }
 
 void PlayerCharacterShepard::OnSkillBlackhole(Phase phase) {
-    switch (phase) {
-        case Phase::Enter:
-            // His launcher stays in hand: the hole leaves from it.
-            AnimationStop(animUpperBody);
-            animLowerBody = GetAnimationName("Skill", 1);
-            AnimationCrossFade(animLowerBody, false, false, 0.2f);
-            if (m_weapon) m_weapon->StopFire();
-            m_bRage = true;
-            SkillLockInput();
-            SetGodTime(kEndless);
-            break;
-        case Phase::Update:
-            Template::StandardUpdate(*this);
-            break;
-        case Phase::Exit:
-            m_bRage = false;
-            SkillEnd();
-            SetGodTime(0.0f);
-            SkillReleaseInput();
-            break;
-    }
+    // His launcher stays in hand: the hole leaves from it.
+    Template::Standard(*this, phase, {.hideWeapon = false});
 }
 
 }  // namespace VornQel

@@ -40,7 +40,6 @@ using Effect = Defined::EFFECT_TYPE;
 using Kind = AttackCollider::AttackColliderType;
 using Pools = BattleBufferManager::PreLoadObjectBufferType;
 
-constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr const char* kSpine = "Bip01/Spine_00/Bip01 Spine";
 constexpr int kKillBullets = 10;
 constexpr float kShadowSpeed = 180.0f;
@@ -563,26 +562,8 @@ void PlayerCharacterZero::OnDeath() {
 }
 
 void PlayerCharacterZero::OnSkillSummonDragon(Phase phase) {
-    switch (phase) {
-        case Phase::Enter:
-            // The blades stay in hand and the upper body keeps its clip.
-            animLowerBody = GetAnimationName("Skill", 1);
-            AnimationCrossFade(animLowerBody, false, false, 0.2f);
-            if (m_weapon) m_weapon->StopFire();
-            m_bRage = true;
-            SkillLockInput();
-            SetGodTime(kEndless);
-            break;
-        case Phase::Update:
-            Template::StandardUpdate(*this);
-            break;
-        case Phase::Exit:
-            m_bRage = false;
-            SkillEnd();
-            SetGodTime(0.0f);
-            SkillReleaseInput();
-            break;
-    }
+    // The blades stay in hand and the upper body keeps its clip.
+    Template::Standard(*this, phase, {.hideWeapon = false, .stopUpperBody = false});
 }
 
 }  // namespace VornQel

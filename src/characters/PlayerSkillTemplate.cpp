@@ -144,13 +144,13 @@ void PlayerSkillTemplate::SetUp(Player& hero, AIState::CustomFunc callback, cons
     if (hero.skillInfo) hero.m_skillTotalCDTime = hero.skillInfo->CDTime;
 }
 
-void PlayerSkillTemplate::StandardEnter(Player& hero) {
-    hero.AnimationStop(hero.animUpperBody);
+void PlayerSkillTemplate::StandardEnter(Player& hero, Look look) {
+    if (look.stopUpperBody) hero.AnimationStop(hero.animUpperBody);
     hero.animLowerBody = hero.GetAnimationName("Skill", 1);
     hero.AnimationCrossFade(hero.animLowerBody, false, false, 0.2f);
     if (hero.m_weapon) hero.m_weapon->StopFire();
     hero.SkillLockInput();
-    if (hero.m_weapon) hero.m_weapon->SetActive(false);
+    if (hero.m_weapon && look.hideWeapon) hero.m_weapon->SetActive(false);
     hero.m_bRage = true;
     hero.SetGodTime(std::numeric_limits<float>::infinity());
 }
@@ -159,24 +159,24 @@ void PlayerSkillTemplate::StandardUpdate(Player& hero) {
     if (!hero.AnimationPlaying(hero.animLowerBody)) hero.ChangeToDefaultAIState();
 }
 
-void PlayerSkillTemplate::StandardExit(Player& hero) {
+void PlayerSkillTemplate::StandardExit(Player& hero, Look look) {
     hero.SkillReleaseInput();
-    if (hero.m_weapon) hero.m_weapon->SetActive(true);
+    if (hero.m_weapon && look.hideWeapon) hero.m_weapon->SetActive(true);
     hero.m_bRage = false;
     hero.SkillEnd();
     hero.SetGodTime(0.0f);
 }
 
-void PlayerSkillTemplate::Standard(Player& hero, AIState::AIPhase phase) {
+void PlayerSkillTemplate::Standard(Player& hero, AIState::AIPhase phase, Look look) {
     switch (phase) {
         case AIState::AIPhase::Enter:
-            StandardEnter(hero);
+            StandardEnter(hero, look);
             break;
         case AIState::AIPhase::Update:
             StandardUpdate(hero);
             break;
         case AIState::AIPhase::Exit:
-            StandardExit(hero);
+            StandardExit(hero, look);
             break;
     }
 }

@@ -28,10 +28,18 @@ public:
     // The standard "Skill" callback: the skill clip once on the lower body, fire stopped, the input lock
     // for the controlled hero outside squad mode, the weapon hidden, rage and endless god time; the
     // default state once the clip ends; everything undone on exit.
-    static void StandardEnter(Player& hero);
+    // A kind whose skill leaves its weapon in hand, or its upper body playing, says so here.
+    struct Look {
+        bool hideWeapon = true;
+        bool stopUpperBody = true;
+    };
+    static void StandardEnter(Player& hero, Look look);
+    static void StandardEnter(Player& hero) { StandardEnter(hero, Look()); }
     static void StandardUpdate(Player& hero);
-    static void StandardExit(Player& hero);
-    static void Standard(Player& hero, AIState::AIPhase phase);
+    static void StandardExit(Player& hero, Look look);
+    static void StandardExit(Player& hero) { StandardExit(hero, Look()); }
+    static void Standard(Player& hero, AIState::AIPhase phase, Look look);
+    static void Standard(Player& hero, AIState::AIPhase phase) { Standard(hero, phase, Look()); }
 
     // The kind's own part below its root; hidden when asked. nullptr when the model has none.
     static engine::SceneObject* Part(Player& hero, const std::string& path, bool hide);

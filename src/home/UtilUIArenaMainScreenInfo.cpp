@@ -16,20 +16,7 @@
 namespace VornQel {
 namespace {
 
-void Busy(int id, bool on) {
-    if (UIEffectManager* effects = UIEffectManager::Instance()) {
-        if (on)
-            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
-        else
-            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
-    }
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) {
-        if (on)
-            dialog->ShowBlock(id);
-        else
-            dialog->HideBlock(id);
-    }
-}
+void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
 
 template <class T>
 engine::Ref<T> Part(engine::SceneObject* root, const char* path) {

@@ -15,20 +15,7 @@ namespace {
 
 using RT = HttpRequestHandle::RequestType;
 
-void Busy(int id, bool on) {
-    if (UIEffectManager* effects = UIEffectManager::Instance()) {
-        if (on)
-            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
-        else
-            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
-    }
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) {
-        if (on)
-            dialog->ShowBlock(id);
-        else
-            dialog->HideBlock(id);
-    }
-}
+void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
 
 std::string HeroIcon(int heroIndex) {
     auto hero = DataCenter::Conf().GetHeroDataByIndex(heroIndex);

@@ -75,20 +75,7 @@ void UtilUIAccountManager::SetAccountDelegates(AccountServerFinished finished,
     mGetBAccountInfoByDeviceIdFinishEvent = std::move(deviceLoginFinished);
 }
 
-void UtilUIAccountManager::SetBusy(int id, bool on) {
-    if (UIEffectManager* effects = UIEffectManager::Instance()) {
-        if (on)
-            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
-        else
-            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
-    }
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) {
-        if (on)
-            dialog->ShowBlock(id);
-        else
-            dialog->HideBlock(id);
-    }
-}
+void UtilUIAccountManager::SetBusy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
 
 // ---- Device login and the account step ----
 

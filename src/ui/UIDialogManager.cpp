@@ -93,6 +93,21 @@ void UIDialogManager::ShowDriftMsgInfoUI(const std::string& text) {
 
 // ---- Input block ----
 
+void UIDialogManager::ShowBusy(int id, bool on) {
+    if (UIEffectManager* effects = UIEffectManager::Instance()) {
+        if (on)
+            effects->ShowEffect(UIEffectManager::EffectType::E_Loading, id);
+        else
+            effects->HideEffect(UIEffectManager::EffectType::E_Loading, id);
+    }
+    if (UIDialogManager* dialog = Instance()) {
+        if (on)
+            dialog->ShowBlock(id);
+        else
+            dialog->HideBlock(id);
+    }
+}
+
 void UIDialogManager::ShowBlock(int id) {
     if (std::find(blockIds.begin(), blockIds.end(), id) != blockIds.end()) return;
     if (block) block->SetActive(true);

@@ -57,6 +57,9 @@ public:
     // Removes the id; the block hides once no id remains (also when the id was not there).
     void HideBlock(int id);
     void ClearBlocks();
+    // A screen waiting on a request under that id: the loading effect and the input block together, on
+    // whichever of the two managers exists.
+    static void ShowBusy(int id, bool on);
 
     // ---- Result-code messages ----
     void ShowHttpFeedBackMsg(int code);

@@ -18,6 +18,9 @@
 #include "ui/UtilUICourseInfo.h"
 #include "ui/UtilUIDialogPopupControl.h"
 #include "ui/UtilUIPropertyInfo.h"
+#include "ui/UtilUIStandbyPlayerAppearance.h"
+#include "ui/UtilUIStandbyPlayerFormationControl.h"
+#include "ui/UtilUIStandbyPlayersInfo.h"
 #if QEL_DEVELOPER
 #include "ui/developer/ArdelDebug.h"
 #include "ui/developer/DeveloperSceneScripts.h"
@@ -45,6 +48,11 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Of<UITeamModelManager>();
     engine::ComponentRegistry::Of<UITeamModelAnimationManager>();
     engine::ComponentRegistry::Of<UtilUICourseInfo>();
+    // The hero roster of the team screen and its items.
+    engine::ComponentRegistry::Of<UtilUIStandbyPlayersInfo>();
+    engine::ComponentRegistry::Of<UtilUIStandbyPlayerAppearance>();
+    engine::ComponentRegistry::Of<UtilUIStandbyPlayerAppearanceData>();
+    engine::ComponentRegistry::Of<UtilUIStandbyPlayerFormationControl>();
     // Widget behaviours.
     engine::ComponentRegistry::Of<AutoCreatByTemplate>();
     engine::ComponentRegistry::Of<AutoCreatePage>();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/TestDriver.h"
-#include "net/PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 
 namespace qeltest {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "NetTestSupport.h"
+#include "fixtures/NetTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "engine/services/Credentials.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "NetTestSupport.h"
-#include "PlayerTestSupport.h"
+#include "fixtures/NetTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"

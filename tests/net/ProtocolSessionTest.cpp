@@ -2,7 +2,7 @@
 // what it leaves in the player model.
 #include <gtest/gtest.h>
 
-#include "NetTestSupport.h"
+#include "fixtures/NetTestSupport.h"
 #include "data/DataSave.h"
 #include "data/TeamData.h"
 #include "data/UIConstant.h"

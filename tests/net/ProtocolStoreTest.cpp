@@ -2,7 +2,7 @@
 // exchange, the older shop list and the developer grant.
 #include <gtest/gtest.h>
 
-#include "PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "data/UserData.h"
 #include "engine/ui/TestDriver.h"
 #include "home/UtilUIShopControl.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "data/ServerRecords.h"
 
 using namespace VornQel;

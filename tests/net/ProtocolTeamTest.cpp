@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "data/PlayerData.h"
 #include "data/ServerRecords.h"
 #include "data/TeamData.h"

@@ -2,7 +2,7 @@
 // the level reward preview, the battle result and the revive, and what each leaves in the shared state.
 #include <gtest/gtest.h>
 
-#include "NetTestSupport.h"
+#include "fixtures/NetTestSupport.h"
 #include "battle/Enemy.h"
 #include "battle/GameBattle.h"
 #include "data/DataConf.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../net/PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/core/Log.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TestDriver.h"
 #include "fixtures/TestSupport.h"
-#include "net/PlayerTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "team/UtilUITeamPlayerDetailInfo.h"
 
 using namespace VornQel;

@@ -624,32 +624,8 @@ bool PlayerCharacterShepard::InvokeMethod(const std::string& methodName) {
 }
 
 void PlayerCharacterShepard::SetBlackholeBullet(const SkillShepard& record) {
-    auto data =
-        DataCenter::Conf().GetBulletDataByIndex(static_cast<int>(Bullet::BULLET_TYPE::BlackholeBullet));
-    const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
-    if (!templ) return;
-    engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
-        holder->GetTransform().SetParent(&root->GetTransform(), false);
-    m_blackholeBullet = std::make_unique<Bullet>();
-    m_blackholeBullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(),
-                                  GameLayer::Blackhole);
-    engine::SceneObject* obj = m_blackholeBullet->GetSceneObject();
-    if (!obj) return;
-    WeaponBulletPool::Ensure<LinearMoveToDestroy>(*obj);
-    auto* logic = WeaponBulletPool::Ensure<BulletBlackholeLogic>(*obj);
-    logic->clique = static_cast<int>(clique);
-    logic->radius = record.radius;
-    logic->damageInterval = record.damageInterval;
-    logic->life = record.time;
     // The hole hits with the hero's own skill record, not a copy.
-    m_blackholeBullet->hitInfo = skillHitInfo;
-    auto attribute = std::make_shared<Bullet::BulletAttribute>();
-    attribute->speed = record.speed;
-    attribute->effectHit = data->hitType;
-    m_blackholeBullet->attribute = attribute;
-    obj->SetActive(false);
-    obj->GetTransform().SetParent(&holder->GetTransform(), true);
+    m_blackholeBullet = BulletBlackholeLogic::MakeBullet(record, static_cast<int>(clique), skillHitInfo);
 }
 
 void PlayerCharacterShepard::ShootBlackhole() {

@@ -6,11 +6,44 @@
 #include "combat/BattleBufferManager.h"
 #include "combat/Bullet.h"
 #include "combat/LinearMove.h"
+#include "combat/WeaponBulletPool.h"
+#include "data/DataCenter.h"
+#include "data/DataConf.h"
+#include "data/HeroSkill.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 
 namespace VornQel {
+
+std::unique_ptr<Bullet> BulletBlackholeLogic::MakeBullet(const SkillShepard& record, int clique,
+                                                         std::shared_ptr<HitInfo> hitInfo) {
+    auto data =
+        DataCenter::Conf().GetBulletDataByIndex(static_cast<int>(Bullet::BULLET_TYPE::BlackholeBullet));
+    const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
+    if (!templ) return nullptr;
+    engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
+    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+        holder->GetTransform().SetParent(&root->GetTransform(), false);
+    auto bullet = std::make_unique<Bullet>();
+    bullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), GameLayer::Blackhole);
+    engine::SceneObject* obj = bullet->GetSceneObject();
+    if (!obj) return bullet;
+    WeaponBulletPool::Ensure<LinearMoveToDestroy>(*obj);
+    auto* logic = WeaponBulletPool::Ensure<BulletBlackholeLogic>(*obj);
+    logic->clique = clique;
+    logic->radius = record.radius;
+    logic->damageInterval = record.damageInterval;
+    logic->life = record.time;
+    bullet->hitInfo = std::move(hitInfo);
+    auto attribute = std::make_shared<Bullet::BulletAttribute>();
+    attribute->speed = record.speed;
+    attribute->effectHit = data->hitType;
+    bullet->attribute = attribute;
+    obj->SetActive(false);
+    obj->GetTransform().SetParent(&holder->GetTransform(), true);
+    return bullet;
+}
 
 void BulletBlackholeLogic::Awake() {
     m_bullet = dynamic_cast<Bullet*>(QelObjectStub::GetObject<QelObject>(&GetObject()));

@@ -309,9 +309,7 @@ void UINewTeamManager::CheckNewThingsUnlocked(bool remove) {
     ShowPage(EquipmentBtnNewTipsGO, false);
     using Kind = NewUnlockData::E_NewUnlockType;
     std::vector<Kind>& notices = UIConstant::gLsNewUnlockedInfo;
-    auto has = [&](Kind kind) {
-        return std::find(notices.begin(), notices.end(), kind) != notices.end();
-    };
+    auto has = [&](Kind kind) { return std::find(notices.begin(), notices.end(), kind) != notices.end(); };
     Kind found = Kind::E_None;
     if (has(Kind::E_Hero)) {
         found = Kind::E_Hero;

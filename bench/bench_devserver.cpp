@@ -86,10 +86,11 @@ public:
     static constexpr int kRequestsPerSession = 6;
 
 private:
+    // The player before the servers, so that the servers stop before it goes.
+    std::unique_ptr<qeldev::DevPlayer> m_player;
     LoopbackServer m_game{LoopbackServer::Role::GameServer, kKey};
     LoopbackServer m_chat{LoopbackServer::Role::ChatServer, kKey};
     LoopbackServer m_account{LoopbackServer::Role::AccountServer, kKey};
-    std::unique_ptr<qeldev::DevPlayer> m_player;
 };
 
 void Run(benchmark::State& state, const std::string& storePath, const char* baseline) {

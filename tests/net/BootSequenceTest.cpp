@@ -188,9 +188,11 @@ protected:
     engine::testing::World world;
     engine::ui::TestDriver driver;
     std::string key;
-    std::unique_ptr<LoopbackServer> game, chat, account, resources;
+    // Before the servers, so that they stop (and no request still in flight reaches the player) before
+    // the player goes.
     std::vector<std::pair<std::string, std::string>> tables;
     std::unique_ptr<qeldev::DevPlayer> player;
+    std::unique_ptr<LoopbackServer> game, chat, account, resources;
 };
 
 // ---- The version file ----

@@ -91,11 +91,12 @@ protected:
         }
     }
 
+    // The player before the servers, so that the servers stop before it goes.
+    std::vector<std::pair<std::string, std::string>> tables;
+    std::unique_ptr<qeldev::DevPlayer> player;
     LoopbackServer game{LoopbackServer::Role::GameServer, qeltest::kTestKey};
     LoopbackServer chat{LoopbackServer::Role::ChatServer, qeltest::kTestKey};
     LoopbackServer account{LoopbackServer::Role::AccountServer, qeltest::kTestKey};
-    std::vector<std::pair<std::string, std::string>> tables;
-    std::unique_ptr<qeldev::DevPlayer> player;
 };
 
 TEST(DevServerTables, EachOfTheTenLoadsWithoutAWarning) {

@@ -186,5 +186,7 @@ int main(int argc, char** argv) {
         "devserver: stopped after %zu requests (players: %d)\n",
         resources->RequestCount() + game->RequestCount() + chat->RequestCount() + account->RequestCount(),
         player.PlayerCount());
+    // The servers stop (finishing what is in flight) while the player that answers them still exists.
+    for (auto* server : {&resources, &game, &chat, &account}) server->reset();
     return 0;
 }

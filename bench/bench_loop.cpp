@@ -1,10 +1,12 @@
 // The whole game loop as the headless client plays it, uncapped: the development server's player and
 // tables in this process (players in memory), a new player's boot, the scripted tour, a while on the home
 // screen, then a second boot of the same player in the same data folder. Frames are 1/30 s of game time
-// stepped one after another without waiting. Reported as counters: the wall time of it all ("wall_s",
-// goal under 60 s), the frames per second of wall time spent in each phase ("fps_boot" up to the first
-// "UIBase", then "fps_home", "fps_battle", "fps_team", "fps_arena" by the scene shown; 0 for a phase the
-// tour did not visit), the frames from the first scene to "UIBase" on the first and the second boot, and
+// stepped one after another without waiting, but for the network: while a request is out, a frame first
+// waits for it (at most a frame's time), as the game's deadlines run on game time. Reported as counters:
+// the wall time of it all ("wall_s", goal under 60 s) and of those waits ("wait_s"), the frames per
+// second of each phase over the time spent stepping them ("fps_boot" up to the first "UIBase", then
+// "fps_home", "fps_battle", "fps_team", "fps_arena" by the scene shown; 0 for a phase the tour did not
+// visit), the frames from the first scene to "UIBase" on the first and the second boot, and
 // whether the tour came to its end ("tour_done"); and what the second boot's world map shows open (its
 // stage points and the first node's levels), as a returning player sees it.
 #include <benchmark/benchmark.h>
@@ -24,7 +26,7 @@
 #include "devserver/DevPlayer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
-#include "engine/net/Resolve.h"
+#include "engine/net/HttpClient.h"
 #include "engine/services/Config.h"
 #include "engine/services/Credentials.h"
 #include "engine/services/OpenUrl.h"
@@ -34,6 +36,7 @@
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/TestSupport.h"
 #include "home/UtilUIBaseMapInfo.h"
+#include "net/HttpClient.h"
 #include "qel/AutoClicker.h"
 #include "qel/PlayLog.h"
 #include "qel/Tour.h"
@@ -96,6 +99,7 @@ struct Run {
     std::array<double, kPhases> seconds{};
     long framesToHome = -1;
     bool tourDone = false;
+    double waitSeconds = 0.0;
     // What the world map shows at the end: its stage points that are open, and the open levels of the
     // first node in Normal mode.
     int openStages = 0;
@@ -105,7 +109,8 @@ struct Run {
 
 // One boot of the client on a fresh engine in `data`, with the tour or only the first run's clicks;
 // it ends kHomeFrames frames after the tour (or the boot) is over.
-Run Boot(const Servers& servers, const std::string& data, bool withTour, std::vector<std::string>& lines) {
+Run PlayBoot(const Servers& servers, const std::string& data, bool withTour,
+             std::vector<std::string>& lines) {
     Run run;
     engine::testing::World world;
     std::string error;
@@ -136,6 +141,13 @@ Run Boot(const Servers& servers, const std::string& data, bool withTour, std::ve
         if (run.framesToHome < 0 && scene == "UIBase")
             run.framesToHome = static_cast<long>(engine::Clock::FrameCount() - firstFrame);
         const Phase phase = PhaseOf(scene, run.framesToHome >= 0);
+        // Game time runs ahead of the clock: while a request is out, a frame first waits for the network
+        // (a frame's time at most), so that replies come within the game's deadlines.
+        if (VornQel::HttpClient::Instance().OpenTaskCount() > 0) {
+            const auto waitStart = Wall::now();
+            engine::net::HttpClient::Instance().Wait(static_cast<int>(kFrame * 1000.0f));
+            run.waitSeconds += std::chrono::duration<double>(Wall::now() - waitStart).count();
+        }
         const std::int64_t before = engine::Clock::FrameCount();
         const auto start = Wall::now();
         world.Step(kFrame);
@@ -176,8 +188,8 @@ void BM_WholeLoop(benchmark::State& state) {
         Servers servers;
         qeltest::TempDir data;
         std::vector<std::string> lines;
-        const Run first = Boot(servers, data.Str(), true, lines);
-        const Run second = first.error.empty() ? Boot(servers, data.Str(), false, lines) : Run{};
+        const Run first = PlayBoot(servers, data.Str(), true, lines);
+        const Run second = first.error.empty() ? PlayBoot(servers, data.Str(), false, lines) : Run{};
         const double wall = std::chrono::duration<double>(Wall::now() - start).count();
         for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
         if (!first.error.empty() || !second.error.empty()) {
@@ -194,6 +206,7 @@ void BM_WholeLoop(benchmark::State& state) {
         state.counters["frames_to_home_first"] = static_cast<double>(first.framesToHome);
         state.counters["frames_to_home_second"] = static_cast<double>(second.framesToHome);
         state.counters["tour_done"] = first.tourDone ? 1 : 0;
+        state.counters["wait_s"] = first.waitSeconds + second.waitSeconds;
         // A returning player finds the world map open where the first run left it.
         state.counters["open_stages_second"] = second.openStages;
         state.counters["open_levels_second"] = second.openLevels;

@@ -21,9 +21,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
+#include "net/HttpClient.h"
 #include "qel/AutoClicker.h"
 #include "qel/Options.h"
 #include "qel/PlayLog.h"
@@ -153,6 +155,10 @@ int main(int argc, char** argv) {
         double dt = options.uncapped ? frameTime.count() : std::chrono::duration<double>(now - last).count();
         last = now;
         if (options.parent > 0 && ::getppid() != parent) engine::App::Quit();
+        // Uncapped, game time runs ahead of the clock: while a request is out, a frame first waits for
+        // the network (a frame's time at most), so that replies come within the game's deadlines.
+        if (options.uncapped && VornQel::HttpClient::Instance().OpenTaskCount() > 0)
+            engine::net::HttpClient::Instance().Wait(static_cast<int>(frameTime.count() * 1000.0));
         engine::Runtime::Step(dt);
         if (tour) {
             tour->Tick();

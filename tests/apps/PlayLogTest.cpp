@@ -15,6 +15,7 @@
 #include "data/UIConstant.h"
 #include "engine/testing/World.h"
 #include "fixtures/LevelBattle.h"
+#include "fixtures/NetTestSupport.h"
 #include "net/HttpRequestHandle.h"
 #include "qel/PlayLog.h"
 
@@ -109,6 +110,25 @@ TEST(PlayLog, TheBattleControllersWinIsOneLineWithItsKills) {
     EXPECT_TRUE(lines[0].starts_with("play: battle level 1-1 (Normal): Win, ")) << lines[0];
     // A second of fight on the manual clock, give or take the frame of the start.
     EXPECT_NE(lines[0].find(", 4 kills, 1."), std::string::npos) << lines[0];
+}
+
+// Through the dispatcher: the reward line comes once the message has read the server's reply, and a
+// refused claim writes none.
+struct PlayLogDispatcherTest : qeltest::DispatcherTest {};
+
+TEST_F(PlayLogDispatcherTest, AGrantedRewardIsLoggedFromTheReadReplyAndARefusalIsNot) {
+    std::vector<std::string> lines;
+    qelapp::PlayLog log([&](const std::string& line) { lines.push_back(line); });
+    nlohmann::json reply = {
+        {"code", "0"}, {"items", "money:1000,crystal:20"}, {"money", 1}, {"crystal", 1}, {"honor", 1}};
+    game->On("messageHandler.receiveMessageItems", [&reply](const nlohmann::json&) { return reply; });
+    ASSERT_EQ(Exchange(RT::Mail_ReceiveAccessory), 0);
+    EXPECT_EQ(lines, std::vector<std::string>{"play: reward of mail: 1000 gold, 20 crystals"});
+    reply = {{"code", "messageTakeItems_taken"}};
+    const std::optional<int> refused = Exchange(RT::Mail_ReceiveAccessory);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(*refused, 0);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace

@@ -19,10 +19,15 @@ std::optional<long> WholeNumber(const std::string& text, long max) {
 }  // namespace
 
 const char* OptionsHelp() {
-    return "  --frames N        run N frames, then quit (a bounded headless run)\n"
-           "  --autoclick FILE  click the objects whose paths FILE lists (one a line) whenever they are "
-           "shown\n"
+    return "  --tour            play a scripted tour of the whole game from the first run on, printing a\n"
+           "                    line per scene, battle and reward, then stay on the home screen (default)\n"
+           "  --no-tour         only boot, then stay on the screen the boot ends on\n"
+           "  --frames N        run N frames, then quit (a bounded headless run)\n"
+           "  --autoclick FILE  click the objects whose paths FILE lists (one a line) whenever they are\n"
+           "                    shown and no tour is playing\n"
            "  --parent PID      quit once the process PID is gone (scripts/run passes its own)\n"
+           "  --uncapped        step frames of the target frame rate's length without waiting between\n"
+           "                    them (for measuring)\n"
            "  --help            show this text\n"
            "An option's value may also follow an equals sign: --frames=300.\n";
 }
@@ -37,12 +42,18 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 name.resize(eq);
             }
         }
-        if (name == "--help" || name == "-h") {
+        if (name == "--help" || name == "-h" || name == "--tour" || name == "--no-tour" ||
+            name == "--uncapped") {
             if (value) {
                 error = name + " takes no value";
                 return false;
             }
-            out.help = true;
+            if (name == "--tour" || name == "--no-tour")
+                out.tour = name == "--tour";
+            else if (name == "--uncapped")
+                out.uncapped = true;
+            else
+                out.help = true;
             continue;
         }
         const bool number = name == "--frames" || name == "--parent";

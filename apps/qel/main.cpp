@@ -1,4 +1,5 @@
-// The client: reads the configuration, then runs the engine loop from the scene with build index 0.
+// The client: reads the configuration, then runs the engine loop from the scene with build index 0, with
+// the scripted tour unless --no-tour, and reports what it plays on standard output.
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -20,19 +21,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
+#include "net/HttpClient.h"
 #include "qel/AutoClicker.h"
 #include "qel/Options.h"
+#include "qel/PlayLog.h"
 #include "qel/StartupChecks.h"
+#include "qel/Tour.h"
 
 namespace {
 
 void OnSignal(int) { engine::App::Quit(); }
 
 void PrintHelp() {
-    std::fputs("usage: qel [--frames N] [--autoclick FILE] [--parent PID] [--help]\n", stdout);
+    std::fputs(
+        "usage: qel [--tour | --no-tour] [--frames N] [--autoclick FILE] [--parent PID] [--uncapped] "
+        "[--help]\n",
+        stdout);
     std::fputs(qelapp::OptionsHelp(), stdout);
     std::puts(
         "The configuration file is $QEL_CONFIG, else $XDG_CONFIG_HOME/qel/qel.ini.\n"
@@ -124,6 +132,8 @@ int main(int argc, char** argv) {
 
     VornQel::RegisterGameComponents();
     VornQel::GameLayer::ApplyCollisionMatrix();
+    // From the first scene on: one line per scene, battle and reward on standard output.
+    qelapp::PlayLog playLog;
     std::string first = engine::SceneLoader::NameOf(0);
     if (first.empty() || !engine::SceneLoader::LoadNow(first)) {
         std::fprintf(stderr, "qel: cannot start: the scene with build index 0 does not load from %s\n",
@@ -132,19 +142,41 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("qel: running scene " + first);
 
+    std::optional<qelapp::Tour> tour;
+    if (options.tour) tour.emplace();
+    bool tourFailed = false;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (long frame = 0; engine::App::IsRunning() && (frameLimit < 0 || frame < frameLimit); ++frame) {
         auto now = Clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
+        const auto frameTime = std::chrono::duration<double>(1.0 / engine::App::TargetFrameRate());
+        // Uncapped, every frame is as long as one of the target rate, so the game plays as it would,
+        // only as fast as the machine goes.
+        double dt = options.uncapped ? frameTime.count() : std::chrono::duration<double>(now - last).count();
         last = now;
         if (options.parent > 0 && ::getppid() != parent) engine::App::Quit();
+        // Uncapped, game time runs ahead of the clock: while a request is out, a frame first waits for
+        // the network (a frame's time at most), so that replies come within the game's deadlines.
+        if (options.uncapped && VornQel::HttpClient::Instance().OpenTaskCount() > 0)
+            engine::net::HttpClient::Instance().Wait(static_cast<int>(frameTime.count() * 1000.0));
         engine::Runtime::Step(dt);
-        if (!clicker.Empty()) clicker.Tick();
+        if (tour) {
+            tour->Tick();
+            tourFailed = !tour->Error().empty();
+            if (tourFailed || tour->Done()) {
+                if (tourFailed) engine::Log::Error("qel: the tour stopped: " + tour->Error());
+                playLog.TourEnded(tour->Error());
+                tour.reset();
+            }
+        } else if (!clicker.Empty()) {
+            // The first run's clicks answer what no tour is there to answer.
+            clicker.Tick();
+        }
+        if (options.uncapped) continue;
         // Headless: hold the target frame rate instead of spinning.
-        auto frameTime = std::chrono::duration<double>(1.0 / engine::App::TargetFrameRate());
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameTime));
     }
+    tour.reset();
     engine::Runtime::Reset();
-    return 0;
+    return tourFailed ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "battle/QelActiveObject.h"
 #include "data/Defined.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
@@ -41,6 +42,9 @@ public:
 
     // The running battle, or nullptr once its component is gone (objects built for display have none).
     static GameBattle* Instance() { return m_instance.Get(); }
+    // Raised once a battle is won or lost for good, with its length in real seconds; the result, the
+    // stars and the kills are set by then. A running process's reporter listens; nothing in play does.
+    static engine::Event<float>& Ended() { return s_statics.ended; }
     // Live enemies of the running battle.
     static int& s_enemyCount;
     // Enemies waiting for a spawn node to bring them in, first in first out.
@@ -334,6 +338,7 @@ public:
         std::vector<QelActiveObject*> objectWaitToTeleport;
         int debugCameraMode = 2;
         engine::Ref<GameBattle> instance;
+        engine::Event<float> ended;
     };
     static Statics s_statics;
     static void ResetStatics();

@@ -178,6 +178,7 @@ void GameBattle::OnWin(State previous) {
         bGetBattleResultData = true;
     }
     PlayMusic(BackgroundMusicManager::MusicType::BGM_Victory);
+    Ended().Invoke(data.battleTime());
 }
 
 void GameBattle::DoFaid() {
@@ -185,9 +186,12 @@ void GameBattle::DoFaid() {
     Show(m_UIButtonPause, false);
     Show(m_UIScreenResurgence, false);
     Show(m_UIScreenFailed, true);
-    DataCenter::State().battleResult(Defined::BattleResult::Failed);
+    DataState& data = DataCenter::State();
+    data.battleResult(Defined::BattleResult::Failed);
     SendResult();
     PlayMusic(BackgroundMusicManager::MusicType::BGM_Failure);
+    // A lost battle keeps its start time: its length is measured here.
+    Ended().Invoke(static_cast<float>(engine::Clock::RealtimeSinceStartup()) - data.battleTime());
 }
 
 void GameBattle::Restart() {

@@ -278,6 +278,7 @@ void HttpRequestHandle::OnRequest(int taskId, int result, const std::string& ser
     try {
         Protocol* message = GetProtocol(type);
         const int code = message ? message->GetResponse(response) : -1;
+        Answered().Invoke(type, code);
         auto pending = m_requestCallBack.find(type);
         if (pending != m_requestCallBack.end()) {
             OnRequestFinish callback = pending->second;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {
@@ -108,9 +109,13 @@ public:
 
     // The dispatcher set up at boot; null before and once it is gone.
     static HttpRequestHandle*& instance;
+    // Raised once a message has read its reply, with its code, before the pending callback runs: what
+    // the reply wrote is in place, and no screen has moved on yet.
+    static engine::Event<RequestType, int>& Answered() { return s_statics.answered; }
     // The statics above, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         HttpRequestHandle* instance = nullptr;
+        engine::Event<RequestType, int> answered;
     };
     static Statics s_statics;
     static void ResetStatics();

@@ -26,6 +26,9 @@ TEST(Options, ValuesFollowASpaceOrAnEqualsSignAndBadOnesAreRefusedByName) {
         {{"--autoclick"}, -2, "--autoclick needs a value"},
         {{"--autoclick="}, -2, "--autoclick needs a file name"},
         {{"--parent", "0"}, -2, "--parent needs a whole number above 0"},
+        {{"--no-tour=1"}, -2, "--no-tour takes no value"},
+        {{"--uncapped=yes"}, -2, "--uncapped takes no value"},
+        {{"--notour"}, -2, "unknown option --notour"},
     };
     for (const Case& c : cases) {
         qelapp::Options options;
@@ -56,6 +59,27 @@ TEST(Options, EveryOptionWithAValueTakesBothForms) {
     std::string error;
     ASSERT_TRUE(qelapp::ParseOptions({"-h"}, options, error));
     EXPECT_TRUE(options.help);
+}
+
+TEST(Options, TheTourIsTheDefaultAndTheLastOfTourAndNoTourCounts) {
+    struct Case {
+        std::vector<std::string> args;
+        bool tour, uncapped;
+    };
+    const Case cases[] = {
+        {{}, true, false},
+        {{"--no-tour"}, false, false},
+        {{"--no-tour", "--tour"}, true, false},
+        {{"--tour", "--uncapped", "--no-tour"}, false, true},
+        {{"--uncapped", "--frames", "5"}, true, true},
+    };
+    for (const Case& c : cases) {
+        qelapp::Options options;
+        std::string error;
+        ASSERT_TRUE(qelapp::ParseOptions(c.args, options, error)) << error;
+        EXPECT_EQ(options.tour, c.tour) << c.args.size();
+        EXPECT_EQ(options.uncapped, c.uncapped) << c.args.size();
+    }
 }
 
 }  // namespace

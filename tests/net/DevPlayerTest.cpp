@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/CharacterKinds.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "devserver/DevPlayer.h"
@@ -112,6 +114,29 @@ TEST(DevServerTables, EachOfTheTenLoadsWithoutAWarning) {
             EXPECT_EQ(line.level, engine::Log::Level::Info) << name << ": " << line.text;
     }
     engine::Log::StopCapture();
+}
+
+// Every hero kind can be recruited and played: a row of its kind, the weapon of its kind and a skill.
+TEST(DevServerTables, EveryHeroKindHasItsRowItsWeaponAndItsSkill) {
+    engine::testing::World world;
+    std::string error;
+    const auto tables = qeldev::ReadPlayTables(error);
+    ASSERT_EQ(tables.size(), VornQel::DataConf::ServerTables().size()) << error;
+    for (const auto& [name, text] : tables)
+        VornQel::CheckUpdateScript::LoadConfigData(VornQel::DataConf::GetConfigTypeByName(name), text);
+    VornQel::DataConf& conf = VornQel::DataCenter::Conf();
+    std::set<int> indexes;
+    for (int kind = 0; kind <= static_cast<int>(VornQel::CharacterType::Shepard); ++kind) {
+        const auto type = static_cast<VornQel::CharacterType>(kind);
+        const auto hero = conf.GetHeroDataByCharacterType(type);
+        ASSERT_NE(hero, nullptr) << kind;
+        EXPECT_TRUE(indexes.insert(hero->index).second) << kind;
+        EXPECT_EQ(conf.GetHeroDataByIndex(hero->index), hero) << kind;
+        const auto weapon = conf.GetWeaponDataByType(hero->weaponType);
+        ASSERT_NE(weapon, nullptr) << kind;
+        EXPECT_FALSE(weapon->upgradePhaseList.empty()) << kind;
+        EXPECT_NE(conf.GetHeroSkillInfo(type, 0, 1), nullptr) << kind;
+    }
 }
 
 TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {

@@ -816,7 +816,7 @@ std::string Character::GetAnimationName(const std::string& animName, int count) 
 
 std::string Character::GetAnimationNameByWeapon(const std::string& animName, int count) {
     if (m_fixedWeapon) {
-        auto record = DataCenter::Conf().GetNewCharacterAnim(name, animName);
+        auto record = DataCenter::Conf().GetNewCharacterAnim(AnimationRecordName(), animName);
         if (!record) {
             WarnNoRecord(animName);
             return "";
@@ -835,7 +835,7 @@ std::string Character::GetAnimationNameByWeapon(const std::string& animName, int
 int Character::GetAnimationCountByName(const std::string& animName) {
     std::shared_ptr<const DataConf::AnimData> record;
     if (IsHeroType(objectType)) {
-        record = DataCenter::Conf().GetNewCharacterAnim(name, animName);
+        record = DataCenter::Conf().GetNewCharacterAnim(AnimationRecordName(), animName);
     } else if (objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ENEMY) {
         auto* enemy = dynamic_cast<Enemy*>(this);
         record = DataCenter::Conf().GetEnemyAnim(enemy ? enemy->enemyAnimTag : std::string(), animName);

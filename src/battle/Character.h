@@ -172,6 +172,9 @@ public:
     // Heroes and allies: by weapon; enemies: their kind's clip; others: empty.
     std::string GetAnimationName(const std::string& animName, int count);
     virtual std::string GetAnimationNameByWeapon(const std::string& animName, int count);
+    // The name a unit's own animation records are kept under; a hero keeps its own name beside the
+    // object's (its two-gun phase changes only the hero's).
+    virtual const std::string& AnimationRecordName() const { return name; }
     virtual int GetAnimationCountByName(const std::string& animName);
 
     CharacterAttribute baseAttribute;

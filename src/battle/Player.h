@@ -23,6 +23,7 @@ class TeamData;
 
 class Player : public Character {
 public:
+    const std::string& AnimationRecordName() const override { return name; }
     enum class PlayerType {
         None = -1,
         Soldier = 0,
@@ -163,7 +164,7 @@ public:
     bool m_moveKeyDown = false;
     bool m_bAutoControl = false;
     bool m_bHalfAutoControl = false;
-    std::string name;
+    std::string name;  // the hero record's name, beside the object's own
     int heroIndex = 0;
     Defined::RANK_TYPE rank{};
     std::string iconName;

@@ -235,6 +235,7 @@ TEST_F(HeroDashSkillsTest, ClintsTwoGunPhaseLastsItsTimeWithEndlessAmmunitionAnd
     EXPECT_EQ(Current(clint), "FireReady");
     EXPECT_TRUE(clint->m_twoGunState);
     EXPECT_EQ(clint->name, "Clint2");
+    EXPECT_EQ(clint->GetAnimationName("Idle", 1), "Clint2_Idle");
     EXPECT_EQ(pistol->handType, WeaponPistol::HandType::Dual);
     EXPECT_TRUE(pistol->GetLeftGun()->Active());
     EXPECT_TRUE(clint->skillAttack);
@@ -246,6 +247,7 @@ TEST_F(HeroDashSkillsTest, ClintsTwoGunPhaseLastsItsTimeWithEndlessAmmunitionAnd
     Frames(3);
     EXPECT_FALSE(clint->m_twoGunState);
     EXPECT_EQ(clint->name, "Clint");
+    EXPECT_EQ(clint->GetAnimationName("Idle", 1), "Clint_Idle");
     EXPECT_EQ(clint->m_weapon->bulletCount, 7);
     EXPECT_EQ(pistol->handType, WeaponPistol::HandType::Single);
     EXPECT_FALSE(pistol->GetLeftGun()->Active());

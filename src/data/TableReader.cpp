@@ -25,8 +25,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal of the form [-]digits[.digits] with at most seven digits: the digits as a whole number and a
 // division by a power of ten, both exact in a float, give the correctly rounded value from_chars gives.
-// Empty for any other form, which from_chars reads.
-std::optional<float> PlainDecimal(std::string_view text) {
+// False for any other form, which from_chars reads.
+bool PlainDecimal(std::string_view text, float& value) {
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
     std::size_t i = text.front() == '-' ? 1 : 0;
     const bool negative = i == 1;
@@ -35,19 +35,20 @@ std::optional<float> PlainDecimal(std::string_view text) {
     int fraction = 0;
     const std::size_t start = i;
     for (; i < text.size() && IsDigit(text[i]); ++i, ++count) digits = digits * 10 + (text[i] - '0');
-    if (i == start || count > 7) return std::nullopt;
+    if (i == start || count > 7) return false;
     if (i < text.size()) {
-        if (text[i] != '.') return std::nullopt;
+        if (text[i] != '.') return false;
         const std::size_t point = ++i;
         for (; i < text.size() && IsDigit(text[i]); ++i, ++count) {
-            if (count == 7) return std::nullopt;
+            if (count == 7) return false;
             digits = digits * 10 + (text[i] - '0');
         }
-        if (i == point || i != text.size()) return std::nullopt;
+        if (i == point || i != text.size()) return false;
         fraction = static_cast<int>(i - point);
     }
-    const float value = static_cast<float>(digits) / kPowers[fraction];
-    return negative ? -value : value;
+    value = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) value = -value;
+    return true;
 }
 
 // A short, printable, quoted excerpt of a bad value, followed by what is wrong with it.
@@ -153,38 +154,49 @@ void Fail(const pugi::xml_node& node, std::string_view attribute, std::string_vi
     throw TableLoadError(message);
 }
 
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
+namespace {
+
+// The number readers answer through a reference and a flag rather than an optional, which the compiler
+// returns through memory and reads back at a stall on every value.
+
+bool ReadInteger(std::string_view text, std::int64_t& value) {
     text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) return false;
     // Most values are a few digits, which need no overflow checks; anything else goes to from_chars.
     if (const std::size_t sign = text.front() == '-' ? 1 : 0;
         text.size() > sign && text.size() - sign <= 18) {
-        std::int64_t value = 0;
+        std::int64_t digits = 0;
         std::size_t i = sign;
-        for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
-        if (i == text.size()) return sign ? -value : value;
+        for (; i < text.size() && IsDigit(text[i]); ++i) digits = digits * 10 + (text[i] - '0');
+        if (i == text.size()) {
+            value = sign ? -digits : digits;
+            return true;
+        }
     }
-    std::int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
+bool ReadFloat(std::string_view text, float& value) {
     text = TrimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    if (const std::optional<float> plain = PlainDecimal(text)) return plain;
-    float value = 0;
+    if (text.empty()) return false;
+    if (PlainDecimal(text, value)) return true;
     auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     // Infinity and NaN are no table values: they would poison every sum they enter.
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
-namespace {
+template <class T>
+bool ReadIntegerIn(std::string_view piece, T& out) {
+    std::int64_t v = 0;
+    if (!ReadInteger(piece, v) || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return false;
+    out = static_cast<T>(v);
+    return true;
+}
 
 // The first two pieces of the text split at every '-'; false when there is no '-'.
 bool RangePieces(std::string_view text, std::string_view& left, std::string_view& right) {
@@ -196,85 +208,102 @@ bool RangePieces(std::string_view text, std::string_view& left, std::string_view
     return true;
 }
 
-// Pieces between ',' each parsed by `parse` (empty on failure); any bad piece fails the load.
-template <class T, class ParsePiece>
+// Pieces between ',' each read by `read`; any bad piece fails the load.
+template <class T, class ReadPiece>
 std::vector<T> List(const pugi::xml_node& node, std::string_view attribute, std::string_view text,
-                    ParsePiece parse, std::string_view what) {
-    std::vector<T> out;
-    out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+                    ReadPiece read, std::string_view what) {
+    std::vector<T> out(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(',', start);
-        const std::string_view piece =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        std::optional<T> v = parse(piece);
-        if (!v) Fail(node, attribute, Bad(text, what));
-        out.push_back(*v);
-        if (end == std::string_view::npos) break;
+    for (T& v : out) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (!read(text.substr(start, end - start), v)) Fail(node, attribute, Bad(text, what));
         start = end + 1;
     }
     return out;
 }
 
-template <class T>
-std::optional<T> IntegerIn(std::string_view piece) {
-    auto v = ParseInteger(piece);
-    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(*v);
+}  // namespace
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    if (!ReadInteger(text, value)) return std::nullopt;
+    return value;
 }
 
-}  // namespace
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
+    if (!ReadFloat(text, value)) return std::nullopt;
+    return value;
+}
 
 namespace Value {
 
 std::int32_t Int(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    const auto v = IntegerIn<std::int32_t>(text);
-    if (!v) Fail(node, attribute, Bad(text, "is not a whole number"));
-    return *v;
+    std::int32_t v = 0;
+    if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a whole number"));
+    return v;
 }
 
 std::uint16_t UInt16(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    const auto v = IntegerIn<std::uint16_t>(text);
-    if (!v) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
-    return *v;
+    std::uint16_t v = 0;
+    if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
+    return v;
 }
 
 float Float(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    const auto v = ParseFloat(text);
-    if (!v) Fail(node, attribute, Bad(text, "is not a number"));
-    return *v;
+    float v = 0;
+    if (!ReadFloat(text, v)) Fail(node, attribute, Bad(text, "is not a number"));
+    return v;
 }
 
 NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view attribute,
                                 std::string_view text) {
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
-    const auto l = ParseFloat(left);
-    const auto r = ParseFloat(right);
-    if (!l || !r) Fail(node, attribute, Bad(text, "is not a range of numbers"));
-    return {*l, *r};
+    float l = 0, r = 0;
+    if (!ReadFloat(left, l) || !ReadFloat(right, r))
+        Fail(node, attribute, Bad(text, "is not a range of numbers"));
+    return {l, r};
 }
 
 NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
-    const auto l = IntegerIn<int>(left);
-    const auto r = IntegerIn<int>(right);
-    if (!l || !r) Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
-    return {*l, *r};
+    int l = 0, r = 0;
+    if (!ReadIntegerIn(left, l) || !ReadIntegerIn(right, r))
+        Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
+    return {l, r};
+}
+
+bool QuickInt(const char* value, std::int32_t& out) {
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    std::int32_t digits = 0;
+    int count = 0;
+    for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + (*p - '0');
+    if (*p != '\0' || count == 0 || count > 9) return false;
+    out = negative ? -digits : digits;
+    return true;
+}
+
+bool QuickFloat(const char* value, float& out) {
+    const char* p = value;
+    while (IsDigit(*p) || *p == '.' || *p == '-') ++p;
+    return *p == '\0' && p != value &&
+           PlainDecimal(std::string_view(value, static_cast<std::size_t>(p - value)), out);
 }
 
 std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    return List<int>(node, attribute, text, IntegerIn<int>, "is not a list of whole numbers");
+    return List<int>(node, attribute, text, ReadIntegerIn<int>, "is not a list of whole numbers");
 }
 
 std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    return List<float>(node, attribute, text, ParseFloat, "is not a list of numbers");
+    return List<float>(node, attribute, text, ReadFloat, "is not a list of numbers");
 }
 
 std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
                                       std::string_view text) {
-    return List<std::uint16_t>(node, attribute, text, IntegerIn<std::uint16_t>,
+    return List<std::uint16_t>(node, attribute, text, ReadIntegerIn<std::uint16_t>,
                                "is not a list of numbers from 0 to 65535");
 }
 

@@ -154,6 +154,11 @@ std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute,
 std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
 std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
                                       std::string_view text);
+// The common forms read straight from the NUL-ended value: a whole number of at most nine digits, or a
+// decimal [-]digits[.digits] of at most seven digits. False for anything else, blanks included, which
+// the reads above then take, errors and all.
+bool QuickInt(const char* value, std::int32_t& out);
+bool QuickFloat(const char* value, float& out);
 }  // namespace Value
 
 // One element's attributes, taken in a single walk over them: each attribute whose name is in `names`
@@ -170,14 +175,25 @@ public:
 
     const pugi::xml_node& Node() const { return m_node; }
     // The value in the document, "" when absent; valid while the document is.
-    std::string_view Text(std::string_view name) const {
-        const char* value = Find(name);
-        return value ? std::string_view(value) : std::string_view();
-    }
+    std::string_view Text(std::string_view name) const { return ViewOf(Find(name)); }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
-    std::int32_t Int(std::string_view name) const { return Value::Int(m_node, name, Text(name)); }
-    std::uint16_t UInt16(std::string_view name) const { return Value::UInt16(m_node, name, Text(name)); }
-    float Float(std::string_view name) const { return Value::Float(m_node, name, Text(name)); }
+    std::int32_t Int(std::string_view name) const {
+        const char* value = Find(name);
+        std::int32_t out = 0;
+        return value && Value::QuickInt(value, out) ? out : Value::Int(m_node, name, ViewOf(value));
+    }
+    std::uint16_t UInt16(std::string_view name) const {
+        const char* value = Find(name);
+        std::int32_t out = 0;
+        return value && Value::QuickInt(value, out) && out >= 0 && out <= 65535
+                   ? static_cast<std::uint16_t>(out)
+                   : Value::UInt16(m_node, name, ViewOf(value));
+    }
+    float Float(std::string_view name) const {
+        const char* value = Find(name);
+        float out = 0;
+        return value && Value::QuickFloat(value, out) ? out : Value::Float(m_node, name, ViewOf(value));
+    }
     NumberSection<float> FloatRange(std::string_view name) const {
         return Value::FloatRange(m_node, name, Text(name));
     }
@@ -193,6 +209,9 @@ public:
     }
 
 private:
+    static std::string_view ViewOf(const char* value) {
+        return value ? std::string_view(value) : std::string_view();
+    }
     // The value of that name, null when the element has no such attribute.
     const char* Find(std::string_view name) const {
         // Reads mostly come in the list's order and name it with the same literal.

@@ -95,10 +95,15 @@ void EachElement(const pugi::xml_node& node, const char* name, Visit visit) {
 template <class Visit>
 void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table, Visit visit) {
     detail::Load(doc, text, table);
+    // The root element is the first element of the document; whatever follows it is not its content.
+    int roots = 0;
     detail::Walk(
         doc,
         [&](const pugi::xml_node& node, int level) {
-            if (level > 1) visit(node);
+            if (level == 1)
+                roots += node.type() == pugi::node_element ? 1 : 0;
+            else if (roots == 1)
+                visit(node);
             return false;
         },
         table);

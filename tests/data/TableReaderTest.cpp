@@ -45,6 +45,17 @@ TEST_F(TableReaderTest, DocumentsNestAtMostTheDepthLimit) {
     }
 }
 
+TEST_F(TableReaderTest, RecordsComeFromTheRootElementOnly) {
+    // What follows the root element is not its content, whatever it holds.
+    const std::string doc =
+        "<Stuffs><Stuff index=\"1\" stuffType=\"0\" rank=\"0\" cost=\"1\"/></Stuffs>"
+        "<Stuffs><Stuff index=\"2\" stuffType=\"0\" rank=\"0\" cost=\"1\"/></Stuffs>";
+    DataConf conf;
+    conf.LoadStuffData(doc);
+    EXPECT_TRUE(conf.GetStuffDataByIndex(1));
+    EXPECT_FALSE(conf.GetStuffDataByIndex(2));
+}
+
 namespace {
 
 using VornQel::TableReader::Attributes;

@@ -1,9 +1,10 @@
 #pragma once
 // What the special-attribute and team talent loaders share: the effect list of an attribute and the
 // making of a kind's record, which reaches its DataConf field only once it has been read whole.
-#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/SpecialAttribute.h"
@@ -13,13 +14,15 @@ namespace VornQel::AttributeTableReader {
 
 // One entry per SpecialEffect element below the attribute, in order; empty, not absent, when none.
 inline std::vector<SpecialAttribute::SpecialAttributeEffectData> Effects(const pugi::xml_node& attribute) {
+    static constexpr std::string_view kNames[] = {"type", "bufferCount"};
     std::vector<SpecialAttribute::SpecialAttributeEffectData> effects;
-    for (const pugi::xml_node& e : TableReader::AllElements(attribute, "SpecialEffect")) {
+    TableReader::EachElement(attribute, "SpecialEffect", [&](const pugi::xml_node& e) {
+        const TableReader::Attributes a(e, kNames);
         SpecialAttribute::SpecialAttributeEffectData effect;
-        effect.type = static_cast<SpecialAttribute::SpecialAttributeEffectType>(TableReader::Int(e, "type"));
-        effect.bufferCount = TableReader::Int(e, "bufferCount");
+        effect.type = static_cast<SpecialAttribute::SpecialAttributeEffectType>(a.Int("type"));
+        effect.bufferCount = a.Int("bufferCount");
         effects.push_back(effect);
-    }
+    });
     return effects;
 }
 
@@ -27,7 +30,10 @@ inline std::vector<SpecialAttribute::SpecialAttributeEffectData> Effects(const p
 template <class Base>
 struct Parsed {
     std::shared_ptr<Base> record;  // null for an index that names no kind
-    std::function<void()> store;
+    void* field = nullptr;
+    void (*store)(void* field, const std::shared_ptr<Base>& record) = nullptr;
+
+    void Store() const { store(field, record); }
 };
 
 // Makes a record of the field's class and fills it; a fill that fails leaves the field untouched.
@@ -35,30 +41,32 @@ template <class Base, class T, class Fill>
 Parsed<Base> Make(std::shared_ptr<const T>& field, Fill fill) {
     auto record = std::make_shared<T>();
     fill(*record);
-    return {record, [&field, record] { field = record; }};
+    return {record, &field, [](void* to, const std::shared_ptr<Base>& made) {
+                *static_cast<std::shared_ptr<const T>*>(to) = std::static_pointer_cast<T>(made);
+            }};
 }
 
-// Reads every Attribute element below `parent` into `table`: the kind's record from readKind (skipped
-// when it makes none), its common fields, then its table entry and its kind's field. A repeated kind
-// fails the load with `what` + its name.
+// Reads the Attribute elements into `table`: the kind's record from readKind (skipped
+// when it makes none), its common fields, then its table entry and its kind's field. `names` are every
+// name an Attribute element of the table may carry. A repeated kind fails the load with `what` + its name.
 template <class Type, class Table, class ReadKind, class KindName>
-void ReadKinds(const pugi::xml_node& parent, Table& table, ReadKind readKind, KindName kindName,
-               const std::string& what) {
-    for (const pugi::xml_node& node : TableReader::AllElements(parent, "Attribute")) {
-        const auto type = static_cast<Type>(TableReader::Int(node, "index"));
+void ReadKinds(const std::vector<pugi::xml_node>& attributes, std::span<const std::string_view> names,
+               Table& table, ReadKind readKind, KindName kindName, const std::string& what) {
+    for (const pugi::xml_node& node : attributes) {
+        const TableReader::Attributes a(node, names);
+        const auto type = static_cast<Type>(a.Int("index"));
         auto effects = Effects(node);
-        auto parsed = readKind(type, node);
+        auto parsed = readKind(type, a);
         if (!parsed.record) continue;
         auto& record = *parsed.record;
         record.type = type;
-        record.name = TableReader::Text(node, "name");
-        if constexpr (requires { record.iconFileName; })
-            record.iconFileName = TableReader::Text(node, "iconFileName");
-        record.description = TableReader::Text(node, "description");
+        record.name = a.Text("name");
+        if constexpr (requires { record.iconFileName; }) record.iconFileName = a.Text("iconFileName");
+        record.description = a.Text("description");
         record.effects = std::move(effects);
         if (!table.Add(type, parsed.record)) throw TableLoadError(what + kindName(type) + " occurs twice");
         // Only a record that was read whole and entered the table becomes the kind's record.
-        parsed.store();
+        parsed.Store();
     }
 }
 

@@ -47,78 +47,98 @@ Enemy::EnemyType TableKind(Enemy::EnemyType type) {
     }
 }
 
+constexpr std::string_view kSkillNames[] = {"name",      "type",      "attackRange",   "speed",
+                                            "time",      "damage",    "percentDamage", "repelDis",
+                                            "repelTime", "animReady", "animProcess",   "animEnd"};
+
 DataConf::SkillInfo ReadSkill(const pugi::xml_node& node) {
+    const Attributes a(node, kSkillNames);
     DataConf::SkillInfo skill;
-    skill.name = Text(node, "name");
-    skill.type = static_cast<Character::SkillType>(Int(node, "type"));
-    skill.attackRange = Float(node, "attackRange");
-    skill.speed = Float(node, "speed");
-    skill.time = Float(node, "time");
-    skill.damage = Float(node, "damage");
-    skill.percentDamage = Float(node, "percentDamage");
-    skill.repelDis = Float(node, "repelDis");
-    skill.repelTime = Float(node, "repelTime");
-    skill.animReady = Text(node, "animReady");
-    skill.animProcess = Text(node, "animProcess");
-    skill.animEnd = Text(node, "animEnd");
+    skill.name = a.Text("name");
+    skill.type = static_cast<Character::SkillType>(a.Int("type"));
+    skill.attackRange = a.Float("attackRange");
+    skill.speed = a.Float("speed");
+    skill.time = a.Float("time");
+    skill.damage = a.Float("damage");
+    skill.percentDamage = a.Float("percentDamage");
+    skill.repelDis = a.Float("repelDis");
+    skill.repelTime = a.Float("repelTime");
+    skill.animReady = a.Text("animReady");
+    skill.animProcess = a.Text("animProcess");
+    skill.animEnd = a.Text("animEnd");
     return skill;
 }
 
+constexpr std::string_view kEnemyNames[] = {
+    "index",      "name",        "modelName",  "iconFileName",    "hp",
+    "eliteScale", "bossScale",   "moveSpeed",  "level",           "rank",
+    "damage",     "proCritical", "critDamage", "attackFrequence", "proFirstAttackLose",
+    "repelTime",  "repelDis",    "proStun",    "proResurge"};
+constexpr std::string_view kDropNames[] = {"probability", "eruptProbability", "money", "increase"};
+
 std::shared_ptr<DataConf::EnemyData> ReadEnemy(const pugi::xml_node& node) {
     auto e = std::make_shared<DataConf::EnemyData>();
-    e->index = Int(node, "index");
-    e->name = Text(node, "name");
-    e->modelFileName = Text(node, "modelName");
-    e->iconFileName = Text(node, "iconFileName");
-    e->hp = Int(node, "hp");
-    e->eliteScale = Float(node, "eliteScale");
-    e->bossScale = Float(node, "bossScale");
-    e->moveSpeed = Float(node, "moveSpeed");
-    e->level = Int(node, "level");
-    e->rank = Int(node, "rank");
-    e->damage = FloatRange(node, "damage");
-    e->proCritical = Int(node, "proCritical");
-    e->critDamage = Float(node, "critDamage");
-    e->attackPrequence = Float(node, "attackFrequence");
-    e->proFirstAttackLose = Int(node, "proFirstAttackLose");
-    e->repelTime = Float(node, "repelTime");
-    e->repelDis = FloatRange(node, "repelDis");
-    e->proStun = Int(node, "proStun");
-    e->proResurge = Int(node, "proResurge");
+    const Attributes a(node, kEnemyNames);
+    e->index = a.Int("index");
+    e->name = a.Text("name");
+    e->modelFileName = a.Text("modelName");
+    e->iconFileName = a.Text("iconFileName");
+    e->hp = a.Int("hp");
+    e->eliteScale = a.Float("eliteScale");
+    e->bossScale = a.Float("bossScale");
+    e->moveSpeed = a.Float("moveSpeed");
+    e->level = a.Int("level");
+    e->rank = a.Int("rank");
+    e->damage = a.FloatRange("damage");
+    e->proCritical = a.Int("proCritical");
+    e->critDamage = a.Float("critDamage");
+    e->attackPrequence = a.Float("attackFrequence");
+    e->proFirstAttackLose = a.Int("proFirstAttackLose");
+    e->repelTime = a.Float("repelTime");
+    e->repelDis = a.FloatRange("repelDis");
+    e->proStun = a.Int("proStun");
+    e->proResurge = a.Int("proResurge");
 
-    const pugi::xml_node drops = RequiredElement(node, "Drops");
-    e->dropData.probability = UInt16(drops, "probability");
-    e->dropData.eruptProbability = UInt16(drops, "eruptProbability");
-    e->dropData.money = Int(drops, "money");
-    e->dropData.increase = Float(drops, "increase");
+    const Attributes drops(RequiredElement(node, "Drops"), kDropNames);
+    e->dropData.probability = drops.UInt16("probability");
+    e->dropData.eruptProbability = drops.UInt16("eruptProbability");
+    e->dropData.money = drops.Int("money");
+    e->dropData.increase = drops.Float("increase");
 
     if (const pugi::xml_node skills = FirstElement(node, "Skills")) {
-        e->skillInfos.emplace();
-        for (const pugi::xml_node& s : AllElements(skills, "Skill")) e->skillInfos->push_back(ReadSkill(s));
+        const std::vector<pugi::xml_node> rows = AllElements(skills, "Skill");
+        e->skillInfos.emplace().reserve(rows.size());
+        for (const pugi::xml_node& s : rows) e->skillInfos->push_back(ReadSkill(s));
     }
     return e;
 }
 
+constexpr std::string_view kHeroNames[] = {"index", "characterType", "weaponType",    "equipAdditionPercent",
+                                           "name",  "profession",    "modelFileName", "iconFileName"};
+constexpr std::string_view kPropertyNames[] = {"hp",          "moveSpeed",  "hitRate",
+                                               "proCritical", "critDamage", "dodge"};
+
 std::shared_ptr<DataConf::HeroData> ReadHero(const pugi::xml_node& node) {
     auto h = std::make_shared<DataConf::HeroData>();
-    h->index = Int(node, "index");
-    h->characterType = static_cast<Player::CharacterType>(Int(node, "characterType"));
-    h->weaponType = static_cast<Weapon::WeaponType>(Int(node, "weaponType"));
-    h->equipAdditionPercent = Float(node, "equipAdditionPercent");
-    h->name = Text(node, "name");
-    h->profession = Text(node, "profession");
-    h->modelFileName = Text(node, "modelFileName");
-    h->iconFileName = Text(node, "iconFileName");
+    const Attributes a(node, kHeroNames);
+    h->index = a.Int("index");
+    h->characterType = static_cast<Player::CharacterType>(a.Int("characterType"));
+    h->weaponType = static_cast<Weapon::WeaponType>(a.Int("weaponType"));
+    h->equipAdditionPercent = a.Float("equipAdditionPercent");
+    h->name = a.Text("name");
+    h->profession = a.Text("profession");
+    h->modelFileName = a.Text("modelFileName");
+    h->iconFileName = a.Text("iconFileName");
 
-    const pugi::xml_node property = RequiredChild(node, "Property");
-    h->hp = Int(property, "hp");
-    h->moveSpeed = Float(property, "moveSpeed");
-    h->hitRate = Int(property, "hitRate");
-    h->proCritical = UInt16(property, "proCritical");
-    h->critDamage = Float(property, "critDamage");
-    h->dodge = Int(property, "dodge");
+    const Attributes property(RequiredChild(node, "Property"), kPropertyNames);
+    h->hp = property.Int("hp");
+    h->moveSpeed = property.Float("moveSpeed");
+    h->hitRate = property.Int("hitRate");
+    h->proCritical = property.UInt16("proCritical");
+    h->critDamage = property.Float("critDamage");
+    h->dodge = property.Int("dodge");
 
-    h->description = Text(RequiredChild(node, "Description"), "content");
+    h->description = TextView(RequiredChild(node, "Description"), "content");
     return h;
 }
 
@@ -126,7 +146,7 @@ std::shared_ptr<DataConf::HeroData> ReadHero(const pugi::xml_node& node) {
 
 void DataConf::LoadEnemyData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "enemy table");
+    const std::vector<pugi::xml_node> enemies = ParseRecords(doc, text, "enemy table", "Enemy");
     const pugi::xml_node root = doc.document_element();
 
     // The tuning values change together or not at all: a bad one leaves the previous table with all
@@ -143,7 +163,7 @@ void DataConf::LoadEnemyData(std::string_view text) {
     s_enemyRandomSkillOdds = randomOdds;
 
     m_enemyData = {};
-    for (const pugi::xml_node& node : AllElements(root, "Enemy")) {
+    for (const pugi::xml_node& node : enemies) {
         auto enemy = ReadEnemy(node);
         const auto type = static_cast<Enemy::EnemyType>(enemy->index);
         if (!m_enemyData.Add(type, std::move(enemy)))
@@ -171,9 +191,9 @@ bool DataConf::SetEnemyDropMoneyAndCrystal(Enemy::EnemyType type, int money, int
 
 void DataConf::LoadHeroData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "hero table");
+    const std::vector<pugi::xml_node> heroes = ParseRecords(doc, text, "hero table", "Hero");
     m_heroData = {};
-    for (const pugi::xml_node& node : AllElements(doc.document_element(), "Hero")) {
+    for (const pugi::xml_node& node : heroes) {
         auto hero = ReadHero(node);
         const int index = hero->index;
         if (!m_heroData.Add(index, std::move(hero)))

@@ -1,4 +1,7 @@
 // The item (bag) and equipment tables.
+#include <array>
+#include <iterator>
+
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "engine/core/Log.h"
@@ -9,42 +12,55 @@ using namespace TableReader;
 
 namespace {
 
+// Each kind's names, the shared ones first in the order documents write them.
+constexpr std::string_view kStuffNames[] = {"index", "name", "fileName",   "stuffType",
+                                            "rank",  "cost", "description"};
+constexpr std::string_view kBoxNames[] = {"index",   "name", "fileName", "stuffType",  "boxRank",
+                                          "needKey", "rank", "cost",     "description"};
+constexpr std::string_view kExpTomeNames[] = {"index", "name",  "fileName", "stuffType",  "rank",
+                                              "cost",  "value", "calType",  "description"};
+constexpr std::string_view kBoxItemNames[] = {"type", "index", "count", "probability"};
+
 // The attributes every item kind shares, except the description, which each kind reads last.
-void ReadStuffBase(const pugi::xml_node& node, DataConf::StuffData& s) {
-    s.index = Int(node, "index");
-    s.stuffType = static_cast<Defined::STUFF_TYPE>(Int(node, "stuffType"));
-    s.name = Text(node, "name");
-    s.fileName = Text(node, "fileName");
+void ReadStuffBase(const Attributes& a, DataConf::StuffData& s) {
+    s.index = a.Int("index");
+    s.stuffType = static_cast<Defined::STUFF_TYPE>(a.Int("stuffType"));
+    s.name = a.Text("name");
+    s.fileName = a.Text("fileName");
 }
 
 DataConf::BoxItemInfo ReadBoxItem(const pugi::xml_node& node) {
+    const Attributes a(node, kBoxItemNames);
     DataConf::BoxItemInfo item;
-    item.type = Text(node, "type");
-    item.index = IntList(node, "index");
-    item.count = Int(node, "count");
-    item.probability = IntRange(node, "probability");
+    item.type = a.Text("type");
+    item.index = a.IntList("index");
+    item.count = a.Int("count");
+    item.probability = a.IntRange("probability");
     return item;
 }
 
 std::shared_ptr<DataConf::StuffData> ReadStuff(const pugi::xml_node& node) {
     auto s = std::make_shared<DataConf::StuffData>();
-    ReadStuffBase(node, *s);
-    s->rank = static_cast<Defined::RANK_TYPE>(Int(node, "rank"));
-    s->cost = Int(node, "cost");
-    s->description = Text(node, "description");
+    const Attributes a(node, kStuffNames);
+    ReadStuffBase(a, *s);
+    s->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    s->cost = a.Int("cost");
+    s->description = a.Text("description");
     return s;
 }
 
 std::shared_ptr<DataConf::StuffData> ReadBox(const pugi::xml_node& node) {
     auto b = std::make_shared<DataConf::BoxData>();
-    ReadStuffBase(node, *b);
-    b->boxRank = static_cast<Defined::BOX_RANK>(Int(node, "boxRank"));
-    b->needKey = Int(node, "needKey");
-    b->rank = static_cast<Defined::RANK_TYPE>(Int(node, "rank"));
-    b->cost = Int(node, "cost");
-    b->description = Text(node, "description");
-    for (const pugi::xml_node& item : AllElements(node, "BoxItem"))
-        b->boxItemInfo.push_back(ReadBoxItem(item));
+    const Attributes a(node, kBoxNames);
+    ReadStuffBase(a, *b);
+    b->boxRank = static_cast<Defined::BOX_RANK>(a.Int("boxRank"));
+    b->needKey = a.Int("needKey");
+    b->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    b->cost = a.Int("cost");
+    b->description = a.Text("description");
+    const std::vector<pugi::xml_node> items = AllElements(node, "BoxItem");
+    b->boxItemInfo.reserve(items.size());
+    for (const pugi::xml_node& item : items) b->boxItemInfo.push_back(ReadBoxItem(item));
     if (const pugi::xml_node encourage = FirstElement(node, "SystemEncourage"))
         b->systemEncourage = ReadBoxItem(encourage);
     return b;
@@ -52,38 +68,62 @@ std::shared_ptr<DataConf::StuffData> ReadBox(const pugi::xml_node& node) {
 
 std::shared_ptr<DataConf::StuffData> ReadExpTome(const pugi::xml_node& node) {
     auto t = std::make_shared<DataConf::ExpTomeData>();
-    ReadStuffBase(node, *t);
-    t->rank = static_cast<Defined::RANK_TYPE>(Int(node, "rank"));
-    t->cost = Int(node, "cost");
-    t->value = Int(node, "value");
-    t->calType = static_cast<Defined::CalType>(Int(node, "calType"));
-    t->description = Text(node, "description");
+    const Attributes a(node, kExpTomeNames);
+    ReadStuffBase(a, *t);
+    t->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    t->cost = a.Int("cost");
+    t->value = a.Int("value");
+    t->calType = static_cast<Defined::CalType>(a.Int("calType"));
+    t->description = a.Text("description");
     return t;
 }
 
+constexpr std::string_view kEquipNames[] = {"index",
+                                            "name",
+                                            "fileName",
+                                            "equipType",
+                                            "rank",
+                                            "hp",
+                                            "def",
+                                            "proCrit",
+                                            "critDamagePercent",
+                                            "proResilience",
+                                            "proHit",
+                                            "hpPercent",
+                                            "proDodge",
+                                            "proStab",
+                                            "atkPercent",
+                                            "atkFrequencyPercent",
+                                            "reduceDamagePercent",
+                                            "moveSpeedPercent",
+                                            "atkRange",
+                                            "specialAttr",
+                                            "description"};
+
 std::shared_ptr<DataConf::EquipData> ReadEquip(const pugi::xml_node& node) {
     auto e = std::make_shared<DataConf::EquipData>();
-    e->index = Int(node, "index");
-    e->name = Text(node, "name");
-    e->fileName = Text(node, "fileName");
-    e->equipType = static_cast<Defined::EQUIP_TYPE>(Int(node, "equipType"));
-    e->rank = static_cast<Defined::RANK_TYPE>(Int(node, "rank"));
-    e->hp = IntList(node, "hp");
-    e->def = Float(node, "def");
-    e->proCrit = UInt16(node, "proCrit");
-    e->critDamagePercent = Float(node, "critDamagePercent");
-    e->proResilience = UInt16(node, "proResilience");
-    e->proHit = UInt16(node, "proHit");
-    e->hpPercent = Float(node, "hpPercent");
-    e->proDodge = UInt16(node, "proDodge");
-    e->proStab = UInt16(node, "proStab");
-    e->atkPercent = Float(node, "atkPercent");
-    e->atkFrequencyPercent = Float(node, "atkFrequencyPercent");
-    e->reduceDamagePercent = Float(node, "reduceDamagePercent");
-    e->moveSpeedPercent = Float(node, "moveSpeedPercent");
-    e->atkRange = Float(node, "atkRange");
-    e->specialAttr = UInt16(node, "specialAttr");
-    e->description = Text(node, "description");
+    const Attributes a(node, kEquipNames);
+    e->index = a.Int("index");
+    e->name = a.Text("name");
+    e->fileName = a.Text("fileName");
+    e->equipType = static_cast<Defined::EQUIP_TYPE>(a.Int("equipType"));
+    e->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    e->hp = a.IntList("hp");
+    e->def = a.Float("def");
+    e->proCrit = a.UInt16("proCrit");
+    e->critDamagePercent = a.Float("critDamagePercent");
+    e->proResilience = a.UInt16("proResilience");
+    e->proHit = a.UInt16("proHit");
+    e->hpPercent = a.Float("hpPercent");
+    e->proDodge = a.UInt16("proDodge");
+    e->proStab = a.UInt16("proStab");
+    e->atkPercent = a.Float("atkPercent");
+    e->atkFrequencyPercent = a.Float("atkFrequencyPercent");
+    e->reduceDamagePercent = a.Float("reduceDamagePercent");
+    e->moveSpeedPercent = a.Float("moveSpeedPercent");
+    e->atkRange = a.Float("atkRange");
+    e->specialAttr = a.UInt16("specialAttr");
+    e->description = a.Text("description");
     return e;
 }
 
@@ -91,16 +131,20 @@ std::shared_ptr<DataConf::EquipData> ReadEquip(const pugi::xml_node& node) {
 
 void DataConf::LoadStuffData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "item table");
-    const pugi::xml_node root = doc.document_element();
-    m_stuffData = {};
-
-    // Plain items, then boxes, then experience tomes: one index space across the three passes.
+    // Plain items, then boxes, then experience tomes: one index space across the three passes, whose
+    // elements the parse's walk sorts out.
     using Reader = std::shared_ptr<StuffData> (*)(const pugi::xml_node&);
     const std::pair<const char*, Reader> passes[] = {
         {"Stuff", &ReadStuff}, {"Box", &ReadBox}, {"ExpTome", &ReadExpTome}};
-    for (const auto& [element, read] : passes) {
-        for (const pugi::xml_node& node : AllElements(root, element)) {
+    std::array<std::vector<pugi::xml_node>, std::size(passes)> elements;
+    Parse(doc, text, "item table", [&](const pugi::xml_node& e) {
+        for (std::size_t i = 0; i < std::size(passes); ++i)
+            if (detail::IsElement(e, passes[i].first)) elements[i].push_back(e);
+    });
+    m_stuffData = {};
+    for (std::size_t pass = 0; pass < std::size(passes); ++pass) {
+        const Reader read = passes[pass].second;
+        for (const pugi::xml_node& node : elements[pass]) {
             auto stuff = read(node);
             const int index = stuff->index;
             // Only plain items name the radar; the last one wins, even when its add then fails.
@@ -119,9 +163,9 @@ std::shared_ptr<const DataConf::StuffData> DataConf::GetStuffDataByIndex(int ind
 
 void DataConf::LoadEquipData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "equipment table");
+    const std::vector<pugi::xml_node> equips = ParseRecords(doc, text, "equipment table", "Equip");
     m_equipData = {};
-    for (const pugi::xml_node& node : AllElements(doc.document_element(), "Equip")) {
+    for (const pugi::xml_node& node : equips) {
         auto equip = ReadEquip(node);
         const int index = equip->index;
         if (!m_equipData.Add(index, std::move(equip)))

@@ -23,150 +23,166 @@ Parsed Make(std::shared_ptr<const T>& field, Fill fill) {
 }
 
 // The kind's record with its parameters read in table order; no record for an index outside 1 to 32.
-Parsed ReadKind(DataConf& c, AT type, const pugi::xml_node& n) {
+// Every name an Attribute element of the table may carry: the common ones, then each kind's own.
+constexpr std::string_view kNames[] = {"index",           "name",
+                                       "description",     "damage",
+                                       "proCrit",         "critDamage",
+                                       "attFrequency",    "addMoveSpeedPercent",
+                                       "proDodge",        "reduceHpPercent",
+                                       "frequency",       "reduceDamage",
+                                       "reduceSpeed",     "probability",
+                                       "frozenTime",      "hpMax",
+                                       "duration",        "addSpeedPercent",
+                                       "accumulate",      "normalDamage",
+                                       "bombDamage",      "hp",
+                                       "reduceAtt",       "reduceMoveSpeed",
+                                       "newHp",           "poisonDuration",
+                                       "poisonFrequency", "zombie",
+                                       "zombieBomb"};
+
+Parsed ReadKind(DataConf& c, AT type, const Attributes& n) {
     switch (type) {
         case AT::Reinforcement:
-            return Make(c.m_specialAttributeReinforcement, [&](auto& r) { r.damage = Float(n, "damage"); });
+            return Make(c.m_specialAttributeReinforcement, [&](auto& r) { r.damage = n.Float("damage"); });
         case AT::Mania:
             return Make(c.m_specialAttributeMania, [&](auto& r) {
-                r.proCrit = UInt16(n, "proCrit");
-                r.critDamage = Float(n, "critDamage");
+                r.proCrit = n.UInt16("proCrit");
+                r.critDamage = n.Float("critDamage");
             });
         case AT::Rapid:
             return Make(c.m_specialAttributeRapid, [&](auto& r) {
-                r.attFrequency = Float(n, "attFrequency");
-                r.addMoveSpeedPercent = Float(n, "addMoveSpeedPercent");
+                r.attFrequency = n.Float("attFrequency");
+                r.addMoveSpeedPercent = n.Float("addMoveSpeedPercent");
             });
         case AT::Dodge:
-            return Make(c.m_specialAttributeDodge, [&](auto& r) { r.proDodge = UInt16(n, "proDodge"); });
+            return Make(c.m_specialAttributeDodge, [&](auto& r) { r.proDodge = n.UInt16("proDodge"); });
         case AT::Decay:
             return Make(c.m_specialAttributeDecay, [&](auto& r) {
-                r.reduceHpPercent = NotAbove0(Float(n, "reduceHpPercent"));
-                r.frequency = Float(n, "frequency");
+                r.reduceHpPercent = NotAbove0(n.Float("reduceHpPercent"));
+                r.frequency = n.Float("frequency");
             });
         case AT::Harden:
             return Make(c.m_specialAttributeHarden,
-                        [&](auto& r) { r.reduceDamage = Float(n, "reduceDamage"); });
+                        [&](auto& r) { r.reduceDamage = n.Float("reduceDamage"); });
         case AT::Rifrigerate:
             return Make(c.m_specialAttributeRifrigerate, [&](auto& r) {
-                r.reduceSpeed = Float(n, "reduceSpeed");
-                r.probability = UInt16(n, "probability");
+                r.reduceSpeed = n.Float("reduceSpeed");
+                r.probability = n.UInt16("probability");
                 r.reduceSpeed = NotAbove0(r.reduceSpeed);
-                r.frozenTime = Float(n, "frozenTime");
+                r.frozenTime = n.Float("frozenTime");
             });
         case AT::Electric:
             return Make(c.m_specialAttributeElectric, [&](auto& r) {
-                r.probability = UInt16(n, "probability");
-                r.reduceDamage = Float(n, "reduceDamage");
+                r.probability = n.UInt16("probability");
+                r.reduceDamage = n.Float("reduceDamage");
             });
         case AT::Variation:
             return Make(c.m_specialAttributeVariation, [&](auto& r) {
-                r.damage = Float(n, "damage");
-                r.attFrequency = Float(n, "attFrequency");
-                r.addMoveSpeedPercent = Float(n, "addMoveSpeedPercent");
+                r.damage = n.Float("damage");
+                r.attFrequency = n.Float("attFrequency");
+                r.addMoveSpeedPercent = n.Float("addMoveSpeedPercent");
             });
         case AT::Hellfire:
-            return Make(c.m_specialAttributeHellfire, [&](auto& r) { r.frequency = Float(n, "frequency"); });
+            return Make(c.m_specialAttributeHellfire, [&](auto& r) { r.frequency = n.Float("frequency"); });
         case AT::Strengthen:
-            return Make(c.m_specialAttributeStrengthen, [&](auto& r) { r.hpMax = Float(n, "hpMax"); });
+            return Make(c.m_specialAttributeStrengthen, [&](auto& r) { r.hpMax = n.Float("hpMax"); });
         case AT::Endure:
             return Make(c.m_specialAttributeEndure, [&](auto& r) {
-                r.probability = UInt16(n, "probability");
-                r.duration = Float(n, "duration");
+                r.probability = n.UInt16("probability");
+                r.duration = n.Float("duration");
             });
         case AT::DeadSpawnBomb:
             return Make(c.m_specialAttributeDeadSpawnBomb,
-                        [&](auto& r) { r.probability = UInt16(n, "probability"); });
+                        [&](auto& r) { r.probability = n.UInt16("probability"); });
         case AT::Bloodsucking:
             return Make(c.m_specialAttributeBloodsucking, [&](auto& r) {
-                r.addSpeedPercent = Float(n, "addSpeedPercent");
-                r.damage = Float(n, "damage");
-                r.duration = Float(n, "duration");
-                r.accumulate = UInt16(n, "accumulate");
+                r.addSpeedPercent = n.Float("addSpeedPercent");
+                r.damage = n.Float("damage");
+                r.duration = n.Float("duration");
+                r.accumulate = n.UInt16("accumulate");
             });
         case AT::RangeWeaken:
             return Make(c.m_specialAttributeRangeWeaken,
-                        [&](auto& r) { r.reduceDamage = Float(n, "reduceDamage"); });
+                        [&](auto& r) { r.reduceDamage = n.Float("reduceDamage"); });
         case AT::Territory:
             return Make(c.m_specialAttributeRangeTerritory, [&](auto& r) {
-                r.critDamage = Float(n, "critDamage");
-                r.normalDamage = Float(n, "normalDamage");
+                r.critDamage = n.Float("critDamage");
+                r.normalDamage = n.Float("normalDamage");
             });
         case AT::StrickBack:
             return Make(c.m_specialAttributeStrickBack, [&](auto& r) {
-                r.bombDamage = Float(n, "bombDamage");
-                r.frozenTime = Float(n, "frozenTime");
-                r.probability = UInt16(n, "probability");
+                r.bombDamage = n.Float("bombDamage");
+                r.frozenTime = n.Float("frozenTime");
+                r.probability = n.UInt16("probability");
             });
         case AT::InvalidSkill:
             return Make(c.m_specialAttributeInvalidSkill, [](auto&) {});
         case AT::PoisonClaw:
             return Make(c.m_specialAttributePoisonClaw, [&](auto& r) {
-                r.probability = UInt16(n, "probability");
-                r.duration = Float(n, "duration");
-                r.damage = FloatRange(n, "damage");
+                r.probability = n.UInt16("probability");
+                r.duration = n.Float("duration");
+                r.damage = n.FloatRange("damage");
             });
         case AT::Exacerbate:
             return Make(c.m_specialAttributeExacerbate, [&](auto& r) {
-                r.probability = UInt16(n, "probability");
-                r.duration = Float(n, "duration");
-                r.damage = FloatRange(n, "damage");
+                r.probability = n.UInt16("probability");
+                r.duration = n.Float("duration");
+                r.damage = n.FloatRange("damage");
             });
         case AT::Knell:
-            return Make(c.m_specialAttributeKnell,
-                        [&](auto& r) { r.probability = UInt16(n, "probability"); });
+            return Make(c.m_specialAttributeKnell, [&](auto& r) { r.probability = n.UInt16("probability"); });
         case AT::Elegy:
             return Make(c.m_specialAttributeElegy, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.hp = Float(n, "hp");
+                r.frequency = n.Float("frequency");
+                r.hp = n.Float("hp");
             });
         case AT::Vampire:
             return Make(c.m_specialAttributeVampire, [](auto&) {});
         case AT::Grind:
             return Make(c.m_specialAttributeGrind, [&](auto& r) {
-                r.reduceAtt = Float(n, "reduceAtt");
-                r.reduceMoveSpeed = NotAbove0(Float(n, "reduceMoveSpeed"));
-                r.duration = Float(n, "duration");
+                r.reduceAtt = n.Float("reduceAtt");
+                r.reduceMoveSpeed = NotAbove0(n.Float("reduceMoveSpeed"));
+                r.duration = n.Float("duration");
             });
         case AT::Split:
             return Make(c.m_specialAttributeSplit, [&](auto& r) {
-                r.hp = Float(n, "hp");
-                r.newHp = Float(n, "newHp");
+                r.hp = n.Float("hp");
+                r.newHp = n.Float("newHp");
             });
         case AT::Tornado:
             return Make(c.m_specialAttributeTornado, [&](auto& r) {
-                r.attFrequency = Float(n, "attFrequency");
-                r.damage = FloatRange(n, "damage");
+                r.attFrequency = n.Float("attFrequency");
+                r.damage = n.FloatRange("damage");
             });
         case AT::God:
             return Make(c.m_specialAttributeGod, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.duration = Float(n, "duration");
+                r.frequency = n.Float("frequency");
+                r.duration = n.Float("duration");
             });
         case AT::PusBlood:
             return Make(c.m_specialAttributePusBlood, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.damage = Float(n, "damage");
-                r.poisonDuration = Float(n, "poisonDuration");
-                r.poisonFrequency = Float(n, "poisonFrequency");
+                r.frequency = n.Float("frequency");
+                r.damage = n.Float("damage");
+                r.poisonDuration = n.Float("poisonDuration");
+                r.poisonFrequency = n.Float("poisonFrequency");
             });
         case AT::Bomb:
             return Make(c.m_specialAttributeBomb, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.damage = Float(n, "damage");
+                r.frequency = n.Float("frequency");
+                r.damage = n.Float("damage");
             });
         case AT::LiquidNitrogen:
             return Make(c.m_specialAttributeLiquidNitrogen, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.damage = Float(n, "damage");
-                r.frozenTime = Float(n, "frozenTime");
+                r.frequency = n.Float("frequency");
+                r.damage = n.Float("damage");
+                r.frozenTime = n.Float("frozenTime");
             });
         case AT::Summon:
             return Make(c.m_specialAttributeSummon, [&](auto& r) {
-                r.frequency = Float(n, "frequency");
-                r.zombie = UInt16(n, "zombie");
-                r.zombieBomb = UInt16(n, "zombieBomb");
-                r.addSpeedPercent = Float(n, "addSpeedPercent");
+                r.frequency = n.Float("frequency");
+                r.zombie = n.UInt16("zombie");
+                r.zombieBomb = n.UInt16("zombieBomb");
+                r.addSpeedPercent = n.Float("addSpeedPercent");
             });
         case AT::LifeLink:
             return Make(c.m_specialAttributeLifeLink, [](auto&) {});
@@ -179,13 +195,14 @@ Parsed ReadKind(DataConf& c, AT type, const pugi::xml_node& n) {
 
 void DataConf::LoadSpecialAttributeData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "special-attribute table");
+    const std::vector<pugi::xml_node> attributes =
+        ParseRecords(doc, text, "special-attribute table", "Attribute");
     // The per-kind fields are not cleared: a kind missing from this document keeps its last record there.
     m_specialAttributeData = {};
 
     AttributeTableReader::ReadKinds<AT>(
-        doc.document_element(), m_specialAttributeData,
-        [this](AT type, const pugi::xml_node& node) { return ReadKind(*this, type, node); }, SA::Name,
+        attributes, kNames, m_specialAttributeData,
+        [this](AT type, const Attributes& a) { return ReadKind(*this, type, a); }, SA::Name,
         "special-attribute table: the attribute ");
 }
 

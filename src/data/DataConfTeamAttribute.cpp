@@ -20,107 +20,141 @@ Parsed Make(std::shared_ptr<const T>& field, Fill fill) {
 }
 
 // The talent's record with its per-level lists and values; no record for an index outside 0 to 24.
-Parsed ReadKind(DataConf& c, TT type, const pugi::xml_node& n) {
+// Every name an Attribute element of the table may carry: the common ones, then each kind's own.
+constexpr std::string_view kNames[] = {"index",
+                                       "name",
+                                       "iconFileName",
+                                       "description",
+                                       "damage",
+                                       "hpPercent",
+                                       "frequency",
+                                       "hpMaxPercent",
+                                       "clipPercent",
+                                       "cdPercent",
+                                       "proBomb",
+                                       "proShareDamage",
+                                       "proResHp",
+                                       "resHpPercent",
+                                       "proCrit",
+                                       "critDamagePercent",
+                                       "stunTime",
+                                       "proReduceDamage",
+                                       "reduceDamagePercent",
+                                       "skillEmplacementTimePercent",
+                                       "reduceDebuffPercent",
+                                       "proCd",
+                                       "proStun",
+                                       "proReduceMoveSpeedAndAttack",
+                                       "reduceMoveSpeedAndAttackPercent",
+                                       "time",
+                                       "probability",
+                                       "proDodge",
+                                       "proIgnoreDefence",
+                                       "attackPercent",
+                                       "hpReducePercent",
+                                       "proAvoidDead",
+                                       "proNoCd",
+                                       "critTimes"};
+
+Parsed ReadKind(DataConf& c, TT type, const Attributes& n) {
     switch (type) {
         case TT::Reinforcement:
-            return Make(c.m_teamAttributeReinforcement, [&](auto& r) { r.damage = FloatList(n, "damage"); });
+            return Make(c.m_teamAttributeReinforcement, [&](auto& r) { r.damage = n.FloatList("damage"); });
         case TT::UrgentTreatment:
             return Make(c.m_teamAttributeUrgentTreatment, [&](auto& r) {
-                r.hpPercent = FloatList(n, "hpPercent");
-                r.frequency = Float(n, "frequency");
+                r.hpPercent = n.FloatList("hpPercent");
+                r.frequency = n.Float("frequency");
             });
         case TT::SpecialTraining:
             return Make(c.m_teamAttributeSpecialTraining,
-                        [&](auto& r) { r.hpMaxPercent = FloatList(n, "hpMaxPercent"); });
+                        [&](auto& r) { r.hpMaxPercent = n.FloatList("hpMaxPercent"); });
         case TT::Armsmaster:
             return Make(c.m_teamAttributeArmsmaster, [&](auto& r) {
-                r.clipPercent = FloatList(n, "clipPercent");
-                r.cdPercent = FloatList(n, "cdPercent");
+                r.clipPercent = n.FloatList("clipPercent");
+                r.cdPercent = n.FloatList("cdPercent");
             });
         case TT::Biobomb:
-            return Make(c.m_teamAttributeBiobomb, [&](auto& r) { r.proBomb = UInt16List(n, "proBomb"); });
+            return Make(c.m_teamAttributeBiobomb, [&](auto& r) { r.proBomb = n.UInt16List("proBomb"); });
         case TT::LinkedLives:
             return Make(c.m_teamAttributeLinkedLives,
-                        [&](auto& r) { r.proShareDamage = UInt16List(n, "proShareDamage"); });
+                        [&](auto& r) { r.proShareDamage = n.UInt16List("proShareDamage"); });
         case TT::LivingCells:
             return Make(c.m_teamAttributeLivingCells, [&](auto& r) {
-                r.proResHp = UInt16List(n, "proResHp");
-                r.resHpPercent = Float(n, "resHpPercent");
+                r.proResHp = n.UInt16List("proResHp");
+                r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::Mania:
             return Make(c.m_teamAttributeMania, [&](auto& r) {
-                r.proCrit = UInt16List(n, "proCrit");
-                r.critDamagePercent = FloatList(n, "critDamagePercent");
+                r.proCrit = n.UInt16List("proCrit");
+                r.critDamagePercent = n.FloatList("critDamagePercent");
             });
         case TT::VolatileBomb:
             return Make(c.m_teamAttributeVolatileBomb, [&](auto& r) {
-                r.proBomb = UInt16List(n, "proBomb");
-                r.stunTime = FloatList(n, "stunTime");
+                r.proBomb = n.UInt16List("proBomb");
+                r.stunTime = n.FloatList("stunTime");
             });
         case TT::ForceField:
             return Make(c.m_teamAttributeForceField, [&](auto& r) {
-                r.proReduceDamage = UInt16List(n, "proReduceDamage");
-                r.reduceDamagePercent = Float(n, "reduceDamagePercent");
+                r.proReduceDamage = n.UInt16List("proReduceDamage");
+                r.reduceDamagePercent = n.Float("reduceDamagePercent");
             });
         case TT::Prayer:
             return Make(c.m_teamAttributePrayer,
-                        [&](auto& r) { r.reduceDamagePercent = FloatList(n, "reduceDamagePercent"); });
+                        [&](auto& r) { r.reduceDamagePercent = n.FloatList("reduceDamagePercent"); });
         case TT::ProlongedFirepower:
             return Make(c.m_teamAttributeProlongedFirepower, [&](auto& r) {
-                r.skillEmplacementTimePercent = FloatList(n, "skillEmplacementTimePercent");
+                r.skillEmplacementTimePercent = n.FloatList("skillEmplacementTimePercent");
             });
         case TT::Nanotech:
             return Make(c.m_teamAttributeNanotech,
-                        [&](auto& r) { r.reduceDebuffPercent = FloatList(n, "reduceDebuffPercent"); });
+                        [&](auto& r) { r.reduceDebuffPercent = n.FloatList("reduceDebuffPercent"); });
         case TT::SealingTechnique:
-            return Make(c.m_teamAttributeSealingTechnique,
-                        [&](auto& r) { r.proCd = UInt16List(n, "proCd"); });
+            return Make(c.m_teamAttributeSealingTechnique, [&](auto& r) { r.proCd = n.UInt16List("proCd"); });
         case TT::Stun:
             return Make(c.m_teamAttributeStun, [&](auto& r) {
-                r.proStun = UInt16List(n, "proStun");
-                r.stunTime = Float(n, "stunTime");
+                r.proStun = n.UInt16List("proStun");
+                r.stunTime = n.Float("stunTime");
             });
         case TT::Freeze:
             return Make(c.m_teamAttributeFreeze, [&](auto& r) {
-                r.proReduceMoveSpeedAndAttack = UInt16List(n, "proReduceMoveSpeedAndAttack");
-                r.reduceMoveSpeedAndAttackPercent = Float(n, "reduceMoveSpeedAndAttackPercent");
-                r.time = Float(n, "time");
+                r.proReduceMoveSpeedAndAttack = n.UInt16List("proReduceMoveSpeedAndAttack");
+                r.reduceMoveSpeedAndAttackPercent = n.Float("reduceMoveSpeedAndAttackPercent");
+                r.time = n.Float("time");
             });
         case TT::Splash:
             return Make(c.m_teamAttributeSplash,
-                        [&](auto& r) { r.probability = UInt16List(n, "probability"); });
+                        [&](auto& r) { r.probability = n.UInt16List("probability"); });
         case TT::ShadowWalk:
-            return Make(c.m_teamAttributeShadowWalk,
-                        [&](auto& r) { r.proDodge = UInt16List(n, "proDodge"); });
+            return Make(c.m_teamAttributeShadowWalk, [&](auto& r) { r.proDodge = n.UInt16List("proDodge"); });
         case TT::AimedShot:
             return Make(c.m_teamAttributeAimedShot,
-                        [&](auto& r) { r.proIgnoreDefence = UInt16List(n, "proIgnoreDefence"); });
+                        [&](auto& r) { r.proIgnoreDefence = n.UInt16List("proIgnoreDefence"); });
         case TT::Resolve:
             return Make(c.m_teamAttributeResolve, [&](auto& r) {
-                r.attackPercent = FloatList(n, "attackPercent");
-                r.hpReducePercent = Float(n, "hpReducePercent");
+                r.attackPercent = n.FloatList("attackPercent");
+                r.hpReducePercent = n.Float("hpReducePercent");
             });
         case TT::Resurrection:
             return Make(c.m_teamAttributeResurrection, [&](auto& r) {
-                r.proAvoidDead = UInt16List(n, "proAvoidDead");
-                r.resHpPercent = Float(n, "resHpPercent");
+                r.proAvoidDead = n.UInt16List("proAvoidDead");
+                r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::RelentlessRage:
             return Make(c.m_teamAttributeRelentlessRage, [&](auto& r) {
-                r.attackPercent = FloatList(n, "attackPercent");
-                r.proCrit = FloatList(n, "proCrit");
+                r.attackPercent = n.FloatList("attackPercent");
+                r.proCrit = n.FloatList("proCrit");
             });
         case TT::Vampire:
             return Make(c.m_teamAttributeVampire, [&](auto& r) {
-                r.proResHp = UInt16List(n, "proResHp");
-                r.resHpPercent = Float(n, "resHpPercent");
+                r.proResHp = n.UInt16List("proResHp");
+                r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::Cooling:
-            return Make(c.m_teamAttributeCooling, [&](auto& r) { r.proNoCd = UInt16List(n, "proNoCd"); });
+            return Make(c.m_teamAttributeCooling, [&](auto& r) { r.proNoCd = n.UInt16List("proNoCd"); });
         case TT::Executioner:
             return Make(c.m_teamAttributeExecutioner, [&](auto& r) {
-                r.probability = FloatList(n, "probability");
-                r.critTimes = Int(n, "critTimes");
+                r.probability = n.FloatList("probability");
+                r.critTimes = n.Int("critTimes");
             });
         default:
             return {};
@@ -138,21 +172,24 @@ void DataConf::LoadTeamAttributeData(std::string_view text) {
     // record there.
     m_teamAttributeData = {};
     AttributeTableReader::ReadKinds<TT>(
-        RequiredElement(root, "Talent"), m_teamAttributeData,
-        [this](TT type, const pugi::xml_node& node) { return ReadKind(*this, type, node); },
+        AllElements(RequiredElement(root, "Talent"), "Attribute"), kNames, m_teamAttributeData,
+        [this](TT type, const Attributes& a) { return ReadKind(*this, type, a); },
         [](TT type) { return TSA::Name(type); }, "team talent table: the talent ");
 
     // Evolutions.
     m_teamAttributeEvolve = {};
     for (const pugi::xml_node& node : AllElements(RequiredElement(root, "Evolve"), "Attribute")) {
+        static constexpr std::string_view kEvolveNames[] = {
+            "name", "iconFileName", "index", "probability", "percent", "time", "description"};
+        const Attributes a(node, kEvolveNames);
         auto evolve = std::make_shared<TSA::TeamAttributeEvolveData>();
-        evolve->name = Text(node, "name");
-        evolve->iconFileName = Text(node, "iconFileName");
-        evolve->type = static_cast<TSA::TeamAttributeEvolveType>(Int(node, "index"));
-        evolve->probability = FloatList(node, "probability");
-        evolve->percent = FloatList(node, "percent");
-        evolve->time = Float(node, "time");
-        evolve->description = Text(node, "description");
+        evolve->name = a.Text("name");
+        evolve->iconFileName = a.Text("iconFileName");
+        evolve->type = static_cast<TSA::TeamAttributeEvolveType>(a.Int("index"));
+        evolve->probability = a.FloatList("probability");
+        evolve->percent = a.FloatList("percent");
+        evolve->time = a.Float("time");
+        evolve->description = a.Text("description");
         evolve->effects = AttributeTableReader::Effects(node);
         const TSA::TeamAttributeEvolveType type = evolve->type;
         if (!m_teamAttributeEvolve.Add(type, std::move(evolve)))

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -11,54 +12,69 @@ namespace VornQel {
 
 using namespace TableReader;
 
+namespace {
+
+constexpr std::string_view kWeaponNames[] = {"type", "name", "modelFileName", "iconFileName"};
+constexpr std::string_view kBulletNames[] = {
+    "type",        "speed",  "range",  "hitType", "repelDis", "repelTime", "effectHitType",
+    "hitStrength", "extra1", "extra2", "extra3",  "extra4",   "extra5"};
+// The optional extra values, into WeaponData::extra in order.
+constexpr std::array<std::string_view, 5> kExtraNames = {"extra1", "extra2", "extra3", "extra4", "extra5"};
+constexpr std::string_view kFeatureNames[] = {"emitTimeInAnimation", "deviationStart", "deviationRecoverTime",
+                                              "deviationDeltaAngle", "deviationMaxAngle"};
+constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo",         "reload",
+                                            "fireFrequence", "rapid",      "rapidInterval"};
+
+}  // namespace
+
 void DataConf::LoadWeaponData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "weapon table");
+    const std::vector<pugi::xml_node> weapons = ParseRecords(doc, text, "weapon table", "Weapon");
     const pugi::xml_node root = doc.document_element();
     m_weaponData = {};
     s_weaponLevelPerPhase = Int(root, "levelPerPhase");
 
-    for (const pugi::xml_node& node : AllElements(root, "Weapon")) {
+    for (const pugi::xml_node& node : weapons) {
         auto w = std::make_shared<WeaponData>();
-        w->type = static_cast<Weapon::WeaponType>(Int(node, "type"));
-        w->name = Text(node, "name");
-        w->modelFileName = Text(node, "modelFileName");
-        w->iconFileName = Text(node, "iconFileName");
+        const Attributes a(node, kWeaponNames);
+        w->type = static_cast<Weapon::WeaponType>(a.Int("type"));
+        w->name = a.Text("name");
+        w->modelFileName = a.Text("modelFileName");
+        w->iconFileName = a.Text("iconFileName");
 
-        const pugi::xml_node bullet = RequiredChild(node, "Bullet");
-        w->bulletType = Int(bullet, "type");
-        w->bulletSpeed = Float(bullet, "speed");
-        w->attackRange = Float(bullet, "range");
-        w->hitType = Int(bullet, "hitType");
-        w->repelDis = FloatRange(bullet, "repelDis");
-        w->repelTime = Float(bullet, "repelTime");
-        w->effectHit = Int(bullet, "effectHitType");
-        w->hitStrength = Int(bullet, "hitStrength");
-        for (int k = 1; k <= 5; ++k) {
-            const std::string name = "extra" + std::to_string(k);
-            if (Has(bullet, name.c_str()))
-                w->extra[static_cast<std::size_t>(k - 1)] = Float(bullet, name.c_str());
-        }
+        const Attributes bullet(RequiredChild(node, "Bullet"), kBulletNames);
+        w->bulletType = bullet.Int("type");
+        w->bulletSpeed = bullet.Float("speed");
+        w->attackRange = bullet.Float("range");
+        w->hitType = bullet.Int("hitType");
+        w->repelDis = bullet.FloatRange("repelDis");
+        w->repelTime = bullet.Float("repelTime");
+        w->effectHit = bullet.Int("effectHitType");
+        w->hitStrength = bullet.Int("hitStrength");
+        for (std::size_t k = 0; k < kExtraNames.size(); ++k)
+            if (bullet.Has(kExtraNames[k])) w->extra[k] = bullet.Float(kExtraNames[k]);
 
-        const pugi::xml_node feature = RequiredChild(node, "Feature");
-        w->emitTimeInAnimation = Float(feature, "emitTimeInAnimation");
-        w->deviationStart = Int(feature, "deviationStart");
-        w->deviationRecoverTime = Float(feature, "deviationRecoverTime");
-        w->deviationDeltaAngle = Float(feature, "deviationDeltaAngle");
-        w->deviationMaxAngle = Float(feature, "deviationMaxAngle");
+        const Attributes feature(RequiredChild(node, "Feature"), kFeatureNames);
+        w->emitTimeInAnimation = feature.Float("emitTimeInAnimation");
+        w->deviationStart = feature.Int("deviationStart");
+        w->deviationRecoverTime = feature.Float("deviationRecoverTime");
+        w->deviationDeltaAngle = feature.Float("deviationDeltaAngle");
+        w->deviationMaxAngle = feature.Float("deviationMaxAngle");
 
-        const pugi::xml_node phases = RequiredChild(node, "UpgradePhase");
-        for (const pugi::xml_node& p : AllElements(phases, "Phase")) {
+        const std::vector<pugi::xml_node> phases = AllElements(RequiredChild(node, "UpgradePhase"), "Phase");
+        w->upgradePhaseList.reserve(phases.size());
+        for (const pugi::xml_node& phaseNode : phases) {
+            const Attributes p(phaseNode, kPhaseNames);
             WeaponUpgradePhase phase;
-            phase.damage = FloatRange(p, "damage");
-            phase.damageIncr = Float(p, "damageIncr");
-            phase.ammo = Int(p, "ammo");
-            phase.reloadTime = Float(p, "reload");
+            phase.damage = p.FloatRange("damage");
+            phase.damageIncr = p.Float("damageIncr");
+            phase.ammo = p.Int("ammo");
+            phase.reloadTime = p.Float("reload");
             // Shots per minute become seconds per shot; 0 gives an endless interval.
-            const int perMinute = Int(p, "fireFrequence");
+            const int perMinute = p.Int("fireFrequence");
             phase.fireFrequence = 1.0f / (static_cast<float>(perMinute) / 60.0f);
-            phase.rapid = Int(p, "rapid");
-            phase.rapidInterval = Float(p, "rapidInterval");
+            phase.rapid = p.Int("rapid");
+            phase.rapidInterval = p.Float("rapidInterval");
             w->upgradePhaseList.push_back(phase);
         }
 

@@ -76,111 +76,170 @@ namespace {
 
 // ---- Phase records ----
 
-void ReadPhase(const pugi::xml_node& n, SkillDamageUpgrade& p) {
-    p.damage = FloatRange(n, "damage");
-    p.damageIncr = Float(n, "damageIncr");
+void ReadDamage(const Attributes& n, SkillDamageUpgrade& p) {
+    p.damage = n.FloatRange("damage");
+    p.damageIncr = n.Float("damageIncr");
 }
-void ReadPhase(const pugi::xml_node& n, SkillJasonUpgrade& p) {
-    ReadPhase(n, static_cast<SkillDamageUpgrade&>(p));
-    p.mineCount = Int(n, "mineCount");
+void ReadPhase(const pugi::xml_node& node, SkillDamageUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"damage", "damageIncr"};
+    ReadDamage(Attributes(node, kNames), p);
 }
-void ReadPhase(const pugi::xml_node& n, SkillTanyaUpgrade& p) {
-    ReadPhase(n, static_cast<SkillDamageUpgrade&>(p));
-    p.fireCount = Int(n, "fireCount");
+
+void ReadPhase(const pugi::xml_node& node, SkillJasonUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"damage", "damageIncr", "mineCount"};
+    const Attributes n(node, kNames);
+    ReadDamage(n, p);
+    p.mineCount = n.Int("mineCount");
 }
-void ReadPhase(const pugi::xml_node& n, SkillHalbrechtUpgrade& p) {
-    ReadPhase(n, static_cast<SkillDamageUpgrade&>(p));
-    p.novaPlus = Float(n, "novaPlus");
+void ReadPhase(const pugi::xml_node& node, SkillTanyaUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"damage", "damageIncr", "fireCount"};
+    const Attributes n(node, kNames);
+    ReadDamage(n, p);
+    p.fireCount = n.Int("fireCount");
 }
-void ReadPhase(const pugi::xml_node& n, SkillLiliUpgrade& p) {
-    p.healPercent = Float(n, "healPercent");
-    p.healValue = Float(n, "healValue");
-    p.healValueGrow = Float(n, "healValueGrow");
-    p.reduceDamage = Float(n, "reduceDamage");
+void ReadPhase(const pugi::xml_node& node, SkillHalbrechtUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"damage", "damageIncr", "novaPlus"};
+    const Attributes n(node, kNames);
+    ReadDamage(n, p);
+    p.novaPlus = n.Float("novaPlus");
 }
-void ReadPhase(const pugi::xml_node& n, SkillEvaUpgrade& p) {
-    p.debuffHitRate = Float(n, "debuffHitRate");
-    p.debuffMoveSpeed = Float(n, "debuffMoveSpeed");
-    p.debuffAtk = Float(n, "debuffAtk");
-    p.debuffGrowth = Float(n, "debuffGrowth");
+void ReadPhase(const pugi::xml_node& node, SkillLiliUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"healPercent", "healValue", "healValueGrow",
+                                                  "reduceDamage"};
+    const Attributes n(node, kNames);
+    p.healPercent = n.Float("healPercent");
+    p.healValue = n.Float("healValue");
+    p.healValueGrow = n.Float("healValueGrow");
+    p.reduceDamage = n.Float("reduceDamage");
+}
+void ReadPhase(const pugi::xml_node& node, SkillEvaUpgrade& p) {
+    static constexpr std::string_view kNames[] = {"debuffHitRate", "debuffMoveSpeed", "debuffAtk",
+                                                  "debuffGrowth"};
+    const Attributes n(node, kNames);
+    p.debuffHitRate = n.Float("debuffHitRate");
+    p.debuffMoveSpeed = n.Float("debuffMoveSpeed");
+    p.debuffAtk = n.Float("debuffAtk");
+    p.debuffGrowth = n.Float("debuffGrowth");
 }
 
 // ---- Fixed values, attribute by attribute in the table's order ----
 
-void ReadFixed(const pugi::xml_node& n, SkillMike& s) {
-    s.repelDis = FloatRange(n, "repelDis");
-    s.stunTime = Float(n, "stunTime");
-    s.reduceSpeed = Float(n, "debuffMoveSpd");
-    s.reduceSpeedTime = Float(n, "debuffTime");
+void ReadFixed(const pugi::xml_node& node, SkillMike& s) {
+    static constexpr std::string_view kNames[] = {"repelDis", "stunTime", "debuffMoveSpd", "debuffTime"};
+    const Attributes n(node, kNames);
+    s.repelDis = n.FloatRange("repelDis");
+    s.stunTime = n.Float("stunTime");
+    s.reduceSpeed = n.Float("debuffMoveSpd");
+    s.reduceSpeedTime = n.Float("debuffTime");
 }
-void ReadFixed(const pugi::xml_node& n, SkillChris& s) {  // also FireDragon and Rock
-    s.dashDistance = Float(n, "dashDistance");
-    s.dashTime = Float(n, "dashTime");
-    s.repelDis = FloatRange(n, "repelDis");
+void ReadFixed(const pugi::xml_node& node, SkillChris& s) {  // also FireDragon and Rock
+    static constexpr std::string_view kNames[] = {"dashDistance", "dashTime", "repelDis"};
+    const Attributes n(node, kNames);
+    s.dashDistance = n.Float("dashDistance");
+    s.dashTime = n.Float("dashTime");
+    s.repelDis = n.FloatRange("repelDis");
 }
-void ReadFixed(const pugi::xml_node& n, SkillLili& s) {
-    s.healTime = Float(n, "healTime");
-    s.healInterval = Float(n, "healInterval");
+void ReadFixed(const pugi::xml_node& node, SkillLili& s) {
+    static constexpr std::string_view kNames[] = {"healTime", "healInterval"};
+    const Attributes n(node, kNames);
+    s.healTime = n.Float("healTime");
+    s.healInterval = n.Float("healInterval");
 }
-void ReadFixed(const pugi::xml_node& n, SkillVasily& s) {
-    s.bulletType = Int(n, "bulletType");
-    s.speed = Float(n, "speed");
-    s.range = Float(n, "range");
-    s.hitType = Int(n, "hitType");
-    s.effectHitType = Int(n, "effectHitType");
-    s.fireFrequence = Float(n, "fireFrequence");
-    s.lifeTime = Float(n, "lifeTime");
+void ReadFixed(const pugi::xml_node& node, SkillVasily& s) {
+    static constexpr std::string_view kNames[] = {"bulletType",    "speed",         "range",   "hitType",
+                                                  "effectHitType", "fireFrequence", "lifeTime"};
+    const Attributes n(node, kNames);
+    s.bulletType = n.Int("bulletType");
+    s.speed = n.Float("speed");
+    s.range = n.Float("range");
+    s.hitType = n.Int("hitType");
+    s.effectHitType = n.Int("effectHitType");
+    s.fireFrequence = n.Float("fireFrequence");
+    s.lifeTime = n.Float("lifeTime");
 }
-void ReadFixed(const pugi::xml_node& n, SkillClaire& s) {
-    s.missileCount = Int(n, "missileCount");
-    s.missileAngle = Float(n, "missileAngle");
+void ReadFixed(const pugi::xml_node& node, SkillClaire& s) {
+    static constexpr std::string_view kNames[] = {"missileCount", "missileAngle"};
+    const Attributes n(node, kNames);
+    s.missileCount = n.Int("missileCount");
+    s.missileAngle = n.Float("missileAngle");
 }
-void ReadFixed(const pugi::xml_node& n, SkillZero& s) {
-    s.summonTime = Float(n, "summonTime");
-    s.damageInterval = Float(n, "damageInterval");
+void ReadFixed(const pugi::xml_node& node, SkillZero& s) {
+    static constexpr std::string_view kNames[] = {"summonTime", "damageInterval"};
+    const Attributes n(node, kNames);
+    s.summonTime = n.Float("summonTime");
+    s.damageInterval = n.Float("damageInterval");
 }
-void ReadFixed(const pugi::xml_node& n, SkillArnoud& s) {
-    s.damageRadius = Float(n, "damageRadius");
-    s.speed = Float(n, "speed");
-    s.range = Float(n, "range");
-    s.fireFrequence = Float(n, "fireFrequence");
-    s.lifeTime = Float(n, "lifeTime");
+void ReadFixed(const pugi::xml_node& node, SkillArnoud& s) {
+    static constexpr std::string_view kNames[] = {"damageRadius", "speed", "range", "fireFrequence",
+                                                  "lifeTime"};
+    const Attributes n(node, kNames);
+    s.damageRadius = n.Float("damageRadius");
+    s.speed = n.Float("speed");
+    s.range = n.Float("range");
+    s.fireFrequence = n.Float("fireFrequence");
+    s.lifeTime = n.Float("lifeTime");
 }
-void ReadFixed(const pugi::xml_node& n, SkillXJohnX& s) {
-    s.range = Float(n, "range");
-    s.laserInterval = Float(n, "laserInterval");
+void ReadFixed(const pugi::xml_node& node, SkillXJohnX& s) {
+    static constexpr std::string_view kNames[] = {"range", "laserInterval"};
+    const Attributes n(node, kNames);
+    s.range = n.Float("range");
+    s.laserInterval = n.Float("laserInterval");
 }
-void ReadFixed(const pugi::xml_node& n, SkillClint& s) { s.keepTime = Float(n, "keepTime"); }
-void ReadFixed(const pugi::xml_node& n, SkillEva& s) { s.debuffTime = Float(n, "debuffTime"); }
-void ReadFixed(const pugi::xml_node& n, SkillJason& s) {
-    s.setRadius = Float(n, "setRadius");
-    s.explodeRadius = Float(n, "explodeRadius");
+void ReadFixed(const pugi::xml_node& node, SkillClint& s) {
+    static constexpr std::string_view kNames[] = {"keepTime"};
+    const Attributes n(node, kNames);
+    s.keepTime = n.Float("keepTime");
 }
-void ReadFixed(const pugi::xml_node& n, SkillTanya& s) {
-    s.damageRadius = Float(n, "damageRadius");
-    s.repelDis = FloatRange(n, "repelDis");
+void ReadFixed(const pugi::xml_node& node, SkillEva& s) {
+    static constexpr std::string_view kNames[] = {"debuffTime"};
+    const Attributes n(node, kNames);
+    s.debuffTime = n.Float("debuffTime");
 }
-void ReadFixed(const pugi::xml_node& n, SkillBourne& s) {
-    s.shootTime = Float(n, "shootTime");
-    s.damageCount = Int(n, "damageCount");
-    s.damageRadius = Float(n, "damageRadius");
-    s.repelDis = FloatRange(n, "repelDis");
-    s.debuffMoveSpeed = Float(n, "debuffMoveSpeed");
-    s.debuffTime = Float(n, "debuffTime");
+void ReadFixed(const pugi::xml_node& node, SkillJason& s) {
+    static constexpr std::string_view kNames[] = {"setRadius", "explodeRadius"};
+    const Attributes n(node, kNames);
+    s.setRadius = n.Float("setRadius");
+    s.explodeRadius = n.Float("explodeRadius");
 }
-void ReadFixed(const pugi::xml_node& n, SkillWesker& s) {
-    s.damageRadius = Float(n, "damageRadius");
-    s.repelDis = FloatRange(n, "repelDis");
-    s.limitTime = Float(n, "limitTime");
-    s.moveSpeed = Float(n, "moveSpeed");
-    s.count = Int(n, "count");
+void ReadFixed(const pugi::xml_node& node, SkillTanya& s) {
+    static constexpr std::string_view kNames[] = {"damageRadius", "repelDis"};
+    const Attributes n(node, kNames);
+    s.damageRadius = n.Float("damageRadius");
+    s.repelDis = n.FloatRange("repelDis");
 }
-void ReadFixed(const pugi::xml_node& n, SkillHalbrecht& s) { s.frozeTime = Float(n, "frozeTime"); }
-void ReadFixed(const pugi::xml_node& n, SkillShepard& s) {
-    s.speed = Float(n, "speed");
-    s.radius = Float(n, "radius");
-    s.time = Float(n, "time");
-    s.damageInterval = Float(n, "damageInterval");
+void ReadFixed(const pugi::xml_node& node, SkillBourne& s) {
+    static constexpr std::string_view kNames[] = {"shootTime", "damageCount",     "damageRadius",
+                                                  "repelDis",  "debuffMoveSpeed", "debuffTime"};
+    const Attributes n(node, kNames);
+    s.shootTime = n.Float("shootTime");
+    s.damageCount = n.Int("damageCount");
+    s.damageRadius = n.Float("damageRadius");
+    s.repelDis = n.FloatRange("repelDis");
+    s.debuffMoveSpeed = n.Float("debuffMoveSpeed");
+    s.debuffTime = n.Float("debuffTime");
+}
+void ReadFixed(const pugi::xml_node& node, SkillWesker& s) {
+    static constexpr std::string_view kNames[] = {"damageRadius", "repelDis", "limitTime", "moveSpeed",
+                                                  "count"};
+    const Attributes n(node, kNames);
+    s.damageRadius = n.Float("damageRadius");
+    s.repelDis = n.FloatRange("repelDis");
+    s.limitTime = n.Float("limitTime");
+    s.moveSpeed = n.Float("moveSpeed");
+    s.count = n.Int("count");
+}
+void ReadFixed(const pugi::xml_node& node, SkillHalbrecht& s) {
+    static constexpr std::string_view kNames[] = {"frozeTime"};
+    const Attributes n(node, kNames);
+    s.frozeTime = n.Float("frozeTime");
+}
+void ReadFixed(const pugi::xml_node& node, SkillShepard& s) {
+    static constexpr std::string_view kNames[] = {"speed", "radius", "time", "damageInterval"};
+    const Attributes n(node, kNames);
+    s.speed = n.Float("speed");
+    s.radius = n.Float("radius");
+    s.time = n.Float("time");
+    s.damageInterval = n.Float("damageInterval");
 }
 
 // One whole skill record from its element; the record is only handed out once every part has read.
@@ -189,7 +248,10 @@ std::shared_ptr<DataConf::HeroSkillInfo> ReadSkill(const pugi::xml_node& element
     auto skill = std::make_shared<Skill>();
     DataConf::LoadHeroSkillBaseData(element, *skill);
     ReadFixed(RequiredChild(element, "FixedProperty"), *skill);
-    for (const pugi::xml_node& node : AllElements(RequiredChild(element, "UpgradeProperty"), "Phase")) {
+    const std::vector<pugi::xml_node> phases =
+        AllElements(RequiredChild(element, "UpgradeProperty"), "Phase");
+    skill->upgradePhaseList.reserve(phases.size());
+    for (const pugi::xml_node& node : phases) {
         typename decltype(skill->upgradePhaseList)::value_type phase;
         ReadPhase(node, phase);
         skill->upgradePhaseList.push_back(phase);
@@ -231,11 +293,12 @@ constexpr SkillRow kSkillRows[] = {
 }  // namespace
 
 void DataConf::LoadHeroSkillBaseData(const pugi::xml_node& element, HeroSkillInfo& skill) {
-    const pugi::xml_node basic = RequiredChild(element, "Basic");
-    skill.name = Text(basic, "name");
-    skill.fileName = Text(basic, "fileName");
-    skill.CDTime = Float(basic, "CD");
-    skill.description = Text(RequiredChild(element, "Description"), "content");
+    static constexpr std::string_view kBasicNames[] = {"name", "fileName", "CD"};
+    const Attributes basic(RequiredChild(element, "Basic"), kBasicNames);
+    skill.name = basic.Text("name");
+    skill.fileName = basic.Text("fileName");
+    skill.CDTime = basic.Float("CD");
+    skill.description = TextView(RequiredChild(element, "Description"), "content");
 }
 
 void DataConf::LoadHeroSkillData(std::string_view text) {

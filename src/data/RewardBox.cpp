@@ -49,13 +49,15 @@ RewardBoxDropCrystal::RewardBoxDropCrystal(DataConf::RewardBoxType eType, std::s
 
 void DataConf::LoadRewardBoxData(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "reward box table");
+    const std::vector<pugi::xml_node> rewards = ParseRecords(doc, text, "reward box table", "Reward");
     dictRewardbox = {};
-    for (const pugi::xml_node& node : AllElements(doc.document_element(), "Reward")) {
-        const int index = Int(node, "index");
+    static constexpr std::string_view kRewardNames[] = {"index", "name", "probability", "durcation", "icon"};
+    for (const pugi::xml_node& node : rewards) {
+        const Attributes a(node, kRewardNames);
+        const int index = a.Int("index");
         const auto type = static_cast<RewardBoxType>(index);
-        const RewardFields base{type, Text(node, "name"), Float(node, "probability"),
-                                Float(node, "durcation"), Text(node, "icon")};
+        const RewardFields base{type, std::string(a.Text("name")), a.Float("probability"),
+                                a.Float("durcation"), std::string(a.Text("icon"))};
 
         // The kind's own values, then the record; the record goes in only once it has read whole.
         auto percentage = [&node] { return Float(RequiredElement(node, "Property"), "percentage"); };
@@ -103,11 +105,11 @@ void DataConf::LoadRewardBoxData(std::string_view text) {
 
 void DataConf::LoadLoadingTips(std::string_view text) {
     pugi::xml_document doc;
-    Parse(doc, text, "loading tips");
+    const std::vector<pugi::xml_node> tips = ParseRecords(doc, text, "loading tips", "tip");
     // Never emptied: every document loaded in the run adds its tips.
     if (!m_loadingTips) m_loadingTips.emplace();
-    for (const pugi::xml_node& node : AllElements(doc.document_element(), "tip"))
-        m_loadingTips->push_back(Text(node, "description"));
+    if (m_loadingTips->empty()) m_loadingTips->reserve(tips.size());
+    for (const pugi::xml_node& node : tips) m_loadingTips->emplace_back(TextView(node, "description"));
 }
 
 std::vector<std::string> DataConf::GetLoadingTips() const {

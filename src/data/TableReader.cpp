@@ -1,18 +1,55 @@
 #include "data/TableReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "engine/core/Utf8.h"
-#include "engine/core/ValueText.h"
 
 namespace VornQel::TableReader {
 namespace {
 
 // The blanks around a table value: spaces, tabs and line ends.
-constexpr std::string_view kBlanks = " \t\r\n";
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal of the form [-]digits[.digits] with at most seven digits: the digits as a whole number and a
+// division by a power of ten, both exact in a float, give the correctly rounded value from_chars gives.
+// False for any other form, which from_chars reads.
+bool PlainDecimal(std::string_view text, float& value) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    const bool negative = i == 1;
+    std::int32_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    const std::size_t start = i;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++count) digits = digits * 10 + (text[i] - '0');
+    if (i == start || count > 7) return false;
+    if (i < text.size()) {
+        if (text[i] != '.') return false;
+        const std::size_t point = ++i;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++count) {
+            if (count == 7) return false;
+            digits = digits * 10 + (text[i] - '0');
+        }
+        if (i == point || i != text.size()) return false;
+        fraction = static_cast<int>(i - point);
+    }
+    value = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) value = -value;
+    return true;
+}
 
 // A short, printable, quoted excerpt of a bad value, followed by what is wrong with it.
 std::string Bad(std::string_view value, std::string_view what) {
@@ -24,75 +61,34 @@ std::string Bad(std::string_view value, std::string_view what) {
     return out;
 }
 
-// Elements counted from the document: the root element is at level 1.
+pugi::xml_node FindFirst(const pugi::xml_node& node, const char* name) {
+    pugi::xml_node found;
+    detail::Walk(node, [&](const pugi::xml_node& e, int) {
+        if (!detail::IsElement(e, name)) return false;
+        found = e;
+        return true;
+    });
+    return found;
+}
+
+}  // namespace
+
+namespace detail {
+
 int LevelOf(pugi::xml_node node) {
     int level = 0;
     for (; node && node.type() != pugi::node_document; node = node.parent()) ++level;
     return level;
 }
 
-// Hands every element below `top` to `visit` in document order until it answers true. The walk follows
-// parent and sibling links instead of recursing, so no document can exhaust the stack; an element
-// nested deeper than kMaxDepth fails the load, as nothing the game stores nests that deep.
-// `table` names the document in the error, when known.
-template <class Visit>
-void Walk(const pugi::xml_node& top, Visit visit, std::string_view table = {}) {
-    int level = LevelOf(top) + 1;
-    pugi::xml_node n = top.first_child();
-    while (n) {
-        if (n.type() == pugi::node_element) {
-            if (level > kMaxDepth)
-                throw TableLoadError((table.empty() ? std::string() : std::string(table) + ": ") +
-                                     "the document nests elements deeper than " + std::to_string(kMaxDepth) +
-                                     " levels");
-            if (visit(n)) return;
-            if (n.first_child()) {
-                n = n.first_child();
-                ++level;
-                continue;
-            }
-        }
-        // Up to the nearest ancestor below `top` that has a next sibling.
-        while (!n.next_sibling()) {
-            n = n.parent();
-            if (--level, n == top) return;
-        }
-        n = n.next_sibling();
-    }
+void TooDeep(std::string_view table) {
+    throw TableLoadError((table.empty() ? std::string() : std::string(table) + ": ") +
+                         "the document nests elements deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-void Collect(const pugi::xml_node& node, const char* name, std::vector<pugi::xml_node>& out) {
-    Walk(node, [&](const pugi::xml_node& e) {
-        if (std::string_view(e.name()) == name) out.push_back(e);
-        return false;
-    });
-}
+}  // namespace detail
 
-pugi::xml_node FindFirst(const pugi::xml_node& node, const char* name) {
-    pugi::xml_node found;
-    Walk(node, [&](const pugi::xml_node& e) {
-        if (std::string_view(e.name()) == name) found = e;
-        return static_cast<bool>(found);
-    });
-    return found;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
-void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table) {
+void detail::Load(pugi::xml_document& doc, std::string_view text, std::string_view table) {
     if (!engine::IsValidUtf8(text))
         throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
     pugi::xml_parse_result result =
@@ -100,13 +96,24 @@ void Parse(pugi::xml_document& doc, std::string_view text, std::string_view tabl
     if (!result || !doc.document_element())
         throw TableLoadError(std::string(table) + ": the document is not well-formed XML (" +
                              result.description() + " at offset " + std::to_string(result.offset) + ")");
-    Walk(
-        doc, [](const pugi::xml_node&) { return false; }, table);
+}
+
+void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table) {
+    Parse(doc, text, table, [](const pugi::xml_node&) {});
+}
+
+std::vector<pugi::xml_node> ParseRecords(pugi::xml_document& doc, std::string_view text,
+                                         std::string_view table, const char* name) {
+    std::vector<pugi::xml_node> out;
+    Parse(doc, text, table, [&](const pugi::xml_node& node) {
+        if (detail::IsElement(node, name)) out.push_back(node);
+    });
+    return out;
 }
 
 std::vector<pugi::xml_node> AllElements(const pugi::xml_node& node, const char* name) {
     std::vector<pugi::xml_node> out;
-    Collect(node, name, out);
+    EachElement(node, name, [&out](const pugi::xml_node& e) { out.push_back(e); });
     return out;
 }
 
@@ -129,118 +136,251 @@ std::string Text(const pugi::xml_node& node, const char* attribute) {
     return node.attribute(attribute).value();  // "" when absent
 }
 
+std::string_view TextView(const pugi::xml_node& node, const char* attribute) {
+    return node.attribute(attribute).value();
+}
+
 bool Has(const pugi::xml_node& node, const char* attribute) {
     return static_cast<bool>(node.attribute(attribute));
 }
 
-void Fail(const pugi::xml_node& node, const char* attribute, std::string_view what) {
-    throw TableLoadError("<" + std::string(node.name()) + "> attribute \"" + attribute +
-                         "\": " + std::string(what));
-}
-
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    text = engine::Trim(text, kBlanks);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-    text = engine::Trim(text, kBlanks);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    float value = 0;
-    auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    // Infinity and NaN are no table values: they would poison every sum they enter.
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::int32_t Int(const pugi::xml_node& node, const char* attribute) {
-    const std::string text = Text(node, attribute);
-    auto v = ParseInteger(text);
-    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
-        Fail(node, attribute, Bad(text, "is not a whole number"));
-    return static_cast<std::int32_t>(*v);
-}
-
-std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute) {
-    const std::string text = Text(node, attribute);
-    auto v = ParseInteger(text);
-    if (!v || *v < 0 || *v > 65535) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
-    return static_cast<std::uint16_t>(*v);
-}
-
-float Float(const pugi::xml_node& node, const char* attribute) {
-    const std::string text = Text(node, attribute);
-    auto v = ParseFloat(text);
-    if (!v) Fail(node, attribute, Bad(text, "is not a number"));
-    return *v;
-}
-
-NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribute) {
-    const std::string text = Text(node, attribute);
-    auto parts = Split(text, '-');
-    if (parts.size() < 2) Fail(node, attribute, Bad(text, "is not a range a-b"));
-    auto l = ParseFloat(parts[0]);
-    auto r = ParseFloat(parts[1]);
-    if (!l || !r) Fail(node, attribute, Bad(text, "is not a range of numbers"));
-    return {*l, *r};
-}
-
-NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute) {
-    const std::string text = Text(node, attribute);
-    auto parts = Split(text, '-');
-    if (parts.size() < 2) Fail(node, attribute, Bad(text, "is not a range a-b"));
-    auto l = ParseInteger(parts[0]);
-    auto r = ParseInteger(parts[1]);
-    auto fits = [](const std::optional<std::int64_t>& v) {
-        return v && *v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max();
-    };
-    if (!fits(l) || !fits(r)) Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
-    return {static_cast<int>(*l), static_cast<int>(*r)};
+void Fail(const pugi::xml_node& node, std::string_view attribute, std::string_view what) {
+    std::string message = "<";
+    message += node.name();
+    message += "> attribute \"";
+    message += attribute;
+    message += "\": ";
+    message += what;
+    throw TableLoadError(message);
 }
 
 namespace {
 
-// Pieces between ',' each parsed by `parse` (empty on failure); any bad piece fails the load.
-template <class T, class ParsePiece>
-std::vector<T> List(const pugi::xml_node& node, const char* attribute, ParsePiece parse,
-                    std::string_view what) {
-    const std::string text = Text(node, attribute);
-    std::vector<T> out;
-    for (std::string_view piece : Split(text, ',')) {
-        std::optional<T> v = parse(piece);
-        if (!v) Fail(node, attribute, Bad(text, what));
-        out.push_back(*v);
+// The number readers answer through a reference and a flag rather than an optional, which the compiler
+// returns through memory and reads back at a stall on every value.
+
+bool ReadInteger(std::string_view text, std::int64_t& value) {
+    text = TrimBlanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    // Most values are a few digits, which need no overflow checks; anything else goes to from_chars.
+    if (const std::size_t sign = text.front() == '-' ? 1 : 0;
+        text.size() > sign && text.size() - sign <= 18) {
+        std::int64_t digits = 0;
+        std::size_t i = sign;
+        for (; i < text.size() && IsDigit(text[i]); ++i) digits = digits * 10 + (text[i] - '0');
+        if (i == text.size()) {
+            value = sign ? -digits : digits;
+            return true;
+        }
+    }
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ReadFloat(std::string_view text, float& value) {
+    text = TrimBlanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    if (PlainDecimal(text, value)) return true;
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    // Infinity and NaN are no table values: they would poison every sum they enter.
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+template <class T>
+bool ReadIntegerIn(std::string_view piece, T& out) {
+    std::int64_t v = 0;
+    if (!ReadInteger(piece, v) || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return false;
+    out = static_cast<T>(v);
+    return true;
+}
+
+// The first two pieces of the text split at every '-'; false when there is no '-'.
+bool RangePieces(std::string_view text, std::string_view& left, std::string_view& right) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return false;
+    left = text.substr(0, dash);
+    right = text.substr(dash + 1);
+    right = right.substr(0, right.find('-'));
+    return true;
+}
+
+// Pieces between ',' each read by `read`; any bad piece fails the load.
+template <class T, class ReadPiece>
+std::vector<T> List(const pugi::xml_node& node, std::string_view attribute, std::string_view text,
+                    ReadPiece read, std::string_view what) {
+    std::vector<T> out(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    std::size_t start = 0;
+    for (T& v : out) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (!read(text.substr(start, end - start), v)) Fail(node, attribute, Bad(text, what));
+        start = end + 1;
     }
     return out;
 }
 
-template <class T>
-std::optional<T> IntegerIn(std::string_view piece) {
-    auto v = ParseInteger(piece);
-    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(*v);
+}  // namespace
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    if (!ReadInteger(text, value)) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
+    if (!ReadFloat(text, value)) return std::nullopt;
+    return value;
+}
+
+namespace Value {
+
+std::int32_t Int(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    std::int32_t v = 0;
+    if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a whole number"));
+    return v;
+}
+
+std::uint16_t UInt16(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    std::uint16_t v = 0;
+    if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
+    return v;
+}
+
+float Float(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    float v = 0;
+    if (!ReadFloat(text, v)) Fail(node, attribute, Bad(text, "is not a number"));
+    return v;
+}
+
+NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view attribute,
+                                std::string_view text) {
+    std::string_view left, right;
+    if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
+    float l = 0, r = 0;
+    if (!ReadFloat(left, l) || !ReadFloat(right, r))
+        Fail(node, attribute, Bad(text, "is not a range of numbers"));
+    return {l, r};
+}
+
+NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    std::string_view left, right;
+    if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
+    int l = 0, r = 0;
+    if (!ReadIntegerIn(left, l) || !ReadIntegerIn(right, r))
+        Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
+    return {l, r};
+}
+
+bool QuickInt(const char* value, std::int32_t& out) {
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    std::int32_t digits = 0;
+    int count = 0;
+    for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + (*p - '0');
+    if (*p != '\0' || count == 0 || count > 9) return false;
+    out = negative ? -digits : digits;
+    return true;
+}
+
+bool QuickFloat(const char* value, float& out) {
+    const char* p = value;
+    while (IsDigit(*p) || *p == '.' || *p == '-') ++p;
+    return *p == '\0' && p != value &&
+           PlainDecimal(std::string_view(value, static_cast<std::size_t>(p - value)), out);
+}
+
+std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    return List<int>(node, attribute, text, ReadIntegerIn<int>, "is not a list of whole numbers");
+}
+
+std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+    return List<float>(node, attribute, text, ReadFloat, "is not a list of numbers");
+}
+
+std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
+                                      std::string_view text) {
+    return List<std::uint16_t>(node, attribute, text, ReadIntegerIn<std::uint16_t>,
+                               "is not a list of numbers from 0 to 65535");
+}
+
+}  // namespace Value
+
+std::int32_t Int(const pugi::xml_node& node, const char* attribute) {
+    return Value::Int(node, attribute, node.attribute(attribute).value());
+}
+
+std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute) {
+    return Value::UInt16(node, attribute, node.attribute(attribute).value());
+}
+
+float Float(const pugi::xml_node& node, const char* attribute) {
+    return Value::Float(node, attribute, node.attribute(attribute).value());
+}
+
+NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribute) {
+    return Value::FloatRange(node, attribute, node.attribute(attribute).value());
+}
+
+NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute) {
+    return Value::IntRange(node, attribute, node.attribute(attribute).value());
+}
+
+std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
+    return Value::IntList(node, attribute, node.attribute(attribute).value());
+}
+
+std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute) {
+    return Value::FloatList(node, attribute, node.attribute(attribute).value());
+}
+
+std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute) {
+    return Value::UInt16List(node, attribute, node.attribute(attribute).value());
+}
+
+namespace {
+
+// Whether the NUL-ended `text` is exactly `name`; stops at the first difference, so it never reads
+// past the text's end.
+bool NameIs(const char* text, std::string_view name) {
+    std::size_t i = 0;
+    while (i < name.size() && text[i] == name[i]) ++i;
+    return i == name.size() && text[i] == '\0';
 }
 
 }  // namespace
 
-std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
-    return List<int>(node, attribute, IntegerIn<int>, "is not a list of whole numbers");
+Attributes::Attributes(const pugi::xml_node& node, std::span<const std::string_view> names)
+    : m_node(node), m_names(names.first(std::min(names.size(), kMaxNames))) {
+    const std::size_t count = m_names.size();
+    std::fill_n(m_values.begin(), count, nullptr);
+    std::size_t next = 0;  // documents mostly write the names in the list's order
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        for (std::size_t tried = 0; tried < count; ++tried) {
+            const std::size_t i = next + tried < count ? next + tried : next + tried - count;
+            if (!NameIs(name, m_names[i])) continue;
+            if (!m_values[i]) m_values[i] = a.value();
+            next = i + 1;
+            break;
+        }
+        if (next == count) next = 0;
+    }
 }
 
-std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute) {
-    return List<float>(node, attribute, ParseFloat, "is not a list of numbers");
-}
-
-std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute) {
-    return List<std::uint16_t>(node, attribute, IntegerIn<std::uint16_t>,
-                               "is not a list of numbers from 0 to 65535");
+const char* Attributes::Search(std::string_view name) const {
+    const std::size_t count = m_names.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_names[i] != name) continue;
+        m_next = i + 1;
+        return m_values[i];
+    }
+    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute())
+        if (NameIs(a.name(), name)) return a.value();
+    return nullptr;
 }
 
 }  // namespace VornQel::TableReader

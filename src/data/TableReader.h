@@ -2,9 +2,13 @@
 // The reading rules every table loader shares: the text is one XML document; elements are taken in
 // document order; an absent attribute reads as the empty text; an empty or malformed number, a missing
 // required child or a duplicate key ends the load with a TableLoadError that reaches the caller.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <pugixml.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +33,87 @@ constexpr int kMaxDepth = 256;
 // deeper than kMaxDepth, fails.
 void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table);
 
+namespace detail {
+
+// Elements counted from the document: the root element is at level 1.
+int LevelOf(pugi::xml_node node);
+// Fails the load for a document nested deeper than kMaxDepth; `table` names it, when known.
+[[noreturn]] void TooDeep(std::string_view table);
+
+// Hands every node below `top` (elements, and text, comments and the like) and its level to `visit` in
+// document order until it answers true. pugixml's own walk follows the links inside the library, without
+// recursing, so no document can exhaust the stack; an element nested deeper than kMaxDepth fails the load, as
+// nothing the game stores nests that deep. `table` names the document in the error, when known.
+template <class Visit>
+void Walk(const pugi::xml_node& top, Visit visit, std::string_view table = {}) {
+    class Walker : public pugi::xml_tree_walker {
+    public:
+        Walker(Visit& visit, int level) : m_visit(visit), m_level(level) {}
+        bool for_each(pugi::xml_node& node) override {
+            const int level = m_level + depth();
+            if (level > kMaxDepth && node.type() == pugi::node_element) {
+                m_tooDeep = true;
+                return false;
+            }
+            return !m_visit(node, level);
+        }
+        bool TooDeep() const { return m_tooDeep; }
+
+    private:
+        Visit& m_visit;
+        int m_level;  // of the nodes right below `top`
+        bool m_tooDeep = false;
+    };
+    pugi::xml_node from = top;
+    Walker walker(visit, LevelOf(top) + 1);
+    from.traverse(walker);
+    if (walker.TooDeep()) detail::TooDeep(table);
+}
+
+// Whether the node is an element of that name; the name is compared first, as most nodes differ there.
+inline bool IsElement(const pugi::xml_node& node, const char* name) {
+    const char* own = node.name();
+    return own[0] == name[0] && std::strcmp(own, name) == 0 && node.type() == pugi::node_element;
+}
+
+// Checks the text and parses it into `doc`, failing as Parse does.
+void Load(pugi::xml_document& doc, std::string_view text, std::string_view table);
+
+}  // namespace detail
+
+// Hands every element of that name anywhere below `node` to `visit`, in document order.
+template <class Visit>
+void EachElement(const pugi::xml_node& node, const char* name, Visit visit) {
+    detail::Walk(node, [&](const pugi::xml_node& e, int) {
+        if (detail::IsElement(e, name)) visit(e);
+        return false;
+    });
+}
+
+// Parse, handing every node below the root element to `visit` on the same walk that checks the nesting;
+// the load fails before the caller reads anything, as with Parse.
+template <class Visit>
+void Parse(pugi::xml_document& doc, std::string_view text, std::string_view table, Visit visit) {
+    detail::Load(doc, text, table);
+    // The root element is the first element of the document; whatever follows it is not its content.
+    int roots = 0;
+    detail::Walk(
+        doc,
+        [&](const pugi::xml_node& node, int level) {
+            if (level == 1)
+                roots += node.type() == pugi::node_element ? 1 : 0;
+            else if (roots == 1)
+                visit(node);
+            return false;
+        },
+        table);
+}
+
+// Parse, giving every element of that name below the root element, in document order: what AllElements
+// of the root element gives after Parse, on one walk.
+std::vector<pugi::xml_node> ParseRecords(pugi::xml_document& doc, std::string_view text,
+                                         std::string_view table, const char* name);
+
 // Every element of that name anywhere below `node`, in document order.
 std::vector<pugi::xml_node> AllElements(const pugi::xml_node& node, const char* name);
 // The first element of that name anywhere below `node`, in document order; empty when none.
@@ -39,6 +124,8 @@ pugi::xml_node RequiredChild(const pugi::xml_node& node, const char* name);
 pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name);
 
 std::string Text(const pugi::xml_node& node, const char* attribute);
+// The value in place in the document, "" when absent; valid while the document is.
+std::string_view TextView(const pugi::xml_node& node, const char* attribute);
 bool Has(const pugi::xml_node& node, const char* attribute);
 std::int32_t Int(const pugi::xml_node& node, const char* attribute);
 std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute);
@@ -56,7 +143,96 @@ std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* at
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
-[[noreturn]] void Fail(const pugi::xml_node& node, const char* attribute, std::string_view what);
+[[noreturn]] void Fail(const pugi::xml_node& node, std::string_view attribute, std::string_view what);
+
+// The reads above on a value already in hand: `text` is the attribute's value ("" when absent), `node`
+// and `attribute` name it in the error. Both the reads by name and Attributes come here, so the two read
+// a value alike.
+namespace Value {
+std::int32_t Int(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+std::uint16_t UInt16(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+float Float(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view attribute,
+                                std::string_view text);
+NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
+std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
+                                      std::string_view text);
+// The common forms read straight from the NUL-ended value: a whole number of at most nine digits, or a
+// decimal [-]digits[.digits] of at most seven digits. False for anything else, blanks included, which
+// the reads above then take, errors and all.
+bool QuickInt(const char* value, std::int32_t& out);
+bool QuickFloat(const char* value, float& out);
+}  // namespace Value
+
+// One element's attributes, taken in a single walk over them: each attribute whose name is in `names`
+// keeps its value in place in the document, and the reads below take it from there. Looking a name up
+// by name on the element would scan its attributes again for every value. `names` is the record's list,
+// best in the order documents write them and the reads come; it must outlive the object. A repeated
+// attribute reads its first value, as the lookup by name does; a name outside the list is looked up on
+// the element.
+class Attributes {
+public:
+    static constexpr std::size_t kMaxNames = 40;
+
+    Attributes(const pugi::xml_node& node, std::span<const std::string_view> names);
+
+    const pugi::xml_node& Node() const { return m_node; }
+    // The value in the document, "" when absent; valid while the document is.
+    std::string_view Text(std::string_view name) const { return ViewOf(Find(name)); }
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    std::int32_t Int(std::string_view name) const {
+        const char* value = Find(name);
+        std::int32_t out = 0;
+        return value && Value::QuickInt(value, out) ? out : Value::Int(m_node, name, ViewOf(value));
+    }
+    std::uint16_t UInt16(std::string_view name) const {
+        const char* value = Find(name);
+        std::int32_t out = 0;
+        return value && Value::QuickInt(value, out) && out >= 0 && out <= 65535
+                   ? static_cast<std::uint16_t>(out)
+                   : Value::UInt16(m_node, name, ViewOf(value));
+    }
+    float Float(std::string_view name) const {
+        const char* value = Find(name);
+        float out = 0;
+        return value && Value::QuickFloat(value, out) ? out : Value::Float(m_node, name, ViewOf(value));
+    }
+    NumberSection<float> FloatRange(std::string_view name) const {
+        return Value::FloatRange(m_node, name, Text(name));
+    }
+    NumberSection<int> IntRange(std::string_view name) const {
+        return Value::IntRange(m_node, name, Text(name));
+    }
+    std::vector<int> IntList(std::string_view name) const { return Value::IntList(m_node, name, Text(name)); }
+    std::vector<float> FloatList(std::string_view name) const {
+        return Value::FloatList(m_node, name, Text(name));
+    }
+    std::vector<std::uint16_t> UInt16List(std::string_view name) const {
+        return Value::UInt16List(m_node, name, Text(name));
+    }
+
+private:
+    static std::string_view ViewOf(const char* value) {
+        return value ? std::string_view(value) : std::string_view();
+    }
+    // The value of that name, null when the element has no such attribute.
+    const char* Find(std::string_view name) const {
+        // Reads mostly come in the list's order and name it with the same literal.
+        if (m_next < m_names.size() && m_names[m_next].data() == name.data() &&
+            m_names[m_next].size() == name.size())
+            return m_values[m_next++];
+        return Search(name);
+    }
+    const char* Search(std::string_view name) const;
+
+    pugi::xml_node m_node;
+    std::span<const std::string_view> m_names;
+    std::array<const char*, kMaxNames> m_values;  // the first m_names.size() are set
+    // Where the next read most likely is.
+    mutable std::size_t m_next = 0;
+};
 
 }  // namespace TableReader
 }  // namespace VornQel

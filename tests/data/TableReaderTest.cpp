@@ -1,4 +1,11 @@
 // The reading rules every table loader shares.
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"
@@ -35,5 +42,138 @@ TEST_F(TableReaderTest, DocumentsNestAtMostTheDepthLimit) {
             EXPECT_STREQ(e.what(), "item table: the document nests elements deeper than 256 levels");
         }
         EXPECT_EQ(conf.radarIndex, -1) << c.depth;
+    }
+}
+
+TEST_F(TableReaderTest, RecordsComeFromTheRootElementOnly) {
+    // What follows the root element is not its content, whatever it holds.
+    const std::string doc =
+        "<Stuffs><Stuff index=\"1\" stuffType=\"0\" rank=\"0\" cost=\"1\"/></Stuffs>"
+        "<Stuffs><Stuff index=\"2\" stuffType=\"0\" rank=\"0\" cost=\"1\"/></Stuffs>";
+    DataConf conf;
+    conf.LoadStuffData(doc);
+    EXPECT_TRUE(conf.GetStuffDataByIndex(1));
+    EXPECT_FALSE(conf.GetStuffDataByIndex(2));
+}
+
+namespace {
+
+using VornQel::TableReader::Attributes;
+namespace TableReader = VornQel::TableReader;
+
+// The message of the TableLoadError that `read` throws; "" when it throws none.
+template <class Read>
+std::string ErrorOf(Read read) {
+    try {
+        read();
+    } catch (const TableLoadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(TableReaderTest, AttributesReadWhatTheLookupsByNameRead) {
+    pugi::xml_document doc;
+    // Out of the list's order, a repeated name, an empty value, a name outside the list.
+    TableReader::Parse(doc, R"(<r b="2.5" a="1" a="9" d="" e="x" f="7"/>)", "test");
+    const pugi::xml_node r = doc.document_element();
+    static constexpr std::string_view kNames[] = {"a", "b", "c", "d"};
+    const Attributes a(r, kNames);
+    EXPECT_EQ(a.Int("a"), 1);  // the first of a repeated name, as the lookup by name
+    EXPECT_EQ(a.Int("a"), TableReader::Int(r, "a"));
+    EXPECT_EQ(a.Float("b"), 2.5f);
+    EXPECT_FALSE(a.Has("c"));
+    EXPECT_EQ(a.Text("c"), "");
+    EXPECT_TRUE(a.Has("d"));
+    EXPECT_EQ(a.Text("e"), "x");
+    EXPECT_EQ(a.Int("f"), 7);
+    EXPECT_EQ(a.Text("b"), "2.5");  // read again, after the others
+    for (const char* name : {"c", "d", "e"}) {
+        const std::string error = ErrorOf([&] { a.Int(name); });
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(error, ErrorOf([&] { TableReader::Int(r, name); })) << name;
+    }
+    EXPECT_EQ(ErrorOf([&] { a.Float("c"); }), "<r> attribute \"c\": \"\" is not a number");
+}
+
+TEST_F(TableReaderTest, NumbersReadAsTheStrictParsersRead) {
+    struct Case {
+        const char* text;
+        bool isFloat;
+        float asFloat;
+        bool isInt;
+        std::int32_t asInt;
+        bool isUInt16;
+    };
+    const Case cases[] = {
+        {"12", true, 12.0f, true, 12, true},
+        {"-7", true, -7.0f, true, -7, false},
+        {"0.1", true, 0.1f, false, 0, false},
+        {"-0.75", true, -0.75f, false, 0, false},
+        {"1234567", true, 1234567.0f, true, 1234567, false},
+        {"0.1234567", true, 0.1234567f, false, 0, false},
+        {"16777217", true, 16777217.0f, true, 16777217, false},
+        {"3.4028235e38", true, 3.4028235e38f, false, 0, false},
+        {"1e3", true, 1000.0f, false, 0, false},
+        {" 8\t", true, 8.0f, true, 8, true},
+        {"+9", true, 9.0f, true, 9, true},
+        {"65535", true, 65535.0f, true, 65535, true},
+        {"65536", true, 65536.0f, true, 65536, false},
+        {"2147483647", true, 2147483647.0f, true, 2147483647, false},
+        {"-2147483648", true, -2147483648.0f, true, -2147483647 - 1, false},
+        {"2147483648", true, 2147483648.0f, false, 0, false},
+        {"1.", true, 1.0f, false, 0, false},
+        {"", false, 0, false, 0, false},
+        {"-", false, 0, false, 0, false},
+        {"1.5.2", false, 0, false, 0, false},
+        {"1-2", false, 0, false, 0, false},
+        {"inf", false, 0, false, 0, false},
+        {"nan", false, 0, false, 0, false},
+        {"1e39", false, 0, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
+        const pugi::xml_node r = doc.document_element();
+        static constexpr std::string_view kNames[] = {"v"};
+        const Attributes a(r, kNames);
+        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        if (c.isFloat) {
+            EXPECT_EQ(a.Float("v"), c.asFloat) << c.text;
+            EXPECT_EQ(TableReader::Float(r, "v"), c.asFloat) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { a.Float("v"); }), quoted + "is not a number") << c.text;
+        }
+        if (c.isInt)
+            EXPECT_EQ(a.Int("v"), c.asInt) << c.text;
+        else
+            EXPECT_EQ(ErrorOf([&] { a.Int("v"); }), quoted + "is not a whole number") << c.text;
+        if (c.isUInt16)
+            EXPECT_EQ(a.UInt16("v"), c.asInt) << c.text;
+        else
+            EXPECT_EQ(ErrorOf([&] { a.UInt16("v"); }), quoted + "is not a number from 0 to 65535") << c.text;
+    }
+}
+
+TEST_F(TableReaderTest, ShortDecimalsRoundAsFromCharsRounds) {
+    // The short decimals a table writes take a quicker path than from_chars; both must give the same
+    // float for every one of them, the halfway cases included.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 7);
+        const int point = static_cast<int>(next() % static_cast<std::uint32_t>(digits));
+        std::string text = (next() % 4 == 0) ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - point && point > 0) text += '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        float expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const std::optional<float> read = TableReader::ParseFloat(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(expected)) << text;
     }
 }

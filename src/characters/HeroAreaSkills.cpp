@@ -22,7 +22,6 @@ namespace VornQel {
 namespace {
 
 using C = AIState::Controller;
-using CT = Player::CharacterType;
 using Phase = AIState::AIPhase;
 using Template = PlayerSkillTemplate;
 using Effect = Defined::EFFECT_TYPE;
@@ -83,10 +82,7 @@ WeaponPistol* OneHanded(Weapon* weapon) {
 
 // ---- Mike ----
 
-void PlayerCharacterMike::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterMike::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBat(phase); }, {C::Player, 4.0f, false, true});
     // The bat goes into the right hand; its swing effects onto the effect point.
     if (engine::SceneObject* bat = Template::Part(*this, "Baseball_bat", false)) {
@@ -123,10 +119,6 @@ void PlayerCharacterMike::Initialize(const engine::SceneObject& templ, const std
             Kind::MoveSpeed, r->reduceSpeed, r->reduceSpeedTime, r->reduceSpeedTime, Calc::Percentage, 0.0f));
     }
     skillHitInfo->bViolent = true;
-}
-
-bool PlayerCharacterMike::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Mike);
 }
 
 void PlayerCharacterMike::SetAnimationsMixing() {
@@ -187,18 +179,11 @@ void PlayerCharacterMike::OnSkillBat(Phase phase) {
 
 // ---- Lili ----
 
-void PlayerCharacterLili::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterLili::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillHeal(phase); }, {C::System});
     if (skillInfo) m_skillExtraHeal = skillInfo->GetBR();
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
-}
-
-bool PlayerCharacterLili::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Lili);
 }
 
 void PlayerCharacterLili::LoadResources() {
@@ -260,18 +245,11 @@ void PlayerCharacterLili::OnSkillHeal(Phase phase) {
 
 // ---- Eva ----
 
-void PlayerCharacterEva::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                    const engine::Vector3& position, const engine::Quaternion& rotation,
-                                    int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterEva::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillPollute(phase); }, {C::System});
     if (engine::SceneObject* start = Template::Part(*this, "Eva_Start", true))
         m_PolluteStartEffect = EffectIn<EffectParticleContinuous>(start);
     Pool(Effect::Eva_Pollution, 15);
-}
-
-bool PlayerCharacterEva::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Eva);
 }
 
 void PlayerCharacterEva::UseWeapon(int index) {
@@ -322,10 +300,7 @@ void PlayerCharacterEva::OnSkillPollute(Phase phase) {
 
 // ---- Halbrecht ----
 
-void PlayerCharacterHalbrecht::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                          const engine::Vector3& position, const engine::Quaternion& rotation,
-                                          int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterHalbrecht::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillFrozen(phase); }, {C::System});
     m_frozenFistEffect = Template::Part(*this, kLeftHand, true);
     if (const auto* r = RecordAs<SkillHalbrecht>(*this)) {
@@ -333,10 +308,6 @@ void PlayerCharacterHalbrecht::Initialize(const engine::SceneObject& templ, cons
         if (const SkillHalbrechtUpgrade* row = r->CurrentPhase()) m_novaPlus = row->novaPlus;
     }
     TakeDamage(*this);
-}
-
-bool PlayerCharacterHalbrecht::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Halbrecht);
 }
 
 void PlayerCharacterHalbrecht::UseWeapon(int index) {
@@ -391,10 +362,7 @@ void PlayerCharacterHalbrecht::OnFrozen() {
 
 // ---- Bourne ----
 
-void PlayerCharacterBourne::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterBourne::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillVolley(phase); }, {C::System});
     m_effectSkillVolley =
         EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectSkillVolley", true));
@@ -412,10 +380,6 @@ void PlayerCharacterBourne::Initialize(const engine::SceneObject& templ, const s
         m_skillReduceSpeed = r->debuffMoveSpeed;
         m_skillReduceSpeedTime = r->debuffTime;
     }
-}
-
-bool PlayerCharacterBourne::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Bourne);
 }
 
 void PlayerCharacterBourne::LoadResources() {

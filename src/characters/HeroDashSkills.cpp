@@ -155,17 +155,10 @@ void Hands(Weapon* weapon, WeaponPistol::HandType hands) {
 
 // ---- Chris ----
 
-void PlayerCharacterChris::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterChris::SetUpSkill() {
     SetUpDash(*this, kDashTime);
     m_shield = Template::Part(*this, "Chris_item", true);
     TakeDashRecord(*this);
-}
-
-bool PlayerCharacterChris::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Chris);
 }
 
 void PlayerCharacterChris::SetAnimationsMixing() {
@@ -199,16 +192,9 @@ void PlayerCharacterChris::OnSkillDash(Phase phase) {
 
 // ---- Rock ----
 
-void PlayerCharacterRock::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterRock::SetUpSkill() {
     SetUpDash(*this, kDashTime * kRockDashShare);
     TakeDashRecord(*this);
-}
-
-bool PlayerCharacterRock::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Rock);
 }
 
 void PlayerCharacterRock::UseWeapon(int index) {
@@ -247,10 +233,7 @@ void PlayerCharacterRock::OnSkillDash(Phase phase) {
 
 // ---- XJohnX ----
 
-void PlayerCharacterXJohnX::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterXJohnX::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillChestLaser(phase); }, {C::Player, 8.0f, false, true});
     SetAttackCollider(false, Kind::Normal, -1);
     if (engine::SceneObject* flow = Template::Part(*this, "High-speed particle flow", false))
@@ -271,10 +254,6 @@ void PlayerCharacterXJohnX::Initialize(const engine::SceneObject& templ, const s
         m_laserMaxDistance = r->range;
         m_laserInterval = r->laserInterval;
     }
-}
-
-bool PlayerCharacterXJohnX::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::XJohnX);
 }
 
 bool PlayerCharacterXJohnX::InvokeMethod(const std::string& methodName) {
@@ -360,15 +339,12 @@ void PlayerCharacterXJohnX::OnSkillChestLaser(Phase phase) {
 
 // ---- Claire ----
 
-PlayerCharacterClaire::PlayerCharacterClaire() = default;
+PlayerCharacterClaire::PlayerCharacterClaire() : HeroKind(CT::Claire) {}
 PlayerCharacterClaire::~PlayerCharacterClaire() {
     for (const auto& missile : m_missiles) EndBullet(missile.get());
 }
 
-void PlayerCharacterClaire::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterClaire::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillVolley(phase); }, {C::System, 8.0f, false, true});
     hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
     if (const auto* r = RecordAs<SkillClaire>(*this)) {
@@ -377,10 +353,6 @@ void PlayerCharacterClaire::Initialize(const engine::SceneObject& templ, const s
     }
     TakeDamage(*this);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterClaire::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Claire);
 }
 
 bool PlayerCharacterClaire::InvokeMethod(const std::string& methodName) {
@@ -481,18 +453,11 @@ void PlayerCharacterClaire::OnSkillVolley(Phase phase) {
 
 // ---- Clint ----
 
-void PlayerCharacterClint::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterClint::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillTwoGun(phase); }, {C::System});
     if (const auto* r = RecordAs<SkillClint>(*this)) m_twoGunKeepTime = r->keepTime;
     TakeDamage(*this);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterClint::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Clint);
 }
 
 void PlayerCharacterClint::UseWeapon(int index) {
@@ -597,22 +562,15 @@ void PlayerCharacterClint::UpdateAnimationSpeed() {
 
 // ---- Shepard ----
 
-PlayerCharacterShepard::PlayerCharacterShepard() = default;
+PlayerCharacterShepard::PlayerCharacterShepard() : HeroKind(CT::Shepard) {}
 PlayerCharacterShepard::~PlayerCharacterShepard() { EndBullet(m_blackholeBullet.get()); }
 
-void PlayerCharacterShepard::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                        const engine::Vector3& position, const engine::Quaternion& rotation,
-                                        int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterShepard::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBlackhole(phase); }, {C::System, 8.0f, false, true});
     hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
     TakeDamage(*this);
     if (const auto* r = RecordAs<SkillShepard>(*this)) SetBlackholeBullet(*r);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterShepard::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Shepard);
 }
 
 bool PlayerCharacterShepard::InvokeMethod(const std::string& methodName) {

@@ -293,15 +293,12 @@ void AttackPhase(Hero& hero, Attack kind, Phase phase) {
 
 // ---- FireDragon ----
 
-PlayerCharacterFireDragon::PlayerCharacterFireDragon() = default;
+PlayerCharacterFireDragon::PlayerCharacterFireDragon() : HeroKind(CT::FireDragon) {}
 PlayerCharacterFireDragon::~PlayerCharacterFireDragon() {
     for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
 }
 
-void PlayerCharacterFireDragon::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                           const engine::Vector3& position,
-                                           const engine::Quaternion& rotation, int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterFireDragon::SetUpSkill() {
     SetUpNinja(*this);
     Template::SetUp(*this, [this](Phase phase) { OnSkillShadowKill(phase); },
                     {C::System, 7.0f, false, false});
@@ -325,10 +322,6 @@ void PlayerCharacterFireDragon::Initialize(const engine::SceneObject& templ, con
     }
     skillHitInfo->repelTime = 0.2f;
     BuildKillPool(*this);
-}
-
-bool PlayerCharacterFireDragon::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::FireDragon);
 }
 
 void PlayerCharacterFireDragon::LoadResources() {
@@ -478,7 +471,7 @@ void PlayerCharacterFireDragon::OnSkillShadowKill(Phase phase) {
 
 // ---- Zero ----
 
-PlayerCharacterZero::PlayerCharacterZero() = default;
+PlayerCharacterZero::PlayerCharacterZero() : HeroKind(CT::Zero) {}
 
 PlayerCharacterZero::~PlayerCharacterZero() {
     // The dragon's object outlives him: it must not hit in his name any more.
@@ -490,10 +483,7 @@ PlayerCharacterZero::~PlayerCharacterZero() {
     for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
 }
 
-void PlayerCharacterZero::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterZero::SetUpSkill() {
     SetUpNinja(*this);
     Template::SetUp(*this, [this](Phase phase) { OnSkillSummonDragon(phase); },
                     {C::System, 0.0f, false, false});
@@ -523,10 +513,6 @@ void PlayerCharacterZero::Initialize(const engine::SceneObject& templ, const std
     BuildKillPool(*this);
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
-}
-
-bool PlayerCharacterZero::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Zero);
 }
 
 void PlayerCharacterZero::LoadResources() {

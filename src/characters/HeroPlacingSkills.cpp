@@ -19,7 +19,6 @@
 #include "combat/TeamSpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
-#include "data/DataState.h"
 #include "data/HeroSkill.h"
 #include "data/TeamData.h"
 #include "engine/assets/AssetDocument.h"
@@ -74,17 +73,20 @@ void PlacingEnter(Player& hero) { Template::StandardEnter(hero); }
 
 // ---- Turrets ----
 
+// The turret kinds' set-up, with their own turret class and template.
 template <class Turret>
-void BuildTurret(Player& hero, std::unique_ptr<SkillEmplacement>& turret,
-                 engine::Ref<engine::SceneObject>& forward, engine::Ref<engine::SceneObject>& back,
-                 const char* path, const char* turretName) {
-    forward = Template::Part(hero, "SkillEmplacementPointForward", false);
-    back = Template::Part(hero, "SkillEmplacementPointBack", false);
+void SetUpTurret(TurretHeroKind& hero, const char* path, const char* turretName) {
+    Template::SetUp(hero, [&hero](Phase phase) { hero.OnSkillEmplacement(phase); }, {C::System});
+    if (auto atk = hero.skillInfo ? hero.skillInfo->GetATK() : std::nullopt)
+        hero.skillHitInfo->damage = MakeSection(atk->left, atk->right);
+    hero.m_skillEmplacementPointForward = Template::Part(hero, "SkillEmplacementPointForward", false);
+    hero.m_skillEmplacementPointBack = Template::Part(hero, "SkillEmplacementPointBack", false);
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
         engine::Log::Error(hero.name + ": no turret template " + path);
         return;
     }
+    std::unique_ptr<SkillEmplacement>& turret = hero.m_emplacement;
     turret = std::make_unique<Turret>(&hero);
     turret->Initialize(*templ, turretName, {}, engine::Quaternion::Identity(), 0);
     turret->SetActive(false);
@@ -122,8 +124,7 @@ void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forw
     List(turret);
 }
 
-template <class Hero>
-void EmplacementCallback(Hero& hero, Phase phase) {
+void EmplacementCallback(TurretHeroKind& hero, Phase phase) {
     switch (phase) {
         case Phase::Enter:
             PlacingEnter(hero);
@@ -156,13 +157,10 @@ void EmplacementCallback(Hero& hero, Phase phase) {
 
 // ---- Tanya ----
 
-PlayerCharacterTanya::PlayerCharacterTanya() = default;
+PlayerCharacterTanya::PlayerCharacterTanya() : HeroKind(CT::Tanya) {}
 PlayerCharacterTanya::~PlayerCharacterTanya() = default;
 
-void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterTanya::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillFirepower(phase); }, {C::Player});
     // The speech bubble.
     m_effectTalkPoint = Template::Part(*this, "EffectTalk", false);
@@ -204,11 +202,6 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
     m_iFirepowerCount = static_cast<int>(m_firepowers.size());
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
-}
-
-bool PlayerCharacterTanya::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Tanya);
 }
 
 void PlayerCharacterTanya::EnterTalk(TalkPhase phase) {
@@ -295,69 +288,32 @@ void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
 
 // ---- Vasily and Arnoud ----
 
-PlayerCharacterVasily::PlayerCharacterVasily() = default;
-PlayerCharacterVasily::~PlayerCharacterVasily() = default;
+TurretHeroKind::TurretHeroKind(CharacterType kind) : HeroKind(kind) {}
+TurretHeroKind::~TurretHeroKind() = default;
 
-void PlayerCharacterVasily::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
-    Template::SetUp(*this, [this](Phase phase) { OnSkillEmplacement(phase); }, {C::System});
-    if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
-        skillHitInfo->damage = MakeSection(atk->left, atk->right);
-    BuildTurret<VasilyEmplacement>(*this, m_emplacement, m_skillEmplacementPointForward,
-                                   m_skillEmplacementPointBack,
-                                   "Models/ActiveObjects/Emplacement02/Emplacement02", "VasilyEmplacement");
-}
+void TurretHeroKind::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
 
-bool PlayerCharacterVasily::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Vasily);
-}
-
-void PlayerCharacterVasily::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
-
-void PlayerCharacterVasily::PutEmplacement() {
+void TurretHeroKind::PutEmplacement() {
     PutTurret(*this, m_emplacement.get(), m_skillEmplacementPointForward.Get(),
               m_skillEmplacementPointBack.Get());
 }
 
-PlayerCharacterArnoud::PlayerCharacterArnoud() = default;
-PlayerCharacterArnoud::~PlayerCharacterArnoud() = default;
-
-void PlayerCharacterArnoud::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
-    Template::SetUp(*this, [this](Phase phase) { OnSkillEmplacement(phase); }, {C::System});
-    if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
-        skillHitInfo->damage = MakeSection(atk->left, atk->right);
-    BuildTurret<SoldierEmplacement>(*this, m_emplacement, m_skillEmplacementPointForward,
-                                    m_skillEmplacementPointBack,
-                                    "Models/ActiveObjects/Emplacement/Emplacement", "SoldierEmplacement");
+void PlayerCharacterVasily::SetUpSkill() {
+    SetUpTurret<VasilyEmplacement>(*this, "Models/ActiveObjects/Emplacement02/Emplacement02",
+                                   "VasilyEmplacement");
 }
 
-bool PlayerCharacterArnoud::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Arnoud);
-}
-
-void PlayerCharacterArnoud::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
-
-void PlayerCharacterArnoud::PutEmplacement() {
-    PutTurret(*this, m_emplacement.get(), m_skillEmplacementPointForward.Get(),
-              m_skillEmplacementPointBack.Get());
+void PlayerCharacterArnoud::SetUpSkill() {
+    SetUpTurret<SoldierEmplacement>(*this, "Models/ActiveObjects/Emplacement/Emplacement",
+                                    "SoldierEmplacement");
 }
 
 // ---- Wesker ----
 
-PlayerCharacterWesker::PlayerCharacterWesker() = default;
+PlayerCharacterWesker::PlayerCharacterWesker() : HeroKind(CT::Wesker) {}
 PlayerCharacterWesker::~PlayerCharacterWesker() = default;
 
-void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterWesker::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBomb(phase); }, {C::Player});
     if (const auto* r = RecordAs<SkillWesker>(*this)) {
         m_iBombCount = r->count;
@@ -383,11 +339,6 @@ void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const s
         for (int i = 0; i < t.ChildCount(); ++i)
             if (engine::Transform* child = t.GetChild(i)) m_skillBombPoints.emplace_back(&child->GetObject());
     }
-}
-
-bool PlayerCharacterWesker::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Wesker);
 }
 
 engine::Vector3 PlayerCharacterWesker::GetBombPoint() {
@@ -441,13 +392,10 @@ void PlayerCharacterWesker::OnSkillBomb(Phase phase) {
 
 // ---- Jason ----
 
-PlayerCharacterJason::PlayerCharacterJason() = default;
+PlayerCharacterJason::PlayerCharacterJason() : HeroKind(CT::Jason) {}
 PlayerCharacterJason::~PlayerCharacterJason() = default;
 
-void PlayerCharacterJason::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterJason::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillSetMine(phase); }, {C::System});
     if (hitInfo) hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
     if (const auto* r = RecordAs<SkillJason>(*this)) {
@@ -482,11 +430,6 @@ void PlayerCharacterJason::CreateMine() {
         mine->SetInfo(record, m_mineExplodeRadius);
         m_mineBuffer.push_back(std::move(mine));
     }
-}
-
-bool PlayerCharacterJason::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Jason);
 }
 
 void PlayerCharacterJason::OnSkillSetMine(Phase phase) {

@@ -5,6 +5,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "characters/EnemyCharacters.h"
+#include "characters/PlayerCharacters.h"
 #include "combat/AIStateSkillDash.h"
 #include "combat/AIStateSkillFindTarget.h"
 #include "data/DataCenter.h"
@@ -203,6 +204,16 @@ bool PlayerSkillTemplate::CheckSkillConditions(Character& unit, Player::Characte
     if (!Pvp()) return count > row->threshold;
     if (count == 0) return false;
     return engine::Random::Range(0, 100) < 40;
+}
+
+void HeroKind::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                          const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Player::Initialize(templ, objectName, position, rotation, layer);
+    SetUpSkill();
+}
+
+bool HeroKind::CheckSkillConditions() {
+    return !SkillOff() && PlayerSkillTemplate::CheckSkillConditions(*this, m_kind);
 }
 
 bool EnemyShepard::CheckSkillConditions() {

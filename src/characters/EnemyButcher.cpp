@@ -7,13 +7,6 @@ namespace VornQel {
 using Phase = AIState::AIPhase;
 using ColliderType = AttackCollider::AttackColliderType;
 
-void EnemyButcher::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                              const engine::Vector3& position, const engine::Quaternion& rotation,
-                              int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
-}
-
 void EnemyButcher::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     EnemyKind::BossCountDown(*this, m_skillTimer);
@@ -143,10 +136,6 @@ bool EnemyButcher::InvokeMethod(const std::string& methodName) {
     if (methodName != "DrillOut") return Enemy::InvokeMethod(methodName);
     DrillOut();
     return true;
-}
-
-void EnemyButcher::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -14,10 +14,7 @@ namespace VornQel {
 
 using Phase = AIState::AIPhase;
 
-void EnemyHaoke::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyHaoke::SetUpBoss() {
     // Each ice boss walks at a pace of its own.
     SetNavSpeed(baseAttribute.moveSpeed * (1.0f + engine::Random::Range(-kNavSpread, kNavSpread)));
     m_emitBallPosition = EnemyKind::Muzzle(*this, "EmitPosition");
@@ -159,10 +156,6 @@ bool EnemyHaoke::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemyHaoke::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -6,12 +6,6 @@ namespace VornQel {
 
 using Phase = AIState::AIPhase;
 
-void EnemyHook::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                           const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
-}
-
 void EnemyHook::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     EnemyKind::BossCountDown(*this, m_skillTimer);
@@ -77,10 +71,6 @@ void EnemyHook::OnReleaseSkillToEnd() {
     if (!skill) return;
     AnimationPlay(skill->animEnd, false, false);
     SetAttackCollider(false, AttackCollider::AttackColliderType::Dash, -1);
-}
-
-void EnemyHook::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

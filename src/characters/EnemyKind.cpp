@@ -4,6 +4,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyCharacters.h"
 #include "combat/AIStateMelee.h"
 #include "combat/BattleBufferManager.h"
@@ -272,3 +273,26 @@ void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target) {
 engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0.0f, degrees, 0.0f); }
 
 }  // namespace VornQel::EnemyKind
+
+namespace VornQel {
+
+void EnemyBoss::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                           const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Enemy::Initialize(templ, objectName, position, rotation, layer);
+    EnemyKind::BossFrame(*this, m_frame.meleeRange, m_frame.shootRange);
+    SetUpBoss();
+}
+
+void EnemyBoss::SetAnimationsMixing() {
+    if (m_frame.hurtSpine) EnemyKind::MixHurt(*this, m_frame.hurtSpine);
+}
+
+HitResultInfo EnemyBoss::OnHit(std::shared_ptr<HitInfo> hit) {
+    return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+}
+
+void EnemyBoss::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    EnemyKind::PlaceModel(*this, position, rotation);
+}
+
+}  // namespace VornQel

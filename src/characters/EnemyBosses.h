@@ -23,8 +23,6 @@ class SporeTeleport;
 struct SkillRecord;
 
 namespace EnemyKind {
-// The boss frame: "Melee" and "Shoot" with the kind's reach, the shoot range, no skill ready yet, big.
-void BossFrame(Enemy& enemy, float meleeRange, float shootRange);
 // The skill cool-down on the kind's own timer outside "Shoot": true on the frame a skill becomes ready.
 bool BossCountDown(Enemy& enemy, float& timer);
 // "Shoot" of the bosses that draw a row: the draw (from the first `rows` rows, all when negative), rage
@@ -50,8 +48,6 @@ void StopEffect(Enemy& enemy, const char* name);
 // The common leap ends below a height of 2 without reaching the ground: a leaping boss is put down on
 // the height of the point it leapt to.
 void LandAfterLeap(Enemy& enemy);
-// Places and turns the inner model, not the root.
-void PlaceModel(Enemy& enemy, const engine::Vector3& position, const engine::Quaternion& rotation);
 // Points the named effect's object at the target (its forward from itself to the target).
 void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target);
 // The rotation about the world's vertical axis to that yaw (degrees).

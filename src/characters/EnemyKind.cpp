@@ -137,7 +137,7 @@ void PlayOnce(Enemy& enemy, const std::string& typeName, float fade) {
     enemy.AnimationCrossFade(enemy.animLowerBody, false, false, fade);
 }
 
-void BossFrame(Enemy& enemy, float meleeRange, float shootRange) {
+void BigFrame(Enemy& enemy, float meleeRange, float shootRange) {
     AddMelee(enemy, meleeRange);
     AddSpecialAttack(enemy);
     enemy.shootRange = shootRange;
@@ -279,7 +279,7 @@ namespace VornQel {
 void EnemyBoss::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
     Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, m_frame.meleeRange, m_frame.shootRange);
+    EnemyKind::BigFrame(*this, m_frame.meleeRange, m_frame.shootRange);
     SetUpBoss();
 }
 

@@ -30,6 +30,15 @@ bool BossCountDown(Enemy& enemy, float& timer);
 void BossSpecialAttack(Enemy& enemy, AIState::AIPhase phase, int rows = -1);
 // A row the boss has no hooks for (or no target for) ends at once with a warning, so "Shoot" returns.
 void EndUnhandledSkill(Enemy& enemy);
+// "Shoot" of the bosses on the common skill phases, each frame: once the skill is over, the default state,
+// a new cool-down and the god time ended.
+void ReturnWhenSkillOver(Enemy& enemy);
+// The readying of a row on the common skill phases: a throw ends at once (they have no move for it),
+// and a dash readied at a target shows its indicator. The row when it is being readied at a target,
+// else nullptr.
+const SkillRecord* ReadyAtTarget(Enemy& enemy);
+// While a dash is readied, its indicator points at the target.
+void PointDashIndicator(Enemy& enemy);
 // Clears the running skill: no current row, rage off, Over, the skill attack ended.
 void FinishSkill(Enemy& enemy);
 // The nearest opposing object the battle gives for the enemy, or nullptr.

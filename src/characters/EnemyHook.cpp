@@ -32,11 +32,7 @@ void EnemyHook::OnSpecialAttack(Phase phase) {
             UseSkill(0);
             break;
         case Phase::Update:
-            if (!CurrentSkill()) {
-                ChangeToDefaultAIState();
-                m_skillTimer = 0.0f;
-                SetGodTime(0.0f);
-            }
+            EnemyKind::ReturnWhenSkillOver(*this);
             break;
         case Phase::Exit:
             shootAble = false;
@@ -49,19 +45,12 @@ void EnemyHook::OnSpecialAttack(Phase phase) {
 
 void EnemyHook::OnReleaseSkillToBegin() {
     Enemy::OnReleaseSkillToBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (!skill) return;
-    // The common phases have no move for a throw.
-    if (skill->type == SkillType::Throw) return EnemyKind::EndUnhandledSkill(*this);
-    if (m_releaseSkillState == ReleaseSkillState::Ready && m_skillTarget && skill->type == SkillType::Dash)
-        EnemyKind::Effect(*this, "AttackIndicate");
+    EnemyKind::ReadyAtTarget(*this);
 }
 
 void EnemyHook::OnReleaseSkillBegin() {
     Enemy::OnReleaseSkillBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (skill && m_releaseSkillState == ReleaseSkillState::Ready && skill->type == SkillType::Dash)
-        EnemyKind::PointEffectAt(*this, "AttackIndicate", m_skillTarget);
+    EnemyKind::PointDashIndicator(*this);
 }
 
 void EnemyHook::OnReleaseSkillToEnd() {

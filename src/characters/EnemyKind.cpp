@@ -197,6 +197,32 @@ void EndUnhandledSkill(Enemy& enemy) {
     FinishSkill(enemy);
 }
 
+void ReturnWhenSkillOver(Enemy& enemy) {
+    if (enemy.CurrentSkill()) return;
+    enemy.ChangeToDefaultAIState();
+    enemy.m_skillTimer = 0.0f;
+    enemy.SetGodTime(0.0f);
+}
+
+const SkillRecord* ReadyAtTarget(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (!skill) return nullptr;
+    if (skill->type == SkillType::Throw) {
+        EndUnhandledSkill(enemy);
+        return nullptr;
+    }
+    if (enemy.m_releaseSkillState != Enemy::ReleaseSkillState::Ready || !enemy.m_skillTarget) return nullptr;
+    if (skill->type == SkillType::Dash) Effect(enemy, "AttackIndicate");
+    return skill;
+}
+
+void PointDashIndicator(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (skill && enemy.m_releaseSkillState == Enemy::ReleaseSkillState::Ready &&
+        skill->type == SkillType::Dash)
+        PointEffectAt(enemy, "AttackIndicate", enemy.m_skillTarget);
+}
+
 QelActiveObject* Nearest(Enemy& enemy) {
     GameBattle* battle = GameBattle::Instance();
     return battle ? battle->GetNearestObjFromTargetList(&enemy) : nullptr;

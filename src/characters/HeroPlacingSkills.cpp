@@ -37,35 +37,12 @@ using CT = Player::CharacterType;
 using Phase = AIState::AIPhase;
 using Template = PlayerSkillTemplate;
 
-template <class Record>
-const Record* RecordAs(const Player& hero) {
-    return dynamic_cast<const Record*>(hero.skillInfo.get());
-}
-
-engine::Vector3 RootPosition(Player& hero) {
-    return hero.GetTransform() ? hero.GetTransform()->Position() : engine::Vector3{};
-}
-
 engine::Vector3 RootForward(Player& hero) {
     return hero.GetTransform() ? hero.GetTransform()->Forward() : engine::Vector3::Forward();
 }
 
 // Every placed object ends up listed: for the battle, or for the hero preview.
 void List(QelObject* obj) { PlacedObject::List(obj, true); }
-
-template <class T>
-void Show(engine::Ref<T>& effect) {
-    if (T* e = effect.Get()) {
-        if (engine::SceneObject* root = e->Root()) root->SetActive(true);
-        e->StartEmit(true);
-    }
-}
-
-template <class T>
-void Hide(engine::Ref<T>& effect) {
-    if (T* e = effect.Get())
-        if (engine::SceneObject* root = e->Root()) root->SetActive(false);
-}
 
 // The enter that the placing kinds share: the skill clip once on the lower body, fire stopped, lock,
 // weapon hidden, rage and endless god time.
@@ -77,8 +54,7 @@ void PlacingEnter(Player& hero) { Template::StandardEnter(hero); }
 template <class Turret>
 void SetUpTurret(TurretHeroKind& hero, const char* path, const char* turretName) {
     Template::SetUp(hero, [&hero](Phase phase) { hero.OnSkillEmplacement(phase); }, {C::System});
-    if (auto atk = hero.skillInfo ? hero.skillInfo->GetATK() : std::nullopt)
-        hero.skillHitInfo->damage = MakeSection(atk->left, atk->right);
+    Template::TakeDamage(hero);
     hero.m_skillEmplacementPointForward = Template::Part(hero, "SkillEmplacementPointForward", false);
     hero.m_skillEmplacementPointBack = Template::Part(hero, "SkillEmplacementPointBack", false);
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
@@ -116,7 +92,7 @@ void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forw
             engine::SceneObject* point = sample.distance != 0.0f ? back : forward;
             if (point) t.Position(point->GetTransform().Position());
         } else {
-            t.Position(RootPosition(hero) + engine::Vector3{-3.0f, 0.0f, 0.0f});
+            t.Position(Template::RootPosition(hero) + engine::Vector3{-3.0f, 0.0f, 0.0f});
         }
     }
     t.Forward(RootForward(hero));
@@ -173,10 +149,10 @@ void PlayerCharacterTanya::SetUpSkill() {
         m_effectTalkContinued = o->GetComponent<EffectParticleContinuous>();
     if (engine::SceneObject* o = m_talkDisappearGO.Get())
         m_effectTalkDisappear = o->GetComponent<EffectPlayedByAnimation>();
-    Hide(m_effectTalkAppear);
-    Hide(m_effectTalkContinued);
-    Hide(m_effectTalkDisappear);
-    const auto* record = RecordAs<SkillTanya>(*this);
+    Template::Hide(m_effectTalkAppear);
+    Template::Hide(m_effectTalkContinued);
+    Template::Hide(m_effectTalkDisappear);
+    const auto* record = Template::RecordAs<SkillTanya>(*this);
     if (record) {
         if (const SkillTanyaUpgrade* row = record->CurrentPhase()) m_iFirepowerCount = row->fireCount;
         if (auto atk = record->GetATK()) skillHitInfo->damage = MakeSection(atk->left, atk->right);
@@ -209,13 +185,13 @@ void PlayerCharacterTanya::EnterTalk(TalkPhase phase) {
     m_tiemr = 0.0f;
     switch (phase) {
         case TalkPhase::Appear:
-            Show(m_effectTalkAppear);
+            Template::Show(m_effectTalkAppear);
             break;
         case TalkPhase::Continued:
-            Show(m_effectTalkContinued);
+            Template::Show(m_effectTalkContinued);
             break;
         case TalkPhase::Disappear:
-            Show(m_effectTalkDisappear);
+            Template::Show(m_effectTalkDisappear);
             break;
     }
 }
@@ -226,17 +202,17 @@ void PlayerCharacterTanya::UpdateTalk(float deltaTime) {
     switch (m_talkPhase) {
         case TalkPhase::Appear:
             if (m_tiemr + due < 0.15f) return;
-            Hide(m_effectTalkAppear);
+            Template::Hide(m_effectTalkAppear);
             EnterTalk(TalkPhase::Continued);
             break;
         case TalkPhase::Continued:
             if (m_tiemr + due < 2.0f) return;
-            Hide(m_effectTalkContinued);
+            Template::Hide(m_effectTalkContinued);
             EnterTalk(TalkPhase::Disappear);
             break;
         case TalkPhase::Disappear:
             if (m_tiemr + due < 0.15f) return;
-            Hide(m_effectTalkDisappear);
+            Template::Hide(m_effectTalkDisappear);
             ChangeToDefaultAIState();
             break;
     }
@@ -278,7 +254,8 @@ void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
         const float distance = engine::Random::Range(1.0f, 10.0f);
         const engine::Vector3 offset{std::cos(angle) * distance, 0.02f * distance,
                                      std::sin(angle) * distance};
-        if (engine::Transform* t = strike->GetTransform()) t->Position(RootPosition(*this) + offset);
+        if (engine::Transform* t = strike->GetTransform())
+            t->Position(Template::RootPosition(*this) + offset);
         strike->SetActive(true);
         List(strike);
     }
@@ -315,7 +292,7 @@ PlayerCharacterWesker::~PlayerCharacterWesker() = default;
 
 void PlayerCharacterWesker::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBomb(phase); }, {C::Player});
-    if (const auto* r = RecordAs<SkillWesker>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillWesker>(*this)) {
         m_iBombCount = r->count;
         if (auto atk = r->GetATK()) skillHitInfo->damage = MakeSection(atk->left, atk->right);
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
@@ -342,7 +319,7 @@ void PlayerCharacterWesker::SetUpSkill() {
 }
 
 engine::Vector3 PlayerCharacterWesker::GetBombPoint() {
-    if (m_skillBombPoints.empty()) return RootPosition(*this);
+    if (m_skillBombPoints.empty()) return Template::RootPosition(*this);
     // More bombs than points would read past the points: they start again at the first, said once.
     if (m_iSearchPointIndex >= static_cast<int>(m_skillBombPoints.size())) {
         if (!m_loggedFewPoints)
@@ -354,7 +331,7 @@ engine::Vector3 PlayerCharacterWesker::GetBombPoint() {
     }
     engine::SceneObject* point = m_skillBombPoints[static_cast<std::size_t>(m_iSearchPointIndex)].Get();
     m_iSearchPointIndex += 1;
-    return point ? point->GetTransform().Position() : RootPosition(*this);
+    return point ? point->GetTransform().Position() : Template::RootPosition(*this);
 }
 
 void PlayerCharacterWesker::PutBomb() {
@@ -398,7 +375,7 @@ PlayerCharacterJason::~PlayerCharacterJason() = default;
 void PlayerCharacterJason::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillSetMine(phase); }, {C::System});
     if (hitInfo) hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    if (const auto* r = RecordAs<SkillJason>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillJason>(*this)) {
         if (r->GetMINECOUNT() != HeroSkillInfo::kNoValue) m_mineCount = r->GetMINECOUNT();
         m_setMineRadius = r->setRadius;
         m_mineExplodeRadius = r->explodeRadius;

@@ -141,11 +141,9 @@ void EnemyBlaze::OnMelee(Phase phase) {
 void EnemyBlaze::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyBlaze::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash) {
         m_useSkillCount = 2;
     } else if (skill->type != SkillType::Jump) {

@@ -28,6 +28,9 @@ bool BossCountDown(Enemy& enemy, float& timer);
 // "Shoot" of the bosses that draw a row: the draw (from the first `rows` rows, all when negative), rage
 // on, back to the default state once the skill is over, and on exit the cool-down starts again.
 void BossSpecialAttack(Enemy& enemy, AIState::AIPhase phase, int rows = -1);
+// The start of a row on a boss's own legs: the row in use readied, rage on. nullptr, and nothing done,
+// without a row in use.
+const SkillRecord* ReadyOwnRow(Enemy& enemy);
 // A row the boss has no hooks for (or no target for) ends at once with a warning, so "Shoot" returns.
 void EndUnhandledSkill(Enemy& enemy);
 // "Shoot" of the bosses on the common skill phases, each frame: once the skill is over, the default state,

@@ -20,10 +20,8 @@ void EnemyButcher::OnMelee(Phase phase) {
 void EnemyButcher::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyButcher::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash) {
         m_useSkillCount = 2;
     } else if (skill->type != SkillType::Jump) {

@@ -84,10 +84,8 @@ void EnemyGuterTrennung::OnMelee(Phase phase) {
 void EnemyGuterTrennung::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyGuterTrennung::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash || skill->type == SkillType::Grab) m_useSkillCount = 2;
     if (skill->type == SkillType::Jump) m_useSkillCount = 3;
 }

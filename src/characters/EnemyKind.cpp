@@ -197,6 +197,14 @@ void EndUnhandledSkill(Enemy& enemy) {
     FinishSkill(enemy);
 }
 
+const SkillRecord* ReadyOwnRow(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (!skill) return nullptr;
+    enemy.m_releaseSkillState = Enemy::ReleaseSkillState::Ready;
+    enemy.m_bRage = true;
+    return skill;
+}
+
 void ReturnWhenSkillOver(Enemy& enemy) {
     if (enemy.CurrentSkill()) return;
     enemy.ChangeToDefaultAIState();

@@ -148,10 +148,8 @@ void EnemyPestilenceJar::OnMelee(Phase phase) {
 void EnemyPestilenceJar::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyPestilenceJar::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
     if (skill->type != SkillType::Dash && skill->type != SkillType::Throw)
         EnemyKind::EndUnhandledSkill(*this);

@@ -157,10 +157,8 @@ void EnemySpore::OnMelee(Phase phase) {
 void EnemySpore::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemySpore::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
     switch (skill->type) {
         case SkillType::Dash: {

@@ -8,8 +8,6 @@
 namespace VornQel {
 namespace {
 
-using Phase = Tutorial::TutorialPhaseState;
-
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(show);
 }
@@ -43,17 +41,9 @@ void PlaceKnob(const engine::Ref<engine::SceneObject>& knob, float direction, fl
 
 }  // namespace
 
-// ---- The fixed stick ----
+// ---- What both sticks share ----
 
-void BUIButtonJoystick::Describe(engine::TypeDescriber<BUIButtonJoystick>& d) {
-    BUIControl::Describe(d);
-    d.Param("joyStickButtonUnpress", &BUIButtonJoystick::m_JoyStickButtonUnpress);
-    d.Param("joyStickButtonPress", &BUIButtonJoystick::m_JoyStickButtonPress);
-    d.Param("minDistance", &BUIButtonJoystick::m_MinDistance);
-    d.Param("maxDistance", &BUIButtonJoystick::m_MaxDistance);
-}
-
-void BUIButtonJoystick::Start() {
+void BUIStick::Start() {
     m_beganPos = {};
     m_bPressed = false;
     m_iFingerId = -1;
@@ -61,21 +51,19 @@ void BUIButtonJoystick::Start() {
     RegisterWithRoot();
 }
 
-void BUIButtonJoystick::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+void BUIStick::ShowPressed(bool pressed) {
+    Show(m_JoyStickButtonUnpress, !pressed);
+    Show(m_JoyStickButtonPress, pressed);
 }
 
-void BUIButtonJoystick::Press(int fingerId) {
-    Show(m_JoyStickButtonUnpress, false);
-    Show(m_JoyStickButtonPress, true);
-    m_bPressed = true;
-    m_iFingerId = fingerId;
+void BUIStick::Read(engine::Vector2 touch, int command) {
+    const float w = Geometry(touch, GetTransform(), m_MinDistance, m_MaxDistance, m_Direction, m_Distance);
+    PlaceKnob(m_JoyStickButtonPress, m_Direction, m_Distance);
+    PostEvent(this, command, w, m_Direction, nullptr);
 }
 
-void BUIButtonJoystick::Release() {
-    Show(m_JoyStickButtonUnpress, true);
-    Show(m_JoyStickButtonPress, false);
-    m_bPressed = false;
+void BUIStick::Release() {
+    ShowPressed(false);
     m_beganPos = {};
     m_iFingerId = -1;
     m_Direction = 0.0f;
@@ -84,60 +72,78 @@ void BUIButtonJoystick::Release() {
     PostEvent(this, CommandUp, 0.0f, 0.0f, nullptr);
 }
 
-bool BUIButtonJoystick::HandleInput(const BUIInput& input) {
+bool BUIStick::HandleInput(const BUIInput& input) {
     Tutorial* tutorial = Tutorial::Instance();
     if (IsLetGo(input) && IsPressed()) {
         Release();
         return true;
     }
     // Another lesson running.
-    if (tutorial->TutorialInProgress() && tutorial->TutorialPahseFire() != Phase::InProgress) return false;
-    // Measured from the bottom-right corner.
-    const engine::Vector2 touch =
-        ToUIUnits({input.position.x - static_cast<float>(engine::Screen::Width()), input.position.y});
+    const bool lesson = LessonPhase(*tutorial) == Phase::InProgress;
+    if (tutorial->TutorialInProgress() && !lesson) return false;
+    const engine::Vector2 touch = Touch(input.position);
     const engine::Vector2 world = ToUIWorld(input.position);
     if (input.inputType == BUIInputType::Began) {
         m_beganPos = world;
-        if (!PtInControl(world)) return false;
-        if (tutorial->TutorialPahseFire() == Phase::InProgress) tutorial->TutorialPahseFire(Phase::Done);
-        Press(input.fingerId);
-        const float w =
-            Geometry(touch, GetTransform(), m_MinDistance, m_MaxDistance, m_Direction, m_Distance);
-        PlaceKnob(m_JoyStickButtonPress, m_Direction, m_Distance);
-        PostEvent(this, CommandDown, w, m_Direction, nullptr);
+        if (!TakeBegan(input, world, touch, lesson)) return false;
+        Read(touch, CommandDown);
         return true;
     }
-    // A finger that began right of the UI origin grabs the free stick by sliding onto it.
-    if (m_beganPos.x > 0.0f && PtInControl(world) && !m_bPressed) Press(input.fingerId);
+    if (!Slide(input, world, lesson)) return false;
     if (input.fingerId != m_iFingerId) return false;
     if (input.inputType == BUIInputType::Ended) {
         Release();
         return true;
     }
-    const float w = Geometry(touch, GetTransform(), m_MinDistance, m_MaxDistance, m_Direction, m_Distance);
-    PlaceKnob(m_JoyStickButtonPress, m_Direction, m_Distance);
-    PostEvent(this, CommandMove, w, m_Direction, nullptr);
+    Read(touch, CommandMove);
+    return true;
+}
+
+// ---- The fixed stick ----
+
+void BUIButtonJoystick::OnDestroy() {
+    if (s_instance.Get() == this) s_instance = nullptr;
+}
+
+engine::Vector2 BUIButtonJoystick::Touch(engine::Vector2 screen) const {
+    return ToUIUnits({screen.x - static_cast<float>(engine::Screen::Width()), screen.y});
+}
+
+void BUIButtonJoystick::Press(int fingerId) {
+    ShowPressed(true);
+    m_bPressed = true;
+    m_iFingerId = fingerId;
+}
+
+void BUIButtonJoystick::Release() {
+    m_bPressed = false;
+    BUIStick::Release();
+}
+
+bool BUIButtonJoystick::TakeBegan(const BUIInput& input, engine::Vector2 world, engine::Vector2,
+                                  bool lesson) {
+    if (!PtInControl(world)) return false;
+    if (lesson) EndLesson(*Tutorial::Instance());
+    Press(input.fingerId);
+    return true;
+}
+
+bool BUIButtonJoystick::Slide(const BUIInput& input, engine::Vector2 world, bool) {
+    // A finger that began right of the UI origin grabs the free stick by sliding onto it.
+    if (m_beganPos.x > 0.0f && PtInControl(world) && !m_bPressed) Press(input.fingerId);
     return true;
 }
 
 // ---- The floating stick ----
 
 void BUIButtonJoystickEx::Describe(engine::TypeDescriber<BUIButtonJoystickEx>& d) {
-    BUIControl::Describe(d);
-    d.Param("joyStickButtonUnpress", &BUIButtonJoystickEx::m_JoyStickButtonUnpress);
-    d.Param("joyStickButtonPress", &BUIButtonJoystickEx::m_JoyStickButtonPress);
+    BUIStick::Describe(d);
     d.Param("joyStickBk", &BUIButtonJoystickEx::m_JoyStickBk);
-    d.Param("minDistance", &BUIButtonJoystickEx::m_MinDistance);
-    d.Param("maxDistance", &BUIButtonJoystickEx::m_MaxDistance);
 }
 
 void BUIButtonJoystickEx::Start() {
-    m_beganPos = {};
-    m_bPressed = false;
-    m_iFingerId = -1;
     m_originalPos = GetTransform().LocalPosition();
-    Show(m_JoyStickButtonPress, false);
-    RegisterWithRoot();
+    BUIStick::Start();
 }
 
 void BUIButtonJoystickEx::OnDestroy() {
@@ -149,69 +155,37 @@ void BUIButtonJoystickEx::Release() {
         GetTransform().LocalPosition(m_originalPos);
         m_bPressed = false;
     }
-    Show(m_JoyStickButtonUnpress, true);
-    Show(m_JoyStickButtonPress, false);
     Show(m_JoyStickBk, true);
-    m_beganPos = {};
-    m_iFingerId = -1;
-    m_Direction = 0.0f;
-    m_Distance = 0.0f;
-    PlaceKnob(m_JoyStickButtonPress, 0.0f, 0.0f);
-    PostEvent(this, CommandUp, 0.0f, 0.0f, nullptr);
+    BUIStick::Release();
 }
 
-bool BUIButtonJoystickEx::HandleInput(const BUIInput& input) {
-    Tutorial* tutorial = Tutorial::Instance();
-    if (IsLetGo(input) && IsPressed()) {
-        Release();
-        return true;
+bool BUIButtonJoystickEx::TakeBegan(const BUIInput& input, engine::Vector2 world, engine::Vector2 touch,
+                                    bool lesson) {
+    const bool inside = PtInControl(world);
+    if (!inside && input.position.x >= static_cast<float>(engine::Screen::Width() / 2)) return false;
+    if (inside) {
+        if (lesson) EndLesson(*Tutorial::Instance());
+    } else {
+        // During the move lesson the stick itself must be touched.
+        if (lesson) return false;
+        Show(m_JoyStickBk, false);
+        m_bPressed = true;
+        GetTransform().LocalPosition({touch.x, touch.y, 0.0f});
     }
-    const bool lesson = tutorial->TutorialPahseMove() == Phase::InProgress;
-    if (tutorial->TutorialInProgress() && !lesson) return false;
-    // Measured from the bottom-left corner.
-    const engine::Vector2 world = ToUIWorld(input.position);
-    const engine::Vector2 touch = ToUIUnits(input.position);
-    if (input.inputType == BUIInputType::Began) {
-        m_beganPos = world;
-        const bool inside = PtInControl(world);
-        if (!inside && input.position.x >= static_cast<float>(engine::Screen::Width() / 2)) return false;
-        if (inside) {
-            if (lesson) tutorial->TutorialPahseMove(Phase::Done);
-        } else {
-            // During the move lesson the stick itself must be touched.
-            if (lesson) return false;
-            Show(m_JoyStickBk, false);
-            m_bPressed = true;
-            GetTransform().LocalPosition({touch.x, touch.y, 0.0f});
-        }
-        if (m_JoyStickButtonPress) {
-            Show(m_JoyStickButtonUnpress, false);
-            Show(m_JoyStickButtonPress, true);
-        }
-        m_iFingerId = input.fingerId;
-        const float w =
-            Geometry(touch, GetTransform(), m_MinDistance, m_MaxDistance, m_Direction, m_Distance);
-        PlaceKnob(m_JoyStickButtonPress, m_Direction, m_Distance);
-        PostEvent(this, CommandDown, w, m_Direction, nullptr);
-        return true;
-    }
+    if (m_JoyStickButtonPress) ShowPressed(true);
+    m_iFingerId = input.fingerId;
+    return true;
+}
+
+bool BUIButtonJoystickEx::Slide(const BUIInput& input, engine::Vector2 world, bool lesson) {
     if (m_beganPos.x > 0.0f && PtInControl(world)) {
         if (!m_bPressed) {
             m_bPressed = true;
             m_iFingerId = input.fingerId;
         }
-    } else if (lesson) {
-        return false;
-    }
-    if (input.fingerId != m_iFingerId) return false;
-    if (input.inputType == BUIInputType::Ended) {
-        Release();
         return true;
     }
-    const float w = Geometry(touch, GetTransform(), m_MinDistance, m_MaxDistance, m_Direction, m_Distance);
-    PlaceKnob(m_JoyStickButtonPress, m_Direction, m_Distance);
-    PostEvent(this, CommandMove, w, m_Direction, nullptr);
-    return true;
+    return !lesson;
 }
 
 }  // namespace VornQel

@@ -12,8 +12,11 @@
 
 namespace VornQel {
 
-class BUIButtonJoystick : public BUIControl {
-    ENGINE_COMPONENT(BUIButtonJoystick)
+// What both sticks share: their knobs, their reach, the finger that holds them and the last reading, and
+// one path through a touch. A Began that the stick takes reads Down, a later entry of its finger Move,
+// and that finger's Ended lets go (Up); the kinds differ in where they measure from, which touches they
+// take and what letting go puts back.
+class BUIStick : public BUIControl {
 public:
     static constexpr int CommandDown = 1;
     static constexpr int CommandMove = 2;
@@ -28,26 +31,69 @@ public:
     engine::Vector2 m_beganPos;  // UI world point of the last Began offered; (0, 0) when released
     bool m_bPressed = false;
     int m_iFingerId = -1;  // -1 when free
+
+    // An Ended entry of its finger lets go; so does the tutorial's Ended of finger 0 at (0, 0), whichever
+    // finger holds the stick, so that no lesson starts with a stick stuck down.
+    bool HandleInput(const BUIInput& input) final;
+    bool IsPressed() const { return m_iFingerId >= 0; }
+
+    template <class D>
+    static void Describe(engine::TypeDescriber<D>& d) {
+        BUIControl::Describe(d);
+        d.Param("joyStickButtonUnpress", &BUIStick::m_JoyStickButtonUnpress);
+        d.Param("joyStickButtonPress", &BUIStick::m_JoyStickButtonPress);
+        d.Param("minDistance", &BUIStick::m_MinDistance);
+        d.Param("maxDistance", &BUIStick::m_MaxDistance);
+    }
+
+protected:
+    using Phase = Tutorial::TutorialPhaseState;
+
+    void Start() override;
+    // The stick's own lesson.
+    virtual Phase LessonPhase(const Tutorial& tutorial) const = 0;
+    virtual void EndLesson(Tutorial& tutorial) const = 0;
+    // The touch in UI units from the corner the stick measures from.
+    virtual engine::Vector2 Touch(engine::Vector2 screen) const = 0;
+    // Whether the stick takes a Began at that UI world point (and takes it); `lesson` while its own
+    // lesson runs.
+    virtual bool TakeBegan(const BUIInput& input, engine::Vector2 world, engine::Vector2 touch,
+                           bool lesson) = 0;
+    // A later entry at that point, before the finger is checked: false turns it away.
+    virtual bool Slide(const BUIInput& input, engine::Vector2 world, bool lesson) = 0;
+    // Free again: the free knob, no finger, a zero reading, Up reported.
+    virtual void Release();
+    // The pressed knob in place of the free one.
+    void ShowPressed(bool pressed);
+
+private:
+    // The reading of a touch: the pressed knob follows it and the command reports it.
+    void Read(engine::Vector2 touch, int command);
+};
+
+// The fixed stick (aim and fire), measured from the bottom-right corner.
+class BUIButtonJoystick : public BUIStick {
+    ENGINE_COMPONENT(BUIButtonJoystick)
+public:
     engine::Vector2 m_touchPos;
 
     // The scene's fire stick (the tutorial lets go of it).
     static BUIButtonJoystick* Instance() { return s_instance.Get(); }
 
-    // An Ended entry of its finger lets go; so does the tutorial's Ended of finger 0 at (0, 0), whichever
-    // finger holds the stick, so that no lesson starts with a stick stuck down.
-    bool HandleInput(const BUIInput& input) override;
-    bool IsPressed() const { return m_iFingerId >= 0; }
-
-    static void Describe(engine::TypeDescriber<BUIButtonJoystick>& d);
+    static void Describe(engine::TypeDescriber<BUIButtonJoystick>& d) { BUIStick::Describe(d); }
 
 protected:
     void Awake() override { s_instance = this; }
-    void Start() override;
     void OnDestroy() override;
+    Phase LessonPhase(const Tutorial& tutorial) const override { return tutorial.TutorialPahseFire(); }
+    void EndLesson(Tutorial& tutorial) const override { tutorial.TutorialPahseFire(Phase::Done); }
+    engine::Vector2 Touch(engine::Vector2 screen) const override;
+    bool TakeBegan(const BUIInput& input, engine::Vector2 world, engine::Vector2 touch, bool lesson) override;
+    bool Slide(const BUIInput& input, engine::Vector2 world, bool lesson) override;
+    void Release() override;
 
 private:
     void Press(int fingerId);
-    void Release();
 
     static engine::Ref<BUIButtonJoystick>& s_instance;
 
@@ -65,31 +111,17 @@ inline decltype(BUIButtonJoystick::Statics::instance)& BUIButtonJoystick::s_inst
     BUIButtonJoystick::s_statics.instance;
 inline void BUIButtonJoystick::ResetStatics() { s_statics = {}; }
 
-class BUIButtonJoystickEx : public BUIControl {
+// The floating stick (move), at home in the bottom-left corner and measured from there; a new touch
+// anywhere in the left half of the screen brings it under the finger until the finger lifts.
+class BUIButtonJoystickEx : public BUIStick {
     ENGINE_COMPONENT(BUIButtonJoystickEx)
 public:
-    static constexpr int CommandDown = 1;
-    static constexpr int CommandMove = 2;
-    static constexpr int CommandUp = 3;
-
-    engine::Ref<engine::SceneObject> m_JoyStickButtonUnpress;
-    engine::Ref<engine::SceneObject> m_JoyStickButtonPress;
     engine::Ref<engine::SceneObject> m_JoyStickBk;  // optional background, hidden while moved
-    float m_MinDistance = 0.0f;
-    float m_MaxDistance = 0.0f;
-    float m_Direction = 0.0f;
-    float m_Distance = 0.0f;
-    engine::Vector3 m_originalPos;  // local position at start: home
-    engine::Vector2 m_beganPos;
-    bool m_bPressed = false;  // moved from home, or taken by a moving finger
-    int m_iFingerId = -1;
+    engine::Vector3 m_originalPos;                  // local position at start: home
+    // m_bPressed: moved from home, or taken by a moving finger.
 
     // The scene's move stick (the tutorial lets go of it).
     static BUIButtonJoystickEx* Instance() { return s_instance.Get(); }
-
-    // As the fixed stick's, the tutorial's let-go included.
-    bool HandleInput(const BUIInput& input) override;
-    bool IsPressed() const { return m_iFingerId >= 0; }
 
     static void Describe(engine::TypeDescriber<BUIButtonJoystickEx>& d);
 
@@ -97,10 +129,15 @@ protected:
     void Awake() override { s_instance = this; }
     void Start() override;
     void OnDestroy() override;
+    Phase LessonPhase(const Tutorial& tutorial) const override { return tutorial.TutorialPahseMove(); }
+    void EndLesson(Tutorial& tutorial) const override { tutorial.TutorialPahseMove(Phase::Done); }
+    engine::Vector2 Touch(engine::Vector2 screen) const override { return ToUIUnits(screen); }
+    bool TakeBegan(const BUIInput& input, engine::Vector2 world, engine::Vector2 touch, bool lesson) override;
+    bool Slide(const BUIInput& input, engine::Vector2 world, bool lesson) override;
+    // Home again first.
+    void Release() override;
 
 private:
-    void Release();
-
     static engine::Ref<BUIButtonJoystickEx>& s_instance;
 
 public:

@@ -7,6 +7,7 @@
 #include "battle/Player.h"
 #include "battle/Tutorial.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/HudLookups.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/Weapon.h"
 #include "data/DataCenter.h"
@@ -24,19 +25,12 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using Phase = Tutorial::TutorialPhaseState;
+using Hud::Child;
+using Hud::In;
+using Hud::N;
+using Hud::Show;
 
-int N(Id id) { return static_cast<int>(id); }
-bool In(int id, Id first, Id last) { return id >= N(first) && id <= N(last); }
-
-void Show(engine::SceneObject* o, bool show) {
-    if (o && o->ActiveSelf() != show) o->SetActive(show);
-}
 void Show(const engine::Ref<engine::ui::Widget>& w, bool show) { Show(w ? &w->GetObject() : nullptr, show); }
-
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view path) {
-    engine::Transform* t = parent.GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
-}
 
 engine::ui::Sprite* SpriteOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::ui::Sprite>() : nullptr;

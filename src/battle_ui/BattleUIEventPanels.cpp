@@ -7,6 +7,7 @@
 
 #include "battle/GameBattle.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/HudLookups.h"
 #include "battle_ui/UIControlManager.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -32,6 +33,10 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using State = GameBattle::State;
+using Hud::Child;
+using Hud::Entry;
+using Hud::LabelIn;
+using Hud::Show;
 
 constexpr float kKnobX = 17.0f;      // the option knob's two stops
 constexpr float kKnobStep = 5.0f;    // units a frame
@@ -40,29 +45,7 @@ constexpr float kWinWait = 3.5f;     // seconds before the win panel's counters
 constexpr float kFailedWait = 3.0f;  // seconds before the failure panel quits
 constexpr float kQuitFade = 1.0f;
 
-void Show(engine::SceneObject* o, bool show) {
-    if (o && o->ActiveSelf() != show) o->SetActive(show);
-}
-
-engine::SceneObject* Entry(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
-    return i < list.size() ? list[i].Get() : nullptr;
-}
-
 engine::SceneObject* Control(Id id) { return UIControlManager::Instance()->GetControl(static_cast<int>(id)); }
-
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view path) {
-    engine::Transform* t = parent.GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
-}
-
-// The label on the object, else the first among its descendants.
-engine::ui::Label* LabelIn(engine::SceneObject* o) {
-    if (!o) return nullptr;
-    if (auto* label = o->GetComponent<engine::ui::Label>()) return label;
-    for (int i = 0; i < o->GetTransform().ChildCount(); ++i)
-        if (auto* label = LabelIn(&o->GetTransform().GetChild(i)->GetObject())) return label;
-    return nullptr;
-}
 
 IBAudioEvent* SoundIn(engine::SceneObject* o) {
     if (!o) return nullptr;

@@ -10,6 +10,7 @@
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
 #include "battle_ui/BattleUIEvent.h"
+#include "battle_ui/HudLookups.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UIControlManager.h"
 #include "combat/Weapon.h"
@@ -29,6 +30,12 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using Enemy = VornQel::Enemy;
+using Hud::Child;
+using Hud::Entry;
+using Hud::In;
+using Hud::LabelIn;
+using Hud::N;
+using Hud::Show;
 
 constexpr int kArrows = 30;
 constexpr float kArrowMargin = 20.0f;  // pixels kept from the screen's edges
@@ -36,30 +43,6 @@ constexpr float kTargetHold = 2.0f;    // seconds the panel stays after its targ
 constexpr float kTrailDrain = 0.5f;    // boss bar trail, share per second
 const engine::Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
-
-int N(Id id) { return static_cast<int>(id); }
-bool In(int id, Id first, Id last) { return id >= N(first) && id <= N(last); }
-
-void Show(engine::SceneObject* o, bool show) {
-    if (o && o->ActiveSelf() != show) o->SetActive(show);
-}
-
-engine::SceneObject* Entry(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
-    return i < list.size() ? list[i].Get() : nullptr;
-}
-
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view path) {
-    engine::Transform* t = parent.GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
-}
-
-engine::ui::Label* LabelIn(engine::SceneObject* o) {
-    if (!o) return nullptr;
-    if (auto* label = o->GetComponent<engine::ui::Label>()) return label;
-    for (int i = 0; i < o->GetTransform().ChildCount(); ++i)
-        if (auto* label = LabelIn(&o->GetTransform().GetChild(i)->GetObject())) return label;
-    return nullptr;
-}
 
 bool StrongEnemy(const QelActiveObject* obj) {
     const auto* enemy = dynamic_cast<const Enemy*>(obj);

@@ -6,6 +6,7 @@
 #include "battle/EnemySpawnPoint.h"
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
+#include "battle_ui/HudLookups.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -14,10 +15,7 @@
 namespace VornQel {
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view name) {
-    engine::Transform* t = parent.GetTransform().Find(name);
-    return t ? &t->GetObject() : nullptr;
-}
+using Hud::Child;
 
 engine::ui::Sprite* SpriteOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::ui::Sprite>() : nullptr;

@@ -7,8 +7,8 @@
 namespace VornQel {
 
 UIControlManager* UIControlManager::Instance() {
-    static UIControlManager s_instance;
-    return &s_instance;
+    if (!s_instance) s_instance = std::make_unique<UIControlManager>();
+    return s_instance.get();
 }
 
 void UIControlManager::AddControl(int controlId, engine::SceneObject* control) {

@@ -41,12 +41,14 @@ public:
     engine::SceneObject* GetEnemyHpBarFromBuffer();
 
 private:
+    static std::unique_ptr<UIControlManager>& s_instance;
     static std::map<int, engine::Ref<engine::SceneObject>>& m_controlMap;
     static std::unique_ptr<SceneObjectBuffer>& m_enemyHpBarBuffer;
 
 public:
     // The statics above, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        std::unique_ptr<UIControlManager> instance;  // made on first use
         std::map<int, engine::Ref<engine::SceneObject>> controlMap;
         std::unique_ptr<SceneObjectBuffer> enemyHpBarBuffer;
     };
@@ -55,6 +57,8 @@ public:
 };
 
 inline UIControlManager::Statics UIControlManager::s_statics;
+inline decltype(UIControlManager::Statics::instance)& UIControlManager::s_instance =
+    UIControlManager::s_statics.instance;
 inline decltype(UIControlManager::Statics::controlMap)& UIControlManager::m_controlMap =
     UIControlManager::s_statics.controlMap;
 inline decltype(UIControlManager::Statics::enemyHpBarBuffer)& UIControlManager::m_enemyHpBarBuffer =

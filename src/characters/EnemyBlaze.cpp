@@ -28,10 +28,7 @@ bool InState(const Enemy& enemy, const char* name) {
 
 }  // namespace
 
-void EnemyBlaze::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyBlaze::SetUpBoss() {
     AddAIState("TimerSkill",
                std::make_shared<AIStateTimerSkill>(this, "TimerSkill", AIState::Controller::System));
     SetBullet();
@@ -144,11 +141,9 @@ void EnemyBlaze::OnMelee(Phase phase) {
 void EnemyBlaze::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyBlaze::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash) {
         m_useSkillCount = 2;
     } else if (skill->type != SkillType::Jump) {
@@ -312,10 +307,6 @@ bool EnemyBlaze::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemyBlaze::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -23,15 +23,25 @@ class SporeTeleport;
 struct SkillRecord;
 
 namespace EnemyKind {
-// The boss frame: "Melee" and "Shoot" with the kind's reach, the shoot range, no skill ready yet, big.
-void BossFrame(Enemy& enemy, float meleeRange, float shootRange);
 // The skill cool-down on the kind's own timer outside "Shoot": true on the frame a skill becomes ready.
 bool BossCountDown(Enemy& enemy, float& timer);
 // "Shoot" of the bosses that draw a row: the draw (from the first `rows` rows, all when negative), rage
 // on, back to the default state once the skill is over, and on exit the cool-down starts again.
 void BossSpecialAttack(Enemy& enemy, AIState::AIPhase phase, int rows = -1);
+// The start of a row on a boss's own legs: the row in use readied, rage on. nullptr, and nothing done,
+// without a row in use.
+const SkillRecord* ReadyOwnRow(Enemy& enemy);
 // A row the boss has no hooks for (or no target for) ends at once with a warning, so "Shoot" returns.
 void EndUnhandledSkill(Enemy& enemy);
+// "Shoot" of the bosses on the common skill phases, each frame: once the skill is over, the default state,
+// a new cool-down and the god time ended.
+void ReturnWhenSkillOver(Enemy& enemy);
+// The readying of a row on the common skill phases: a throw ends at once (they have no move for it),
+// and a dash readied at a target shows its indicator. The row when it is being readied at a target,
+// else nullptr.
+const SkillRecord* ReadyAtTarget(Enemy& enemy);
+// While a dash is readied, its indicator points at the target.
+void PointDashIndicator(Enemy& enemy);
 // Clears the running skill: no current row, rage off, Over, the skill attack ended.
 void FinishSkill(Enemy& enemy);
 // The nearest opposing object the battle gives for the enemy, or nullptr.
@@ -50,31 +60,50 @@ void StopEffect(Enemy& enemy, const char* name);
 // The common leap ends below a height of 2 without reaching the ground: a leaping boss is put down on
 // the height of the point it leapt to.
 void LandAfterLeap(Enemy& enemy);
-// Places and turns the inner model, not the root.
-void PlaceModel(Enemy& enemy, const engine::Vector3& position, const engine::Quaternion& rotation);
 // Points the named effect's object at the target (its forward from itself to the target).
 void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target);
 // The rotation about the world's vertical axis to that yaw (degrees).
 engine::Quaternion Yaw(float degrees);
 }  // namespace EnemyKind
 
+// What every boss has alike: the common enemy's set-up followed by the boss frame with the kind's reach
+// and the kind's own set-up, no hit landing while it is being born, its hurt clips mixed from its spine,
+// and a placing of the inner model.
+class EnemyBoss : public Enemy {
+public:
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) final;
+    using Enemy::Initialize;
+    void SetAnimationsMixing() override;
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
+    // Places the inner model, not the root; hides the base's placing.
+    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
+    void AddAnimationEvents() {}
+
+protected:
+    struct Frame {
+        float meleeRange = 0.0f;
+        float shootRange = 0.0f;
+        const char* hurtSpine = nullptr;  // nullptr: the kind mixes no hurt clips
+    };
+    explicit EnemyBoss(const Frame& frame) : m_frame(frame) {}
+    // What the kind adds once the frame is up.
+    virtual void SetUpBoss() {}
+
+private:
+    Frame m_frame;
+};
+
 // The butcher: a Dash row is a double charge whose `time` is the length of a leg in units, a Jump row a
 // homing charge of `time` seconds.
-class EnemyButcher : public Enemy {
+class EnemyButcher : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 3.0f;
     static constexpr float kShootRange = 8.0f;
 
-    EnemyButcher() = default;
+    EnemyButcher() : EnemyBoss({kMeleeRange, kShootRange, EnemyKind::kPelvisSpine}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void Update(float deltaTime) override;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -84,9 +113,7 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     void DrillOut();
-    void AddAnimationEvents() {}
 
     AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
     float m_useSkillTimer = 0.0f;
@@ -97,63 +124,47 @@ private:
 };
 
 // The hook: always its first row, and 30 % odds after a swing to take a ready skill.
-class EnemyHook : public Enemy {
+class EnemyHook : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 3.0f;
     static constexpr float kShootRange = 8.0f;
     static constexpr int kShootOdds = 30;
 
-    EnemyHook() = default;
+    EnemyHook() : EnemyBoss({kMeleeRange, kShootRange, EnemyKind::kPelvisSpine}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void Update(float deltaTime) override;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToEnd() override;
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
-    void AddAnimationEvents() {}
 };
 
 // The wrestler: a leap with a thud, or a grab charge whose catch it gnaws with its last row.
-class EnemyWrestler : public Enemy {
+class EnemyWrestler : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 2.0f;
     static constexpr float kShootRange = 8.0f;
 
-    EnemyWrestler() = default;
+    EnemyWrestler() : EnemyBoss({kMeleeRange, kShootRange, EnemyKind::kPelvisSpine}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void Update(float deltaTime) override;
     void OnDeath() override;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
-    std::shared_ptr<HitInfo> GetHitInfo() override { return Enemy::GetHitInfo(); }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillUpdate() override;
     void OnReleaseSkillToEnd() override;
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     void StateToGnaw();
-    void AddAnimationEvents() {}
+
+protected:
+    void SetUpBoss() override;
 };
 
 // The cleaver: charges to and fro, three spins, a bouncing charge and an underground swim; its charges
 // make the skill hit record bleed.
-class EnemyGuterTrennung : public Enemy {
+class EnemyGuterTrennung : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 3.0f;
     static constexpr float kShootRange = 8.0f;
@@ -164,19 +175,11 @@ public:
     static constexpr float kSwimTime = 4.0f;
     static constexpr float kSurfaceDistance = 2.0f;
 
-    EnemyGuterTrennung() = default;
+    EnemyGuterTrennung()
+        : EnemyBoss({kMeleeRange, kShootRange, "Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine"}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void LoadResources() override;
     void Update(float deltaTime) override;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy_All/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -186,11 +189,9 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     void FrenzyBreak() { m_frenzyBreak = true; }
     void DrillOut();
     void MakeBleeding();
-    void AddAnimationEvents() {}
 
     AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
     float m_useSkillTimer = 0.0f;
@@ -201,6 +202,9 @@ public:
     engine::Ref<EffectControl> m_effectSwimStart;
     engine::Ref<EffectControl> m_effectSwimEnd;
     engine::Ref<engine::SceneObject> m_effectFloor;
+
+protected:
+    void SetUpBoss() override;
 
 private:
     void UpdateDash(const SkillRecord& skill, float dt);
@@ -215,7 +219,7 @@ private:
 
 // The ice boss: the common charge and leap with indicators, a ring of six ice balls and a single throw
 // from its clips, and a stunning melee.
-class EnemyHaoke : public Enemy {
+class EnemyHaoke : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 2.2f;
     static constexpr float kShootRange = 8.0f;
@@ -225,19 +229,10 @@ public:
     static constexpr float kIceBallDamage = 80.0f;
     static constexpr float kNavSpread = 0.25f;
 
-    EnemyHaoke() = default;
+    EnemyHaoke() : EnemyBoss({kMeleeRange, kShootRange, "Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine"}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void Update(float deltaTime) override;
     void OnDeath() override;
-    void SetAnimationsMixing() override {
-        EnemyKind::MixHurt(*this, "Dummy03/Dummy02/Bip01/Bip01 Pelvis/Bip01 Spine");
-    }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -246,24 +241,25 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     void CreateBulletBuffer();
     void EmitIceBall(float distanceLife, const engine::Vector3& firePoint,
                      const engine::Quaternion& rotation);
     void EmitBall();
     void ThrowBall();
-    void AddAnimationEvents() {}
 
     QelObjectBuffer m_iceBallBuffer{0};
     QelObjectBuffer m_fireBallBuffer{0};  // never filled
     engine::Ref<engine::SceneObject> m_emitBallPosition;
+
+protected:
+    void SetUpBoss() override;
 
 private:
     std::vector<std::unique_ptr<Bullet>> m_bullets;
 };
 
 // The fire boss: a spinning fire shield on a fixed cycle, fireball fans and a flame sweep.
-class EnemyBlaze : public Enemy {
+class EnemyBlaze : public EnemyBoss {
 public:
     enum class FireShieldState { Ready = 0, Use = 1, During = 2, CD = 3 };
     static constexpr float kMeleeRange = 6.0f;
@@ -271,18 +267,11 @@ public:
     static constexpr int kFireballs = 8;
     static constexpr float kFireballSpeed = 7.0f;
 
-    EnemyBlaze() = default;
+    EnemyBlaze() : EnemyBoss({kMeleeRange, kShootRange, EnemyKind::kPelvisSpine}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void LoadResources() override;
     void Update(float deltaTime) override;
     void OnDeath() override;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -292,7 +281,6 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     virtual void SetBullet();
     virtual Bullet* GetBulletFromBuffer();
     virtual void EmitBullet(float distanceLife);
@@ -301,7 +289,6 @@ public:
     void FlameFire();
     // Whether the shield's ring is up.
     bool ShieldShown() const;
-    void AddAnimationEvents() {}
 
     QelObjectBuffer m_bulletBuffer{0};
     float m_fBulletLife = 15.0f;
@@ -321,6 +308,9 @@ public:
     float m_fireShieldDeltaTime = 0.0f;
     engine::Ref<BlazeFireShield> m_fireShield;
 
+protected:
+    void SetUpBoss() override;
+
 private:
     void UpdateShield();
     void UpdateVolleys(const SkillRecord& skill, float dt);
@@ -331,7 +321,7 @@ private:
 
 // The jar boss: miasma on every hero on a fixed cycle, melee in series of five, gas balls and rings of
 // straight or homing gas balls; every hit of it slows.
-class EnemyPestilenceJar : public Enemy {
+class EnemyPestilenceJar : public EnemyBoss {
 public:
     enum class MiasmaState { Ready = 0, Use = 1, CD = 2 };
     static constexpr float kMeleeRange = 10.0f;
@@ -340,17 +330,10 @@ public:
     static constexpr int kRing = 8;
     static constexpr int kSeries = 5;
 
-    EnemyPestilenceJar() = default;
+    EnemyPestilenceJar() : EnemyBoss({kMeleeRange, kShootRange, EnemyKind::kPelvisSpine}) {}
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void LoadResources() override;
     void Update(float deltaTime) override;
-    void SetAnimationsMixing() override { EnemyKind::MixHurt(*this, EnemyKind::kPelvisSpine); }
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -360,7 +343,6 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     virtual void SetBullet();
     virtual Bullet* GetBulletFromBuffer();
     virtual void EmitBullet(float distanceLife);
@@ -378,6 +360,9 @@ public:
     float m_miasmaDeltaTime = 0.0f;
     std::shared_ptr<Buff> m_slow;  // on both hit records, the same object
 
+protected:
+    void SetUpBoss() override;
+
 private:
     void Ring(bool homing);
     // One ball from the point with that rotation: straight at speed 10, or homing at speed 6.
@@ -388,7 +373,7 @@ private:
 // The spore boss: it never walks; it turns to the nearest hero in "Idle", strikes within 5 units, and
 // plays its rows: a spike row aimed at the controlled hero, three teleports each landing in a plus of
 // spores, or a spore volley in line or cross form by its hit points.
-class EnemySpore : public Enemy {
+class EnemySpore : public EnemyBoss {
 public:
     static constexpr float kMeleeRange = 5.0f;
     static constexpr float kShootRange = 15.0f;
@@ -402,15 +387,7 @@ public:
     EnemySpore();
     ~EnemySpore() override;
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Enemy::Initialize;
     void Update(float deltaTime) override;
-    // Its mixing does nothing.
-    void SetAnimationsMixing() override {}
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override {
-        return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
-    }
     void OnReleaseSkillToBegin() override;
     void OnReleaseSkillBegin() override;
     void OnReleaseSkillToUpdate() override;
@@ -420,14 +397,12 @@ public:
     void OnMelee(AIState::AIPhase phase) override;
     void OnSpecialAttack(AIState::AIPhase phase) override;
     bool InvokeMethod(const std::string& methodName) override;
-    virtual void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     void SetBullet();
     void ShootLineSpore();
     void ShootCrossSpore();
     void UseDiCi();
     void StartTeleport();
     engine::Vector3 GetRandomDiciPos(NodeGroup* nodeGroup);
-    void AddAnimationEvents() {}
 
     AIState::AIPhase m_skillPhase = AIState::AIPhase::Enter;
     engine::Ref<engine::SceneObject> m_shootPoint;
@@ -439,6 +414,9 @@ public:
     int m_teleportCount = 3;
     float m_teleportTime = 0.0f;
     std::unique_ptr<SporeTeleport> m_teleport;
+
+protected:
+    void SetUpBoss() override;
 
 private:
     void UpdateSpikes(const SkillRecord& skill);

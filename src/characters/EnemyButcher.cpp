@@ -7,13 +7,6 @@ namespace VornQel {
 using Phase = AIState::AIPhase;
 using ColliderType = AttackCollider::AttackColliderType;
 
-void EnemyButcher::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                              const engine::Vector3& position, const engine::Quaternion& rotation,
-                              int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
-}
-
 void EnemyButcher::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     EnemyKind::BossCountDown(*this, m_skillTimer);
@@ -27,10 +20,8 @@ void EnemyButcher::OnMelee(Phase phase) {
 void EnemyButcher::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyButcher::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash) {
         m_useSkillCount = 2;
     } else if (skill->type != SkillType::Jump) {
@@ -143,10 +134,6 @@ bool EnemyButcher::InvokeMethod(const std::string& methodName) {
     if (methodName != "DrillOut") return Enemy::InvokeMethod(methodName);
     DrillOut();
     return true;
-}
-
-void EnemyButcher::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

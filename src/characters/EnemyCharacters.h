@@ -36,6 +36,11 @@ HitResultInfo GuardedHit(Enemy& enemy, std::shared_ptr<HitInfo> hit, const char*
 // reach starts at 1.3, the Normal volumes off, then the kind's own reach.
 void AddMelee(Enemy& enemy, float meleeRange);
 void AddSpecialAttack(Enemy& enemy);
+// The frame of the big kinds, the bosses and the throwers: "Melee" and "Shoot" with the kind's reach, the
+// shoot range, no special attack ready yet, big.
+void BigFrame(Enemy& enemy, float meleeRange, float shootRange);
+// Places and turns the inner model, not the root.
+void PlaceModel(Enemy& enemy, const engine::Vector3& position, const engine::Quaternion& rotation);
 // The count-down to the special attack: true on the frame the attack becomes ready.
 bool CountDown(Enemy& enemy);
 // The melee between two swings hands over to a ready special attack.

@@ -20,13 +20,9 @@ void EnemyCowboy::Initialize(const engine::SceneObject& templ, const std::string
                              const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
     Enemy::Initialize(templ, objectName, position, rotation, layer);
     // Its swing is a revolver shot.
-    EnemyKind::AddMelee(*this, kMeleeRange);
-    EnemyKind::AddSpecialAttack(*this);
-    shootRange = kShootRange;
-    shootAble = false;
+    EnemyKind::BigFrame(*this, kMeleeRange, kShootRange);
     SetBullet();
     m_shootPoint = EnemyKind::Muzzle(*this, "ShootPoint");
-    isBig = true;
 }
 
 void EnemyCowboy::Update(float deltaTime) {
@@ -46,10 +42,7 @@ bool EnemyCowboy::InvokeMethod(const std::string& methodName) {
 }
 
 void EnemyCowboy::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 void EnemyCowboy::SetBullet() {

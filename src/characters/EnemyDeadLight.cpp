@@ -79,10 +79,7 @@ bool EnemyDeadLight::InvokeMethod(const std::string& methodName) {
 }
 
 void EnemyDeadLight::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 void EnemyDeadLight::SetBullet() {

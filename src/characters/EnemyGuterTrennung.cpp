@@ -29,11 +29,7 @@ void SetController(Enemy& enemy, bool on) {
 
 }  // namespace
 
-void EnemyGuterTrennung::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                    const engine::Vector3& position, const engine::Quaternion& rotation,
-                                    int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyGuterTrennung::SetUpBoss() {
     // The chase keeps its place as the default state, but cannot be asked for by name.
     if (auto chase = std::dynamic_pointer_cast<AIStateChase>(GetAIState("Chase"))) {
         chase->animStartMoveName = GetAnimationName("StartMove", 1);
@@ -88,10 +84,8 @@ void EnemyGuterTrennung::OnMelee(Phase phase) {
 void EnemyGuterTrennung::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyGuterTrennung::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     if (skill->type == SkillType::Dash || skill->type == SkillType::Grab) m_useSkillCount = 2;
     if (skill->type == SkillType::Jump) m_useSkillCount = 3;
 }
@@ -349,10 +343,6 @@ bool EnemyGuterTrennung::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemyGuterTrennung::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -14,10 +14,7 @@ namespace VornQel {
 
 using Phase = AIState::AIPhase;
 
-void EnemyHaoke::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyHaoke::SetUpBoss() {
     // Each ice boss walks at a pace of its own.
     SetNavSpeed(baseAttribute.moveSpeed * (1.0f + engine::Random::Range(-kNavSpread, kNavSpread)));
     m_emitBallPosition = EnemyKind::Muzzle(*this, "EmitPosition");
@@ -63,11 +60,7 @@ void EnemyHaoke::OnSpecialAttack(Phase phase) {
             EnemyKind::BossSpecialAttack(*this, phase);
             break;
         case Phase::Update:
-            if (!CurrentSkill()) {
-                ChangeToDefaultAIState();
-                m_skillTimer = 0.0f;
-                SetGodTime(0.0f);
-            }
+            EnemyKind::ReturnWhenSkillOver(*this);
             break;
         case Phase::Exit:
             shootAble = false;
@@ -77,14 +70,9 @@ void EnemyHaoke::OnSpecialAttack(Phase phase) {
 
 void EnemyHaoke::OnReleaseSkillToBegin() {
     Enemy::OnReleaseSkillToBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (!skill) return;
-    // The common phases have no move for a throw.
-    if (skill->type == SkillType::Throw) return EnemyKind::EndUnhandledSkill(*this);
-    if (m_releaseSkillState != ReleaseSkillState::Ready || !m_skillTarget) return;
-    if (skill->type == SkillType::Dash) {
-        EnemyKind::Effect(*this, "AttackIndicate");
-    } else if (skill->type == SkillType::Jump && effectPlayManager) {
+    const SkillRecord* skill = EnemyKind::ReadyAtTarget(*this);
+    // A leap readied: the thud indicator on the target and the power effect at the boss.
+    if (skill && skill->type == SkillType::Jump && effectPlayManager) {
         effectPlayManager->PlayEffect("ThudIndicate", m_skillTargetPos, true);
         if (engine::SceneObject* mark = effectPlayManager->GetEffect("ThudIndicate"))
             if (engine::Transform* at = m_skillTarget->GetTransform())
@@ -97,9 +85,7 @@ void EnemyHaoke::OnReleaseSkillToBegin() {
 
 void EnemyHaoke::OnReleaseSkillBegin() {
     Enemy::OnReleaseSkillBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (skill && m_releaseSkillState == ReleaseSkillState::Ready && skill->type == SkillType::Dash)
-        EnemyKind::PointEffectAt(*this, "AttackIndicate", m_skillTarget);
+    EnemyKind::PointDashIndicator(*this);
 }
 
 void EnemyHaoke::OnReleaseSkillToUpdate() {
@@ -159,10 +145,6 @@ bool EnemyHaoke::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemyHaoke::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

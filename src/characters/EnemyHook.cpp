@@ -6,12 +6,6 @@ namespace VornQel {
 
 using Phase = AIState::AIPhase;
 
-void EnemyHook::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                           const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
-}
-
 void EnemyHook::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     EnemyKind::BossCountDown(*this, m_skillTimer);
@@ -38,11 +32,7 @@ void EnemyHook::OnSpecialAttack(Phase phase) {
             UseSkill(0);
             break;
         case Phase::Update:
-            if (!CurrentSkill()) {
-                ChangeToDefaultAIState();
-                m_skillTimer = 0.0f;
-                SetGodTime(0.0f);
-            }
+            EnemyKind::ReturnWhenSkillOver(*this);
             break;
         case Phase::Exit:
             shootAble = false;
@@ -55,19 +45,12 @@ void EnemyHook::OnSpecialAttack(Phase phase) {
 
 void EnemyHook::OnReleaseSkillToBegin() {
     Enemy::OnReleaseSkillToBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (!skill) return;
-    // The common phases have no move for a throw.
-    if (skill->type == SkillType::Throw) return EnemyKind::EndUnhandledSkill(*this);
-    if (m_releaseSkillState == ReleaseSkillState::Ready && m_skillTarget && skill->type == SkillType::Dash)
-        EnemyKind::Effect(*this, "AttackIndicate");
+    EnemyKind::ReadyAtTarget(*this);
 }
 
 void EnemyHook::OnReleaseSkillBegin() {
     Enemy::OnReleaseSkillBegin();
-    const SkillRecord* skill = CurrentSkill();
-    if (skill && m_releaseSkillState == ReleaseSkillState::Ready && skill->type == SkillType::Dash)
-        EnemyKind::PointEffectAt(*this, "AttackIndicate", m_skillTarget);
+    EnemyKind::PointDashIndicator(*this);
 }
 
 void EnemyHook::OnReleaseSkillToEnd() {
@@ -77,10 +60,6 @@ void EnemyHook::OnReleaseSkillToEnd() {
     if (!skill) return;
     AnimationPlay(skill->animEnd, false, false);
     SetAttackCollider(false, AttackCollider::AttackColliderType::Dash, -1);
-}
-
-void EnemyHook::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -4,6 +4,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyCharacters.h"
 #include "combat/AIStateMelee.h"
 #include "combat/BattleBufferManager.h"
@@ -136,7 +137,7 @@ void PlayOnce(Enemy& enemy, const std::string& typeName, float fade) {
     enemy.AnimationCrossFade(enemy.animLowerBody, false, false, fade);
 }
 
-void BossFrame(Enemy& enemy, float meleeRange, float shootRange) {
+void BigFrame(Enemy& enemy, float meleeRange, float shootRange) {
     AddMelee(enemy, meleeRange);
     AddSpecialAttack(enemy);
     enemy.shootRange = shootRange;
@@ -194,6 +195,40 @@ void EndUnhandledSkill(Enemy& enemy) {
     engine::Log::Warning("WARNING!! " + Enemy::Name(enemy.enemyType) + " has no move for the skill row " +
                          (skill ? skill->name : std::string("?")) + "; it ends at once.");
     FinishSkill(enemy);
+}
+
+const SkillRecord* ReadyOwnRow(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (!skill) return nullptr;
+    enemy.m_releaseSkillState = Enemy::ReleaseSkillState::Ready;
+    enemy.m_bRage = true;
+    return skill;
+}
+
+void ReturnWhenSkillOver(Enemy& enemy) {
+    if (enemy.CurrentSkill()) return;
+    enemy.ChangeToDefaultAIState();
+    enemy.m_skillTimer = 0.0f;
+    enemy.SetGodTime(0.0f);
+}
+
+const SkillRecord* ReadyAtTarget(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (!skill) return nullptr;
+    if (skill->type == SkillType::Throw) {
+        EndUnhandledSkill(enemy);
+        return nullptr;
+    }
+    if (enemy.m_releaseSkillState != Enemy::ReleaseSkillState::Ready || !enemy.m_skillTarget) return nullptr;
+    if (skill->type == SkillType::Dash) Effect(enemy, "AttackIndicate");
+    return skill;
+}
+
+void PointDashIndicator(Enemy& enemy) {
+    const SkillRecord* skill = enemy.CurrentSkill();
+    if (skill && enemy.m_releaseSkillState == Enemy::ReleaseSkillState::Ready &&
+        skill->type == SkillType::Dash)
+        PointEffectAt(enemy, "AttackIndicate", enemy.m_skillTarget);
 }
 
 QelActiveObject* Nearest(Enemy& enemy) {
@@ -272,3 +307,26 @@ void PointEffectAt(Enemy& enemy, const char* name, QelActiveObject* target) {
 engine::Quaternion Yaw(float degrees) { return engine::Quaternion::Euler(0.0f, degrees, 0.0f); }
 
 }  // namespace VornQel::EnemyKind
+
+namespace VornQel {
+
+void EnemyBoss::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                           const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Enemy::Initialize(templ, objectName, position, rotation, layer);
+    EnemyKind::BigFrame(*this, m_frame.meleeRange, m_frame.shootRange);
+    SetUpBoss();
+}
+
+void EnemyBoss::SetAnimationsMixing() {
+    if (m_frame.hurtSpine) EnemyKind::MixHurt(*this, m_frame.hurtSpine);
+}
+
+HitResultInfo EnemyBoss::OnHit(std::shared_ptr<HitInfo> hit) {
+    return EnemyKind::GuardedHit(*this, std::move(hit), "Born");
+}
+
+void EnemyBoss::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    EnemyKind::PlaceModel(*this, position, rotation);
+}
+
+}  // namespace VornQel

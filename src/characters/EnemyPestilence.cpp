@@ -15,13 +15,9 @@ void EnemyPestilence::Initialize(const engine::SceneObject& templ, const std::st
                                  const engine::Vector3& position, const engine::Quaternion& rotation,
                                  int layer) {
     Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::AddMelee(*this, kMeleeRange);
-    EnemyKind::AddSpecialAttack(*this);
-    shootRange = kShootRange;
-    shootAble = false;
+    EnemyKind::BigFrame(*this, kMeleeRange, kShootRange);
     SetBullet();
     m_shootPoint = EnemyKind::Muzzle(*this, "ShootPoint");
-    isBig = true;
 }
 
 void EnemyPestilence::LoadResources() {
@@ -79,10 +75,7 @@ bool EnemyPestilence::InvokeMethod(const std::string& methodName) {
 }
 
 void EnemyPestilence::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 void EnemyPestilence::SetBullet() {

@@ -34,11 +34,7 @@ constexpr float kHomingSpeed = 6.0f;
 
 }  // namespace
 
-void EnemyPestilenceJar::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                    const engine::Vector3& position, const engine::Quaternion& rotation,
-                                    int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyPestilenceJar::SetUpBoss() {
     AddAIState("TimerSkill",
                std::make_shared<AIStateTimerSkill>(this, "TimerSkill", AIState::Controller::System));
     // Every hit of the boss, swing or skill, slows by 30 % for 2 s: one buff on both records, of which
@@ -152,10 +148,8 @@ void EnemyPestilenceJar::OnMelee(Phase phase) {
 void EnemyPestilenceJar::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemyPestilenceJar::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
     if (skill->type != SkillType::Dash && skill->type != SkillType::Throw)
         EnemyKind::EndUnhandledSkill(*this);
@@ -266,10 +260,6 @@ bool EnemyPestilenceJar::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemyPestilenceJar::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -40,16 +40,13 @@ float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-EnemySpore::EnemySpore() = default;
+EnemySpore::EnemySpore() : EnemyBoss({kMeleeRange, kShootRange, nullptr}) {}
 EnemySpore::~EnemySpore() = default;
 
-void EnemySpore::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
+void EnemySpore::SetUpBoss() {
     // It never walks: "Idle" is its default state.
     RemoveAIState("Chase");
     SetDefaultAIState(GetAIState("Idle"));
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
     m_shootAbleTimer = kRetarget;  // the first target is taken at once
     m_unableRepelTime = 9999999.0f;
     SetBullet();
@@ -160,10 +157,8 @@ void EnemySpore::OnMelee(Phase phase) {
 void EnemySpore::OnSpecialAttack(Phase phase) { EnemyKind::BossSpecialAttack(*this, phase); }
 
 void EnemySpore::OnReleaseSkillToBegin() {
-    const SkillRecord* skill = CurrentSkill();
+    const SkillRecord* skill = EnemyKind::ReadyOwnRow(*this);
     if (!skill) return;
-    m_releaseSkillState = ReleaseSkillState::Ready;
-    m_bRage = true;
     m_skillTarget = EnemyKind::LockedOrNearest(*this);
     switch (skill->type) {
         case SkillType::Dash: {
@@ -413,10 +408,6 @@ bool EnemySpore::InvokeMethod(const std::string& methodName) {
         return Enemy::InvokeMethod(methodName);
     }
     return true;
-}
-
-void EnemySpore::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -10,11 +10,7 @@ namespace VornQel {
 using Phase = AIState::AIPhase;
 using ColliderType = AttackCollider::AttackColliderType;
 
-void EnemyWrestler::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                               const engine::Vector3& position, const engine::Quaternion& rotation,
-                               int layer) {
-    Enemy::Initialize(templ, objectName, position, rotation, layer);
-    EnemyKind::BossFrame(*this, kMeleeRange, kShootRange);
+void EnemyWrestler::SetUpBoss() {
     AddAIState("SkillGnaw",
                std::make_shared<AIStateSkillGnaw>(this, "SkillGnaw", AIState::Controller::System));
 }
@@ -123,10 +119,6 @@ void EnemyWrestler::StateToGnaw() {
     }
     victim->animLowerBody = victim->GetAnimationName("Idle", 1);
     victim->AnimationCrossFade(victim->animLowerBody, true, false, 0.2f);
-}
-
-void EnemyWrestler::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

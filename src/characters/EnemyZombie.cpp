@@ -14,10 +14,7 @@ HitResultInfo EnemyZombie::OnHit(std::shared_ptr<HitInfo> hit) {
 }
 
 void EnemyZombie::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -35,10 +35,7 @@ void EnemyZombieNurse::LoadResources() {
 }
 
 void EnemyZombieNurse::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 void EnemyZombieNurse::SetBullet() {

@@ -51,10 +51,7 @@ void EnemyZombiePoliceman::Initialize(const engine::SceneObject& templ, const st
 }
 
 void EnemyZombiePoliceman::SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    if (engine::Transform* model = ModelTransform()) {
-        model->Position(position);
-        model->Rotation(rotation);
-    }
+    EnemyKind::PlaceModel(*this, position, rotation);
 }
 
 }  // namespace VornQel

@@ -22,7 +22,6 @@ namespace VornQel {
 namespace {
 
 using C = AIState::Controller;
-using CT = Player::CharacterType;
 using Phase = AIState::AIPhase;
 using Template = PlayerSkillTemplate;
 using Effect = Defined::EFFECT_TYPE;
@@ -46,28 +45,9 @@ engine::Vector3 PositionOf(const engine::SceneObject* o) {
     return o ? o->GetTransform().Position() : engine::Vector3{};
 }
 
-engine::Vector3 RootPosition(Player& hero) {
-    return hero.GetTransform() ? hero.GetTransform()->Position() : engine::Vector3{};
-}
-
 void GiveBuff(QelActiveObject* target, std::shared_ptr<Buff> buff) {
     if (IBuffManager* buffs = target ? target->GetBuffManager() : nullptr)
         buffs->AddBuff(std::move(buff), -1);
-}
-
-template <class T>
-T* EffectIn(engine::SceneObject* part) {
-    return part ? part->GetComponentInChildren<T>(true) : nullptr;
-}
-
-template <class Record>
-const Record* RecordAs(const Player& hero) {
-    return dynamic_cast<const Record*>(hero.skillInfo.get());
-}
-
-void TakeDamage(Player& hero) {
-    if (auto atk = hero.skillInfo ? hero.skillInfo->GetATK() : std::nullopt)
-        hero.skillHitInfo->damage = MakeSection(atk->left, atk->right);
 }
 
 // The one-handed heroes fight with the right pistol only.
@@ -83,10 +63,7 @@ WeaponPistol* OneHanded(Weapon* weapon) {
 
 // ---- Mike ----
 
-void PlayerCharacterMike::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterMike::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBat(phase); }, {C::Player, 4.0f, false, true});
     // The bat goes into the right hand; its swing effects onto the effect point.
     if (engine::SceneObject* bat = Template::Part(*this, "Baseball_bat", false)) {
@@ -113,8 +90,8 @@ void PlayerCharacterMike::Initialize(const engine::SceneObject& templ, const std
         bat->SetActive(false);
     }
     // The record: a stunning, slowing, violent blow.
-    TakeDamage(*this);
-    if (const auto* r = RecordAs<SkillMike>(*this)) {
+    Template::TakeDamage(*this);
+    if (const auto* r = Template::RecordAs<SkillMike>(*this)) {
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
         skillHitInfo->AddSpecialHit(
             Defined::SPECIAL_HIT_TYPE::STUN,
@@ -123,10 +100,6 @@ void PlayerCharacterMike::Initialize(const engine::SceneObject& templ, const std
             Kind::MoveSpeed, r->reduceSpeed, r->reduceSpeedTime, r->reduceSpeedTime, Calc::Percentage, 0.0f));
     }
     skillHitInfo->bViolent = true;
-}
-
-bool PlayerCharacterMike::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Mike);
 }
 
 void PlayerCharacterMike::SetAnimationsMixing() {
@@ -187,18 +160,11 @@ void PlayerCharacterMike::OnSkillBat(Phase phase) {
 
 // ---- Lili ----
 
-void PlayerCharacterLili::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterLili::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillHeal(phase); }, {C::System});
     if (skillInfo) m_skillExtraHeal = skillInfo->GetBR();
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
-}
-
-bool PlayerCharacterLili::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Lili);
 }
 
 void PlayerCharacterLili::LoadResources() {
@@ -217,7 +183,7 @@ void PlayerCharacterLili::UseWeapon(int index) {
 
 void PlayerCharacterLili::OnSkillHeal(Phase phase) {
     GameBattle* battle = GameBattle::Instance();
-    const auto* record = RecordAs<SkillLili>(*this);
+    const auto* record = Template::RecordAs<SkillLili>(*this);
     // Outside a battle (a hero preview) only she is served.
     auto serve = [&](const std::function<std::shared_ptr<Buff>()>& make) {
         if (!battle) {
@@ -260,18 +226,11 @@ void PlayerCharacterLili::OnSkillHeal(Phase phase) {
 
 // ---- Eva ----
 
-void PlayerCharacterEva::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                    const engine::Vector3& position, const engine::Quaternion& rotation,
-                                    int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterEva::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillPollute(phase); }, {C::System});
     if (engine::SceneObject* start = Template::Part(*this, "Eva_Start", true))
-        m_PolluteStartEffect = EffectIn<EffectParticleContinuous>(start);
+        m_PolluteStartEffect = Template::EffectIn<EffectParticleContinuous>(start);
     Pool(Effect::Eva_Pollution, 15);
-}
-
-bool PlayerCharacterEva::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Eva);
 }
 
 void PlayerCharacterEva::UseWeapon(int index) {
@@ -296,7 +255,7 @@ void PlayerCharacterEva::OnSkillPollute(Phase phase) {
                 start->StartEmit(true);
             }
             GameBattle* battle = GameBattle::Instance();
-            const auto* record = RecordAs<SkillEva>(*this);
+            const auto* record = Template::RecordAs<SkillEva>(*this);
             if (battle && record) {
                 const float t = record->debuffTime;
                 for (QelActiveObject* target : battle->GetTargetList(clique)) {
@@ -322,21 +281,14 @@ void PlayerCharacterEva::OnSkillPollute(Phase phase) {
 
 // ---- Halbrecht ----
 
-void PlayerCharacterHalbrecht::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                          const engine::Vector3& position, const engine::Quaternion& rotation,
-                                          int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterHalbrecht::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillFrozen(phase); }, {C::System});
     m_frozenFistEffect = Template::Part(*this, kLeftHand, true);
-    if (const auto* r = RecordAs<SkillHalbrecht>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillHalbrecht>(*this)) {
         m_frozeNovaTime = r->frozeTime;
         if (const SkillHalbrechtUpgrade* row = r->CurrentPhase()) m_novaPlus = row->novaPlus;
     }
-    TakeDamage(*this);
-}
-
-bool PlayerCharacterHalbrecht::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Halbrecht);
+    Template::TakeDamage(*this);
 }
 
 void PlayerCharacterHalbrecht::UseWeapon(int index) {
@@ -378,7 +330,7 @@ void PlayerCharacterHalbrecht::OnFrozen() {
     nova->AddSpecialHit(Defined::SPECIAL_HIT_TYPE::FROZEN_NOVA, frost);
     // The player's side freezes enemies and stage items; the computer's side (an arena opponent) heroes.
     const int mask = clique == Clique::Player ? 0x80800 : GameLayer::BitPlayer;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(RootPosition(*this), 10.0f, mask)) {
+    for (engine::Collider* c : engine::Physics::OverlapSphere(Template::RootPosition(*this), 10.0f, mask)) {
         if (!c) continue;
         auto* target = QelObjectStub::GetObject<QelActiveObject>(&c->GetObject());
         if (!target) {
@@ -391,19 +343,16 @@ void PlayerCharacterHalbrecht::OnFrozen() {
 
 // ---- Bourne ----
 
-void PlayerCharacterBourne::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterBourne::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillVolley(phase); }, {C::System});
     m_effectSkillVolley =
-        EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectSkillVolley", true));
-    m_effectSkillVolleyFireLeft =
-        EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectSkillVolleyFireLeft", true));
-    m_effectSkillVolleyFireRight =
-        EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectSkillVolleyFireRight", true));
-    TakeDamage(*this);
-    if (const auto* r = RecordAs<SkillBourne>(*this)) {
+        Template::EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectSkillVolley", true));
+    m_effectSkillVolleyFireLeft = Template::EffectIn<EffectParticleContinuous>(
+        Template::Part(*this, "EffectSkillVolleyFireLeft", true));
+    m_effectSkillVolleyFireRight = Template::EffectIn<EffectParticleContinuous>(
+        Template::Part(*this, "EffectSkillVolleyFireRight", true));
+    Template::TakeDamage(*this);
+    if (const auto* r = Template::RecordAs<SkillBourne>(*this)) {
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
         skillHitInfo->deadRepelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
         m_skillTime = r->shootTime;
@@ -412,10 +361,6 @@ void PlayerCharacterBourne::Initialize(const engine::SceneObject& templ, const s
         m_skillReduceSpeed = r->debuffMoveSpeed;
         m_skillReduceSpeedTime = r->debuffTime;
     }
-}
-
-bool PlayerCharacterBourne::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Bourne);
 }
 
 void PlayerCharacterBourne::LoadResources() {
@@ -437,9 +382,9 @@ void PlayerCharacterBourne::ShowLeftPistol(bool show) {
 }
 
 void PlayerCharacterBourne::VolleyTick(bool last) {
-    const engine::Vector3 at = RootPosition(*this);
+    const engine::Vector3 at = Template::RootPosition(*this);
     m_skillTargets = engine::Physics::OverlapSphere(at, m_skillDamageRadius, Template::OpposingMask(*this));
-    const auto* record = RecordAs<SkillBourne>(*this);
+    const auto* record = Template::RecordAs<SkillBourne>(*this);
     for (engine::Collider* c : m_skillTargets) {
         auto* target = c ? QelObjectStub::GetObject<Character>(&c->GetObject()) : nullptr;
         if (!target) continue;

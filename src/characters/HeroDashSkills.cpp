@@ -47,41 +47,6 @@ constexpr int kBeamMask = 0x50000;
 constexpr float kBeamModelLength = 20.0f;
 constexpr float kShepardRecoilSpeed = 9.0f;
 
-// The clips of the hero's model.
-engine::Animation* AnimationOf(const Player& hero) {
-    engine::SceneObject* model = hero.ModelObject();
-    return model ? model->GetComponent<engine::Animation>() : nullptr;
-}
-
-template <class Record>
-const Record* RecordAs(const Player& hero) {
-    return dynamic_cast<const Record*>(hero.skillInfo.get());
-}
-
-void TakeDamage(Player& hero) {
-    if (auto atk = hero.skillInfo ? hero.skillInfo->GetATK() : std::nullopt)
-        hero.skillHitInfo->damage = MakeSection(atk->left, atk->right);
-}
-
-template <class T>
-T* EffectIn(engine::SceneObject* part) {
-    return part ? part->GetComponentInChildren<T>(true) : nullptr;
-}
-
-template <class T>
-void Show(engine::Ref<T>& effect) {
-    if (T* e = effect.Get()) {
-        if (engine::SceneObject* root = e->Root()) root->SetActive(true);
-        e->StartEmit(true);
-    }
-}
-
-template <class T>
-void Hide(engine::Ref<T>& effect) {
-    if (T* e = effect.Get())
-        if (engine::SceneObject* root = e->Root()) root->SetActive(false);
-}
-
 engine::Ref<IBAudioEvent> SkillAudio(Player& hero) {
     engine::SceneObject* audio = Template::Part(hero, "AudioSkill", false);
     return audio ? audio->GetComponent<IBAudioEvent>() : nullptr;
@@ -94,7 +59,7 @@ void Trigger(engine::Ref<IBAudioEvent>& audio) {
 // The skill clip on animation layer 2, mixed from the spine: the upper body only.
 void MixSkillOnUpperBody(Player& hero) {
     if (hero.name.empty()) return;
-    engine::Animation* animation = AnimationOf(hero);
+    engine::Animation* animation = Template::AnimationOf(hero);
     engine::Transform* model = hero.ModelTransform();
     engine::Transform* spine = model ? model->Find(kSpine) : nullptr;
     engine::AnimationState* skill =
@@ -112,27 +77,20 @@ void SetUpDash(Hero& hero, float dashTime) {
     Template::SetUp(hero, [&hero](Phase phase) { hero.OnSkillDash(phase); }, {C::Player, 4.0f, true, true});
     if (auto dash = std::dynamic_pointer_cast<AIStateSkillDash>(hero.GetAIState("Skill")))
         dash->SetDash(kDashDistance, dashTime);
-    hero.m_effectDash = EffectIn<EffectParticleContinuous>(Template::Part(hero, "EffectSprint", true));
+    hero.m_effectDash =
+        Template::EffectIn<EffectParticleContinuous>(Template::Part(hero, "EffectSprint", true));
 }
 
 template <class Hero>
 void TakeDashRecord(Hero& hero) {
-    TakeDamage(hero);
-    if (const auto* r = RecordAs<SkillChris>(hero)) {
+    Template::TakeDamage(hero);
+    if (const auto* r = Template::RecordAs<SkillChris>(hero)) {
         hero.m_fSkillDashDistance = r->dashDistance;
         hero.m_fSkillDashTime = r->dashTime;
         hero.skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
         hero.skillHitInfo->deadRepelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
     }
     hero.skillHitInfo->bViolent = true;
-}
-
-// Bullets go with the hero that owns them: their objects leave the scene, so that no contact reaches
-// a bullet that is no more.
-void EndBullet(Bullet* bullet) {
-    if (!bullet) return;
-    bullet->Destroy(false);
-    bullet->Destroy(true);
 }
 
 WeaponPistol* PistolOf(Weapon* weapon) { return dynamic_cast<WeaponPistol*>(weapon); }
@@ -155,17 +113,10 @@ void Hands(Weapon* weapon, WeaponPistol::HandType hands) {
 
 // ---- Chris ----
 
-void PlayerCharacterChris::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterChris::SetUpSkill() {
     SetUpDash(*this, kDashTime);
     m_shield = Template::Part(*this, "Chris_item", true);
     TakeDashRecord(*this);
-}
-
-bool PlayerCharacterChris::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Chris);
 }
 
 void PlayerCharacterChris::SetAnimationsMixing() {
@@ -183,7 +134,7 @@ void PlayerCharacterChris::OnSkillDash(Phase phase) {
             }
             m_bRage = true;
             SetGodTime(kEndless);
-            Show(m_effectDash);
+            Template::Show(m_effectDash);
             break;
         case Phase::Update:
             break;
@@ -199,16 +150,9 @@ void PlayerCharacterChris::OnSkillDash(Phase phase) {
 
 // ---- Rock ----
 
-void PlayerCharacterRock::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterRock::SetUpSkill() {
     SetUpDash(*this, kDashTime * kRockDashShare);
     TakeDashRecord(*this);
-}
-
-bool PlayerCharacterRock::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Rock);
 }
 
 void PlayerCharacterRock::UseWeapon(int index) {
@@ -231,7 +175,7 @@ void PlayerCharacterRock::OnSkillDash(Phase phase) {
             if (m_weapon) m_weapon->StopFire();
             m_bRage = true;
             SetGodTime(kEndless);
-            Show(m_effectDash);
+            Template::Show(m_effectDash);
             break;
         case Phase::Update:
             break;
@@ -240,41 +184,34 @@ void PlayerCharacterRock::OnSkillDash(Phase phase) {
             m_bRage = false;
             SkillEnd();
             SetGodTime(0.0f);
-            Hide(m_effectDash);
+            Template::Hide(m_effectDash);
             break;
     }
 }
 
 // ---- XJohnX ----
 
-void PlayerCharacterXJohnX::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterXJohnX::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillChestLaser(phase); }, {C::Player, 8.0f, false, true});
     SetAttackCollider(false, Kind::Normal, -1);
     if (engine::SceneObject* flow = Template::Part(*this, "High-speed particle flow", false))
         if (engine::Transform* beam = flow->GetTransform().FindInChildren("High-speed particle flow_01"))
             m_chestLaserEffect = beam->GetObject().GetComponent<EffectControl>();
     m_chestLaserPointEffect =
-        EffectIn<EffectControl>(Template::Part(*this, "High-speed particle flow_ju", false));
+        Template::EffectIn<EffectControl>(Template::Part(*this, "High-speed particle flow_ju", false));
     m_chestLaserAttackEffect =
-        EffectIn<EffectControl>(Template::Part(*this, "High-speed particle flow_Attack", false));
+        Template::EffectIn<EffectControl>(Template::Part(*this, "High-speed particle flow_Attack", false));
     m_chestLaserPoint = Template::Part(*this, "ChestLaserPoint", false);
-    Hide(m_chestLaserEffect);
-    Hide(m_chestLaserPointEffect);
-    Hide(m_chestLaserAttackEffect);
-    TakeDamage(*this);
+    Template::Hide(m_chestLaserEffect);
+    Template::Hide(m_chestLaserPointEffect);
+    Template::Hide(m_chestLaserAttackEffect);
+    Template::TakeDamage(*this);
     skillHitInfo->repelDistance = MakeSection(0.0f, 0.0f);
     skillHitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    if (const auto* r = RecordAs<SkillXJohnX>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillXJohnX>(*this)) {
         m_laserMaxDistance = r->range;
         m_laserInterval = r->laserInterval;
     }
-}
-
-bool PlayerCharacterXJohnX::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::XJohnX);
 }
 
 bool PlayerCharacterXJohnX::InvokeMethod(const std::string& methodName) {
@@ -305,9 +242,9 @@ void PlayerCharacterXJohnX::ChestLaserAttack() {
     if (EffectControl* beam = m_chestLaserEffect.Get())
         if (engine::Transform* parent = beam->GetTransform().Parent())
             parent->LocalScale({1.0f, 1.0f, length / kBeamModelLength});
-    Show(m_chestLaserEffect);
-    Show(m_chestLaserAttackEffect);
-    Show(m_chestLaserPointEffect);
+    Template::Show(m_chestLaserEffect);
+    Template::Show(m_chestLaserAttackEffect);
+    Template::Show(m_chestLaserPointEffect);
     SetAttackCollider(true, Kind::Dash, -1);
     m_laserAttackDeltaTime = 0.0f;
 }
@@ -316,7 +253,7 @@ void PlayerCharacterXJohnX::ChestLaserOver() {
     for (engine::Ref<EffectControl>* effect :
          {&m_chestLaserEffect, &m_chestLaserAttackEffect, &m_chestLaserPointEffect}) {
         if (EffectControl* e = effect->Get()) e->StopEmit();
-        Hide(*effect);
+        Template::Hide(*effect);
     }
     SetAttackCollider(false, Kind::Dash, -1);
 }
@@ -360,27 +297,20 @@ void PlayerCharacterXJohnX::OnSkillChestLaser(Phase phase) {
 
 // ---- Claire ----
 
-PlayerCharacterClaire::PlayerCharacterClaire() = default;
+PlayerCharacterClaire::PlayerCharacterClaire() : HeroKind(CT::Claire) {}
 PlayerCharacterClaire::~PlayerCharacterClaire() {
-    for (const auto& missile : m_missiles) EndBullet(missile.get());
+    for (const auto& missile : m_missiles) Template::EndBullet(missile.get());
 }
 
-void PlayerCharacterClaire::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterClaire::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillVolley(phase); }, {C::System, 8.0f, false, true});
     hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    if (const auto* r = RecordAs<SkillClaire>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillClaire>(*this)) {
         m_missileCount = r->missileCount;
         m_missileAngle = r->missileAngle;
     }
-    TakeDamage(*this);
+    Template::TakeDamage(*this);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterClaire::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Claire);
 }
 
 bool PlayerCharacterClaire::InvokeMethod(const std::string& methodName) {
@@ -481,18 +411,11 @@ void PlayerCharacterClaire::OnSkillVolley(Phase phase) {
 
 // ---- Clint ----
 
-void PlayerCharacterClint::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterClint::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillTwoGun(phase); }, {C::System});
-    if (const auto* r = RecordAs<SkillClint>(*this)) m_twoGunKeepTime = r->keepTime;
-    TakeDamage(*this);
+    if (const auto* r = Template::RecordAs<SkillClint>(*this)) m_twoGunKeepTime = r->keepTime;
+    Template::TakeDamage(*this);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterClint::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Clint);
 }
 
 void PlayerCharacterClint::UseWeapon(int index) {
@@ -597,22 +520,15 @@ void PlayerCharacterClint::UpdateAnimationSpeed() {
 
 // ---- Shepard ----
 
-PlayerCharacterShepard::PlayerCharacterShepard() = default;
-PlayerCharacterShepard::~PlayerCharacterShepard() { EndBullet(m_blackholeBullet.get()); }
+PlayerCharacterShepard::PlayerCharacterShepard() : HeroKind(CT::Shepard) {}
+PlayerCharacterShepard::~PlayerCharacterShepard() { Template::EndBullet(m_blackholeBullet.get()); }
 
-void PlayerCharacterShepard::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                        const engine::Vector3& position, const engine::Quaternion& rotation,
-                                        int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterShepard::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBlackhole(phase); }, {C::System, 8.0f, false, true});
     hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    TakeDamage(*this);
-    if (const auto* r = RecordAs<SkillShepard>(*this)) SetBlackholeBullet(*r);
+    Template::TakeDamage(*this);
+    if (const auto* r = Template::RecordAs<SkillShepard>(*this)) SetBlackholeBullet(*r);
     m_audioSkill = SkillAudio(*this);
-}
-
-bool PlayerCharacterShepard::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Shepard);
 }
 
 bool PlayerCharacterShepard::InvokeMethod(const std::string& methodName) {

@@ -48,42 +48,8 @@ constexpr const char* kShadowB = "Ninja_Skill_B";
 constexpr const char* kShadowC = "Ninja_Skill_C";
 constexpr const char* kDragonTemplate = "Models/ActiveObjects/ZeroSkill/SummonDragon";
 
-// The clips of the hero's model.
-engine::Animation* AnimationOf(const Player& hero) {
-    engine::SceneObject* model = hero.ModelObject();
-    return model ? model->GetComponent<engine::Animation>() : nullptr;
-}
-
-template <class Record>
-const Record* RecordAs(const Player& hero) {
-    return dynamic_cast<const Record*>(hero.skillInfo.get());
-}
-
-template <class T>
-T* EffectIn(engine::SceneObject* part) {
-    return part ? part->GetComponentInChildren<T>(true) : nullptr;
-}
-
-template <class T>
-void Show(engine::Ref<T>& effect) {
-    if (T* e = effect.Get()) {
-        if (engine::SceneObject* root = e->Root()) root->SetActive(true);
-        e->StartEmit(true);
-    }
-}
-
-template <class T>
-void Hide(engine::Ref<T>& effect) {
-    if (T* e = effect.Get())
-        if (engine::SceneObject* root = e->Root()) root->SetActive(false);
-}
-
 engine::Vector3 PositionOf(const engine::SceneObject* o) {
     return o ? o->GetTransform().Position() : engine::Vector3{};
-}
-
-engine::Vector3 RootPosition(Player& hero) {
-    return hero.GetTransform() ? hero.GetTransform()->Position() : engine::Vector3{};
 }
 
 bool Fire(PlayerCharacterFireDragon::NinjiaType t) {
@@ -150,20 +116,12 @@ void BuildKillPool(Hero& hero) {
             hero.m_killBullets);
 }
 
-// Bullets go with the hero that owns them: their objects leave the scene, so that no contact reaches
-// a bullet that is no more.
-void EndBullet(Bullet* bullet) {
-    if (!bullet) return;
-    bullet->Destroy(false);
-    bullet->Destroy(true);
-}
-
 void Pool(Effect type) { BattleBufferManager::Instance()->CreateEffectBufferByType(type, -1, -1); }
 
 // The hurt, shift, three swing and ready clips on the upper body only.
 void MixNinjaClips(Player& hero) {
     if (hero.name.empty()) return;
-    engine::Animation* animation = AnimationOf(hero);
+    engine::Animation* animation = Template::AnimationOf(hero);
     engine::Transform* model = hero.ModelTransform();
     engine::Transform* spine = model ? model->Find(kSpine) : nullptr;
     if (!animation || !spine) return;
@@ -215,7 +173,7 @@ void StartSwing(Hero& hero, Weapon& weapon) {
     hero.m_emitTimer = 0.0f;
     hero.animUpperBody = hero.GetAnimationNameByWeapon("Shoting", 2);
     const int variant = hero.CurrentRandAnimIndex();
-    engine::Animation* animation = AnimationOf(hero);
+    engine::Animation* animation = Template::AnimationOf(hero);
     engine::AnimationState* clip = animation ? animation->GetState(hero.animUpperBody) : nullptr;
     const float period = weapon.attribute.fireFrequency;
     const float speed = clip && period > 0.0f ? clip->Length() / period : 1.0f;
@@ -293,15 +251,12 @@ void AttackPhase(Hero& hero, Attack kind, Phase phase) {
 
 // ---- FireDragon ----
 
-PlayerCharacterFireDragon::PlayerCharacterFireDragon() = default;
+PlayerCharacterFireDragon::PlayerCharacterFireDragon() : HeroKind(CT::FireDragon) {}
 PlayerCharacterFireDragon::~PlayerCharacterFireDragon() {
-    for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
+    for (const auto& bullet : m_killBulletObjects) Template::EndBullet(bullet.get());
 }
 
-void PlayerCharacterFireDragon::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                           const engine::Vector3& position,
-                                           const engine::Quaternion& rotation, int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterFireDragon::SetUpSkill() {
     SetUpNinja(*this);
     Template::SetUp(*this, [this](Phase phase) { OnSkillShadowKill(phase); },
                     {C::System, 7.0f, false, false});
@@ -311,24 +266,19 @@ void PlayerCharacterFireDragon::Initialize(const engine::SceneObject& templ, con
             effect->Root()->SetActive(false);
         }
     m_effectShadowSwipe =
-        EffectIn<EffectPlayedByAnimation>(Template::Part(*this, "EffectShadowSwipe", false));
+        Template::EffectIn<EffectPlayedByAnimation>(Template::Part(*this, "EffectShadowSwipe", false));
     m_effectShadowClosing =
-        EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectShadowClosing", false));
-    Hide(m_effectShadowSwipe);
-    Hide(m_effectShadowClosing);
-    if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
-        skillHitInfo->damage = MakeSection(atk->left, atk->right);
+        Template::EffectIn<EffectParticleContinuous>(Template::Part(*this, "EffectShadowClosing", false));
+    Template::Hide(m_effectShadowSwipe);
+    Template::Hide(m_effectShadowClosing);
+    Template::TakeDamage(*this);
     m_skillDamageRadius = 1.5f;
-    if (const auto* r = RecordAs<SkillChris>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillChris>(*this)) {
         m_skillMoveDistance = r->dashDistance;
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
     }
     skillHitInfo->repelTime = 0.2f;
     BuildKillPool(*this);
-}
-
-bool PlayerCharacterFireDragon::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::FireDragon);
 }
 
 void PlayerCharacterFireDragon::LoadResources() {
@@ -349,7 +299,7 @@ void PlayerCharacterFireDragon::stateToSkillReady() {
     animLowerBody = kShadowA;
     AnimationCrossFade(animLowerBody, false, false, 0.2f);
     m_skillState = SkillState::Ready;
-    m_skillBeginPosition = RootPosition(*this);
+    m_skillBeginPosition = Template::RootPosition(*this);
 }
 
 void PlayerCharacterFireDragon::stateToSkillUpdate() {
@@ -381,15 +331,15 @@ void PlayerCharacterFireDragon::stateToSkillEnd() {
     animLowerBody = kShadowC;
     AnimationCrossFade(animLowerBody, false, false, 0.2f);
     m_skillState = SkillState::End;
-    Show(m_effectShadowSwipe);
-    Show(m_effectShadowClosing);
-    m_skillEndPosition = RootPosition(*this);
+    Template::Show(m_effectShadowSwipe);
+    Template::Show(m_effectShadowClosing);
+    m_skillEndPosition = Template::RootPosition(*this);
     const engine::Vector3 mark = GameBattle::Instance() ? (m_skillBeginPosition + m_skillEndPosition) * 0.5f
                                                         : PositionOf(m_effectPoint.Get());
     if (!m_effectShadowFireX.empty())
         if (EffectControl* first = m_effectShadowFireX.front().Get())
             first->Root()->GetTransform().Position(mark);
-    for (auto& effect : m_effectShadowFireX) Show(effect);
+    for (auto& effect : m_effectShadowFireX) Template::Show(effect);
 }
 
 void PlayerCharacterFireDragon::updateStateReady() {
@@ -413,7 +363,7 @@ void PlayerCharacterFireDragon::updateStateUpdate() {
     if (m_skillMoveCurrDis + engine::Clock::kDueTolerance < m_skillMoveDistance) return;
     const Effect hitEffect =
         Fire(m_ninjiaType) ? Effect::EFFECT_SKILL_SHADOW_HIT_FIRE : Effect::EFFECT_SKILL_SHADOW_HIT_ICE;
-    const engine::Vector3 at = RootPosition(*this);
+    const engine::Vector3 at = Template::RootPosition(*this);
     for (auto it = m_skillTargets.rbegin(); it != m_skillTargets.rend(); ++it) {
         Character* target = *it;
         if (!target->Alive()) continue;
@@ -478,7 +428,7 @@ void PlayerCharacterFireDragon::OnSkillShadowKill(Phase phase) {
 
 // ---- Zero ----
 
-PlayerCharacterZero::PlayerCharacterZero() = default;
+PlayerCharacterZero::PlayerCharacterZero() : HeroKind(CT::Zero) {}
 
 PlayerCharacterZero::~PlayerCharacterZero() {
     // The dragon's object outlives him: it must not hit in his name any more.
@@ -487,25 +437,22 @@ PlayerCharacterZero::~PlayerCharacterZero() {
         dragon->m_hitInfo.reset();
         dragon->m_owner = nullptr;
     }
-    for (const auto& bullet : m_killBulletObjects) EndBullet(bullet.get());
+    for (const auto& bullet : m_killBulletObjects) Template::EndBullet(bullet.get());
 }
 
-void PlayerCharacterZero::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                     const engine::Vector3& position, const engine::Quaternion& rotation,
-                                     int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterZero::SetUpSkill() {
     SetUpNinja(*this);
     Template::SetUp(*this, [this](Phase phase) { OnSkillSummonDragon(phase); },
                     {C::System, 0.0f, false, false});
-    m_effectFlash = EffectIn<EffectParticleContinuous>(Template::Part(*this, "flash", false));
-    Hide(m_effectFlash);
+    m_effectFlash = Template::EffectIn<EffectParticleContinuous>(Template::Part(*this, "flash", false));
+    Template::Hide(m_effectFlash);
     // The dragon hits like his blades (their effect and kill burst), without knock-back.
     auto dragonHit = std::make_shared<HitInfo>(*hitInfo);
     dragonHit->repelTime = 0.0f;
     dragonHit->repelDistance = MakeSection(0.0f, 0.0f);
     if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
         dragonHit->damage = MakeSection(atk->left, atk->right);
-    const auto* record = RecordAs<SkillZero>(*this);
+    const auto* record = Template::RecordAs<SkillZero>(*this);
     engine::SceneObject* dragonTemplate = engine::AssetDocument::LoadTemplate(kDragonTemplate);
     if (!dragonTemplate) {
         engine::Log::Error(name + ": no dragon template " + kDragonTemplate);
@@ -523,10 +470,6 @@ void PlayerCharacterZero::Initialize(const engine::SceneObject& templ, const std
     BuildKillPool(*this);
     if (engine::SceneObject* audio = Template::Part(*this, "AudioSkill", false))
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
-}
-
-bool PlayerCharacterZero::CheckSkillConditions() {
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Zero);
 }
 
 void PlayerCharacterZero::LoadResources() {
@@ -551,7 +494,7 @@ bool PlayerCharacterZero::InvokeMethod(const std::string& methodName) {
 }
 
 void PlayerCharacterZero::SummonDragonSkill() {
-    Show(m_effectFlash);
+    Template::Show(m_effectFlash);
     if (SummonDragon* dragon = m_summonDragon.Get()) dragon->DragonAppear();
     if (IBAudioEvent* audio = m_audioSkill.Get()) audio->Trigger();
 }

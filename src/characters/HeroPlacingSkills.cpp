@@ -19,7 +19,6 @@
 #include "combat/TeamSpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
-#include "data/DataState.h"
 #include "data/HeroSkill.h"
 #include "data/TeamData.h"
 #include "engine/assets/AssetDocument.h"
@@ -38,15 +37,6 @@ using CT = Player::CharacterType;
 using Phase = AIState::AIPhase;
 using Template = PlayerSkillTemplate;
 
-template <class Record>
-const Record* RecordAs(const Player& hero) {
-    return dynamic_cast<const Record*>(hero.skillInfo.get());
-}
-
-engine::Vector3 RootPosition(Player& hero) {
-    return hero.GetTransform() ? hero.GetTransform()->Position() : engine::Vector3{};
-}
-
 engine::Vector3 RootForward(Player& hero) {
     return hero.GetTransform() ? hero.GetTransform()->Forward() : engine::Vector3::Forward();
 }
@@ -54,37 +44,25 @@ engine::Vector3 RootForward(Player& hero) {
 // Every placed object ends up listed: for the battle, or for the hero preview.
 void List(QelObject* obj) { PlacedObject::List(obj, true); }
 
-template <class T>
-void Show(engine::Ref<T>& effect) {
-    if (T* e = effect.Get()) {
-        if (engine::SceneObject* root = e->Root()) root->SetActive(true);
-        e->StartEmit(true);
-    }
-}
-
-template <class T>
-void Hide(engine::Ref<T>& effect) {
-    if (T* e = effect.Get())
-        if (engine::SceneObject* root = e->Root()) root->SetActive(false);
-}
-
 // The enter that the placing kinds share: the skill clip once on the lower body, fire stopped, lock,
 // weapon hidden, rage and endless god time.
 void PlacingEnter(Player& hero) { Template::StandardEnter(hero); }
 
 // ---- Turrets ----
 
+// The turret kinds' set-up, with their own turret class and template.
 template <class Turret>
-void BuildTurret(Player& hero, std::unique_ptr<SkillEmplacement>& turret,
-                 engine::Ref<engine::SceneObject>& forward, engine::Ref<engine::SceneObject>& back,
-                 const char* path, const char* turretName) {
-    forward = Template::Part(hero, "SkillEmplacementPointForward", false);
-    back = Template::Part(hero, "SkillEmplacementPointBack", false);
+void SetUpTurret(TurretHeroKind& hero, const char* path, const char* turretName) {
+    Template::SetUp(hero, [&hero](Phase phase) { hero.OnSkillEmplacement(phase); }, {C::System});
+    Template::TakeDamage(hero);
+    hero.m_skillEmplacementPointForward = Template::Part(hero, "SkillEmplacementPointForward", false);
+    hero.m_skillEmplacementPointBack = Template::Part(hero, "SkillEmplacementPointBack", false);
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate(path);
     if (!templ) {
         engine::Log::Error(hero.name + ": no turret template " + path);
         return;
     }
+    std::unique_ptr<SkillEmplacement>& turret = hero.m_emplacement;
     turret = std::make_unique<Turret>(&hero);
     turret->Initialize(*templ, turretName, {}, engine::Quaternion::Identity(), 0);
     turret->SetActive(false);
@@ -114,7 +92,7 @@ void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forw
             engine::SceneObject* point = sample.distance != 0.0f ? back : forward;
             if (point) t.Position(point->GetTransform().Position());
         } else {
-            t.Position(RootPosition(hero) + engine::Vector3{-3.0f, 0.0f, 0.0f});
+            t.Position(Template::RootPosition(hero) + engine::Vector3{-3.0f, 0.0f, 0.0f});
         }
     }
     t.Forward(RootForward(hero));
@@ -122,8 +100,7 @@ void PutTurret(Player& hero, SkillEmplacement* turret, engine::SceneObject* forw
     List(turret);
 }
 
-template <class Hero>
-void EmplacementCallback(Hero& hero, Phase phase) {
+void EmplacementCallback(TurretHeroKind& hero, Phase phase) {
     switch (phase) {
         case Phase::Enter:
             PlacingEnter(hero);
@@ -156,13 +133,10 @@ void EmplacementCallback(Hero& hero, Phase phase) {
 
 // ---- Tanya ----
 
-PlayerCharacterTanya::PlayerCharacterTanya() = default;
+PlayerCharacterTanya::PlayerCharacterTanya() : HeroKind(CT::Tanya) {}
 PlayerCharacterTanya::~PlayerCharacterTanya() = default;
 
-void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterTanya::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillFirepower(phase); }, {C::Player});
     // The speech bubble.
     m_effectTalkPoint = Template::Part(*this, "EffectTalk", false);
@@ -175,10 +149,10 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
         m_effectTalkContinued = o->GetComponent<EffectParticleContinuous>();
     if (engine::SceneObject* o = m_talkDisappearGO.Get())
         m_effectTalkDisappear = o->GetComponent<EffectPlayedByAnimation>();
-    Hide(m_effectTalkAppear);
-    Hide(m_effectTalkContinued);
-    Hide(m_effectTalkDisappear);
-    const auto* record = RecordAs<SkillTanya>(*this);
+    Template::Hide(m_effectTalkAppear);
+    Template::Hide(m_effectTalkContinued);
+    Template::Hide(m_effectTalkDisappear);
+    const auto* record = Template::RecordAs<SkillTanya>(*this);
     if (record) {
         if (const SkillTanyaUpgrade* row = record->CurrentPhase()) m_iFirepowerCount = row->fireCount;
         if (auto atk = record->GetATK()) skillHitInfo->damage = MakeSection(atk->left, atk->right);
@@ -206,23 +180,18 @@ void PlayerCharacterTanya::Initialize(const engine::SceneObject& templ, const st
         m_audioSkill = audio->GetComponent<IBAudioEvent>();
 }
 
-bool PlayerCharacterTanya::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Tanya);
-}
-
 void PlayerCharacterTanya::EnterTalk(TalkPhase phase) {
     m_talkPhase = phase;
     m_tiemr = 0.0f;
     switch (phase) {
         case TalkPhase::Appear:
-            Show(m_effectTalkAppear);
+            Template::Show(m_effectTalkAppear);
             break;
         case TalkPhase::Continued:
-            Show(m_effectTalkContinued);
+            Template::Show(m_effectTalkContinued);
             break;
         case TalkPhase::Disappear:
-            Show(m_effectTalkDisappear);
+            Template::Show(m_effectTalkDisappear);
             break;
     }
 }
@@ -233,17 +202,17 @@ void PlayerCharacterTanya::UpdateTalk(float deltaTime) {
     switch (m_talkPhase) {
         case TalkPhase::Appear:
             if (m_tiemr + due < 0.15f) return;
-            Hide(m_effectTalkAppear);
+            Template::Hide(m_effectTalkAppear);
             EnterTalk(TalkPhase::Continued);
             break;
         case TalkPhase::Continued:
             if (m_tiemr + due < 2.0f) return;
-            Hide(m_effectTalkContinued);
+            Template::Hide(m_effectTalkContinued);
             EnterTalk(TalkPhase::Disappear);
             break;
         case TalkPhase::Disappear:
             if (m_tiemr + due < 0.15f) return;
-            Hide(m_effectTalkDisappear);
+            Template::Hide(m_effectTalkDisappear);
             ChangeToDefaultAIState();
             break;
     }
@@ -285,7 +254,8 @@ void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
         const float distance = engine::Random::Range(1.0f, 10.0f);
         const engine::Vector3 offset{std::cos(angle) * distance, 0.02f * distance,
                                      std::sin(angle) * distance};
-        if (engine::Transform* t = strike->GetTransform()) t->Position(RootPosition(*this) + offset);
+        if (engine::Transform* t = strike->GetTransform())
+            t->Position(Template::RootPosition(*this) + offset);
         strike->SetActive(true);
         List(strike);
     }
@@ -295,71 +265,34 @@ void PlayerCharacterTanya::LaunchFirepower(float deltaTime) {
 
 // ---- Vasily and Arnoud ----
 
-PlayerCharacterVasily::PlayerCharacterVasily() = default;
-PlayerCharacterVasily::~PlayerCharacterVasily() = default;
+TurretHeroKind::TurretHeroKind(CharacterType kind) : HeroKind(kind) {}
+TurretHeroKind::~TurretHeroKind() = default;
 
-void PlayerCharacterVasily::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
-    Template::SetUp(*this, [this](Phase phase) { OnSkillEmplacement(phase); }, {C::System});
-    if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
-        skillHitInfo->damage = MakeSection(atk->left, atk->right);
-    BuildTurret<VasilyEmplacement>(*this, m_emplacement, m_skillEmplacementPointForward,
-                                   m_skillEmplacementPointBack,
-                                   "Models/ActiveObjects/Emplacement02/Emplacement02", "VasilyEmplacement");
-}
+void TurretHeroKind::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
 
-bool PlayerCharacterVasily::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Vasily);
-}
-
-void PlayerCharacterVasily::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
-
-void PlayerCharacterVasily::PutEmplacement() {
+void TurretHeroKind::PutEmplacement() {
     PutTurret(*this, m_emplacement.get(), m_skillEmplacementPointForward.Get(),
               m_skillEmplacementPointBack.Get());
 }
 
-PlayerCharacterArnoud::PlayerCharacterArnoud() = default;
-PlayerCharacterArnoud::~PlayerCharacterArnoud() = default;
-
-void PlayerCharacterArnoud::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
-    Template::SetUp(*this, [this](Phase phase) { OnSkillEmplacement(phase); }, {C::System});
-    if (auto atk = skillInfo ? skillInfo->GetATK() : std::nullopt)
-        skillHitInfo->damage = MakeSection(atk->left, atk->right);
-    BuildTurret<SoldierEmplacement>(*this, m_emplacement, m_skillEmplacementPointForward,
-                                    m_skillEmplacementPointBack,
-                                    "Models/ActiveObjects/Emplacement/Emplacement", "SoldierEmplacement");
+void PlayerCharacterVasily::SetUpSkill() {
+    SetUpTurret<VasilyEmplacement>(*this, "Models/ActiveObjects/Emplacement02/Emplacement02",
+                                   "VasilyEmplacement");
 }
 
-bool PlayerCharacterArnoud::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Arnoud);
-}
-
-void PlayerCharacterArnoud::OnSkillEmplacement(Phase phase) { EmplacementCallback(*this, phase); }
-
-void PlayerCharacterArnoud::PutEmplacement() {
-    PutTurret(*this, m_emplacement.get(), m_skillEmplacementPointForward.Get(),
-              m_skillEmplacementPointBack.Get());
+void PlayerCharacterArnoud::SetUpSkill() {
+    SetUpTurret<SoldierEmplacement>(*this, "Models/ActiveObjects/Emplacement/Emplacement",
+                                    "SoldierEmplacement");
 }
 
 // ---- Wesker ----
 
-PlayerCharacterWesker::PlayerCharacterWesker() = default;
+PlayerCharacterWesker::PlayerCharacterWesker() : HeroKind(CT::Wesker) {}
 PlayerCharacterWesker::~PlayerCharacterWesker() = default;
 
-void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                       const engine::Vector3& position, const engine::Quaternion& rotation,
-                                       int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterWesker::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillBomb(phase); }, {C::Player});
-    if (const auto* r = RecordAs<SkillWesker>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillWesker>(*this)) {
         m_iBombCount = r->count;
         if (auto atk = r->GetATK()) skillHitInfo->damage = MakeSection(atk->left, atk->right);
         skillHitInfo->repelDistance = MakeSection(r->repelDis.left, r->repelDis.right);
@@ -385,13 +318,8 @@ void PlayerCharacterWesker::Initialize(const engine::SceneObject& templ, const s
     }
 }
 
-bool PlayerCharacterWesker::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Wesker);
-}
-
 engine::Vector3 PlayerCharacterWesker::GetBombPoint() {
-    if (m_skillBombPoints.empty()) return RootPosition(*this);
+    if (m_skillBombPoints.empty()) return Template::RootPosition(*this);
     // More bombs than points would read past the points: they start again at the first, said once.
     if (m_iSearchPointIndex >= static_cast<int>(m_skillBombPoints.size())) {
         if (!m_loggedFewPoints)
@@ -403,7 +331,7 @@ engine::Vector3 PlayerCharacterWesker::GetBombPoint() {
     }
     engine::SceneObject* point = m_skillBombPoints[static_cast<std::size_t>(m_iSearchPointIndex)].Get();
     m_iSearchPointIndex += 1;
-    return point ? point->GetTransform().Position() : RootPosition(*this);
+    return point ? point->GetTransform().Position() : Template::RootPosition(*this);
 }
 
 void PlayerCharacterWesker::PutBomb() {
@@ -441,16 +369,13 @@ void PlayerCharacterWesker::OnSkillBomb(Phase phase) {
 
 // ---- Jason ----
 
-PlayerCharacterJason::PlayerCharacterJason() = default;
+PlayerCharacterJason::PlayerCharacterJason() : HeroKind(CT::Jason) {}
 PlayerCharacterJason::~PlayerCharacterJason() = default;
 
-void PlayerCharacterJason::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                                      const engine::Vector3& position, const engine::Quaternion& rotation,
-                                      int layer) {
-    Player::Initialize(templ, objectName, position, rotation, layer);
+void PlayerCharacterJason::SetUpSkill() {
     Template::SetUp(*this, [this](Phase phase) { OnSkillSetMine(phase); }, {C::System});
     if (hitInfo) hitInfo->deadRepelDistance = MakeSection(5.0f, 7.0f);
-    if (const auto* r = RecordAs<SkillJason>(*this)) {
+    if (const auto* r = Template::RecordAs<SkillJason>(*this)) {
         if (r->GetMINECOUNT() != HeroSkillInfo::kNoValue) m_mineCount = r->GetMINECOUNT();
         m_setMineRadius = r->setRadius;
         m_mineExplodeRadius = r->explodeRadius;
@@ -482,11 +407,6 @@ void PlayerCharacterJason::CreateMine() {
         mine->SetInfo(record, m_mineExplodeRadius);
         m_mineBuffer.push_back(std::move(mine));
     }
-}
-
-bool PlayerCharacterJason::CheckSkillConditions() {
-    if (DataCenter::State().isPVPMode()) m_checkSkillTimer = 0.0f;
-    return !SkillOff() && Template::CheckSkillConditions(*this, CT::Jason);
 }
 
 void PlayerCharacterJason::OnSkillSetMine(Phase phase) {

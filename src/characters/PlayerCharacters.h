@@ -1,9 +1,9 @@
 #pragma once
 // The hero kinds, one class per playable hero; each adds its one active skill to the common hero. The
-// character builder constructs the kind and runs its Initialize, which registers the "Skill" state with
-// the kind's callback, takes the skill record and its cool-down and finds the kind's own model parts;
-// after that the kind is reached through the virtual operations of Player, its "Skill" callback and the
-// events of its model's clips.
+// character builder constructs the kind and runs its Initialize: the common hero's, then the kind's
+// SetUpSkill, which registers the "Skill" state with the kind's callback, takes the skill record and its
+// cool-down and finds the kind's own model parts; after that the kind is reached through the virtual
+// operations of Player, its "Skill" callback and the events of its model's clips.
 //
 // The area skills (Lili, Eva, Halbrecht, Bourne, Mike) are in HeroAreaSkills.cpp, the object-placing
 // skills (Tanya, Vasily, Arnoud, Wesker, Jason) in HeroPlacingSkills.cpp, the dash, beam and projectile
@@ -28,15 +28,30 @@ class SkillShepard;
 class SummonDragon;
 class SupermanFirepower;
 
-// ---- Area skills ----
-
-class PlayerCharacterMike : public Player {
+// What every hero kind has alike: the common hero's set-up followed by the kind's skill, and the
+// automatic-use test of the kind's row (off while the kind's skill is off).
+class HeroKind : public Player {
 public:
-    PlayerCharacterMike() = default;
     void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) final;
     using Player::Initialize;
     bool CheckSkillConditions() override;
+
+protected:
+    explicit HeroKind(CharacterType kind) : m_kind(kind) {}
+    // Registers the "Skill" state with the kind's callback, takes what the skill record sets and finds
+    // the kind's own model parts; the common hero is set up by then.
+    virtual void SetUpSkill() = 0;
+
+private:
+    CharacterType m_kind;
+};
+
+// ---- Area skills ----
+
+class PlayerCharacterMike : public HeroKind {
+public:
+    PlayerCharacterMike() : HeroKind(CharacterType::Mike) {}
     // The swing clip on the upper body only.
     void SetAnimationsMixing() override;
     void OnSkillBat(AIState::AIPhase phase);
@@ -46,20 +61,17 @@ public:
     std::uint16_t m_skillCount = 1;
     std::uint16_t m_skillCounter = 0;
 
+protected:
+    void SetUpSkill() override;
+
 private:
     void PlayerEffectSwint();
 };
 
-class PlayerCharacterLili : public Player {
+class PlayerCharacterLili : public HeroKind {
 public:
-    PlayerCharacterLili() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    // Her squad's hp, not her surroundings.
-    bool CheckSkillConditions() override;
+    PlayerCharacterLili() : HeroKind(CharacterType::Lili) {}
     void LoadResources() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
     // Her healing pistol is held in one hand.
     void UseWeapon(int index) override;
     void OnSkillHeal(AIState::AIPhase phase);
@@ -67,30 +79,27 @@ public:
     float m_skillExtraHeal = 0.0f;
     engine::Ref<IBAudioEvent> m_audioSkill;
     std::vector<QelActiveObject*> m_healTargets;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterEva : public Player {
+class PlayerCharacterEva : public HeroKind {
 public:
-    PlayerCharacterEva() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
+    PlayerCharacterEva() : HeroKind(CharacterType::Eva) {}
     // One hand; her shots make their targets take more damage.
     void UseWeapon(int index) override;
     void OnSkillPollute(AIState::AIPhase phase);
 
     engine::Ref<EffectParticleContinuous> m_PolluteStartEffect;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterHalbrecht : public Player {
+class PlayerCharacterHalbrecht : public HeroKind {
 public:
-    PlayerCharacterHalbrecht() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    PlayerCharacterHalbrecht() : HeroKind(CharacterType::Halbrecht) {}
     // His normal hits may freeze.
     void UseWeapon(int index) override;
     void OnSkillFrozen(AIState::AIPhase phase);
@@ -101,17 +110,15 @@ public:
     engine::Ref<engine::SceneObject> m_frozenFistEffect;
     float m_frozeNovaTime = 3.0f;
     float m_novaPlus = 0.25f;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterBourne : public Player {
+class PlayerCharacterBourne : public HeroKind {
 public:
-    PlayerCharacterBourne() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
+    PlayerCharacterBourne() : HeroKind(CharacterType::Bourne) {}
     void LoadResources() override;
-    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
     // One bullet per shot, one hand.
     void UseWeapon(int index) override;
     void OnSkillVolley(AIState::AIPhase phase);
@@ -133,6 +140,9 @@ public:
     float m_skillReduceSpeedTime = 5.0f;
     std::vector<engine::Collider*> m_skillTargets;
 
+protected:
+    void SetUpSkill() override;
+
 private:
     void VolleyTick(bool last);
     void ShowLeftPistol(bool show);
@@ -140,16 +150,12 @@ private:
 
 // ---- Object-placing skills ----
 
-class PlayerCharacterTanya : public Player {
+class PlayerCharacterTanya : public HeroKind {
 public:
     enum class TalkPhase { Appear = 0, Continued = 1, Disappear = 2 };
 
     PlayerCharacterTanya();
     ~PlayerCharacterTanya() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     // Then the strike launcher, which may outlive the skill state.
     void Update(float deltaTime) override;
     void OnSkillFirepower(AIState::AIPhase phase);
@@ -170,7 +176,9 @@ public:
     float m_fLanchFirepowerFrequency = 0.2f;
     engine::Ref<IBAudioEvent> m_audioSkill;
     TalkPhase m_talkPhase = TalkPhase::Appear;
-    float m_checkSkillTimer = 0.0f;
+
+protected:
+    void SetUpSkill() override;
 
 private:
     void EnterTalk(TalkPhase phase);
@@ -179,15 +187,9 @@ private:
 };
 
 // Vasily and Arnoud: the same skill with their own turret.
-class PlayerCharacterVasily : public Player {
+class TurretHeroKind : public HeroKind {
 public:
-    PlayerCharacterVasily();
-    ~PlayerCharacterVasily() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
+    ~TurretHeroKind() override;
     void OnSkillEmplacement(AIState::AIPhase phase);
     void PutEmplacement();
 
@@ -195,38 +197,31 @@ public:
     engine::Ref<engine::SceneObject> m_skillEmplacementPointForward;
     engine::Ref<engine::SceneObject> m_skillEmplacementPointBack;
     float m_emplacementAppearTimer = 0.0f;
-    float m_checkSkillTimer = 0.0f;
+
+protected:
+    explicit TurretHeroKind(CharacterType kind);
 };
 
-class PlayerCharacterArnoud : public Player {
+class PlayerCharacterVasily : public TurretHeroKind {
 public:
-    PlayerCharacterArnoud();
-    ~PlayerCharacterArnoud() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
-    void OnSkillEmplacement(AIState::AIPhase phase);
-    void PutEmplacement();
+    PlayerCharacterVasily() : TurretHeroKind(CharacterType::Vasily) {}
 
-    std::unique_ptr<SkillEmplacement> m_emplacement;
-    engine::Ref<engine::SceneObject> m_skillEmplacementPointForward;
-    engine::Ref<engine::SceneObject> m_skillEmplacementPointBack;
-    float m_emplacementAppearTimer = 0.0f;
-    float m_checkSkillTimer = 0.0f;
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterWesker : public Player {
+class PlayerCharacterArnoud : public TurretHeroKind {
+public:
+    PlayerCharacterArnoud() : TurretHeroKind(CharacterType::Arnoud) {}
+
+protected:
+    void SetUpSkill() override;
+};
+
+class PlayerCharacterWesker : public HeroKind {
 public:
     PlayerCharacterWesker();
     ~PlayerCharacterWesker() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
-    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
     void OnSkillBomb(AIState::AIPhase phase);
     void PutBomb();
     // The position of the next bomb point; past the last point it starts again at the first.
@@ -240,20 +235,18 @@ public:
     float m_timer = 0.0f;
     int m_iCurrentBomb = 0;
     int m_iBombCount = 6;
-    float m_checkSkillTimer = 0.0f;
+
+protected:
+    void SetUpSkill() override;
 
 private:
     bool m_loggedFewPoints = false;
 };
 
-class PlayerCharacterJason : public Player {
+class PlayerCharacterJason : public HeroKind {
 public:
     PlayerCharacterJason();
     ~PlayerCharacterJason() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     // Then every mine still lying goes off.
     void OnDeath() override;
     void OnSkillSetMine(AIState::AIPhase phase);
@@ -266,7 +259,9 @@ public:
     float m_mineExplodeRadius = 2.5f;
     std::vector<std::unique_ptr<Mine>> m_mineBuffer;
     engine::Ref<IBAudioEvent> m_audioSkill;
-    float m_checkSkillTimer = 0.0f;
+
+protected:
+    void SetUpSkill() override;
 
 private:
     void CreateMine();
@@ -276,13 +271,9 @@ private:
 // ---- Dash, beam and projectile skills ----
 
 // Chris and Rock charge through their enemies: the charge state moves the hero; the callback dresses it.
-class PlayerCharacterChris : public Player {
+class PlayerCharacterChris : public HeroKind {
 public:
-    PlayerCharacterChris() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
+    PlayerCharacterChris() : HeroKind(CharacterType::Chris) {}
     // The charge clip on the upper body only.
     void SetAnimationsMixing() override;
     void OnSkillDash(AIState::AIPhase phase);
@@ -291,16 +282,14 @@ public:
     engine::Ref<EffectParticleContinuous> m_effectDash;
     float m_fSkillDashDistance = 12.0f;
     float m_fSkillDashTime = 0.5f;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterRock : public Player {
+class PlayerCharacterRock : public HeroKind {
 public:
-    PlayerCharacterRock() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
-    void SetAnimationsMixing() override { Player::SetAnimationsMixing(); }
+    PlayerCharacterRock() : HeroKind(CharacterType::Rock) {}
     // His gun is never seen: he fights with his fists.
     void UseWeapon(int index) override;
     void OnSkillDash(AIState::AIPhase phase);
@@ -308,15 +297,14 @@ public:
     engine::Ref<EffectParticleContinuous> m_effectDash;
     float m_fSkillDashDistance = 12.0f;
     float m_fSkillDashTime = 0.5f;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterXJohnX : public Player {
+class PlayerCharacterXJohnX : public HeroKind {
 public:
-    PlayerCharacterXJohnX() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
+    PlayerCharacterXJohnX() : HeroKind(CharacterType::XJohnX) {}
     // Then the beam's re-hits.
     void Update(float deltaTime) override;
     void OnSkillChestLaser(AIState::AIPhase phase);
@@ -332,16 +320,15 @@ public:
     float m_laserMaxDistance = 20.0f;
     float m_laserInterval = 0.2f;
     float m_laserAttackDeltaTime = 0.0f;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterClaire : public Player {
+class PlayerCharacterClaire : public HeroKind {
 public:
     PlayerCharacterClaire();
     ~PlayerCharacterClaire() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     // Then her missiles, once.
     void UseWeapon(int index) override;
     void OnSkillVolley(AIState::AIPhase phase);
@@ -355,15 +342,14 @@ public:
     QelObjectBuffer m_missileBuffer{0};
     std::vector<std::unique_ptr<Bullet>> m_missiles;
     engine::Ref<IBAudioEvent> m_audioSkill;
+
+protected:
+    void SetUpSkill() override;
 };
 
-class PlayerCharacterClint : public Player {
+class PlayerCharacterClint : public HeroKind {
 public:
-    PlayerCharacterClint() = default;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
+    PlayerCharacterClint() : HeroKind(CharacterType::Clint) {}
     // Then the two-gun phase's clock.
     void Update(float deltaTime) override;
     // The phase ends with him.
@@ -383,20 +369,19 @@ public:
     int m_bulletCountCache = 0;
     engine::Ref<IBAudioEvent> m_audioSkill;
 
+protected:
+    void SetUpSkill() override;
+
 private:
     // Single pistol, name and ammunition as outside the phase.
     void BackToOneGun();
     bool m_ammunitionSaved = false;
 };
 
-class PlayerCharacterShepard : public Player {
+class PlayerCharacterShepard : public HeroKind {
 public:
     PlayerCharacterShepard();
     ~PlayerCharacterShepard() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     // Then the recoil.
     void Update(float deltaTime) override;
     // The recoil and the black hole end with him.
@@ -414,25 +399,23 @@ public:
     float m_blackholeRepelDistance = 3.0f;
     float m_blackholeRepelTimer = 0.0f;
     engine::Ref<IBAudioEvent> m_audioSkill;
+
+protected:
+    void SetUpSkill() override;
 };
 
 // ---- Ninja kinds ----
 
 // FireDragon and Zero swing their blades in clips of their own and throw one projectile per swing;
 // what they kill bursts into two more from their own pool.
-class PlayerCharacterFireDragon : public Player {
+class PlayerCharacterFireDragon : public HeroKind {
 public:
     enum class NinjiaType { Fire = 0, Ice = 1 };
     enum class SkillState { Ready = 0, Update = 1, End = 2 };
 
     PlayerCharacterFireDragon();
     ~PlayerCharacterFireDragon() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     void LoadResources() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
     void SetAnimationsMixing() override;
     void OnAttack(AIState::AIPhase phase);
     void OnMoveAttack(AIState::AIPhase phase);
@@ -462,23 +445,21 @@ public:
     QelObjectBuffer m_killBullets{0};
     std::vector<std::unique_ptr<Bullet>> m_killBulletObjects;
 
+protected:
+    void SetUpSkill() override;
+
 private:
     // The targets held for the strike go back to what they were doing.
     void ReleaseTargets();
 };
 
-class PlayerCharacterZero : public Player {
+class PlayerCharacterZero : public HeroKind {
 public:
     enum class NinjiaType { Fire = 0, Ice = 1 };
 
     PlayerCharacterZero();
     ~PlayerCharacterZero() override;
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    using Player::Initialize;
-    bool CheckSkillConditions() override;
     void LoadResources() override;
-    void Update(float deltaTime) override { Player::Update(deltaTime); }
     // The dragon goes with him.
     void OnDeath() override;
     void SetAnimationsMixing() override;
@@ -499,6 +480,9 @@ public:
     engine::Ref<IBAudioEvent> m_audioSkill;
     QelObjectBuffer m_killBullets{0};
     std::vector<std::unique_ptr<Bullet>> m_killBulletObjects;
+
+protected:
+    void SetUpSkill() override;
 };
 
 }  // namespace VornQel

@@ -5,11 +5,14 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "characters/EnemyCharacters.h"
+#include "characters/PlayerCharacters.h"
 #include "combat/AIStateSkillDash.h"
 #include "combat/AIStateSkillFindTarget.h"
+#include "combat/Bullet.h"
 #include "data/DataCenter.h"
 #include "data/DataState.h"
 #include "data/HeroSkill.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 
@@ -203,6 +206,36 @@ bool PlayerSkillTemplate::CheckSkillConditions(Character& unit, Player::Characte
     if (!Pvp()) return count > row->threshold;
     if (count == 0) return false;
     return engine::Random::Range(0, 100) < 40;
+}
+
+engine::Animation* PlayerSkillTemplate::AnimationOf(const Player& hero) {
+    engine::SceneObject* model = hero.ModelObject();
+    return model ? model->GetComponent<engine::Animation>() : nullptr;
+}
+
+engine::Vector3 PlayerSkillTemplate::RootPosition(Player& hero) {
+    return hero.GetTransform() ? hero.GetTransform()->Position() : engine::Vector3{};
+}
+
+void PlayerSkillTemplate::TakeDamage(Player& hero) {
+    if (auto atk = hero.skillInfo ? hero.skillInfo->GetATK() : std::nullopt)
+        hero.skillHitInfo->damage = MakeSection(atk->left, atk->right);
+}
+
+void PlayerSkillTemplate::EndBullet(Bullet* bullet) {
+    if (!bullet) return;
+    bullet->Destroy(false);
+    bullet->Destroy(true);
+}
+
+void HeroKind::Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                          const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
+    Player::Initialize(templ, objectName, position, rotation, layer);
+    SetUpSkill();
+}
+
+bool HeroKind::CheckSkillConditions() {
+    return !SkillOff() && PlayerSkillTemplate::CheckSkillConditions(*this, m_kind);
 }
 
 bool EnemyShepard::CheckSkillConditions() {

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "battle/HitInfo.h"
+#include "battle/QelActiveObject.h"
 #include "combat/AIState.h"
 #include "data/Defined.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {
 
-class QelActiveObject;
+class Character;
 class QelObject;
 
 // A state whose three phases go to a callback of the owner; it keeps the frame time of its update for
@@ -59,6 +60,39 @@ public:
     static void Effect(Defined::EFFECT_TYPE type, const engine::Vector3& position, float time);
     // Whether a timer has reached a due time, within the clock's tolerance.
     static bool Reached(float elapsed, float due);
+};
+
+// What the objects an elite places (a spore, a tornado) share: both forms of Initialize set one up the
+// same way, parked under the active root and in its "Idle" state; it counts every hit as landed and
+// takes nothing, ending takes it off the battle's list, and showing it puts it on its creator's side.
+class ElitePlacedObject : public QelActiveObject {
+public:
+    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
+    void Initialize(engine::SceneObject* sceneObject) override;
+    void Destroy(bool destroy) override;
+    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
+
+    // Hides it; or shows it on the creator's side.
+    void SetActive(bool active, Character* creator);
+
+    float m_timer = 0.0f;
+    Character* m_creator = nullptr;
+
+protected:
+    ElitePlacedObject() { objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS; }
+    // What the kind adds once it is parked, before it enters "Idle": its record, parts and other states.
+    virtual void SetUpKind(engine::SceneObject& wrap) = 0;
+    virtual void OnIdle(AIState::AIPhase phase) = 0;
+    // Once it is shown again.
+    virtual void OnShown() {}
+    // A state of the kind whose phases go to `fn`, with the frame time in m_frameTime.
+    std::shared_ptr<AIState> AddPlacedState(const std::string& stateName, AIState::CustomFunc fn);
+
+    float m_frameTime = 0.0f;  // the frame time the current state update runs with
+
+private:
+    void SetUp();
 };
 
 }  // namespace VornQel

@@ -1,9 +1,7 @@
 #include "combat/Spore.h"
 
-#include "battle/Character.h"
 #include "battle/GameLayer.h"
 #include "combat/BattleBufferManager.h"
-#include "combat/HitResultInfo.h"
 #include "combat/PlacedObject.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
@@ -15,7 +13,7 @@ using EffectType = Defined::EFFECT_TYPE;
 
 }  // namespace
 
-Spore::Spore(SporeType type) : m_type(type) { objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS; }
+Spore::Spore(SporeType type) : m_type(type) {}
 
 EffectType Spore::BurstEffect(SporeType type) {
     switch (type) {
@@ -29,22 +27,7 @@ EffectType Spore::BurstEffect(SporeType type) {
     }
 }
 
-void Spore::Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                       const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
-    QelActiveObject::Initialize(templ, objectName, position, rotation, layer);
-    SetUp();
-}
-
-void Spore::Initialize(engine::SceneObject* sceneObject) {
-    QelActiveObject::Initialize(sceneObject);
-    SetUp();
-}
-
-void Spore::SetUp() {
-    objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_OTHERS;
-    engine::SceneObject* wrap = GetSceneObject();
-    if (!wrap) return;
-    BattleBufferManager::ParkUnderActiveRoot(*wrap);
+void Spore::SetUpKind(engine::SceneObject&) {
     if (m_type == SporeType::LiquidNitrogen) {
         const auto& record = DataCenter::Conf().m_specialAttributeLiquidNitrogen;
         hitInfo->AddSpecialHit(Defined::SPECIAL_HIT_TYPE::FROZEN,
@@ -53,11 +36,6 @@ void Spore::SetUp() {
     } else if (m_type == SporeType::Bomb) {
         hitInfo->repelDistance = MakeSection(2.0f, 4.0f);
     }
-    auto idle = std::make_shared<PlacedObjectState>(this, "Idle", m_frameTime,
-                                                    [this](AIState::AIPhase p) { OnIdle(p); });
-    AddAIState("Idle", idle);
-    SetDefaultAIState(idle);
-    SwitchFSM(idle);
 }
 
 void Spore::LoadResources() {
@@ -65,32 +43,12 @@ void Spore::LoadResources() {
     BattleBufferManager::Instance()->CreateEffectBufferByType(BurstEffect(m_type), 1, -1);
 }
 
-void Spore::Destroy(bool destroy) {
-    QelActiveObject::Destroy(destroy);
-    PlacedObject::Unlist(this, false);
-}
-
-HitResultInfo Spore::OnHit(std::shared_ptr<HitInfo>) {
-    HitResultInfo result;
-    result.isHit = true;
-    return result;
-}
-
 void Spore::SetDamage(float damage) {
     m_damage = damage;
     if (hitInfo) hitInfo->damage = MakeSection(damage, damage);
 }
 
-void Spore::SetActive(bool active, Character* creator) {
-    engine::SceneObject* wrap = GetSceneObject();
-    if (!wrap) return;
-    if (!active) {
-        wrap->SetActive(false);
-        return;
-    }
-    m_creator = creator;
-    wrap->SetActive(true);
-    if (creator) clique = creator->clique;
+void Spore::OnShown() {
     if (auto idle = m_AIStateMap.find("Idle"); idle != m_AIStateMap.end()) SwitchFSM(idle->second);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 // A spore an elite places in the current room: it bursts 5 s after it is shown, hitting the other side
 // within 2 units with a burst of its kind (poison, blast or freeze). It takes no damage itself.
-#include "battle/QelActiveObject.h"
+#include "combat/PlacedObject.h"
 
 namespace VornQel {
 
-class Character;
-
-class Spore : public QelActiveObject {
+class Spore : public ElitePlacedObject {
 public:
     enum class SporeType { PusBlood = 0, Bomb = 1, LiquidNitrogen = 2 };
 
@@ -16,36 +14,26 @@ public:
 
     explicit Spore(SporeType type = SporeType::PusBlood);
 
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    // The same set-up around an existing scene object.
-    void Initialize(engine::SceneObject* sceneObject) override;
     // Its burst effect joins the effect pools.
     void LoadResources() override;
-    void Destroy(bool destroy) override;
-    // Counts as a hit and takes nothing.
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
 
     // The fixed range damage-damage.
     void SetDamage(float damage);
-    // Hides it; or shows it on the creator's side and restarts its fuse.
-    void SetActive(bool active, Character* creator);
-
     // The pooled burst effect of a kind.
     static Defined::EFFECT_TYPE BurstEffect(SporeType type);
 
     SporeType m_type;
-    float m_timer = 0.0f;
-    float m_time = 0.0f;  // not used
-    Character* m_creator = nullptr;
+    float m_time = 0.0f;    // not used
     float m_damage = 0.0f;  // the strength last set
 
-private:
-    void SetUp();
-    void OnIdle(AIState::AIPhase phase);
-    void Burst();
+protected:
+    void SetUpKind(engine::SceneObject& wrap) override;
+    void OnIdle(AIState::AIPhase phase) override;
+    // Its fuse starts again.
+    void OnShown() override;
 
-    float m_frameTime = 0.0f;
+private:
+    void Burst();
 };
 
 }  // namespace VornQel

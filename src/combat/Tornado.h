@@ -1,10 +1,10 @@
 #pragma once
 // A tornado that circles an elite, carrying an hp aura: it rests 3 s, runs straight at its speed to a
 // fresh point 5 to 15 units around the object it circles, rests again, and so on. The aura does the
-// damage; the tornado itself takes none. All tornadoes share one ring of seats, so that they spread
-// around their centre.
+// damage; the tornado itself takes none. Hidden and shown again, it goes on with its cycle where it was.
+// All tornadoes share one ring of seats, so that they spread around their centre.
 #include "battle/AllySeat.h"
-#include "battle/QelActiveObject.h"
+#include "combat/PlacedObject.h"
 
 namespace engine {
 class CharacterController;
@@ -13,29 +13,14 @@ class CharacterController;
 namespace VornQel {
 
 class BuffTrigger;
-class Character;
 
-class Tornado : public QelActiveObject {
+class Tornado : public ElitePlacedObject {
 public:
-    Tornado();
-
-    void Initialize(const engine::SceneObject& templ, const std::string& objectName,
-                    const engine::Vector3& position, const engine::Quaternion& rotation, int layer) override;
-    // The same set-up around an existing scene object.
-    void Initialize(engine::SceneObject* sceneObject) override;
-    void Destroy(bool destroy) override;
-    // Counts as a hit and takes nothing.
-    HitResultInfo OnHit(std::shared_ptr<HitInfo> hit) override;
-
     // The value of the hp aura; negative values drain.
     void SetDamage(float damage);
     void SetAroundObj(QelActiveObject* obj) { m_aroundObj = obj; }
-    // Hides it; or shows it on the creator's side (the rest-and-run cycle goes on where it was).
-    void SetActive(bool active, Character* creator);
 
-    float m_timer = 0.0f;
     float m_time = 0.0f;  // travel time to the current target point
-    Character* m_creator = nullptr;
     engine::Ref<BuffTrigger> buffTriggerHp;
     QelActiveObject* m_aroundObj = nullptr;
     int m_currSeat = -1;
@@ -54,12 +39,12 @@ public:
     static Statics s_statics;
     static void ResetStatics();
 
-private:
-    void SetUp();
-    void OnIdle(AIState::AIPhase phase);
-    void OnFindSeat(AIState::AIPhase phase);
+protected:
+    void SetUpKind(engine::SceneObject& wrap) override;
+    void OnIdle(AIState::AIPhase phase) override;
 
-    float m_frameTime = 0.0f;  // the frame time the current state update runs with
+private:
+    void OnFindSeat(AIState::AIPhase phase);
 };
 
 inline Tornado::Statics Tornado::s_statics;

@@ -1,7 +1,6 @@
 #include "home/UINewAchievementManage.h"
 
 #include "data/DataCenter.h"
-#include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "net/HttpRequestHandle.h"
@@ -22,31 +21,9 @@ void Feedback(int code) {
 
 void UINewAchievementManage::Start() {
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
-    if (UtilUIPropertyInfo* bar = UIPROPERTYINFO()) {
-        bar->SetBackBtnClickDelegate([this] { HandleBackBtnClickEvent(); });
-        bar->SetShopBtnClickDelegate([this] { HandleOpenShopBtnClickEvent(); });
-    }
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("ACHIEVEMENTS", save.Honor(), save.Money(), save.Crystal());
+    WireTopBar(true);
+    ShowSaveAmounts("ACHIEVEMENTS");
     RequestGetAchievementList();
-}
-
-void UINewAchievementManage::UpdatePropertyInfoPart(const std::string& name, int honor, int gold,
-                                                    int crystal) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->UpdatePropertyInfoPart(name, honor, gold, crystal);
-}
-
-void UINewAchievementManage::HandleOpenShopBtnClickEvent() {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->ShowShopDialogUI([self = engine::Ref<UINewAchievementManage>(this)](int code) {
-            if (self) self->HandleShopFinishedEvent(code);
-        });
-}
-
-void UINewAchievementManage::HandleShopFinishedEvent(int) {
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
 }
 
 void UINewAchievementManage::RequestGetAchievementList() {
@@ -141,8 +118,7 @@ void UINewAchievementManage::OnClaimRewardFinished(int code) {
     Busy(kClaimBusyId, false);
     if (code != 0) return Feedback(code);
     InitAchievement(UIConstant::gDictAchievementData);
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
+    ShowSaveAmounts("null#");
 }
 
 void UINewAchievementManage::HandleBackBtnClickEvent() {

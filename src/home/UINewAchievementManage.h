@@ -11,13 +11,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
+#include "home/HomeScreen.h"
 #include "home/UtilUIAchievementInfo.h"
 #include "ui/AutoCreatByTemplate.h"
-#include "ui/UtilUIPropertyInfo.h"
 
 namespace VornQel {
 
-class UINewAchievementManage : public engine::Component {
+class UINewAchievementManage : public HomeScreen {
     ENGINE_COMPONENT(UINewAchievementManage)
 public:
     struct ACHIEVEMENTITEMINFO {
@@ -29,18 +29,12 @@ public:
     static constexpr int kListBusyId = 33;
     static constexpr int kClaimBusyId = 34;
 
-    engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
     std::vector<engine::Ref<engine::ui::Toggle>> toggles;
     // Index 0 daily, 1 the others.
     std::vector<engine::Ref<engine::ui::Grid>> grid;
     std::vector<engine::Ref<AutoCreatByTemplate>> autoCreate;
     engine::OrderedMap<std::string, ACHIEVEMENTITEMINFO> dictAchievementInfo;
     std::map<const engine::SceneObject*, std::string> dictMapAchievementInfo;
-
-    UtilUIPropertyInfo* UIPROPERTYINFO() const { return m_scriptUIPropertyInfo.Get(); }
-    void UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal);
-    void HandleOpenShopBtnClickEvent();
-    void HandleShopFinishedEvent(int code);
 
     void RequestGetAchievementList();
     void OnGetAchievementListFinished(int code);
@@ -52,7 +46,7 @@ public:
     void HandleClaimRewardBtnClickEvent(engine::SceneObject* row);
     void RequestClaimReward(const std::string& id);
     void OnClaimRewardFinished(int code);
-    void HandleBackBtnClickEvent();
+    void HandleBackBtnClickEvent() override;
     void HandleToggle1ValueChanged() {}
     void HandleToggle2ValueChanged() {}
 

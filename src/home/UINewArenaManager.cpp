@@ -1,7 +1,6 @@
 #include "home/UINewArenaManager.h"
 
 #include "data/DataCenter.h"
-#include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "data/UserData.h"
@@ -46,16 +45,12 @@ void UINewArenaManager::Start() {
     // 2. From now on a battle is an arena battle.
     DataCenter::State().isPVPMode(true);
     BlindFunction();
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("ARENA", save.Honor(), save.Money(), save.Crystal());
+    ShowSaveAmounts("ARENA");
     // 3. The search runs when the arena tab turns on, which it does as the screen opens.
 }
 
 void UINewArenaManager::BlindFunction() {
-    if (UtilUIPropertyInfo* bar = UIPROPERTYINFO()) {
-        bar->SetBackBtnClickDelegate([this] { HandleBackBtnClickEvent(); });
-        bar->SetShopBtnClickDelegate([this] { HandleOpenShopBtnClickEvent(); });
-    }
+    WireTopBar(true);
     if (UtilUIArenaMainScreenInfo* main = UIARENAINFO()) {
         main->SetChallengePlayerBtnClickedDelegate(
             [this](const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item) {
@@ -68,11 +63,6 @@ void UINewArenaManager::BlindFunction() {
     }
     if (UtilUIArenaRankInfo* ranks = UIRANKINFO())
         ranks->BlindFuntion([this](const std::string& userId) { HandleShowPlayerDetailEvent(userId); });
-}
-
-void UINewArenaManager::UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->UpdatePropertyInfoPart(name, honor, gold, crystal);
 }
 
 void UINewArenaManager::HandleTitleArenaValueChanged() {
@@ -123,18 +113,6 @@ void UINewArenaManager::OnStartPVPFinished(int code) {
     if (code != 0) return Feedback(code);
     // The arena mode stays on: it marks the coming battle as an arena battle.
     SceneLoadingManager::SwitchScene("PVPMAP");
-}
-
-void UINewArenaManager::HandleOpenShopBtnClickEvent() {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->ShowShopDialogUI([self = engine::Ref<UINewArenaManager>(this)](int code) {
-            if (self) self->HandleShopFinishedEvent(code);
-        });
-}
-
-void UINewArenaManager::HandleShopFinishedEvent(int) {
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
 }
 
 void UINewArenaManager::HandleBackBtnClickEvent() {

@@ -7,33 +7,30 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "home/HomeScreen.h"
 #include "home/UtilUIArenaMainScreenInfo.h"
 #include "home/UtilUIArenaRankInfo.h"
 #include "home/UtilUIArenaTeamDetailInfo.h"
-#include "ui/UtilUIPropertyInfo.h"
 
 namespace VornQel {
 
-class UINewArenaManager : public engine::Component {
+class UINewArenaManager : public HomeScreen {
     ENGINE_COMPONENT(UINewArenaManager)
 public:
     static constexpr int kProfileBusyId = 23;
     static constexpr int kChallengeBusyId = 24;
 
-    engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
     engine::Ref<UtilUIArenaMainScreenInfo> m_scriptArenaMainScreenInfo;
     engine::Ref<UtilUIArenaTeamDetailInfo> m_scriptArenaTeamDetailInfo;
     engine::Ref<UtilUIArenaRankInfo> m_scriptAreanRankInfo;
     std::vector<engine::Ref<engine::ui::Toggle>> toggleTitle;
 
     static UINewArenaManager* Instance();
-    UtilUIPropertyInfo* UIPROPERTYINFO() const { return m_scriptUIPropertyInfo.Get(); }
     UtilUIArenaMainScreenInfo* UIARENAINFO() const { return m_scriptArenaMainScreenInfo.Get(); }
     UtilUIArenaTeamDetailInfo* UITEAMDETAILINFO() const { return m_scriptArenaTeamDetailInfo.Get(); }
     UtilUIArenaRankInfo* UIRANKINFO() const { return m_scriptAreanRankInfo.Get(); }
 
     void BlindFunction();
-    void UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal);
     void HandleTitleArenaValueChanged();
     void HandleTitleRankValueChanged() {}
     void HandleChallengePlayerBtnClickedEvent(const UtilUIArenaMainScreenInfo::TARGETARENAITEM& item);
@@ -41,9 +38,7 @@ public:
     void HandleShowPlayerDetailEvent(const std::string& userId);
     void OnLoadPVPUsersDetailInfoFinished(int code);
     void OnStartPVPFinished(int code);
-    void HandleOpenShopBtnClickEvent();
-    void HandleShopFinishedEvent(int code);
-    void HandleBackBtnClickEvent();
+    void HandleBackBtnClickEvent() override;
 
     static void Describe(engine::TypeDescriber<UINewArenaManager>& d);
 

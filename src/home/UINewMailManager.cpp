@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/DataCenter.h"
-#include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/Defined.h"
 #include "data/UIConstant.h"
@@ -63,31 +62,10 @@ void UINewMailManager::Describe(engine::TypeDescriber<UINewMailManager>& d) {
 void UINewMailManager::Start() {
     UIDialogManager* dialog = UIDialogManager::Instance();
     if (dialog) dialog->SetPropertyScript(UIPROPERTYINFO());
-    if (UtilUIPropertyInfo* bar = UIPROPERTYINFO()) {
-        bar->SetBackBtnClickDelegate([this] { HandleBackBtnClickEvent(); });
-        bar->SetShopBtnClickDelegate([this] { HandleOpenShopBtnClickEvent(); });
-    }
+    WireTopBar(true);
     RequestRefreshMailList();
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("MAILBOX", save.Honor(), save.Money(), save.Crystal());
+    ShowSaveAmounts("MAILBOX");
     UpdateRightPartUI(nullptr);
-}
-
-void UINewMailManager::UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->UpdatePropertyInfoPart(name, honor, gold, crystal);
-}
-
-void UINewMailManager::HandleOpenShopBtnClickEvent() {
-    if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->ShowShopDialogUI([self = engine::Ref<UINewMailManager>(this)](int code) {
-            if (self) self->HandleShopFinishedEvent(code);
-        });
-}
-
-void UINewMailManager::HandleShopFinishedEvent(int) {
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("null#", save.Honor(), save.Money(), save.Crystal());
 }
 
 // ---- The inbox ----
@@ -272,8 +250,7 @@ void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
         if (const MAILITEMINFO* item = dictMailInfo.Find(id)) UpdateRightPartUI(item);
     }
     // 2. The new amounts.
-    const DataSave& save = DataCenter::Save();
-    UpdatePropertyInfoPart("MAILBOX", save.Honor(), save.Money(), save.Crystal());
+    ShowSaveAmounts("MAILBOX");
     // 3. What was received, one line per kind.
     if (UIConstant::gDictMailRewardStatistics.Empty()) return;
     std::string text;

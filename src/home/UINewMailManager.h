@@ -12,13 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
+#include "home/HomeScreen.h"
 #include "home/UtilUIMailInfo.h"
 #include "ui/AutoCreatByTemplate.h"
-#include "ui/UtilUIPropertyInfo.h"
 
 namespace VornQel {
 
-class UINewMailManager : public engine::Component {
+class UINewMailManager : public HomeScreen {
     ENGINE_COMPONENT(UINewMailManager)
 public:
     struct MAILITEMINFO {
@@ -32,7 +32,6 @@ public:
     static constexpr int kDeleteBusyId = 31;
     static constexpr int kReadBusyId = 32;
 
-    engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
     engine::Ref<engine::SceneObject> noticeTitleNewMailTipsGO;
     engine::Ref<engine::ui::Grid> grid;
     engine::Ref<AutoCreatByTemplate> autoCreate;
@@ -48,11 +47,6 @@ public:
     engine::Ref<engine::ui::Button> deleteBtn;
     engine::OrderedMap<std::string, MAILITEMINFO> dictMailInfo;
     std::map<const engine::SceneObject*, std::string> dictMapMailInfo;
-
-    UtilUIPropertyInfo* UIPROPERTYINFO() const { return m_scriptUIPropertyInfo.Get(); }
-    void UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal);
-    void HandleOpenShopBtnClickEvent();
-    void HandleShopFinishedEvent(int code);
 
     void RequestRefreshMailList();
     void OnGetMailListFinished(int code);
@@ -72,7 +66,7 @@ public:
     void HandleDeleteMailBtnClicked() { RequestRemoveMail(); }
     void RequestRemoveMail();
     void OnRemoveMailFinished(int code);
-    void HandleBackBtnClickEvent() { RequestMailReadedStateUpdate(); }
+    void HandleBackBtnClickEvent() override { RequestMailReadedStateUpdate(); }
     void RequestMailReadedStateUpdate();
     void OnMailReadedStateUpdateFinished(int code);
 

@@ -4,20 +4,17 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "ui/UtilUIPropertyInfo.h"
+#include "home/HomeScreen.h"
 
 namespace VornQel {
 
-class UINewStoreManager : public engine::Component {
+class UINewStoreManager : public HomeScreen {
     ENGINE_COMPONENT(UINewStoreManager)
 public:
-    engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
-    UtilUIPropertyInfo* UIPROPERTYINFO() const { return m_scriptUIPropertyInfo.Get(); }
-
     void BlindFunction();
-    void UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal);
-    void HandleShopFinishedEvent(int code);
-    void HandleBackBtnClickEvent();
+    // The store keeps its title.
+    void HandleShopFinishedEvent(int code) override;
+    void HandleBackBtnClickEvent() override;
 
     static void Describe(engine::TypeDescriber<UINewStoreManager>& d) {
         d.Param("m_scriptUIPropertyInfo", &UINewStoreManager::m_scriptUIPropertyInfo);

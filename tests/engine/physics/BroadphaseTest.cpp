@@ -54,6 +54,7 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
     };
     std::vector<Leaf> leaves(600);
     std::vector<bool> live(leaves.size(), false);
+    bool rebuilt = false;
     for (int round = 0; round < 6; ++round) {
         for (std::size_t i = 0; i < leaves.size(); ++i) {
             int what = rng.Below(4);
@@ -75,6 +76,12 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
         ASSERT_EQ(tree.LeafCount(), count);
         EXPECT_LE(tree.Height(), 2 * static_cast<int>(std::ceil(std::log2(count + 1))) + 2)
             << "round " << round;
+        // Every other round the tree is built afresh when due; the leaves keep their ids, and a built tree
+        // is as low as a tree can be.
+        if (round % 2 == 0 && tree.Optimize()) {
+            rebuilt = true;
+            EXPECT_EQ(tree.Height(), static_cast<int>(std::ceil(std::log2(count)))) << "round " << round;
+        }
         for (int q = 0; q < 50; ++q) {
             physics::Aabb query = RandomBox(rng, 100);
             Vector3 origin{rng.Range(0, 100), rng.Range(0, 100), rng.Range(0, 100)};
@@ -102,6 +109,7 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             }
         }
     }
+    EXPECT_TRUE(rebuilt);
 }
 
 namespace {

@@ -161,7 +161,15 @@ void Sync(World& w) {
     // Refresh reads only, so no hook call adds to the list while it is walked.
     for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
     w.stale.clear();
-    w.tree.Optimize();
+    if (!w.tree.Optimize()) return;
+    // The triggers ask the tree in the order of their leaves in its fresh build, so that neighbours in
+    // space ask one after another and find the nodes they share still in the cache.
+    std::sort(w.triggers.begin(), w.triggers.end(), [&](int x, int y) {
+        return w.tree.Place(w.proxies[static_cast<std::size_t>(x)].leaf) <
+               w.tree.Place(w.proxies[static_cast<std::size_t>(y)].leaf);
+    });
+    for (std::size_t i = 0; i < w.triggers.size(); ++i)
+        w.proxies[static_cast<std::size_t>(w.triggers[i])].triggerIndex = static_cast<int>(i);
 }
 
 // Every object's moved transform reaches the world through this hook.

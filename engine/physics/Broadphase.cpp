@@ -321,8 +321,16 @@ void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
             out.push_back(n.item);
             continue;
         }
-        if (meets(m_nodes[static_cast<std::size_t>(n.child1)].box)) stack[top++] = n.child1;
-        if (meets(m_nodes[static_cast<std::size_t>(n.child2)].box)) stack[top++] = n.child2;
+        for (int c : {n.child1, n.child2}) {
+            const Node& child = m_nodes[static_cast<std::size_t>(c)];
+            if (!meets(child.box)) continue;
+            // Its children are tested once it is taken off the stack: their loads start now.
+            if (!child.IsLeaf()) {
+                __builtin_prefetch(&m_nodes[static_cast<std::size_t>(child.child1)]);
+                __builtin_prefetch(&m_nodes[static_cast<std::size_t>(child.child2)]);
+            }
+            stack[top++] = c;
+        }
     }
 }
 

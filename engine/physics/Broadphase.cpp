@@ -19,6 +19,11 @@ Aabb Union(const Aabb& a, const Aabb& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
 }
 
+bool SameBox(const Aabb& a, const Aabb& b) {
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
+           a.max.y == b.max.y && a.max.z == b.max.z;
+}
+
 bool Contains(const Aabb& outer, const Aabb& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
@@ -165,12 +170,7 @@ void Broadphase::InsertLeaf(int leaf) {
         m_root = newParent;
     }
     // 3. Boxes and heights up to the root, balancing on the way.
-    for (index = node(leaf).parent; index >= 0; index = node(index).parent) {
-        index = Balance(index);
-        int c1 = node(index).child1, c2 = node(index).child2;
-        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
-        node(index).box = Union(node(c1).box, node(c2).box);
-    }
+    Refit(newParent, true);
 }
 
 void Broadphase::RemoveLeaf(int leaf) {
@@ -194,11 +194,25 @@ void Broadphase::RemoveLeaf(int leaf) {
         node(grandParent).child2 = sibling;
     node(sibling).parent = grandParent;
     Free(parent);
-    for (int index = grandParent; index >= 0; index = node(index).parent) {
-        index = Balance(index);
-        int c1 = node(index).child1, c2 = node(index).child2;
-        node(index).box = Union(node(c1).box, node(c2).box);
-        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
+    Refit(grandParent, false);
+}
+
+// Boxes and heights from the node up to the root, balancing on the way. Above a node that stays as it
+// was (no rotation, same box and height), nothing changes either, so the walk ends there; a new parent
+// (`fresh`) is not such a node, whatever it holds.
+void Broadphase::Refit(int index, bool fresh) {
+    auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    for (; index >= 0; index = node(index).parent, fresh = false) {
+        const int balanced = Balance(index);
+        Node& n = node(balanced);
+        const Node& n1 = node(n.child1);
+        const Node& n2 = node(n.child2);
+        const int height = 1 + std::max(n1.height, n2.height);
+        const Aabb box = Union(n1.box, n2.box);
+        if (!fresh && balanced == index && height == n.height && SameBox(box, n.box)) return;
+        n.height = height;
+        n.box = box;
+        index = balanced;
     }
 }
 

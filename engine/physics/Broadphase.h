@@ -72,6 +72,7 @@ private:
     void InsertLeaf(int leaf);
     void RemoveLeaf(int leaf);
     int Balance(int a);
+    void Refit(int node, bool fresh);
     template <class Meets>
     void Walk(Meets meets, std::vector<std::uint32_t>& out) const;
     int Build(std::vector<Node>& built, int first, int last, int parent);

@@ -39,10 +39,10 @@ struct Event {
     std::uint64_t id;
 };
 
-// The world's copy of one collider that takes part: its shape as of its last move, and its leaf in the
-// broadphase (none while the shape is not finite or there is none). What every query reads of each
-// candidate comes first, within one cache line.
-struct Proxy {
+// The world's copy of one collider that takes part: its box as of its last move, and its leaf in the
+// broadphase (none while the shape is not finite or there is none). Its shape lies apart, in
+// World::shapes, so that the candidates a query rejects by their box cost one cache line each.
+struct alignas(64) Proxy {
     Aabb box;
     std::int64_t id = 0;           // the collider's instance id: creation order
     Collider* collider = nullptr;  // null while the slot is free
@@ -50,7 +50,6 @@ struct Proxy {
     int leaf = -1;
     int triggerIndex = -1;  // in World::triggers while the collider is a trigger with a shape
     bool stale = false;     // listed in World::stale
-    Shape shape;
 };
 
 struct World {
@@ -60,6 +59,7 @@ struct World {
     std::array<std::uint32_t, 32> meet;
     std::uint64_t nextPairId = 1;
     std::vector<Proxy> proxies;
+    std::vector<Shape> shapes;  // of each proxy's collider, as of its last move
     std::vector<int> freeProxies;
     // Proxies whose collider moved or changed its shape since their shape was taken.
     std::vector<int> stale;
@@ -139,7 +139,8 @@ void Refresh(World& w, int slot) {
     Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
     p.stale = false;
     if (!p.collider) return;
-    bool shaped = p.collider->WorldShape(p.shape);
+    Shape& shape = w.shapes[static_cast<std::size_t>(slot)];
+    bool shaped = p.collider->WorldShape(shape);
     p.collider->GetTransform().Settle();
     if (!shaped) {
         if (p.leaf >= 0) w.tree.Remove(p.leaf);
@@ -148,7 +149,7 @@ void Refresh(World& w, int slot) {
         return;
     }
     const Aabb before = p.box;
-    p.box = p.shape.Bounds();
+    p.box = shape.Bounds();
     if (p.leaf >= 0)
         w.tree.Move(p.leaf, p.box, p.box.min - before.min);
     else
@@ -215,7 +216,7 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         if (!physics::RayMeetsBox(origin, dir, maxDistance, p.box.Grown(radius))) continue;
         Collider* c = p.collider;
         if (!InMask(p, layerMask)) continue;
-        const Shape& s = p.shape;
+        const Shape& s = w.shapes[slot];
         RaycastHit hit;
         if (!hitOf(s, dir, hit)) continue;
         hit.collider = c;
@@ -317,7 +318,9 @@ void FindPairs(World& w) {
             if (!meetsAll && !Meet(pLayer, q.object->Layer())) continue;
             // The exact test takes the shapes in the order of a sweep along x, as it always has.
             bool pLeft = p.box.min.x < q.box.min.x || (p.box.min.x == q.box.min.x && p.id < q.id);
-            if (!physics::Overlaps(pLeft ? p.shape : q.shape, pLeft ? q.shape : p.shape)) continue;
+            const Shape& ps = w.shapes[static_cast<std::size_t>(slot)];
+            const Shape& qs = w.shapes[other];
+            if (!physics::Overlaps(pLeft ? ps : qs, pLeft ? qs : ps)) continue;
             const Proxy& lo = p.id < q.id ? p : q;
             const Proxy& hi = p.id < q.id ? q : p;
             w.found.push_back({lo.collider, hi.collider, lo.id, hi.id, 0});
@@ -379,7 +382,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
         const Proxy& p = w.proxies[slot];
         if (!p.box.Overlaps(box)) continue;
         if (!InMask(p, layerMask)) continue;
-        if (physics::Distance(p.shape, position) <= radius) out.push_back(p.collider);
+        if (physics::Distance(w.shapes[slot], position) <= radius) out.push_back(p.collider);
     }
     return out;
 }
@@ -443,6 +446,7 @@ void Physics::Add(Collider* c) {
     if (w.freeProxies.empty()) {
         slot = static_cast<int>(w.proxies.size());
         w.proxies.emplace_back();
+        w.shapes.emplace_back();
     } else {
         slot = w.freeProxies.back();
         w.freeProxies.pop_back();
@@ -498,7 +502,7 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
         if (!p.box.Overlaps(region) || p.triggerIndex >= 0) continue;
         const SceneObject& o = *p.object;
         if (!LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
-        out.push_back({p.collider, p.shape});
+        out.push_back({p.collider, w.shapes[slot]});
     }
 }
 

@@ -320,14 +320,14 @@ int Broadphase::Build(std::vector<Node>& built, int first, int last, int parent)
 }
 
 template <class Meets>
-void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
-    if (m_root < 0 || !meets(m_nodes[static_cast<std::size_t>(m_root)].box)) return;
+void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const {
+    if (from < 0 || !meets(m_nodes[static_cast<std::size_t>(from)].box)) return;
     // A walk that stacks both children of a node holds at most one node per level and one more.
     const std::size_t room = static_cast<std::size_t>(Height()) + 2;
     if (m_stack.size() < room) m_stack.resize(room);
     int* const stack = m_stack.data();
     std::size_t top = 0;
-    stack[top++] = m_root;
+    stack[top++] = from;
     // Every node on the stack meets the query; its children are tested before they are stacked.
     while (top > 0) {
         const Node& n = m_nodes[static_cast<std::size_t>(stack[--top])];
@@ -349,12 +349,24 @@ void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
 }
 
 void Broadphase::Query(const Aabb& box, std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out);
+    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out, m_root);
+}
+
+void Broadphase::QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const {
+    auto meets = [&](const Aabb& b) { return b.Overlaps(box); };
+    // Every other leaf lies below exactly one sibling of the nodes on the way up.
+    for (int n = static_cast<int>(NodeOf(leaf));;) {
+        const int parent = m_nodes[static_cast<std::size_t>(n)].parent;
+        if (parent < 0) return;
+        const Node& p = m_nodes[static_cast<std::size_t>(parent)];
+        Walk(meets, out, p.child1 == n ? p.child2 : p.child1);
+        n = parent;
+    }
 }
 
 void Broadphase::QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
                           std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out);
+    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out, m_root);
 }
 
 }  // namespace engine::physics

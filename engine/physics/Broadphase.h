@@ -47,6 +47,9 @@ public:
 
     // Items of every leaf whose box overlaps (or touches) the box.
     void Query(const Aabb& box, std::vector<std::uint32_t>& out) const;
+    // The same for every leaf but the given one, climbing from it: for a box by the leaf's own, the path
+    // down to it need not be searched, and each level costs one test instead of two.
+    void QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const;
     // Items of every leaf whose box, grown by radius, the ray (unit direction) meets within maxDistance.
     void QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
                   std::vector<std::uint32_t>& out) const;
@@ -74,7 +77,7 @@ private:
     int Balance(int a);
     void Refit(int node, bool fresh);
     template <class Meets>
-    void Walk(Meets meets, std::vector<std::uint32_t>& out) const;
+    void Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const;
     int Build(std::vector<Node>& built, int first, int last, int parent);
 
     std::vector<Node> m_nodes;

@@ -310,7 +310,7 @@ void FindPairs(World& w) {
         int pLayer = p.object->Layer();
         const bool meetsAll = w.meet[static_cast<std::size_t>(pLayer)] == 0xFFFFFFFFu;
         w.candidates.clear();
-        w.tree.Query(p.box, w.candidates);
+        w.tree.QueryAround(p.leaf, p.box, w.candidates);
         for (std::uint32_t other : w.candidates) {
             const Proxy& q = w.proxies[other];
             if (&q == &p || (q.triggerIndex >= 0 && q.id < p.id)) continue;

@@ -92,6 +92,16 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             tree.QueryRay(origin, dir, reach, radius, rays);
             std::set<std::uint32_t> got(boxes.begin(), boxes.end()), gotRay(rays.begin(), rays.end());
             ASSERT_EQ(got.size(), boxes.size()) << "an item answered twice";
+            // Climbing from a leaf answers the same but for the leaf itself.
+            const std::size_t from = static_cast<std::size_t>(rng.Below(static_cast<int>(leaves.size())));
+            if (live[from]) {
+                std::vector<std::uint32_t> around;
+                tree.QueryAround(leaves[from].id, query, around);
+                std::set<std::uint32_t> want = got;
+                want.erase(static_cast<std::uint32_t>(from));
+                EXPECT_EQ(std::set<std::uint32_t>(around.begin(), around.end()), want);
+                EXPECT_EQ(around.size(), want.size()) << "an item answered twice";
+            }
             for (std::size_t i = 0; i < leaves.size(); ++i) {
                 if (!live[i]) {
                     EXPECT_EQ(got.count(static_cast<std::uint32_t>(i)), 0u);

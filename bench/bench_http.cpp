@@ -3,10 +3,13 @@
 // against the same eight sent one after another; the goal is "vs_one_after_another" of 7.5 or more. The
 // row without a delay is one round trip back to back: its wall time (goal 100 us at most) and the
 // client's own CPU time in it ("client_cpu_us", goal 50 us at most; the server's threads are not counted).
+// "connections" counts the connections the server saw over the whole run: one per request open at once
+// when they are reused.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,15 @@ public:
     // The client's connections close first, so the server's stop does not wait for them.
     ~Session() { HttpClient::Reset(); }
 
+    // The server keeps no copy of the requests, as a long run's would not.
+    void Forget() { m_server.KeepRequests(false); }
+    // The client ports the server has seen a request from: one per connection.
+    double Connections() const {
+        std::set<int> ports;
+        for (const auto& r : m_server.Requests()) ports.insert(r.clientPort);
+        return static_cast<double>(ports.size());
+    }
+
     // Sends `count` requests at once and waits for every reply; false (with the state told) on a failure.
     bool RoundTrip(benchmark::State& state, std::size_t count) {
         HttpClient& client = HttpClient::Instance();
@@ -93,6 +105,7 @@ double ThreadCpuSeconds() {
 
 void BM_RoundTripCost(benchmark::State& state) {
     Session session(std::chrono::milliseconds(0));
+    session.Forget();
     const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state)
         if (!session.RoundTrip(state, 1)) break;
@@ -111,6 +124,7 @@ void BM_EightOneAfterAnother(benchmark::State& state) {
         for (int i = 0; i < kRequests; ++i)
             if (!session.RoundTrip(state, 1)) return;
     qelbench::RecordBaseline("one_after_another", watch.SecondsPerIteration(state));
+    state.counters["connections"] = session.Connections();
     state.SetLabel("20 ms per reply");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRequests));
 }
@@ -123,6 +137,7 @@ void BM_EightOpenAtOnce(benchmark::State& state) {
         if (!session.RoundTrip(state, kRequests)) return;
     qelbench::ReportRatio(state, "one_after_another", watch.SecondsPerIteration(state),
                           "vs_one_after_another");
+    state.counters["connections"] = session.Connections();
     state.SetLabel("20 ms per reply");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRequests));
 }

@@ -13,7 +13,6 @@ namespace engine::net {
 struct HttpClient::Request {
     RequestId id = 0;
     CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
     std::vector<std::uint8_t> upload;  // curl reads the POST body from here until the transfer ends
     std::vector<std::uint8_t> reply;
     std::string error;
@@ -43,11 +42,11 @@ std::size_t OnReplyBytes(char* data, std::size_t size, std::size_t count, void* 
     return bytes;
 }
 
-// Every option that can fail is checked, so that a handle is never started half set up.
-bool Configure(HttpClient::Request& r, const std::string& url, bool post) {
-    CURL* e = r.easy;
-    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+// The options every request shares, set once per transfer handle: a kept handle keeps them, so a request
+// pays only for what is its own. Every option that can fail is checked, so that a handle is never started
+// half set up.
+bool ConfigureShared(CURL* e) {
+    bool ok = curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     // An empty proxy text turns off the proxies that the environment would otherwise impose.
     ok = ok && curl_easy_setopt(e, CURLOPT_PROXY, "") == CURLE_OK;
@@ -56,8 +55,16 @@ bool Configure(HttpClient::Request& r, const std::string& url, bool post) {
     ok = ok && curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, HttpClient::kConnectTimeoutSeconds) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, HttpClient::kStallBytesPerSecond) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, HttpClient::kStallSeconds) == CURLE_OK;
-    ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnReplyBytes) == CURLE_OK;
+    return ok;
+}
+
+// What is the request's own; each of these is set on every request, so nothing of a handle's last request
+// carries over. `postHeaders` is the client's list, which outlives every transfer.
+bool Configure(HttpClient::Request& r, const std::string& url, bool post, curl_slist* postHeaders) {
+    CURL* e = r.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &r) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_PRIVATE, &r) == CURLE_OK;
     if (post) {
@@ -68,9 +75,12 @@ bool Configure(HttpClient::Request& r, const std::string& url, bool post) {
                                     static_cast<curl_off_t>(r.upload.size())) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDS, data) == CURLE_OK;
         // "Expect:" removes curl's own header: some servers stall a body announced that way.
-        r.headers = curl_slist_append(nullptr, "Expect:");
-        ok = ok && r.headers != nullptr && curl_easy_setopt(e, CURLOPT_HTTPHEADER, r.headers) == CURLE_OK;
+        ok = ok && postHeaders != nullptr && curl_easy_setopt(e, CURLOPT_HTTPHEADER, postHeaders) == CURLE_OK;
     } else {
+        // The last request's body pointer is dropped first; setting it makes a POST, so HTTPGET comes after.
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDS, nullptr) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1)) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_HTTPHEADER, nullptr) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_HTTPGET, 1L) == CURLE_OK;
     }
     return ok;
@@ -104,6 +114,10 @@ HttpClient::HttpClient() {
     std::call_once(s_globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_multi = curl_multi_init();
     if (!m_multi) Log::Error("HttpClient: curl_multi_init failed");
+    // curl sizes its cache of idle connections by the transfers added at the moment one ends, so the last
+    // of a burst of replies would close the connections of the others; a fixed size keeps them all.
+    if (m_multi) curl_multi_setopt(Multi(m_multi), CURLMOPT_MAXCONNECTS, static_cast<long>(kMaxIdleHandles));
+    m_postHeaders = curl_slist_append(nullptr, "Expect:");
 }
 
 HttpClient::~HttpClient() {
@@ -112,6 +126,7 @@ HttpClient::~HttpClient() {
     for (void* easy : m_idleHandles) curl_easy_cleanup(static_cast<CURL*>(easy));
     m_idleHandles.clear();
     if (m_multi) curl_multi_cleanup(Multi(m_multi));
+    curl_slist_free_all(static_cast<curl_slist*>(m_postHeaders));
 }
 
 RequestId HttpClient::Post(const std::string& url, std::vector<std::uint8_t> body) {
@@ -130,8 +145,12 @@ RequestId HttpClient::Start(const std::string& url, bool post, std::vector<std::
         m_idleHandles.pop_back();
     } else {
         r.easy = curl_easy_init();
+        if (r.easy && !ConfigureShared(r.easy)) {
+            curl_easy_cleanup(r.easy);
+            r.easy = nullptr;
+        }
     }
-    if (!m_multi || !r.easy || !Configure(r, url, post) ||
+    if (!m_multi || !r.easy || !Configure(r, url, post, static_cast<curl_slist*>(m_postHeaders)) ||
         curl_multi_add_handle(Multi(m_multi), r.easy) != CURLM_OK) {
         // The failure is reported like any other: the request is done with an error.
         Detach(r);
@@ -216,17 +235,12 @@ void HttpClient::Detach(Request& r, bool keep) {
     if (r.easy) {
         if (m_multi) curl_multi_remove_handle(Multi(m_multi), r.easy);
         if (keep && m_multi && m_idleHandles.size() < kMaxIdleHandles) {
-            // Every option goes back to its default; Configure sets them all again.
-            curl_easy_reset(r.easy);
+            // The shared options stay; Configure sets every option of the request's own again.
             m_idleHandles.push_back(r.easy);
         } else {
             curl_easy_cleanup(r.easy);
         }
         r.easy = nullptr;
-    }
-    if (r.headers) {
-        curl_slist_free_all(r.headers);
-        r.headers = nullptr;
     }
 }
 

@@ -79,6 +79,7 @@ private:
     // Transfer handles of finished requests, reset and ready. The connections themselves stay open in the
     // multi handle's cache, so the next request to the same server reuses one (keep-alive).
     std::vector<void*> m_idleHandles;
+    void* m_postHeaders = nullptr;  // curl_slist* of the headers every POST sends: "Expect:" alone
     RequestId m_nextId = 1;
     std::map<RequestId, std::unique_ptr<Request>> m_requests;
 

@@ -13,6 +13,17 @@ float Area(const Aabb& b) {
     return d.x * d.y + d.y * d.z + d.z * d.x;
 }
 
+// Aabb::Merged without the calls out to Vector3: the tree's maintenance merges boxes in its inner loops.
+Aabb Union(const Aabb& a, const Aabb& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+}
+
+bool SameBox(const Aabb& a, const Aabb& b) {
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
+           a.max.y == b.max.y && a.max.z == b.max.z;
+}
+
 bool Contains(const Aabb& outer, const Aabb& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
            inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
@@ -62,26 +73,43 @@ void Broadphase::Clear() {
     m_root = -1;
     m_free = -1;
     m_leaves = 0;
+    m_leafNodes.clear();
+    m_freeLeaf = -1;
+    m_inserted = 0;
 }
 
 int Broadphase::Insert(const Aabb& box, std::uint32_t item) {
+    int id;
+    if (m_freeLeaf >= 0) {
+        id = m_freeLeaf;
+        m_freeLeaf = -2 - m_leafNodes[static_cast<std::size_t>(id)];
+    } else {
+        id = static_cast<int>(m_leafNodes.size());
+        m_leafNodes.push_back(-1);
+    }
     int leaf = Allocate();
+    m_leafNodes[static_cast<std::size_t>(id)] = leaf;
     Node& n = m_nodes[static_cast<std::size_t>(leaf)];
     n.box = box.Grown(kMargin);
     n.item = item;
     n.height = 0;
+    n.leaf = id;
     InsertLeaf(leaf);
     ++m_leaves;
-    return leaf;
+    return id;
 }
 
-void Broadphase::Remove(int leaf) {
+void Broadphase::Remove(int id) {
+    int leaf = static_cast<int>(NodeOf(id));
     RemoveLeaf(leaf);
     Free(leaf);
+    m_leafNodes[static_cast<std::size_t>(id)] = -2 - m_freeLeaf;
+    m_freeLeaf = id;
     --m_leaves;
 }
 
-bool Broadphase::Move(int leaf, const Aabb& box, const Vector3& motion) {
+bool Broadphase::Move(int id, const Aabb& box, const Vector3& motion) {
+    const int leaf = static_cast<int>(NodeOf(id));
     Aabb fat = box.Grown(kMargin);
     // A jump (or a first placement) is no motion to follow.
     Vector3 ahead = motion.SqrMagnitude() <= kMaxFollowed * kMaxFollowed ? motion * kAhead : Vector3::Zero();
@@ -99,6 +127,7 @@ bool Broadphase::Move(int leaf, const Aabb& box, const Vector3& motion) {
 
 void Broadphase::InsertLeaf(int leaf) {
     auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    ++m_inserted;
     if (m_root < 0) {
         m_root = leaf;
         node(leaf).parent = -1;
@@ -110,11 +139,11 @@ void Broadphase::InsertLeaf(int leaf) {
     while (!node(index).IsLeaf()) {
         int c1 = node(index).child1, c2 = node(index).child2;
         float area = Area(node(index).box);
-        float combined = Area(node(index).box.Merged(leafBox));
+        float combined = Area(Union(node(index).box, leafBox));
         float cost = 2.0f * combined;
         float inherit = 2.0f * (combined - area);
         auto descend = [&](int c) {
-            float merged = Area(leafBox.Merged(node(c).box));
+            float merged = Area(Union(leafBox, node(c).box));
             return node(c).IsLeaf() ? merged + inherit : merged - Area(node(c).box) + inherit;
         };
         float cost1 = descend(c1), cost2 = descend(c2);
@@ -126,7 +155,7 @@ void Broadphase::InsertLeaf(int leaf) {
     int oldParent = node(sibling).parent;
     int newParent = Allocate();
     node(newParent).parent = oldParent;
-    node(newParent).box = leafBox.Merged(node(sibling).box);
+    node(newParent).box = Union(leafBox, node(sibling).box);
     node(newParent).height = node(sibling).height + 1;
     node(newParent).child1 = sibling;
     node(newParent).child2 = leaf;
@@ -141,12 +170,7 @@ void Broadphase::InsertLeaf(int leaf) {
         m_root = newParent;
     }
     // 3. Boxes and heights up to the root, balancing on the way.
-    for (index = node(leaf).parent; index >= 0; index = node(index).parent) {
-        index = Balance(index);
-        int c1 = node(index).child1, c2 = node(index).child2;
-        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
-        node(index).box = node(c1).box.Merged(node(c2).box);
-    }
+    Refit(newParent, true);
 }
 
 void Broadphase::RemoveLeaf(int leaf) {
@@ -170,11 +194,25 @@ void Broadphase::RemoveLeaf(int leaf) {
         node(grandParent).child2 = sibling;
     node(sibling).parent = grandParent;
     Free(parent);
-    for (int index = grandParent; index >= 0; index = node(index).parent) {
-        index = Balance(index);
-        int c1 = node(index).child1, c2 = node(index).child2;
-        node(index).box = node(c1).box.Merged(node(c2).box);
-        node(index).height = 1 + std::max(node(c1).height, node(c2).height);
+    Refit(grandParent, false);
+}
+
+// Boxes and heights from the node up to the root, balancing on the way. Above a node that stays as it
+// was (no rotation, same box and height), nothing changes either, so the walk ends there; a new parent
+// (`fresh`) is not such a node, whatever it holds.
+void Broadphase::Refit(int index, bool fresh) {
+    auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
+    for (; index >= 0; index = node(index).parent, fresh = false) {
+        const int balanced = Balance(index);
+        Node& n = node(balanced);
+        const Node& n1 = node(n.child1);
+        const Node& n2 = node(n.child2);
+        const int height = 1 + std::max(n1.height, n2.height);
+        const Aabb box = Union(n1.box, n2.box);
+        if (!fresh && balanced == index && height == n.height && SameBox(box, n.box)) return;
+        n.height = height;
+        n.box = box;
+        index = balanced;
     }
 }
 
@@ -212,8 +250,8 @@ int Broadphase::Balance(int iA) {
         else
             A.child1 = iShort;
         node(iShort).parent = iA;
-        A.box = node(iStay).box.Merged(node(iShort).box);
-        U.box = A.box.Merged(node(iTall).box);
+        A.box = Union(node(iStay).box, node(iShort).box);
+        U.box = Union(A.box, node(iTall).box);
         A.height = 1 + std::max(node(iStay).height, node(iShort).height);
         U.height = 1 + std::max(A.height, node(iTall).height);
         return iUp;
@@ -221,31 +259,114 @@ int Broadphase::Balance(int iA) {
     return iA;
 }
 
+bool Broadphase::Optimize() {
+    if (m_leaves < kRebuildFrom || m_inserted < m_leaves) return false;
+    m_building.clear();
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& n = m_nodes[i];
+        if (n.height != 0) continue;
+        // Twice the centre, which orders the same.
+        m_building.push_back(
+            {{n.box.min.x + n.box.max.x, n.box.min.y + n.box.max.y, n.box.min.z + n.box.max.z},
+             static_cast<int>(i)});
+    }
+    std::vector<Node> built;
+    built.reserve(2 * m_building.size() - 1);
+    Build(built, 0, static_cast<int>(m_building.size()), -1);
+    m_nodes = std::move(built);
+    m_root = 0;
+    m_free = -1;
+    m_inserted = 0;
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i].IsLeaf()) m_leafNodes[static_cast<std::size_t>(m_nodes[i].leaf)] = static_cast<int>(i);
+    return true;
+}
+
+// The subtree of the leaves m_building[first, last), its root first and each child's subtree after it;
+// the answer is the root's index in `built`.
+int Broadphase::Build(std::vector<Node>& built, int first, int last, int parent) {
+    const int index = static_cast<int>(built.size());
+    if (last - first == 1) {
+        built.push_back(m_nodes[static_cast<std::size_t>(m_building[static_cast<std::size_t>(first)].node)]);
+        built.back().parent = parent;
+        return index;
+    }
+    built.emplace_back();
+    const auto begin = m_building.begin() + first, end = m_building.begin() + last;
+    float lo[3] = {begin->centre[0], begin->centre[1], begin->centre[2]}, hi[3] = {lo[0], lo[1], lo[2]};
+    for (auto it = begin; it != end; ++it)
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], it->centre[k]);
+            hi[k] = std::max(hi[k], it->centre[k]);
+        }
+    const float dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+    const int axis = dx >= dy && dx >= dz ? 0 : (dy >= dz ? 1 : 2);
+    const int middle = first + (last - first) / 2;
+    // Ties go by node index, so the same tree always builds the same way.
+    std::nth_element(begin, m_building.begin() + middle, end, [axis](const Entry& a, const Entry& b) {
+        return a.centre[axis] < b.centre[axis] || (a.centre[axis] == b.centre[axis] && a.node < b.node);
+    });
+    const int c1 = Build(built, first, middle, index);
+    const int c2 = Build(built, middle, last, index);
+    Node& n = built[static_cast<std::size_t>(index)];
+    const Node& n1 = built[static_cast<std::size_t>(c1)];
+    const Node& n2 = built[static_cast<std::size_t>(c2)];
+    n.parent = parent;
+    n.child1 = c1;
+    n.child2 = c2;
+    n.height = 1 + std::max(n1.height, n2.height);
+    n.box = Union(n1.box, n2.box);
+    return index;
+}
+
 template <class Meets>
-void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out) const {
-    if (m_root < 0 || !meets(m_nodes[static_cast<std::size_t>(m_root)].box)) return;
-    m_stack.clear();
-    m_stack.push_back(m_root);
+void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const {
+    if (from < 0 || !meets(m_nodes[static_cast<std::size_t>(from)].box)) return;
+    // A walk that stacks both children of a node holds at most one node per level and one more.
+    const std::size_t room = static_cast<std::size_t>(Height()) + 2;
+    if (m_stack.size() < room) m_stack.resize(room);
+    int* const stack = m_stack.data();
+    std::size_t top = 0;
+    stack[top++] = from;
     // Every node on the stack meets the query; its children are tested before they are stacked.
-    while (!m_stack.empty()) {
-        const Node& n = m_nodes[static_cast<std::size_t>(m_stack.back())];
-        m_stack.pop_back();
+    while (top > 0) {
+        const Node& n = m_nodes[static_cast<std::size_t>(stack[--top])];
         if (n.IsLeaf()) {
             out.push_back(n.item);
             continue;
         }
-        for (int c : {n.child1, n.child2})
-            if (meets(m_nodes[static_cast<std::size_t>(c)].box)) m_stack.push_back(c);
+        for (int c : {n.child1, n.child2}) {
+            const Node& child = m_nodes[static_cast<std::size_t>(c)];
+            if (!meets(child.box)) continue;
+            // Its children are tested once it is taken off the stack: their loads start now.
+            if (!child.IsLeaf()) {
+                __builtin_prefetch(&m_nodes[static_cast<std::size_t>(child.child1)]);
+                __builtin_prefetch(&m_nodes[static_cast<std::size_t>(child.child2)]);
+            }
+            stack[top++] = c;
+        }
     }
 }
 
 void Broadphase::Query(const Aabb& box, std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out);
+    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out, m_root);
+}
+
+void Broadphase::QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const {
+    auto meets = [&](const Aabb& b) { return b.Overlaps(box); };
+    // Every other leaf lies below exactly one sibling of the nodes on the way up.
+    for (int n = static_cast<int>(NodeOf(leaf));;) {
+        const int parent = m_nodes[static_cast<std::size_t>(n)].parent;
+        if (parent < 0) return;
+        const Node& p = m_nodes[static_cast<std::size_t>(parent)];
+        Walk(meets, out, p.child1 == n ? p.child2 : p.child1);
+        n = parent;
+    }
 }
 
 void Broadphase::QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
                           std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out);
+    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out, m_root);
 }
 
 }  // namespace engine::physics

@@ -3,8 +3,11 @@
 // its shape's (the margin), so a shape that moves a little stays inside its leaf and costs nothing; a
 // shape that leaves its box is taken out and put back in, with a box stretched ahead along its last
 // motion, so a steadily moving shape is put back only every few steps. The tree is kept balanced by
-// rotations, so a query visits about log n nodes plus the leaves it meets. Queries answer every leaf whose
-// box may meet the query, in no particular order; callers test the exact shapes and sort.
+// rotations, so a query visits about log n nodes plus the leaves it meets. Insertions one at a time leave
+// the tree looser than it could be and its nodes scattered in memory, so once as many leaves have been
+// put in as the tree holds, Optimize builds it afresh: halves split at the median along the widest axis,
+// each subtree's nodes side by side. Queries answer every leaf whose box may meet the query, in no
+// particular order; callers test the exact shapes and sort.
 #include <cstdint>
 #include <vector>
 
@@ -21,20 +24,32 @@ public:
     // Longer moves are jumps, which stretch nothing.
     static constexpr float kMaxFollowed = 1.0f;
 
-    // A new leaf for the box; the answer is the leaf's id, `item` is handed back by queries.
+    // Optimize rebuilds no tree smaller than this: a small one is walked in the cache anyway.
+    static constexpr int kRebuildFrom = 64;
+
+    // A new leaf for the box; the answer is the leaf's id (kept across rebuilds), `item` is handed back by
+    // queries.
     int Insert(const Aabb& box, std::uint32_t item);
     void Remove(int leaf);
     // The leaf's shape now has this box, having moved by `motion`; false when it still lies inside the
     // leaf's box (and that box is not far too large for it).
     bool Move(int leaf, const Aabb& box, const Vector3& motion = Vector3::Zero());
-    const Aabb& LeafBox(int leaf) const { return m_nodes[static_cast<std::size_t>(leaf)].box; }
+    const Aabb& LeafBox(int leaf) const { return m_nodes[NodeOf(leaf)].box; }
+    // The leaf's place in the tree's memory: just after a build, leaves near in place are near in space.
+    int Place(int leaf) const { return static_cast<int>(NodeOf(leaf)); }
     void Clear();
+    // Builds the tree afresh when as many leaves were put in (or back) since the last build as it holds;
+    // true when it did.
+    bool Optimize();
     int LeafCount() const { return m_leaves; }
     // The tree's height (0 for one leaf, -1 when empty), to see that it stays balanced.
     int Height() const { return m_root < 0 ? -1 : m_nodes[static_cast<std::size_t>(m_root)].height; }
 
     // Items of every leaf whose box overlaps (or touches) the box.
     void Query(const Aabb& box, std::vector<std::uint32_t>& out) const;
+    // The same for every leaf but the given one, climbing from it: for a box by the leaf's own, the path
+    // down to it need not be searched, and each level costs one test instead of two.
+    void QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const;
     // Items of every leaf whose box, grown by radius, the ray (unit direction) meets within maxDistance.
     void QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
                   std::vector<std::uint32_t>& out) const;
@@ -47,22 +62,39 @@ private:
         int child2 = -1;
         int height = -1;  // 0 for a leaf, -1 while free
         std::uint32_t item = 0;
+        int leaf = -1;  // a leaf's id
 
         bool IsLeaf() const { return child1 < 0; }
     };
 
+    std::size_t NodeOf(int leaf) const {
+        return static_cast<std::size_t>(m_leafNodes[static_cast<std::size_t>(leaf)]);
+    }
     int Allocate();
     void Free(int node);
     void InsertLeaf(int leaf);
     void RemoveLeaf(int leaf);
     int Balance(int a);
+    void Refit(int node, bool fresh);
     template <class Meets>
-    void Walk(Meets meets, std::vector<std::uint32_t>& out) const;
+    void Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const;
+    int Build(std::vector<Node>& built, int first, int last, int parent);
 
     std::vector<Node> m_nodes;
     int m_root = -1;
     int m_free = -1;
     int m_leaves = 0;
+    // Leaf id to node; a free id holds the next free id, as -2 - id.
+    std::vector<int> m_leafNodes;
+    int m_freeLeaf = -1;
+    // Leaves put in or back since the tree was last built.
+    int m_inserted = 0;
+    // The leaves being built into the new tree.
+    struct Entry {
+        float centre[3];
+        int node;
+    };
+    std::vector<Entry> m_building;
     mutable std::vector<int> m_stack;
 };
 

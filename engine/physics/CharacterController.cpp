@@ -29,10 +29,6 @@ bool CharacterController::WorldShape(physics::Shape& out) const {
     return out.IsFinite();
 }
 
-float CharacterController::LocalReach() const {
-    return m_center.Get().Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
-}
-
 CollisionFlags CharacterController::Move(const Vector3& displacement) {
     m_flags = CollisionFlags::None;
     physics::Shape capsule;

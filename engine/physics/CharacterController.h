@@ -45,7 +45,6 @@ public:
     bool IsGrounded() const { return Any(m_flags & CollisionFlags::Below); }
 
     bool WorldShape(physics::Shape& out) const override;
-    float LocalReach() const override;
 
     static void Describe(TypeDescriber<CharacterController>& d) {
         ShapeParam(d, "center", &CharacterController::m_center);

@@ -102,8 +102,6 @@ bool SphereCollider::WorldShape(physics::Shape& out) const {
     return out.IsFinite();
 }
 
-float SphereCollider::LocalReach() const { return m_center.Get().Magnitude() + std::fabs(m_radius); }
-
 bool CapsuleCollider::WorldShape(physics::Shape& out) const {
     Vector3 p, s;
     Quaternion r;
@@ -116,10 +114,6 @@ bool CapsuleCollider::WorldShape(physics::Shape& out) const {
     return out.IsFinite();
 }
 
-float CapsuleCollider::LocalReach() const {
-    return m_center.Get().Magnitude() + std::max(std::fabs(m_radius), 0.5f * std::fabs(m_height));
-}
-
 bool BoxCollider::WorldShape(physics::Shape& out) const {
     Vector3 p, s;
     Quaternion r;
@@ -127,7 +121,5 @@ bool BoxCollider::WorldShape(physics::Shape& out) const {
     out = physics::Shape::Box(p, IsIdentity(r) ? r : r.Normalized(), Abs(Vector3::Scale(m_size, s)) * 0.5f);
     return out.IsFinite();
 }
-
-float BoxCollider::LocalReach() const { return m_center.Get().Magnitude() + 0.5f * m_size.Get().Magnitude(); }
 
 }  // namespace engine

@@ -68,9 +68,6 @@ public:
 
     // The shape in world space from the current transform; false without a shape or when not finite.
     virtual bool WorldShape(physics::Shape& out) const;
-    // How far the shape reaches from the object's position at unit scale (negative without a shape):
-    // queries skip far colliders of parentless objects before building their shapes.
-    virtual float LocalReach() const { return -1.0f; }
 
     template <class D>
     static void Describe(TypeDescriber<D>& d) {
@@ -129,7 +126,6 @@ public:
     ShapeValue<float> m_radius{this, 0.5f};
 
     bool WorldShape(physics::Shape& out) const override;
-    float LocalReach() const override;
 
     static void Describe(TypeDescriber<SphereCollider>& d) {
         Collider::Describe(d);
@@ -148,7 +144,6 @@ public:
     ShapeValue<float> m_height{this, 2.0f};
 
     bool WorldShape(physics::Shape& out) const override;
-    float LocalReach() const override;
 
     static void Describe(TypeDescriber<CapsuleCollider>& d) {
         Collider::Describe(d);
@@ -165,7 +160,6 @@ public:
     ShapeValue<Vector3> m_size{this, Vector3::One()};
 
     bool WorldShape(physics::Shape& out) const override;
-    float LocalReach() const override;
 
     static void Describe(TypeDescriber<BoxCollider>& d) {
         Collider::Describe(d);

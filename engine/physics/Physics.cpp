@@ -39,17 +39,17 @@ struct Event {
     std::uint64_t id;
 };
 
-// The world's copy of one collider that takes part: its shape as of its last move, and its leaf in the
-// broadphase (none while the shape is not finite or there is none).
-struct Proxy {
+// The world's copy of one collider that takes part: its box as of its last move, and its leaf in the
+// broadphase (none while the shape is not finite or there is none). Its shape lies apart, in
+// World::shapes, so that the candidates a query rejects by their box cost one cache line each.
+struct alignas(64) Proxy {
+    Aabb box;
+    std::int64_t id = 0;           // the collider's instance id: creation order
     Collider* collider = nullptr;  // null while the slot is free
     const SceneObject* object = nullptr;
-    std::int64_t id = 0;  // the collider's instance id: creation order
-    Aabb box;
     int leaf = -1;
     int triggerIndex = -1;  // in World::triggers while the collider is a trigger with a shape
     bool stale = false;     // listed in World::stale
-    Shape shape;
 };
 
 struct World {
@@ -59,6 +59,7 @@ struct World {
     std::array<std::uint32_t, 32> meet;
     std::uint64_t nextPairId = 1;
     std::vector<Proxy> proxies;
+    std::vector<Shape> shapes;  // of each proxy's collider, as of its last move
     std::vector<int> freeProxies;
     // Proxies whose collider moved or changed its shape since their shape was taken.
     std::vector<int> stale;
@@ -79,6 +80,10 @@ World& W() {
 
 bool Meet(int layer1, int layer2) { return (W().meet[layer1] >> layer2) & 1u; }
 bool InMask(int layer, int mask) { return (static_cast<std::uint32_t>(mask) >> layer) & 1u; }
+// Every layer is in the mask of all layers, so the object (elsewhere in memory) need not be read then.
+bool InMask(const Proxy& p, int mask) {
+    return mask == Physics::kAllLayers || InMask(p.object->Layer(), mask);
+}
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -134,7 +139,8 @@ void Refresh(World& w, int slot) {
     Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
     p.stale = false;
     if (!p.collider) return;
-    bool shaped = p.collider->WorldShape(p.shape);
+    Shape& shape = w.shapes[static_cast<std::size_t>(slot)];
+    bool shaped = p.collider->WorldShape(shape);
     p.collider->GetTransform().Settle();
     if (!shaped) {
         if (p.leaf >= 0) w.tree.Remove(p.leaf);
@@ -143,7 +149,7 @@ void Refresh(World& w, int slot) {
         return;
     }
     const Aabb before = p.box;
-    p.box = p.shape.Bounds();
+    p.box = shape.Bounds();
     if (p.leaf >= 0)
         w.tree.Move(p.leaf, p.box, p.box.min - before.min);
     else
@@ -156,6 +162,15 @@ void Sync(World& w) {
     // Refresh reads only, so no hook call adds to the list while it is walked.
     for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
     w.stale.clear();
+    if (!w.tree.Optimize()) return;
+    // The triggers ask the tree in the order of their leaves in its fresh build, so that neighbours in
+    // space ask one after another and find the nodes they share still in the cache.
+    std::sort(w.triggers.begin(), w.triggers.end(), [&](int x, int y) {
+        return w.tree.Place(w.proxies[static_cast<std::size_t>(x)].leaf) <
+               w.tree.Place(w.proxies[static_cast<std::size_t>(y)].leaf);
+    });
+    for (std::size_t i = 0; i < w.triggers.size(); ++i)
+        w.proxies[static_cast<std::size_t>(w.triggers[i])].triggerIndex = static_cast<int>(i);
 }
 
 // Every object's moved transform reaches the world through this hook.
@@ -179,18 +194,6 @@ const std::vector<std::uint32_t>& Candidates(World& w, WalkFn walk) {
     return w.candidates;
 }
 
-// The shape of a parentless object lies within a ball around the object's position, of its local reach
-// times its largest scale. `near` tests that ball first, so far colliders cost no shape; false only when
-// the collider surely misses (NaN positions included).
-template <class Near>
-bool MayMeet(const Collider& c, Near near) {
-    const Transform& t = c.GetTransform();
-    if (t.Parent()) return true;
-    Vector3 s = t.LocalScale();
-    float scale = std::max(std::max(std::fabs(s.x), std::fabs(s.y)), std::fabs(s.z));
-    return near(t.LocalPosition(), c.LocalReach() * scale);
-}
-
 // The shared rules of both cast kinds: validated input, every hit, sorted by distance; equal distances
 // keep the creation order in which colliders are visited.
 template <class HitFn>
@@ -203,11 +206,6 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     float length = direction.Magnitude();
     if (length < 1e-7f) return hits;
     Vector3 dir = direction / length;
-    auto nearRay = [&](const Vector3& p, float reach) {
-        float limit = reach + radius;
-        float along = std::clamp(Vector3::Dot(p - origin, dir), 0.0f, maxDistance);
-        return limit >= 0.0f && (p - origin - dir * along).SqrMagnitude() <= limit * limit;
-    };
     World& w = W();
     auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& out) {
         tree.QueryRay(origin, dir, maxDistance, radius, out);
@@ -217,8 +215,8 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         const Proxy& p = w.proxies[slot];
         if (!physics::RayMeetsBox(origin, dir, maxDistance, p.box.Grown(radius))) continue;
         Collider* c = p.collider;
-        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearRay)) continue;
-        const Shape& s = p.shape;
+        if (!InMask(p, layerMask)) continue;
+        const Shape& s = w.shapes[slot];
         RaycastHit hit;
         if (!hitOf(s, dir, hit)) continue;
         hit.collider = c;
@@ -310,15 +308,19 @@ void FindPairs(World& w) {
     for (int slot : w.triggers) {
         const Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
         int pLayer = p.object->Layer();
+        const bool meetsAll = w.meet[static_cast<std::size_t>(pLayer)] == 0xFFFFFFFFu;
         w.candidates.clear();
-        w.tree.Query(p.box, w.candidates);
+        w.tree.QueryAround(p.leaf, p.box, w.candidates);
         for (std::uint32_t other : w.candidates) {
             const Proxy& q = w.proxies[other];
             if (&q == &p || (q.triggerIndex >= 0 && q.id < p.id)) continue;
-            if (p.object == q.object || !p.box.Overlaps(q.box) || !Meet(pLayer, q.object->Layer())) continue;
+            if (p.object == q.object || !p.box.Overlaps(q.box)) continue;
+            if (!meetsAll && !Meet(pLayer, q.object->Layer())) continue;
             // The exact test takes the shapes in the order of a sweep along x, as it always has.
             bool pLeft = p.box.min.x < q.box.min.x || (p.box.min.x == q.box.min.x && p.id < q.id);
-            if (!physics::Overlaps(pLeft ? p.shape : q.shape, pLeft ? q.shape : p.shape)) continue;
+            const Shape& ps = w.shapes[static_cast<std::size_t>(slot)];
+            const Shape& qs = w.shapes[other];
+            if (!physics::Overlaps(pLeft ? ps : qs, pLeft ? qs : ps)) continue;
             const Proxy& lo = p.id < q.id ? p : q;
             const Proxy& hi = p.id < q.id ? q : p;
             w.found.push_back({lo.collider, hi.collider, lo.id, hi.id, 0});
@@ -372,10 +374,6 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     std::vector<Collider*> out;
     if (!Finite(position) || !std::isfinite(radius) || radius < 0.0f) return out;
     Aabb box = Shape::Sphere(position, radius).Bounds();
-    auto nearSphere = [&](const Vector3& p, float reach) {
-        float limit = reach + radius;
-        return limit >= 0.0f && (p - position).SqrMagnitude() <= limit * limit;
-    };
     World& w = W();
     auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& found) {
         tree.Query(box, found);
@@ -383,9 +381,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];
         if (!p.box.Overlaps(box)) continue;
-        Collider* c = p.collider;
-        if (!InMask(p.object->Layer(), layerMask) || !MayMeet(*c, nearSphere)) continue;
-        if (physics::Distance(p.shape, position) <= radius) out.push_back(c);
+        if (!InMask(p, layerMask)) continue;
+        if (physics::Distance(w.shapes[slot], position) <= radius) out.push_back(p.collider);
     }
     return out;
 }
@@ -449,6 +446,7 @@ void Physics::Add(Collider* c) {
     if (w.freeProxies.empty()) {
         slot = static_cast<int>(w.proxies.size());
         w.proxies.emplace_back();
+        w.shapes.emplace_back();
     } else {
         slot = w.freeProxies.back();
         w.freeProxies.pop_back();
@@ -504,7 +502,7 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
         if (!p.box.Overlaps(region) || p.triggerIndex >= 0) continue;
         const SceneObject& o = *p.object;
         if (!LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
-        out.push_back({p.collider, p.shape});
+        out.push_back({p.collider, w.shapes[slot]});
     }
 }
 

@@ -97,6 +97,39 @@ TEST_F(HttpClientTest, GetRoundTripIgnoresTheQuery) {
     EXPECT_EQ(host.Requests()[0].target, "/static/notes.txt?time=4711");
 }
 
+// Transfer handles are kept from one request to the next: a GET after a POST sends no body and no
+// header of the POST's, and a POST after a GET sends its own body.
+TEST_F(HttpClientTest, AKeptHandleCarriesNothingOfItsLastRequest) {
+    LoopbackServer server(Role::GameServer);
+    LoopbackServer host(Role::ResourceHost);
+    host.SetFile("/static/notes.txt", "notes");
+    const std::vector<std::uint8_t> body{'a', 'b', 'c'};
+    for (int i = 0; i < 2; ++i) {
+        RequestId post = Client().Post(server.ActionUrl("test.raw"), body);
+        ASSERT_TRUE(qeltest::PollUntilDone({post}));
+        Client().Release(post);
+        RequestId get = Client().Get(host.Url() + "/static/notes.txt");
+        ASSERT_TRUE(qeltest::PollUntilDone({get}));
+        EXPECT_EQ(Client().Error(get), "");
+        EXPECT_EQ(Text(Client().Body(get)), "notes");
+        Client().Release(get);
+    }
+    const auto posts = server.Requests();
+    ASSERT_EQ(posts.size(), 2u);
+    for (const auto& r : posts) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.body, body);
+        EXPECT_FALSE(r.HasHeader("Expect"));
+    }
+    const auto gets = host.Requests();
+    ASSERT_EQ(gets.size(), 2u);
+    for (const auto& r : gets) {
+        EXPECT_EQ(r.method, "GET");
+        EXPECT_FALSE(r.HasHeader("Content-Length"));
+        EXPECT_FALSE(r.HasHeader("Content-Type"));
+    }
+}
+
 TEST_F(HttpClientTest, RedirectIsNotFollowed) {
     LoopbackServer host(Role::ResourceHost);
     host.SetFile("/static/new.txt", "moved here");
@@ -161,6 +194,40 @@ TEST_F(HttpClientTest, ManyOpenRequestsCompleteInAnyOrder) {
     server.ReleaseHeld();
     ASSERT_TRUE(qeltest::PollUntilDone({slow}));
     EXPECT_EQ(Open(Client().Body(slow), kKey).value_or(nullptr)["n"], 100);
+}
+
+// The connections of a burst all stay open for the next one, also when its replies come in one by one
+// (the last reply once the others' transfers are gone).
+TEST_F(HttpClientTest, ABurstOfRequestsKeepsEveryConnectionForTheNext) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.KeepAlive(100);
+    auto reply = [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; };
+    server.On("test.echo", reply);
+    server.On("test.slow", reply);
+    server.SetFault("test.slow", Fault::HoldReply);
+    constexpr int kBurst = 8;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<RequestId> ids;
+        for (int n = 0; n < kBurst; ++n) {
+            const char* action = round == 0 && n == 0 ? "test.slow" : "test.echo";
+            ids.push_back(Client().Post(server.ActionUrl(action), Seal({{"n", n}}, kKey)));
+        }
+        ASSERT_TRUE(qeltest::PollUntil([&] {
+            return std::all_of(ids.begin() + 1, ids.end(), [&](RequestId id) { return Client().IsDone(id); });
+        }));
+        for (std::size_t i = 1; i < ids.size(); ++i) {
+            EXPECT_EQ(Client().Error(ids[i]), "");
+            Client().Release(ids[i]);
+        }
+        server.ReleaseHeld();
+        ASSERT_TRUE(qeltest::PollUntilDone({ids[0]}));
+        EXPECT_EQ(Client().Error(ids[0]), "");
+        Client().Release(ids[0]);
+    }
+    std::set<int> ports;
+    for (const auto& r : server.Requests()) ports.insert(r.clientPort);
+    EXPECT_EQ(ports.size(), static_cast<std::size_t>(kBurst));
+    HttpClient::Reset();  // closes the kept connections before the server stops
 }
 
 TEST_F(HttpClientTest, FailuresAreErrorTexts) {

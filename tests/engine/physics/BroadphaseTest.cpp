@@ -54,6 +54,7 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
     };
     std::vector<Leaf> leaves(600);
     std::vector<bool> live(leaves.size(), false);
+    bool rebuilt = false;
     for (int round = 0; round < 6; ++round) {
         for (std::size_t i = 0; i < leaves.size(); ++i) {
             int what = rng.Below(4);
@@ -75,6 +76,12 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
         ASSERT_EQ(tree.LeafCount(), count);
         EXPECT_LE(tree.Height(), 2 * static_cast<int>(std::ceil(std::log2(count + 1))) + 2)
             << "round " << round;
+        // Every other round the tree is built afresh when due; the leaves keep their ids, and a built tree
+        // is as low as a tree can be.
+        if (round % 2 == 0 && tree.Optimize()) {
+            rebuilt = true;
+            EXPECT_EQ(tree.Height(), static_cast<int>(std::ceil(std::log2(count)))) << "round " << round;
+        }
         for (int q = 0; q < 50; ++q) {
             physics::Aabb query = RandomBox(rng, 100);
             Vector3 origin{rng.Range(0, 100), rng.Range(0, 100), rng.Range(0, 100)};
@@ -85,6 +92,16 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             tree.QueryRay(origin, dir, reach, radius, rays);
             std::set<std::uint32_t> got(boxes.begin(), boxes.end()), gotRay(rays.begin(), rays.end());
             ASSERT_EQ(got.size(), boxes.size()) << "an item answered twice";
+            // Climbing from a leaf answers the same but for the leaf itself.
+            const std::size_t from = static_cast<std::size_t>(rng.Below(static_cast<int>(leaves.size())));
+            if (live[from]) {
+                std::vector<std::uint32_t> around;
+                tree.QueryAround(leaves[from].id, query, around);
+                std::set<std::uint32_t> want = got;
+                want.erase(static_cast<std::uint32_t>(from));
+                EXPECT_EQ(std::set<std::uint32_t>(around.begin(), around.end()), want);
+                EXPECT_EQ(around.size(), want.size()) << "an item answered twice";
+            }
             for (std::size_t i = 0; i < leaves.size(); ++i) {
                 if (!live[i]) {
                     EXPECT_EQ(got.count(static_cast<std::uint32_t>(i)), 0u);
@@ -102,6 +119,7 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             }
         }
     }
+    EXPECT_TRUE(rebuilt);
 }
 
 namespace {

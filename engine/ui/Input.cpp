@@ -58,6 +58,7 @@ void Input::Describe(TypeDescriber<Input>& d) {
     d.Param("value", &Input::m_value);
     d.Param("defaultText", &Input::m_defaultText);
     d.Param("characterLimit", &Input::m_characterLimit);
+    d.Param("hideInput", &Input::m_hideInput);
     d.Param("validation", &Input::m_validation,
             {{"None", Validation::None},
              {"Integer", Validation::Integer},
@@ -97,7 +98,10 @@ Label* Input::GetLabel() const {
 void Input::Show() {
     Label* label = GetLabel();
     if (!label) return;
-    label->Text(m_value.empty() && !IsSelected() ? m_defaultText : m_value);
+    if (m_value.empty() && !IsSelected())
+        label->Text(m_defaultText);
+    else
+        label->Text(m_hideInput ? std::string(static_cast<std::size_t>(CharacterCount(m_value)), '*') : m_value);
 }
 
 bool Input::IsSelected() const { return s_selected == this; }

@@ -1,8 +1,8 @@
 #pragma once
 // A one-line text field. A click selects it (the event system's OnSelect), and typed text goes to the
 // selected field: each character passes the validation and the character limit or is dropped; a line
-// break submits; a backspace removes the last character. The label shows the value, or the default text
-// while the value is empty and the field is not selected.
+// break submits; a backspace removes the last character. The label shows the value (masked for a hidden
+// field), or the default text while the value is empty and the field is not selected.
 //
 // Handlers run with Input::Current() set to the field: onChange after every change of the value (typed or
 // set by code), onSubmit on a line break or the Return key (code handlers, then document bindings).
@@ -38,6 +38,8 @@ public:
     int m_characterLimit = 0;  // characters (not bytes); 0: no limit
     Validation m_validation = Validation::None;
     KeyboardType m_keyboardType = KeyboardType::Default;
+    // The label shows one "*" per character instead of the value (passwords).
+    bool m_hideInput = false;
     Event<> onSubmit;
     Event<> onChange;
     Bindings m_onSubmit;

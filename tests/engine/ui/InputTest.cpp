@@ -72,6 +72,19 @@ TEST_F(UiInputTest, TypingKeepsToTheLimitAndTheValidationAndSubmits) {
     EXPECT_EQ(field.Value(), "");
 }
 
+TEST_F(UiInputTest, AHiddenFieldShowsAStarPerCharacterAndKeepsItsValue) {
+    SceneObject* name = Get("Name");
+    auto& field = *name->GetComponent<ui::Input>();
+    field.m_hideInput = true;
+    field.m_validation = ui::Input::Validation::None;
+    ASSERT_TRUE(driver.TypeInto(name, "p\xc3\xa4ss")) << driver.Error();
+    EXPECT_EQ(field.Value(), "p\xc3\xa4ss");
+    EXPECT_EQ(TestDriver::TextOf(name), "****");  // characters, not bytes
+    field.Value("");
+    ASSERT_TRUE(driver.Click(Get("Send"))) << driver.Error();
+    EXPECT_EQ(TestDriver::TextOf(name), "Enter a name");
+}
+
 TEST_F(UiInputTest, EachValidationLetsInItsOwnCharacters) {
     struct Case {
         ui::Input::Validation validation;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/Enemy.h"
 #include "battle/EnemySpawnPoint.h"
 #include "battle/GameBattle.h"
 #include "battle/Player.h"
@@ -12,6 +13,7 @@
 #include "data/DataSave.h"
 #include "data/TeamData.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +39,9 @@ constexpr float kPush = 70.0f;
 constexpr int kFightBudget = 30 * 600;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
+// Ticks a scene switch is given before its button is pressed again: a second press would start the
+// switch's fade over.
+constexpr int kSwitchTicks = 150;
 
 engine::SceneObject* Find(const std::string& path) {
     const std::size_t slash = path.find('/');
@@ -184,9 +189,9 @@ void Tour::Add(std::string what, std::function<bool()> run, int budget) {
 
 bool Tour::Click(engine::SceneObject* object) {
     if (m_wait > 0 || !Shown(object)) return false;
-    if (m_driver.Click(object)) return true;
+    const bool clicked = m_driver.Click(object);
     m_wait = kRetryTicks;
-    return false;
+    return clicked;
 }
 
 bool Tour::Click(const std::string& path) { return Click(Find(path)); }
@@ -213,7 +218,7 @@ void Tour::ReachHome() {
 void Tour::LeaveTo(const std::string& back, const std::string& scene) {
     Add("leaving by " + back, [this, back, scene] {
         if (Scene() == scene) return true;
-        if (Idle()) Click(back);
+        if (Idle() && Click(back)) m_wait = kSwitchTicks;
         return false;
     });
 }
@@ -233,7 +238,8 @@ void Tour::PlayLevel(int wave, FightMode mode) {
     // The area of the first world node, by its stage point unless the map shows it already.
     Add("opening the first area", [this, wavePoint] {
         if (PointButton(wavePoint)) return true;
-        if (engine::SceneObject* stage = PointButton("StagePoints/Stage0"); stage && Idle()) Click(stage);
+        if (engine::SceneObject* stage = PointButton("StagePoints/Stage0"); stage && Idle() && Click(stage))
+            m_wait = kSwitchTicks;
         return false;
     });
     Add("choosing " + wavePoint, [this, wavePoint] {
@@ -262,8 +268,8 @@ void Tour::Plan(Step step) {
         case Step::FirstRun: {
             ClickWhenShown("UICheckUpdate/NoticePanel/OK");
             ClickWhenShown("AccountService/Login/QuickStart");
-            // A new player sees the intro, and the first battle and the comic where the build has
-            // them, before the home screen.
+            // A new player sees the intro, the tutorial battle where the build has it and the comic
+            // before the home screen.
             Add(
                 "the way to the home screen",
                 [this] {
@@ -271,7 +277,6 @@ void Tour::Plan(Step step) {
                         FightTick(FightMode::Win);
                         return false;
                     }
-                    if (Scene() == "UICaricature") Click("UICaricature/Caricature");
                     return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle();
                 },
                 kFightBudget);
@@ -454,9 +459,12 @@ bool Tour::FightTick(FightMode mode) {
         LiftFingers();
         return m_result.won || m_result.failPanel;
     }
-    auto press = [this](const std::string& path) {
+    auto press = [this, battle](const std::string& path) {
         LiftFingers();
-        Click(path);
+        const bool ok = Click(path);
+        engine::Log::Warning("DBG press " + path + " " + std::to_string(ok) + " state " +
+                             std::to_string(static_cast<int>(battle->GameState())) + " scale " +
+                             std::to_string(engine::Clock::TimeScale()));
     };
     if (Shown("GUI/Dialog/AnchorBottom/DialogButtonOK")) {
         press("GUI/Dialog/AnchorBottom/DialogButtonOK");
@@ -475,8 +483,10 @@ bool Tour::FightTick(FightMode mode) {
         press("GUI/Panel_GameWin/Results/Win_BT_OK");
         return false;
     }
+    // A fight to win takes the revives the server grants (for crystals); a fight to lose refuses them.
     if (Shown("GUI/Panel_Resurgence/BT_Cancel")) {
-        press("GUI/Panel_Resurgence/BT_Cancel");
+        const bool revive = mode == FightMode::Win && Shown("GUI/Panel_Resurgence/BT_Revive");
+        press(revive ? "GUI/Panel_Resurgence/BT_Revive" : "GUI/Panel_Resurgence/BT_Cancel");
         return false;
     }
     if (Shown("GUI/Panel_GameFailed/BT_GameFailed_Quit")) {
@@ -499,14 +509,37 @@ bool Tour::FightTick(FightMode mode) {
         LiftFingers();
         return false;
     }
+    // A first battle teaches the controls: each lesson holds the battle until its control is used.
+    if (engine::Clock::TimeScale() == 0.0f) {
+        auto lesson = [](const char* panel) {
+            const engine::SceneObject* explain =
+                Find(std::string("GUI/TutorialPanels/") + panel + "/tutorialExplain");
+            return explain && explain->ActiveInHierarchy();
+        };
+        if (lesson("BottomRight/SkillPanel")) {
+            press("GUI/Panel_GameUI/AnchorSkill/Skill");
+        } else if (lesson("TopRight/ChangeModePanel")) {
+            press(Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad")
+                      ? "GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad"
+                      : "GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
+        } else if (lesson("TopLeft/ChangePlayerPanel")) {
+            press("GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_1");
+        } else {
+            const bool fire = lesson("BottomRight/FirePanel");
+            Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
+            Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
+            m_driver.Step(1);
+        }
+        return false;
+    }
     if (m_skillSwitch == 0 && Shown("GUI/AnchorPause/BT_Pause")) {
         m_skillSwitch = 1;
         press("GUI/AnchorPause/BT_Pause");
         return false;
     }
 
-    // The sticks: toward the nearest enemy (in a fight to win, only until it is in range, firing at
-    // it), else toward the next story point that waits for the squad.
+    // The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing
+    // away when it comes too close), else toward the next story point that waits for the squad.
     const VornQel::QelObject* steered = Steered(*battle);
     if (!steered) return false;
     const engine::Vector3 at = VornQel::PositionOf(steered);
@@ -516,9 +549,23 @@ bool Tour::FightTick(FightMode mode) {
     if (enemy) {
         const engine::Vector3 there = VornQel::PositionOf(enemy);
         const float d2 = VornQel::SqrDistance(at, there);
-        moveTo = Toward(at, there);
-        move = mode == FightMode::Lose || d2 > 7.0f * 7.0f;
-        aim = moveTo;
+        aim = Toward(at, there);
+        moveTo = aim;
+        move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
+        // Too close: back away while firing, as a player keeps out of the claws' reach; a boss is
+        // circled at a distance.
+        const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
+        if (mode == FightMode::Win && foe && foe->isBoss) {
+            const engine::Vector2 side{-aim.y, aim.x};
+            if (d2 < 6.0f * 6.0f)
+                moveTo = {side.x - aim.x, side.y - aim.y};
+            else if (d2 < 10.0f * 10.0f)
+                moveTo = side;
+            move = true;
+        } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
+            moveTo = {-aim.x, -aim.y};
+            move = true;
+        }
         fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
     } else if (const VornQel::EnemySpawnPointMain* point = NextPoint()) {
         moveTo = Toward(at, point->GetTransform().Position());
@@ -527,7 +574,29 @@ bool Tour::FightTick(FightMode mode) {
     Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
     Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
     m_driver.Step(1);
-    ++m_fightFrames;
+    if (++m_fightFrames % 300 == 0)
+        engine::Log::Warning(
+            "DBG fight " + std::to_string(m_fightFrames) + " state " +
+            std::to_string(static_cast<int>(battle->GameState())) + " at " + std::to_string(at.x) + "," +
+            std::to_string(at.z) + " enemies " + std::to_string(battle->GetComputerList().size()) +
+            " kills " + std::to_string(battle->KillEnemiesCount()) + " move " + std::to_string(move) +
+            " fire " + std::to_string(fire) + " enemy " +
+            (enemy ? std::to_string(VornQel::PositionOf(enemy).x) + "," +
+                         std::to_string(VornQel::PositionOf(enemy).z) + " hp " + std::to_string(enemy->Hp())
+                   : std::string("-")) +
+            " scale " + std::to_string(engine::Clock::TimeScale()) + " switch " +
+            std::to_string(m_skillSwitch) + " hp " +
+            std::to_string(battle->GetPlayer() ? battle->GetPlayer()->Hp() : -1));
+    if (m_fightFrames % 300 == 0)
+        for (const VornQel::EnemySpawnPointMain* point :
+             engine::SceneObject::FindObjectsOfType<VornQel::EnemySpawnPointMain>())
+            engine::Log::Warning(
+                "DBG point " + point->GetObject().Name() + " trig " + std::to_string(point->m_triggered) +
+                " story " + std::to_string(point->storyPoint) + "/" +
+                std::to_string(GameBattle::s_storyPoint) + " dist " + std::to_string(point->triggerDistance) +
+                " at " + std::to_string(point->GetTransform().Position().x) + "," +
+                std::to_string(point->GetTransform().Position().z) + " enemyCount " +
+                std::to_string(GameBattle::s_enemyCount));
     return false;
 }
 

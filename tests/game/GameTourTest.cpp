@@ -25,6 +25,7 @@
 #include "fixtures/FreshProcess.h"
 #include "fixtures/GameSession.h"
 #include "fixtures/LevelBattle.h"
+#include "fixtures/TestSupport.h"
 #include "net/HttpClient.h"
 #include "qel/Tour.h"
 
@@ -53,6 +54,11 @@ constexpr bool kRssMeaningful = true;
 
 class GameTourTest : public qeltest::GameSessionTest {
 protected:
+    // The battle fixtures' enemy table: it carries every kind the first level spawns.
+    void ChangeTables(std::vector<std::pair<std::string, std::string>>& set) override {
+        for (auto& [name, text] : set)
+            if (name == "enemiesConfig") text = qeltest::ReadFixture("battle/Enemies.xml");
+    }
     void SetUp() override {
         GameSessionTest::SetUp();
         if (HasFatalFailure()) return;
@@ -74,12 +80,13 @@ protected:
     }
 
     // What the test arranges on the server between steps: after the first run the player is one who
-    // has played elsewhere (every hero owned, all but the last on sites, every site bought, money to
-    // spend); before the lost battle the squad is one first-level hero.
+    // has played elsewhere (its courses done, every hero owned, all but the last on sites, every site bought,
+    // money to spend); before the lost battle the squad is one first-level hero.
     void Arrange(Step finished) {
         const std::string id = VornQel::DataCenter::Save().uuid();
         if (finished == Step::FirstRun)
             player->EditPlayer(id, [](State& s) {
+                s.lesson = 9;  // the courses of the home screen are behind
                 s.teamLevel = 10;
                 s.money = 50000;
                 s.crystal = 500;
@@ -88,10 +95,22 @@ protected:
                 for (std::size_t i = 0; i < s.heroes.size(); ++i) {
                     auto& hero = s.heroes[i];
                     hero.state = 2;
-                    hero.siteNum = i + 1 < s.heroes.size() ? static_cast<int>(i) : -1;
-                    hero.weaponLevel = hero.skillLevel = 8;
+                    hero.siteNum = static_cast<int>(i);
+                    hero.weaponLevel = hero.skillLevel = 9;
+                    // The best piece of each equipment tree, worn at its top level.
+                    for (int kind = 0; kind < 3; ++kind) {
+                        auto& tree = hero.trees[kind];
+                        if (tree.empty()) continue;
+                        for (auto& item : tree) item.state = 2;
+                        tree.back().level = tree.back().maxLevel;
+                        hero.worn[kind] = {tree.back().equipIndex, tree.back().maxLevel};
+                    }
+                    hero.power = 5000;
                 }
             });
+        // The last hero was benched meanwhile, so that the team screen has one to place.
+        if (finished == Step::WinLevel)
+            player->EditPlayer(id, [](State& s) { s.heroes.back().siteNum = -1; });
         if (finished == Step::Mail)
             player->EditPlayer(id, [](State& s) {
                 for (std::size_t i = 0; i < s.heroes.size(); ++i) {

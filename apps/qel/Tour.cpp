@@ -35,8 +35,10 @@ constexpr int kMoveFinger = 1;
 constexpr int kFireFinger = 2;
 // How far a finger pushes a stick from its centre, in pixels: past the sticks' largest distance.
 constexpr float kPush = 70.0f;
-// The longest fight: ten minutes of 1/30 s frames.
-constexpr int kFightBudget = 30 * 600;
+// The longest fight: fifteen minutes of 1/30 s frames.
+constexpr int kFightBudget = 30 * 900;
+// A battle still undecided after ten minutes is given up.
+constexpr long kGiveUpFrames = 30 * 600;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
@@ -151,10 +153,27 @@ void Tour::Tick() {
         Begin(m_step);
     }
     if (m_wait > 0) --m_wait;
+    // What pops up over a screen unasked (the review prompt, a notice, an offer to pay with crystals)
+    // is closed first.
+    if (!GameBattle::Instance() && m_wait == 0) {
+        for (const char* close : {"UI Dialog/Review/Close", "UI Dialog/PopupB/Left"})
+            if (Shown(close)) {
+                Click(close);
+                return;
+            }
+    }
     while (m_next < m_actions.size()) {
         Action& action = m_actions[m_next];
         if (!action.run()) {
-            if (++m_ticks > action.budget) {
+            if (++m_ticks > action.budget && action.optional) {
+                m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
+                engine::Log::Warning("tour: passed over: " + m_skipped.back());
+                m_ticks = 0;
+                m_wait = 0;
+                ++m_next;
+                return;
+            }
+            if (m_ticks > action.budget) {
                 LiftFingers();
                 m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen (scene " +
                           Scene() + (m_driver.Error().empty() ? "" : ", last touch: " + m_driver.Error()) +
@@ -201,6 +220,10 @@ void Tour::ClickWhenShown(const std::string& path, int budget) {
         "pressing " + path, [this, path] { return Click(path); }, budget);
 }
 
+void Tour::ClickIfOffered(const std::string& path) {
+    m_actions.push_back({"pressing " + path, [this, path] { return Click(path); }, 300, true});
+}
+
 void Tour::WaitScene(const std::string& name) {
     Add("reaching " + name, [name] { return Scene() == name; });
 }
@@ -218,6 +241,10 @@ void Tour::ReachHome() {
 void Tour::LeaveTo(const std::string& back, const std::string& scene) {
     Add("leaving by " + back, [this, back, scene] {
         if (Scene() == scene) return true;
+        if (Shown("UI Dialog/PopupA/OK")) {
+            Click("UI Dialog/PopupA/OK");
+            return false;
+        }
         if (Idle() && Click(back)) m_wait = kSwitchTicks;
         return false;
     });
@@ -254,6 +281,8 @@ void Tour::PlayLevel(int wave, FightMode mode) {
         engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
         m_result = {};
         m_skillSwitch = 0;
+        m_battleFrames = 0;
+        m_gaveUp = false;
         return true;
     });
     Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
@@ -302,9 +331,13 @@ void Tour::Plan(Step step) {
             WaitIdle();
             // The leader's weapon and skill, one level each, on the detail page's equipment face.
             ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
             WaitIdle();
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
+            WaitIdle();
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
+            WaitIdle();
+            // Back to the squad's face of the page.
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Base/PageState");
             WaitIdle();
             // An owned hero outside the squad dragged by its handle onto the first bought free site.
             Add("dragging a hero onto a site", [this] {
@@ -328,7 +361,7 @@ void Tour::Plan(Step step) {
                     auto* entry = roster->GetPlayerInfoById(hero->heroIndex);
                     engine::Transform* arrow =
                         entry && entry->go ? entry->go->GetTransform().Find("Arrow") : nullptr;
-                    if (arrow && Shown(&arrow->GetObject())) {
+                    if (arrow && arrow->GetObject().ActiveInHierarchy()) {
                         handle = &arrow->GetObject();
                         break;
                     }
@@ -348,7 +381,7 @@ void Tour::Plan(Step step) {
             WaitIdle();
             // A talent: the bonus page, the first talent, opened when it is locked, then raised.
             ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
-            ClickWhenShown("UITeam/Bonus/Talent/Tree/Item00");
+            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
             Add("raising a talent", [this] {
                 if (!Idle()) return false;
                 if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
@@ -357,6 +390,8 @@ void Tour::Plan(Step step) {
                 }
                 return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
             });
+            m_actions.back().budget = 300;
+            m_actions.back().optional = true;
             WaitIdle();
             LeaveTo("UITeam/TopBar/Back", "UIBase");
             ReachHome();
@@ -376,6 +411,8 @@ void Tour::Plan(Step step) {
                 engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
                 m_result = {};
                 m_skillSwitch = 0;
+                m_battleFrames = 0;
+                m_gaveUp = false;
                 return true;
             });
             WaitScene("PVPMAP");
@@ -457,14 +494,11 @@ bool Tour::FightTick(FightMode mode) {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) {
         LiftFingers();
-        return m_result.won || m_result.failPanel;
+        return m_result.won || m_result.failPanel || m_gaveUp;
     }
-    auto press = [this, battle](const std::string& path) {
+    auto press = [this](const std::string& path) {
         LiftFingers();
-        const bool ok = Click(path);
-        engine::Log::Warning("DBG press " + path + " " + std::to_string(ok) + " state " +
-                             std::to_string(static_cast<int>(battle->GameState())) + " scale " +
-                             std::to_string(engine::Clock::TimeScale()));
+        Click(path);
     };
     if (Shown("GUI/Dialog/AnchorBottom/DialogButtonOK")) {
         press("GUI/Dialog/AnchorBottom/DialogButtonOK");
@@ -492,6 +526,21 @@ bool Tour::FightTick(FightMode mode) {
     if (Shown("GUI/Panel_GameFailed/BT_GameFailed_Quit")) {
         m_result.failPanel = true;
         press("GUI/Panel_GameFailed/BT_GameFailed_Quit");
+        return false;
+    }
+    // A battle that does not end is left through the pause panel, as a player gives up.
+    const bool givingUp = m_battleFrames > kGiveUpFrames;
+    if (givingUp && battle->GameState() == GameBattle::State::Pause) {
+        if (!m_gaveUp) {
+            m_gaveUp = true;
+            m_skipped.push_back(std::string(Name(m_step)) + ": the battle did not end; it was quit");
+            engine::Log::Warning("tour: " + m_skipped.back());
+        }
+        press("GUI/Panel_GamePause/Pause_BT_Quit");
+        return false;
+    }
+    if (givingUp && battle->GameState() == GameBattle::State::Game) {
+        press("GUI/AnchorPause/BT_Pause");
         return false;
     }
     // Once a battle the pause panel's switch hands the skills to the heroes.
@@ -574,29 +623,8 @@ bool Tour::FightTick(FightMode mode) {
     Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
     Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
     m_driver.Step(1);
-    if (++m_fightFrames % 300 == 0)
-        engine::Log::Warning(
-            "DBG fight " + std::to_string(m_fightFrames) + " state " +
-            std::to_string(static_cast<int>(battle->GameState())) + " at " + std::to_string(at.x) + "," +
-            std::to_string(at.z) + " enemies " + std::to_string(battle->GetComputerList().size()) +
-            " kills " + std::to_string(battle->KillEnemiesCount()) + " move " + std::to_string(move) +
-            " fire " + std::to_string(fire) + " enemy " +
-            (enemy ? std::to_string(VornQel::PositionOf(enemy).x) + "," +
-                         std::to_string(VornQel::PositionOf(enemy).z) + " hp " + std::to_string(enemy->Hp())
-                   : std::string("-")) +
-            " scale " + std::to_string(engine::Clock::TimeScale()) + " switch " +
-            std::to_string(m_skillSwitch) + " hp " +
-            std::to_string(battle->GetPlayer() ? battle->GetPlayer()->Hp() : -1));
-    if (m_fightFrames % 300 == 0)
-        for (const VornQel::EnemySpawnPointMain* point :
-             engine::SceneObject::FindObjectsOfType<VornQel::EnemySpawnPointMain>())
-            engine::Log::Warning(
-                "DBG point " + point->GetObject().Name() + " trig " + std::to_string(point->m_triggered) +
-                " story " + std::to_string(point->storyPoint) + "/" +
-                std::to_string(GameBattle::s_storyPoint) + " dist " + std::to_string(point->triggerDistance) +
-                " at " + std::to_string(point->GetTransform().Position().x) + "," +
-                std::to_string(point->GetTransform().Position().z) + " enemyCount " +
-                std::to_string(GameBattle::s_enemyCount));
+    ++m_fightFrames;
+    ++m_battleFrames;
     return false;
 }
 

@@ -47,6 +47,8 @@ public:
     const Result& LastResult() const { return m_result; }
     // Frames the fights took so far (the sticks' own frames).
     long FightFrames() const { return m_fightFrames; }
+    // What the screens did not offer and the tour passed over ("team: pressing ...").
+    const std::vector<std::string>& Skipped() const { return m_skipped; }
 
 private:
     // One thing to wait for or do: run() is asked every tick until it says it is done; a budget of ticks
@@ -55,6 +57,7 @@ private:
         std::string what;
         std::function<bool()> run;
         int budget = 4000;
+        bool optional = false;  // on running out, noted in Skipped() and passed over
     };
     enum class FightMode { Win, Lose };
 
@@ -64,6 +67,8 @@ private:
 
     // The building blocks of the plans.
     void ClickWhenShown(const std::string& path, int budget = 4000);
+    // A press the tour goes on without when the button never shows.
+    void ClickIfOffered(const std::string& path);
     void WaitScene(const std::string& name);
     void WaitIdle();
     void ReachHome();
@@ -91,6 +96,9 @@ private:
     int m_wait = 0;         // ticks before an action may press again
     Result m_result;
     long m_fightFrames = 0;
+    long m_battleFrames = 0;  // frames of the running battle
+    bool m_gaveUp = false;    // the running battle was quit
+    std::vector<std::string> m_skipped;
 };
 
 }  // namespace qelapp

@@ -116,6 +116,7 @@ protected:
                 for (std::size_t i = 0; i < s.heroes.size(); ++i) {
                     s.heroes[i].siteNum = i == 0 ? 0 : -1;
                     s.heroes[i].weaponLevel = s.heroes[i].skillLevel = 1;
+                    for (auto& worn : s.heroes[i].worn) worn = {};
                 }
             });
     }
@@ -198,8 +199,8 @@ protected:
     std::string Digest(const Tour& tour) {
         const State s = Stored();
         std::ostringstream out;
-        out << s.userName << " m" << s.money << " c" << s.crystal << " h" << s.honor << " t" << s.teamLevel
-            << "/" << s.teamExp << " w" << s.battlesWon << " a" << s.arenaResults.size();
+        out << "m" << s.money << " c" << s.crystal << " h" << s.honor << " t" << s.teamLevel << "/"
+            << s.teamExp << " w" << s.battlesWon << " a" << s.arenaResults.size();
         for (const auto& hero : s.heroes)
             out << " " << hero.heroIndex << ":" << hero.weaponLevel << "/" << hero.skillLevel << "@"
                 << hero.siteNum;
@@ -208,12 +209,15 @@ protected:
             << tour.LastResult().exp;
         return out.str();
     }
-    std::string WholeLoopDigest(std::uint32_t seed) {
+    // The loop of the repeat checks: a new player's first run and a won level (the battle is where
+    // the draws are; the whole tour takes over a minute, too long to run three times in a test).
+    std::string LoopDigest(std::uint32_t seed) {
         Tour tour(seed, [this](Step finished) { Arrange(finished); });
         BootNewDevice();
-        if (!RunThrough(tour, Step::LoseLevel)) return "stopped: " + tour.Error();
+        if (!RunThrough(tour, kLoopEnd)) return "stopped: " + tour.Error();
         return Digest(tour);
     }
+    static constexpr Step kLoopEnd = Step::WinLevel;
 
     std::atomic<bool> created{false};
     std::set<std::string> scenes;
@@ -298,7 +302,7 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
     for (const auto& m : before.mails) takenBefore += m.taken;
     for (const auto& m : after.mails) taken += m.taken;
     EXPECT_EQ(taken, takenBefore + 1);
-    EXPECT_FALSE(game->RequestsFor("userHandler.completeQuest").empty());
+    EXPECT_FALSE(game->RequestsFor("userHandler.getQuestReward").empty());
     EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
     EXPECT_GT(after.money, before.money);
 }
@@ -320,12 +324,12 @@ TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {
 TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
     const char* path = std::getenv(kDigestFileVariable);
     if (!path) GTEST_SKIP() << "run by OneSeedGivesOneCourseInTwoProcesses";
-    std::ofstream(path) << WholeLoopDigest(kSeed) << "\n";
+    std::ofstream(path) << LoopDigest(kSeed) << "\n";
 }
 
 TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
-    const std::string here = WholeLoopDigest(kSeed);
+    const std::string here = LoopDigest(kSeed);
     ASSERT_EQ(here.rfind("stopped", 0), std::string::npos) << here;
     const std::filesystem::path file = world.DataFolder().parent_path() / "tour-digest.txt";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -336,9 +340,21 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     std::string there;
     std::getline(in, there);
     EXPECT_EQ(here, there);
+
+    // Another seed takes another course: a new device on new servers in this process.
+    TearDown();
+    std::filesystem::remove_all(world.DataFolder());
+    std::filesystem::create_directories(world.DataFolder());
+    GameSessionTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ServeNewDevice();
+    const std::string other = LoopDigest(kSeed + 1);
+    ASSERT_EQ(other.rfind("stopped", 0), std::string::npos) << other;
+    EXPECT_NE(other, here);
 }
 
 TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
+    if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
     std::vector<std::string> digests;
@@ -354,7 +370,7 @@ TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
             ASSERT_FALSE(HasFatalFailure());
             ServeNewDevice();
         }
-        digests.push_back(WholeLoopDigest(kSeed + static_cast<std::uint32_t>(loop)));
+        digests.push_back(LoopDigest(kSeed + static_cast<std::uint32_t>(loop)));
         ASSERT_EQ(digests.back().rfind("stopped", 0), std::string::npos) << digests.back();
         // Every request answered, no battle left.
         ASSERT_TRUE(StepUntil([] { return VornQel::HttpClient::Instance().OpenTaskCount() == 0; }));

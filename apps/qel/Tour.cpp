@@ -122,7 +122,8 @@ engine::Vector2 Toward(const engine::Vector3& from, const engine::Vector3& to) {
 
 }  // namespace
 
-Tour::Tour(std::uint32_t seed, Observer observer) : m_seed(seed), m_observer(std::move(observer)) {}
+Tour::Tour(std::uint32_t seed, Observer observer, Step first)
+    : m_seed(seed), m_observer(std::move(observer)), m_step(first) {}
 Tour::~Tour() = default;
 
 const char* Tour::Name(Step step) {

@@ -24,7 +24,9 @@ public:
     // Told of every step that ended, before the next one begins.
     using Observer = std::function<void(Step finished)>;
 
-    explicit Tour(std::uint32_t seed = 1, Observer observer = {});
+    // A tour may begin at a later step, on the home screen of a player who has been through the ones
+    // before (a second round of the same player).
+    explicit Tour(std::uint32_t seed = 1, Observer observer = {}, Step first = Step::FirstRun);
     ~Tour();
     Tour(const Tour&) = delete;
     Tour& operator=(const Tour&) = delete;

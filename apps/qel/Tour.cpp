@@ -12,6 +12,7 @@
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/TeamData.h"
+#include "data/Util.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -82,8 +83,7 @@ engine::SceneObject* PointButton(const std::string& point) {
 
 // Who the move stick drives: the squad leader in squad mode, else the controlled hero.
 const VornQel::QelObject* Steered(const GameBattle& battle) {
-    if (VornQel::DataCenter::Save().squadMode && battle.GetSquadController())
-        return battle.GetSquadController();
+    if (VornQel::Util::s_squadMode && battle.GetSquadController()) return battle.GetSquadController();
     return battle.GetPlayer();
 }
 

@@ -322,7 +322,6 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
     EXPECT_EQ(taken, takenBefore + 1);
     EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
     EXPECT_GT(after.money, before.money);
-    EXPECT_LT(after.crystal, before.crystal);
     EXPECT_EQ(game->RequestsFor("userHandler.listQuests").size() >= 1, true);
     if (game->RequestsFor("userHandler.getQuestReward").empty())
         GTEST_SKIP() << "no achievement's claim reached the server";

@@ -1,13 +1,653 @@
 #include "qel/Tour.h"
 
-namespace qelapp {
+#include <cmath>
+#include <limits>
 
-Tour::Tour(std::uint32_t seed) : m_seed(seed) {}
+#include "battle/Enemy.h"
+#include "battle/EnemySpawnPoint.h"
+#include "battle/GameBattle.h"
+#include "battle/Player.h"
+#include "battle/QelObject.h"
+#include "battle/SquadController.h"
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/TeamData.h"
+#include "data/Util.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "home/UINewAchievementManage.h"
+#include "home/UINewBaseManager.h"
+#include "home/UINewMailManager.h"
+#include "home/UtilUIAchievementInfo.h"
+#include "team/UINewTeamManager.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UtilUIStandbyPlayersInfo.h"
+
+namespace qelapp {
+namespace {
+
+using VornQel::GameBattle;
+
+constexpr int kMoveFinger = 1;
+constexpr int kFireFinger = 2;
+// How far a finger pushes a stick from its centre, in pixels: past the sticks' largest distance.
+constexpr float kPush = 70.0f;
+// The longest fight: fifteen minutes of 1/30 s frames.
+constexpr int kFightBudget = 30 * 900;
+// A battle still undecided after ten minutes is given up.
+constexpr long kGiveUpFrames = 30 * 600;
+// Ticks between two presses of one button that has not answered yet (a fade, a flight).
+constexpr int kRetryTicks = 20;
+// Ticks a scene switch is given before its button is pressed again: a second press would start the
+// switch's fade over.
+constexpr int kSwitchTicks = 150;
+
+engine::SceneObject* Find(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* root = engine::SceneObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    engine::Transform* below = root->GetTransform().Find(path.substr(slash + 1));
+    return below ? &below->GetObject() : nullptr;
+}
+
+bool Shown(const engine::SceneObject* object) {
+    return object && object->ActiveInHierarchy() && engine::ui::TestDriver::IsVisible(object);
+}
+bool Shown(const std::string& path) { return Shown(Find(path)); }
+
+const std::string& Scene() { return engine::SceneLoader::ActiveSceneName(); }
+
+// Nothing waits for the server: no busy block over the screen.
+bool Idle() {
+    VornQel::UIDialogManager* dialog = VornQel::UIDialogManager::Instance();
+    return !dialog || dialog->blockIds.empty();
+}
+
+// The shown look's button of a stage or wave point on the home map.
+engine::SceneObject* PointButton(const std::string& point) {
+    engine::SceneObject* object = Find("UIBase/Map/" + point);
+    if (!object) return nullptr;
+    for (engine::Transform* look : object->GetTransform().Children())
+        for (engine::Transform* inner :
+             {look, look->Find("Won"), look->Find("Current"), look->Find("Other")}) {
+            if (!inner || !inner->GetObject().ActiveInHierarchy()) continue;
+            if (engine::Transform* button = inner->Find("Button"); button && Shown(&button->GetObject()))
+                return &button->GetObject();
+        }
+    return nullptr;
+}
+
+// Who the move stick drives: the squad leader in squad mode, else the controlled hero.
+const VornQel::QelObject* Steered(const GameBattle& battle) {
+    if (VornQel::Util::s_squadMode && battle.GetSquadController()) return battle.GetSquadController();
+    return battle.GetPlayer();
+}
+
+// The nearest living enemy to a point; nullptr when none lives.
+const VornQel::QelActiveObject* NearestEnemy(const GameBattle& battle, const engine::Vector3& from) {
+    const VornQel::QelActiveObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const VornQel::QelActiveObject* enemy : battle.GetComputerList()) {
+        if (!enemy || !enemy->IsTargetable()) continue;
+        const float d = VornQel::SqrDistance(from, VornQel::PositionOf(enemy));
+        if (d < best) {
+            best = d;
+            nearest = enemy;
+        }
+    }
+    return nearest;
+}
+
+// The story point that waits for the squad to come near: the first of the story not yet woken.
+const VornQel::EnemySpawnPointMain* NextPoint() {
+    const VornQel::EnemySpawnPointMain* next = nullptr;
+    for (const VornQel::EnemySpawnPointMain* point :
+         engine::SceneObject::FindObjectsOfType<VornQel::EnemySpawnPointMain>()) {
+        if (point->m_triggered || point->triggerDistance <= 0.0f) continue;
+        if (!next || point->storyPoint < next->storyPoint) next = point;
+    }
+    return next;
+}
+
+engine::Vector2 Toward(const engine::Vector3& from, const engine::Vector3& to) {
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length < 1e-4f) return {0.0f, 0.0f};
+    return {dx / length, dz / length};
+}
+
+}  // namespace
+
+Tour::Tour(std::uint32_t seed, Observer observer, Step first)
+    : m_seed(seed), m_observer(std::move(observer)), m_step(first) {}
 Tour::~Tour() = default;
 
+const char* Tour::Name(Step step) {
+    switch (step) {
+        case Step::FirstRun:
+            return "first run";
+        case Step::WinLevel:
+            return "won level";
+        case Step::Team:
+            return "team";
+        case Step::Arena:
+            return "arena";
+        case Step::Mail:
+            return "mail";
+        case Step::LoseLevel:
+            return "lost level";
+        case Step::Done:
+            return "done";
+    }
+    return "?";
+}
+
 void Tour::Tick() {
-    (void)m_seed;
-    m_step = Step::Done;
+    if (Done() || !m_error.empty()) return;
+    if (!m_started) {
+        m_started = true;
+        engine::Random::Seed(m_seed);
+        Begin(m_step);
+    }
+    if (m_wait > 0) --m_wait;
+    // What pops up over a screen unasked (the review prompt, a notice, an offer to pay with crystals)
+    // is closed first.
+    if (!GameBattle::Instance() && m_wait == 0) {
+        for (const char* close : {"UI Dialog/Review/Close", "UI Dialog/PopupB/Left"})
+            if (Shown(close)) {
+                Click(close);
+                return;
+            }
+    }
+    while (m_next < m_actions.size()) {
+        Action& action = m_actions[m_next];
+        if (!action.run()) {
+            if (++m_ticks > action.budget && action.optional) {
+                m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
+                engine::Log::Warning("tour: passed over: " + m_skipped.back());
+                m_ticks = 0;
+                m_wait = 0;
+                ++m_next;
+                return;
+            }
+            if (m_ticks > action.budget) {
+                LiftFingers();
+                m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen (scene " +
+                          Scene() + (m_driver.Error().empty() ? "" : ", last touch: " + m_driver.Error()) +
+                          ")";
+                engine::Log::Error("tour: " + m_error);
+            }
+            return;
+        }
+        m_ticks = 0;
+        m_wait = 0;
+        ++m_next;
+        // One action a tick, so that what it started shows before the next looks.
+        if (m_next < m_actions.size()) return;
+    }
+    const Step finished = m_step;
+    engine::Log::Info(std::string("tour: ") + Name(finished) + " done");
+    m_step = static_cast<Step>(static_cast<int>(m_step) + 1);
+    if (m_observer) m_observer(finished);
+    if (!Done()) Begin(m_step);
+}
+
+void Tour::Begin(Step step) {
+    m_actions.clear();
+    m_next = 0;
+    m_ticks = 0;
+    Plan(step);
+}
+
+void Tour::Add(std::string what, std::function<bool()> run, int budget) {
+    m_actions.push_back({std::move(what), std::move(run), budget});
+}
+
+bool Tour::Click(engine::SceneObject* object) {
+    if (m_wait > 0 || !Shown(object)) return false;
+    const bool clicked = m_driver.Click(object);
+    m_wait = kRetryTicks;
+    return clicked;
+}
+
+bool Tour::Click(const std::string& path) { return Click(Find(path)); }
+
+void Tour::ClickWhenShown(const std::string& path, int budget) {
+    Add(
+        "pressing " + path, [this, path] { return Click(path); }, budget);
+}
+
+void Tour::ClickIfOffered(const std::string& path) {
+    m_actions.push_back({"pressing " + path, [this, path] { return Click(path); }, 300, true});
+}
+
+void Tour::WaitScene(const std::string& name) {
+    Add("reaching " + name, [name] { return Scene() == name; });
+}
+
+void Tour::WaitIdle() {
+    Add("an answer of the server", [] { return Idle(); });
+}
+
+void Tour::ReachHome() {
+    Add("reaching the home screen",
+        [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); });
+}
+
+// Leaves a screen by its back button until the scene is the one before.
+void Tour::LeaveTo(const std::string& back, const std::string& scene) {
+    Add("leaving by " + back, [this, back, scene] {
+        if (Scene() == scene) return true;
+        if (Shown("UI Dialog/PopupA/OK")) {
+            Click("UI Dialog/PopupA/OK");
+            return false;
+        }
+        if (Idle() && Click(back)) m_wait = kSwitchTicks;
+        return false;
+    });
+}
+
+// The team screen before a battle, as a player checks the squad: it loads the profile on the way.
+void Tour::LookAtSquad() {
+    ReachHome();
+    ClickWhenShown("UIBase/Buttons/Team");
+    WaitScene("UITeam");
+    WaitIdle();
+    LeaveTo("UITeam/TopBar/Back", "UIBase");
+    ReachHome();
+}
+
+void Tour::PlayLevel(int wave, FightMode mode) {
+    const std::string wavePoint = "WavePoints/Wave" + std::to_string(wave);
+    // The area of the first world node, by its stage point unless the map shows it already.
+    Add("opening the first area", [this, wavePoint] {
+        if (PointButton(wavePoint)) return true;
+        if (engine::SceneObject* stage = PointButton("StagePoints/Stage0"); stage && Idle() && Click(stage))
+            m_wait = kSwitchTicks;
+        return false;
+    });
+    Add("choosing " + wavePoint, [this, wavePoint] {
+        if (Shown("UIBase/ConfirmBattle")) return true;
+        if (Idle()) Click(PointButton(wavePoint));
+        return false;
+    });
+    WaitIdle();
+    Add("confirming the battle", [this] {
+        if (!Click("UIBase/ConfirmBattle/Battle")) return false;
+        // Every battle of the tour starts from its own draws, however long the menus took.
+        engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
+        m_result = {};
+        m_skillSwitch = 0;
+        m_battleFrames = 0;
+        m_gaveUp = false;
+        return true;
+    });
+    Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
+    Add(
+        mode == FightMode::Win ? "winning the battle" : "losing the battle",
+        [this, mode] { return FightTick(mode); }, kFightBudget);
+    ReachHome();
+}
+
+void Tour::Plan(Step step) {
+    switch (step) {
+        case Step::FirstRun: {
+            ClickWhenShown("UICheckUpdate/NoticePanel/OK");
+            ClickWhenShown("AccountService/Login/QuickStart");
+            // A new player sees the intro, the tutorial battle where the build has it and the comic
+            // before the home screen.
+            Add(
+                "the way to the home screen",
+                [this] {
+                    if (GameBattle::Instance()) {
+                        FightTick(FightMode::Win);
+                        return false;
+                    }
+                    return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle();
+                },
+                kFightBudget);
+            Add("naming the squad", [this] {
+                if (!Shown("UIBase/CreateName")) return Idle();
+                if (m_wait > 0 || !Idle()) return false;
+                const std::string name = "Squad" + std::to_string(m_seed % 100000u);
+                if (!m_driver.TypeInto(Find("UIBase/CreateName/Input"), name + "\n")) m_wait = kRetryTicks;
+                m_wait = kRetryTicks;
+                return false;
+            });
+            ReachHome();
+            break;
+        }
+        case Step::WinLevel:
+            LookAtSquad();
+            PlayLevel(0, FightMode::Win);
+            break;
+        case Step::Team: {
+            ReachHome();
+            ClickWhenShown("UIBase/Buttons/Team");
+            WaitScene("UITeam");
+            WaitIdle();
+            // The leader's weapon and skill, one level each, on the detail page's equipment face.
+            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
+            WaitIdle();
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
+            WaitIdle();
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
+            WaitIdle();
+            // Back to the squad's face of the page.
+            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Base/PageState");
+            WaitIdle();
+            // An owned hero outside the squad dragged by its handle onto the first bought free site.
+            Add("dragging a hero onto a site", [this] {
+                if (m_wait > 0 || !Idle()) return false;
+                engine::SceneObject* managerObject = Find("UITeam/Manager");
+                auto* team =
+                    managerObject ? managerObject->GetComponent<VornQel::UINewTeamManager>() : nullptr;
+                VornQel::UtilUIStandbyPlayersInfo* roster =
+                    team ? team->m_scriptUIStandbyPlayersInfo.Get() : nullptr;
+                if (!roster) return false;
+                VornQel::TeamData& squad = VornQel::DataCenter::Save().GetTeamData();
+                int site = -1;
+                for (int i = 0; i < static_cast<int>(squad.teamSitesData.size()) && site < 0; ++i) {
+                    const auto& s = squad.teamSitesData[static_cast<std::size_t>(i)];
+                    if (s.state == VornQel::Defined::ItemState::Available && !s.playerData) site = i;
+                }
+                engine::SceneObject* handle = nullptr;
+                for (const auto& hero : VornQel::DataCenter::Save().GetHeroList()) {
+                    if (!hero || hero->state != VornQel::Defined::ItemState::Available || hero->siteNum >= 0)
+                        continue;
+                    auto* entry = roster->GetPlayerInfoById(hero->heroIndex);
+                    engine::Transform* arrow =
+                        entry && entry->go ? entry->go->GetTransform().Find("Arrow") : nullptr;
+                    if (arrow && arrow->GetObject().ActiveInHierarchy()) {
+                        handle = &arrow->GetObject();
+                        break;
+                    }
+                }
+                // Nothing to drag or nowhere to drop it: the squad is as full as it gets.
+                if (site < 0 || !handle) return true;
+                engine::Vector2 from, to;
+                engine::SceneObject* target = Find("UITeam/TeamInfo/Sites/Site" + std::to_string(site));
+                if (!engine::ui::TestDriver::ScreenPointOf(handle, from) ||
+                    !engine::ui::TestDriver::ScreenPointOf(target, to))
+                    return false;
+                m_wait = kRetryTicks;
+                if (!m_driver.Drag(handle, {to.x - from.x, to.y - from.y}, 6)) return false;
+                m_wait = 0;
+                return true;
+            });
+            WaitIdle();
+            // A talent: the bonus page, the first talent, opened when it is locked, then raised.
+            ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
+            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
+            Add("raising a talent", [this] {
+                if (!Idle()) return false;
+                if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
+                    Click("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn");
+                    return false;
+                }
+                return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
+            });
+            m_actions.back().budget = 300;
+            m_actions.back().optional = true;
+            WaitIdle();
+            LeaveTo("UITeam/TopBar/Back", "UIBase");
+            ReachHome();
+            break;
+        }
+        case Step::Arena: {
+            ReachHome();
+            ClickWhenShown("UIBase/Buttons/Arena");
+            WaitScene("UIArena");
+            WaitIdle();
+            const std::string slot = "UIArena/Content Root/Arena Content/Slot0/";
+            ClickWhenShown(slot + "Search");
+            WaitIdle();
+            ClickWhenShown("UIArena/Detail/Close");
+            Add("challenging the first opponent", [this, slot] {
+                if (!Idle() || !Click(slot + "Challenge")) return false;
+                engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
+                m_result = {};
+                m_skillSwitch = 0;
+                m_battleFrames = 0;
+                m_gaveUp = false;
+                return true;
+            });
+            WaitScene("PVPMAP");
+            Add("the arena battle", [] { return GameBattle::Instance() != nullptr; });
+            Add(
+                "fighting the arena battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
+            WaitScene("UIArena");
+            WaitIdle();
+            LeaveTo("UIArena/TopBar/Back", "UIBase");
+            ReachHome();
+            break;
+        }
+        case Step::Mail: {
+            ReachHome();
+            ClickWhenShown("UIBase/Buttons/Mail");
+            WaitScene("UIMail");
+            WaitIdle();
+            // The first mail, then its attachments.
+            Add("opening the first mail", [this] {
+                engine::SceneObject* managerObject = Find("UIManager");
+                auto* mail =
+                    managerObject ? managerObject->GetComponent<VornQel::UINewMailManager>() : nullptr;
+                if (!mail || !Idle()) return false;
+                if (mail->dictMailInfo.Empty()) return true;
+                return Click(mail->dictMailInfo.begin()->second.go.Get());
+            });
+            Add("taking the attachments", [this] {
+                if (!Idle()) return false;
+                if (!Shown("UIMail/Right/Receive")) return true;
+                return Click("UIMail/Right/Receive");
+            });
+            WaitIdle();
+            LeaveTo("UIMail/TopBar/Back", "UIBase");
+            ReachHome();
+            // An achievement whose claim button shows, on either tab.
+            ClickWhenShown("UIBase/Buttons/Achievements");
+            WaitScene("UIAchievements");
+            WaitIdle();
+            Add("claiming an achievement", [this] {
+                if (!Idle()) return false;
+                for (VornQel::UtilUIAchievementInfo* row :
+                     engine::SceneObject::FindObjectsOfType<VornQel::UtilUIAchievementInfo>())
+                    if (row->claimBtn && Shown(&row->claimBtn->GetObject()))
+                        return Click(&row->claimBtn->GetObject());
+                if (Shown("UIAchievements/Tabs/Others") && m_wait == 0) {
+                    Click("UIAchievements/Tabs/Others");
+                    m_wait = kRetryTicks;
+                }
+                return false;
+            });
+            WaitIdle();
+            LeaveTo("UIAchievements/TopBar/Back", "UIBase");
+            ReachHome();
+            // Crystals for gold: the store's first offer.
+            ClickWhenShown("UIBase/Buttons/Store");
+            WaitScene("UIShop");
+            WaitIdle();
+            ClickWhenShown("UI Dialog/Shop/Buy");
+            ClickWhenShown("UI Dialog/PopupA/OK");
+            WaitIdle();
+            ClickWhenShown("UI Dialog/Shop/Close");
+            LeaveTo("UIShop/TopBar/Back", "UIBase");
+            ReachHome();
+            break;
+        }
+        case Step::LoseLevel:
+            LookAtSquad();
+            PlayLevel(0, FightMode::Lose);
+            break;
+        case Step::Done:
+            break;
+    }
+}
+
+// One tick of a battle: the dialogues skipped, the skill switch set once, the sticks held toward the
+// fight, the revive refused and the result panel read and closed. True once the battle's last panel is
+// closed.
+bool Tour::FightTick(FightMode mode) {
+    GameBattle* battle = GameBattle::Instance();
+    if (!battle) {
+        LiftFingers();
+        return m_result.won || m_result.failPanel || m_gaveUp;
+    }
+    auto press = [this](const std::string& path) {
+        LiftFingers();
+        Click(path);
+    };
+    if (Shown("GUI/Dialog/AnchorBottom/DialogButtonOK")) {
+        press("GUI/Dialog/AnchorBottom/DialogButtonOK");
+        return false;
+    }
+    if (Shown("GUI/Panel_GameWin/Results/Win_BT_OK")) {
+        if (!m_result.won) {
+            m_result.won = true;
+            m_result.money =
+                engine::ui::TestDriver::TextOf(Find("GUI/Panel_GameWin/Results/Win_Label_Money/Value"));
+            m_result.exp =
+                engine::ui::TestDriver::TextOf(Find("GUI/Panel_GameWin/Results/Win_Label_TeamExp/Value"));
+            for (const char* star : {"Star1", "Star2", "Star3"})
+                if (Shown("GUI/Panel_GameWin/Results/Win_StarIcons/" + std::string(star))) ++m_result.stars;
+        }
+        press("GUI/Panel_GameWin/Results/Win_BT_OK");
+        return false;
+    }
+    // A fight to win takes the revives the server grants (for crystals); a fight to lose refuses them.
+    if (Shown("GUI/Panel_Resurgence/BT_Cancel")) {
+        const bool revive = mode == FightMode::Win && Shown("GUI/Panel_Resurgence/BT_Revive");
+        press(revive ? "GUI/Panel_Resurgence/BT_Revive" : "GUI/Panel_Resurgence/BT_Cancel");
+        return false;
+    }
+    if (Shown("GUI/Panel_GameFailed/BT_GameFailed_Quit")) {
+        m_result.failPanel = true;
+        press("GUI/Panel_GameFailed/BT_GameFailed_Quit");
+        return false;
+    }
+    // A battle that does not end is left through the pause panel, as a player gives up.
+    const bool givingUp = m_battleFrames > kGiveUpFrames;
+    if (givingUp && battle->GameState() == GameBattle::State::Pause) {
+        if (!m_gaveUp) {
+            m_gaveUp = true;
+            m_skipped.push_back(std::string(Name(m_step)) + ": the battle did not end; it was quit");
+            engine::Log::Warning("tour: " + m_skipped.back());
+        }
+        press("GUI/Panel_GamePause/Pause_BT_Quit");
+        return false;
+    }
+    if (givingUp && battle->GameState() == GameBattle::State::Game) {
+        press("GUI/AnchorPause/BT_Pause");
+        return false;
+    }
+    // Once a battle the pause panel's switch hands the skills to the heroes.
+    if (battle->GameState() == GameBattle::State::Pause) {
+        const std::string label =
+            engine::ui::TestDriver::TextOf(Find("GUI/Panel_GamePause/SwitchPlayer/Label"));
+        if (m_skillSwitch == 1 && label.find("OFF") != std::string::npos)
+            press("GUI/Panel_GamePause/SwitchPlayer");
+        else
+            press("GUI/Panel_GamePause/Pause_BT_Resume");
+        if (label.find("ON") != std::string::npos) m_skillSwitch = 2;
+        return false;
+    }
+    if (battle->GameState() != GameBattle::State::Game) {
+        LiftFingers();
+        return false;
+    }
+    // A first battle teaches the controls: each lesson holds the battle until its control is used.
+    if (engine::Clock::TimeScale() == 0.0f) {
+        auto lesson = [](const char* panel) {
+            const engine::SceneObject* explain =
+                Find(std::string("GUI/TutorialPanels/") + panel + "/tutorialExplain");
+            return explain && explain->ActiveInHierarchy();
+        };
+        if (lesson("BottomRight/SkillPanel")) {
+            press("GUI/Panel_GameUI/AnchorSkill/Skill");
+        } else if (lesson("TopRight/ChangeModePanel")) {
+            press(Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad")
+                      ? "GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad"
+                      : "GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
+        } else if (lesson("TopLeft/ChangePlayerPanel")) {
+            press("GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_1");
+        } else {
+            const bool fire = lesson("BottomRight/FirePanel");
+            Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
+            Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
+            m_driver.Step(1);
+        }
+        return false;
+    }
+    if (m_skillSwitch == 0 && Shown("GUI/AnchorPause/BT_Pause")) {
+        m_skillSwitch = 1;
+        press("GUI/AnchorPause/BT_Pause");
+        return false;
+    }
+
+    // The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing
+    // away when it comes too close), else toward the next story point that waits for the squad.
+    const VornQel::QelObject* steered = Steered(*battle);
+    if (!steered) return false;
+    const engine::Vector3 at = VornQel::PositionOf(steered);
+    const VornQel::QelActiveObject* enemy = NearestEnemy(*battle, at);
+    bool move = false, fire = false;
+    engine::Vector2 moveTo{}, aim{};
+    if (enemy) {
+        const engine::Vector3 there = VornQel::PositionOf(enemy);
+        const float d2 = VornQel::SqrDistance(at, there);
+        aim = Toward(at, there);
+        moveTo = aim;
+        move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
+        // Too close: back away while firing, as a player keeps out of the claws' reach; a boss is
+        // circled at a distance.
+        const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
+        if (mode == FightMode::Win && foe && foe->isBoss) {
+            const engine::Vector2 side{-aim.y, aim.x};
+            if (d2 < 6.0f * 6.0f)
+                moveTo = {side.x - aim.x, side.y - aim.y};
+            else if (d2 < 10.0f * 10.0f)
+                moveTo = side;
+            move = true;
+        } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
+            moveTo = {-aim.x, -aim.y};
+            move = true;
+        }
+        fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
+    } else if (const VornQel::EnemySpawnPointMain* point = NextPoint()) {
+        moveTo = Toward(at, point->GetTransform().Position());
+        move = true;
+    }
+    Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
+    Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
+    m_driver.Step(1);
+    ++m_fightFrames;
+    ++m_battleFrames;
+    return false;
+}
+
+void Tour::Steer(int finger, const std::string& stick, bool push, engine::Vector2 direction) {
+    if (!push || (direction.x == 0.0f && direction.y == 0.0f)) {
+        if (m_driver.IsFingerDown(finger)) m_driver.FingerLift(finger);
+        return;
+    }
+    engine::Vector2 centre;
+    if (!engine::ui::TestDriver::ScreenPointOf(Find(stick), centre)) return;
+    const engine::Vector2 point{centre.x + direction.x * kPush, centre.y + direction.y * kPush};
+    if (!m_driver.IsFingerDown(finger))
+        m_driver.FingerDown(finger, centre);
+    else
+        m_driver.FingerMove(finger, point);
+}
+
+void Tour::LiftFingers() {
+    bool lifted = false;
+    for (int finger : {kMoveFinger, kFireFinger})
+        if (m_driver.IsFingerDown(finger)) lifted = m_driver.FingerLift(finger) || lifted;
+    if (lifted) m_driver.Step(1);
 }
 
 }  // namespace qelapp

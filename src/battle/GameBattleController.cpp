@@ -141,6 +141,9 @@ void GameBattle::Initialze() {
     s_enemyWaitToVisibleList.clear();
     s_objectWaitToTeleport.clear();
     s_bInputLocked = false;
+    // A button of the last battle's HUD pressed as that battle left (its result panel's OK) never
+    // heard its release: the flag would keep this battle's sticks still.
+    BattleUIEvent::ClearButtonFlags();
     s_timeScale = 1.0f;
     s_debugCameraMode = 2;
     bGameStateToWin = false;

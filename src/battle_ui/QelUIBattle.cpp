@@ -7,6 +7,7 @@
 #include "battle_ui/BattleUIEvent.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/Util.h"
 
 namespace VornQel {
 
@@ -28,7 +29,9 @@ void QelUIBattle::Update() {
     if (GameBattle::s_bInputLocked || BattleUIEvent::s_anyButtonDown) return;
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return;
-    if (DataCenter::Save().squadMode) {
+    // The battle's running mode, not the player's stored choice: a lone hero plays without a squad
+    // while the choice stays as the player left it.
+    if (Util::s_squadMode) {
         if (SquadController* leader = battle->GetSquadController())
             leader->UpdateInput(left_wparam, left_lparam, right_wparam, right_lparam);
     } else if (Player* hero = battle->GetPlayer()) {

@@ -2,6 +2,7 @@
 
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
+#include "data/DataSave.h"
 #include "data/Defined.h"
 #include "data/Util.h"
 #include "engine/core/Log.h"
@@ -65,7 +66,19 @@ void SceneLoading::Update() {
 
 void UINewPlayerCGExcessiveManager::Start() {
     Util::PlayCG(true);
-    SceneLoadingManager::SwitchScene("NEW MAP");
+    // A build without the tutorial battle's scene passes the battle as its end would, and the comic
+    // follows: otherwise every later battle of the run would still be taken for the tutorial (no result
+    // sent, nothing dropped).
+    if (engine::SceneLoader::BuildIndex(kTutorialBattleScene) < 0) {
+        engine::Log::Warning("the build has no scene " + std::string(kTutorialBattleScene) +
+                             "; the tutorial battle is passed");
+        DataSave& save = DataCenter::Save();
+        save.tutorialStep = Defined::TutorialStep::TutorialBattle;
+        save.BattleTutorialFinished = true;
+        SceneLoadingManager::SwitchScene("UICaricature");
+        return;
+    }
+    SceneLoadingManager::SwitchScene(kTutorialBattleScene);
 }
 
 }  // namespace VornQel

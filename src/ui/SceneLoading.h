@@ -35,6 +35,10 @@ private:
 // The intro-movie scene: the movie the new player must watch, then the tutorial battle.
 class UINewPlayerCGExcessiveManager : public engine::Component {
     ENGINE_COMPONENT(UINewPlayerCGExcessiveManager)
+public:
+    // The new player's tutorial battle that follows the intro.
+    static constexpr const char* kTutorialBattleScene = "NEW MAP";
+
 protected:
     void Start() override;
 };

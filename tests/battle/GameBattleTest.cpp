@@ -5,6 +5,8 @@
 
 #include "battle/Player.h"
 #include "battle/SquadController.h"
+#include "battle_ui/BUIHandleManager.h"
+#include "battle_ui/BattleUIEvent.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
@@ -65,6 +67,15 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     EXPECT_TRUE(battle->m_UIGamePanel->ActiveSelf());
     world.Step(0.05f, 3);  // the in-game frame runs
     EXPECT_EQ(battle->GameState(), State::Game);
+}
+
+TEST_F(GameBattleScene, AButtonHeldAsTheLastBattleLeftDoesNotHoldTheNextOnesSticks) {
+    // The last battle left on the press of its result panel's button, whose release never came.
+    BattleUIEvent::s_anyButtonDown = true;
+    BUIHandleManager::s_anyUIButtonDown = true;
+    LoadBattleScene(1);
+    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BUIHandleManager::s_anyUIButtonDown);
 }
 
 TEST_F(GameBattleScene, AFullSquadStartsOnItsSitesInSquadModeWithSiteZeroControlled) {

@@ -10,6 +10,7 @@
 #include "battle_ui/UIControlManager.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/Util.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TestDriver.h"
 #include "fixtures/LevelBattle.h"
@@ -43,18 +44,21 @@ TEST_F(Receiver, PassesTheMoveStickToTheControlledHeroOnlyWhenNothingHoldsItBack
     DataSave& save = DataCenter::Save();
     struct Case {
         const char* what;
-        bool squadMode, locked, buttonHeld, walks;
+        bool squadMode, storedChoice, locked, buttonHeld, walks;
     };
     const Case cases[] = {
-        {"single-hero mode", false, false, false, true},
-        {"squad mode without a squad leader", true, false, false, false},
-        {"input locked", false, true, false, false},
-        {"a HUD button held", false, false, true, false},
+        {"single-hero mode", false, false, false, false, true},
+        // A lone hero plays without a squad whatever the player's stored choice says.
+        {"a lone hero with the squad choice stored", false, true, false, false, true},
+        {"squad mode without a squad leader", true, true, false, false, false},
+        {"input locked", false, false, true, false, false},
+        {"a HUD button held", false, false, false, true, false},
     };
     for (const Case& c : cases) {
         hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
         hero->m_moveKeyDown = false;
-        save.squadMode = c.squadMode;
+        Util::s_squadMode = c.squadMode;
+        save.squadMode = c.storedChoice;
         GameBattle::s_bInputLocked = c.locked;
         BattleUIEvent::s_anyButtonDown = c.buttonHeld;
         receiver->HandleEventJoystickLeft(BUIButtonJoystick::CommandMove, 1.0f, std::numbers::pi_v<float> / 2,

@@ -29,6 +29,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/TestDriver.h"
 #include "fixtures/FreshProcess.h"
+#include "fixtures/GameSession.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 #include "fixtures/ServerTableSet.h"
@@ -48,116 +49,15 @@ namespace {
 
 using Phase = CheckUpdateScript::CheckPhase;
 
-// A version file entry: game host, its reserve address, ports, account and chat entries.
-struct Entry {
-    std::string host, reserve, ports, account, chat;
-};
-
-std::string VersionXml(const std::string& version, const Entry& live, const Entry& test) {
-    auto info = [](const Entry& e) {
-        return "<ServerInfo DomainName=\"" + e.host + "\" AccountDomainNameAndPort=\"" + e.account +
-               "\" ChatDomainNameAndPort=\"" + e.chat + "\" ReserveIP=\"" + e.reserve + "\" Port=\"" +
-               e.ports + "\"/>";
-    };
-    return "<Version><AppVersion Value=\"" + version + "\"/><Server>" + info(live) + "</Server><TestServer>" +
-           info(test) + "</TestServer><OtherInformation><NoticeInfo Content=\"Hello " + version +
-           "\"/></OtherInformation></Version>";
-}
-
 // The version file as the resource host serves it.
 std::string Sealed(const std::string& xml) {
     return engine::Base64Encode(
         Xxtea::Encrypt(Xxtea::Bytes(xml), engine::Config::GetOr("VersionFileKey", "")));
 }
 
-class BootTest : public ::testing::Test {
+class BootTest : public qeltest::GameSessionTest {
 protected:
-    void SetUp() override {
-        // 1. The test configuration, this world's data folder, memory-only secrets, and the network state,
-        //    player model and advert flags of a new process.
-        std::string error;
-        ASSERT_TRUE(engine::Config::Load(qeltest::FixturePath("test.ini"), error)) << error;
-        engine::Config::Set("DataFolder", world.DataFolder().string());
-        engine::Config::Set("StoreUrl", "http://127.0.0.1/store");
-        FileUtil::SetSavePath(world.DataFolder().string());
-        engine::Settings::SetFolder(world.DataFolder().string());
-        engine::Credentials::DisableSecretService(true);
-        engine::Log::StartCapture();
-        engine::SetUrlLauncher([](const std::string&) { return true; });
-        qeltest::ResetNetState();
-        qeltest::ResetPlayerState();
-        UIUtil::bMoravlShow = UIUtil::bMoravlShow_full = false;
-        // 2. The servers: the development player with the ten tables, reached by name through the
-        //    injected resolver.
-        key = engine::Config::GetOr("TransportKey", "");
-        game = std::make_unique<LoopbackServer>(LoopbackServer::Role::GameServer, key);
-        chat = std::make_unique<LoopbackServer>(LoopbackServer::Role::ChatServer, key);
-        account = std::make_unique<LoopbackServer>(LoopbackServer::Role::AccountServer, key);
-        resources = std::make_unique<LoopbackServer>(LoopbackServer::Role::ResourceHost);
-        engine::Config::Set("ResourceHost", resources->HostAndPort());
-        tables = qeltest::ReadServerTableSet(QEL_FIXTURE_DIR, error);
-        ASSERT_EQ(tables.size(), 10u) << error;
-        player = std::make_unique<qeldev::DevPlayer>(tables);
-        player->Serve(*game, *chat, *account);
-        engine::net::SetResolver([](const std::string& name) -> std::optional<std::string> {
-            if (name == "game.qel.test" || name == "chat.qel.test") return "127.0.0.1";
-            return std::nullopt;
-        });
-        SetVersion("1.11");
-        RegisterGameComponents();
-        ASSERT_TRUE(engine::SceneLoader::LoadIndex());
-    }
-    void TearDown() override {
-        engine::net::SetResolver(nullptr);
-        engine::ResetOpenUrl();
-        resources->ReleaseHeld();
-        engine::Log::StopCapture();
-    }
-
-    Entry Live() const {
-        return {"game.qel.test", "", std::to_string(game->Port()), account->HostAndPort(),
-                "chat.qel.test:" + std::to_string(chat->Port())};
-    }
-    void SetVersion(const std::string& version) {
-        resources->SetVersionFile(VersionXml(version, Live(), Live()),
-                                  engine::Config::GetOr("VersionFileKey", ""));
-    }
-
-    void Boot() {
-        ASSERT_TRUE(world.LoadScene("UICheckUpdate"));
-        world.Step(0.02f);
-    }
-    // Frames of 0.05 s until done() holds: at most 1000 frames and 5 s of wall time.
-    bool StepUntil(const std::function<bool()>& done) {
-        return qeltest::PollUntil([&] {
-            world.Step(0.05f);
-            return done();
-        });
-    }
-    static engine::SceneObject* At(const std::string& path) {
-        const std::size_t slash = path.find('/');
-        engine::SceneObject* root = engine::SceneObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        engine::Transform* below = root->GetTransform().Find(path.substr(slash + 1));
-        return below ? &below->GetObject() : nullptr;
-    }
-    static bool Shown(const std::string& path) {
-        engine::SceneObject* object = At(path);
-        return object && object->ActiveInHierarchy() && engine::ui::TestDriver::IsVisible(object);
-    }
-    // Steps until the object shows, then presses it.
-    bool ClickWhenShown(const std::string& path) {
-        if (!StepUntil([&] { return Shown(path); })) return false;
-        const bool clicked = driver.Click(At(path));
-        EXPECT_TRUE(clicked) << path << ": " << driver.Error();
-        return clicked;
-    }
-    static const std::string& Scene() { return engine::SceneLoader::ActiveSceneName(); }
     static CheckUpdateScript* Controller() { return CheckUpdateScript::s_instance.Get(); }
-    static bool PopupShows(const std::string& text) {
-        return Shown("UI Dialog/PopupA/Message") &&
-               engine::ui::TestDriver::TextOf(At("UI Dialog/PopupA/Message")) == text;
-    }
     // The first run of a new device: notice OK, then quick start.
     void FirstRunClicks() {
         ASSERT_TRUE(ClickWhenShown("UICheckUpdate/NoticePanel/OK"));
@@ -184,15 +84,6 @@ protected:
         }
         return versions;
     }
-
-    engine::testing::World world;
-    engine::ui::TestDriver driver;
-    std::string key;
-    // Before the servers, so that they stop (and no request still in flight reaches the player) before
-    // the player goes.
-    std::vector<std::pair<std::string, std::string>> tables;
-    std::unique_ptr<qeldev::DevPlayer> player;
-    std::unique_ptr<LoopbackServer> game, chat, account, resources;
 };
 
 // ---- The version file ----

@@ -4,6 +4,7 @@
 #include "battle/GameBattle.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
+#include "data/DataSave.h"
 #include "data/UIConstant.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
@@ -159,6 +160,23 @@ TEST_F(SceneFlowTest, TheIntroMovieLeadsToTheTutorialBattle) {
     EXPECT_EQ(engine::Movie::PlayCount(), 1);
     EXPECT_EQ(engine::Movie::LastPlayed(), "squad1.mp4");
     EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "NEW MAP");
+    EXPECT_EQ(Scene(), "Loading");
+}
+
+TEST_F(SceneFlowTest, WithoutTheTutorialBattleInTheBuildTheIntroPassesItAndTheComicFollows) {
+    // The build's index without the tutorial battle's scene.
+    world.RegisterResource("Scenes/index.xml",
+                           "<Scenes><Scene name=\"UICheckUpdate\"/><Scene name=\"Loading\"/><Scene "
+                           "name=\"UIBase\"/><Scene name=\"UINewPlayerCGExcessive\"/><Scene "
+                           "name=\"UICaricature\"/></Scenes>");
+    ASSERT_TRUE(engine::SceneLoader::LoadIndex());
+    DataCenter::Save().BattleTutorialFinished = false;
+    ASSERT_TRUE(world.LoadScene("UINewPlayerCGExcessive"));
+    world.Step();
+    EXPECT_EQ(engine::Movie::PlayCount(), 1);
+    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UICaricature");
+    EXPECT_TRUE(DataCenter::Save().BattleTutorialFinished);
+    EXPECT_EQ(DataCenter::Save().tutorialStep, Defined::TutorialStep::TutorialBattle);
     EXPECT_EQ(Scene(), "Loading");
 }
 

@@ -157,6 +157,15 @@ std::optional<LoopbackPlayer::State> DevPlayer::StoredPlayer(const std::string& 
     return Load(userId);
 }
 
+bool DevPlayer::EditPlayer(const std::string& userId, const std::function<void(State&)>& change) {
+    std::lock_guard lock(m_mutex);
+    std::optional<State> stored = Load(userId);
+    if (!stored) return false;
+    change(*stored);
+    Save(userId, std::move(*stored));
+    return true;
+}
+
 std::optional<LoopbackPlayer::State> DevPlayer::Load(const std::string& userId) {
     const std::optional<std::string> text = m_store->Player(userId);
     if (!text) return std::nullopt;

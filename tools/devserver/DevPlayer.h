@@ -6,6 +6,7 @@
 // loopback player answer for it, and saves what changed in the same transaction, so a refused request
 // changes nothing and a request is either kept whole or not at all.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,10 @@ public:
     int PlayerCount();
     // The stored record of an account id, as the store holds it.
     std::optional<qeltest::LoopbackPlayer::State> StoredPlayer(const std::string& userId);
+    // Changes the stored record of an account id (a player who has played elsewhere, a seed); false
+    // when the store holds no such player.
+    bool EditPlayer(const std::string& userId,
+                    const std::function<void(qeltest::LoopbackPlayer::State&)>& change);
 
     static constexpr const char* kTableVersion = "1";
     // Opponents an arena search offers; generated ones fill in while fewer players are stored.

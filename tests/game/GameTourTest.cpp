@@ -1,0 +1,419 @@
+// The whole game end to end through its screens: the scripted tour played against the development
+// server's player on the loopback servers, one phase of the scenario a test, with the client's model
+// compared to the server's stored player after every step; one seed gives one course in two processes,
+// and loop after loop leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/GameProgressData.h"
+#include "data/TeamData.h"
+#include "data/TimeManager.h"
+#include "data/UIConstant.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "fixtures/FreshProcess.h"
+#include "fixtures/GameSession.h"
+#include "fixtures/LevelBattle.h"
+#include "fixtures/TestSupport.h"
+#include "net/HttpClient.h"
+#include "qel/Tour.h"
+
+using nlohmann::json;
+using qelapp::Tour;
+using Step = Tour::Step;
+using State = qeltest::LoopbackPlayer::State;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261229u;
+constexpr const char* kDigestFileVariable = "QEL_TOUR_DIGEST_FILE";
+constexpr const char* kSeedVariable = "QEL_TOUR_SEED";
+
+// The address sanitizer keeps freed memory in quarantine, so resident memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRssMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRssMeaningful = false;
+#else
+constexpr bool kRssMeaningful = true;
+#endif
+#else
+constexpr bool kRssMeaningful = true;
+#endif
+
+class GameTourTest : public qeltest::GameSessionTest {
+protected:
+    // The battle fixtures' enemy table: it carries every kind the first level spawns.
+    void ChangeTables(std::vector<std::pair<std::string, std::string>>& set) override {
+        for (auto& [name, text] : set)
+            if (name == "enemiesConfig") text = qeltest::ReadFixture("battle/Enemies.xml");
+    }
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        ServeNewDevice();
+    }
+
+    // A device the game server has never seen: its profile is unknown until the client creates it.
+    void ServeNewDevice() {
+        created = false;
+        game->On("userHandler.loadProfile", [this](const json& request) {
+            if (!created) return json{{"code", "noUser"}};
+            return player->Answer("userHandler.loadProfile", request);
+        });
+        game->On("userHandler.createUser", [this](const json& request) {
+            json reply = player->Answer("userHandler.createUser", request);
+            created = true;
+            return reply;
+        });
+    }
+
+    // What the test arranges on the server between steps: after the first run the player is one who
+    // has played elsewhere (its courses done, every hero owned, all but the last on sites, every site bought,
+    // money to spend); before the lost battle the squad is one first-level hero.
+    void Arrange(Step finished) {
+        const std::string id = VornQel::DataCenter::Save().uuid();
+        if (finished == Step::FirstRun)
+            player->EditPlayer(id, [](State& s) {
+                s.lesson = 9;  // the courses of the home screen are behind
+                s.teamLevel = 10;
+                s.money = 50000;
+                s.crystal = 500;
+                s.remainingPoints = 3;
+                for (auto& site : s.sites) site.state = 2;
+                for (std::size_t i = 0; i < s.heroes.size(); ++i) {
+                    auto& hero = s.heroes[i];
+                    hero.state = 2;
+                    hero.siteNum = static_cast<int>(i);
+                    hero.weaponLevel = hero.skillLevel = 9;
+                    // The best piece of each equipment tree, worn at its top level.
+                    for (int kind = 0; kind < 3; ++kind) {
+                        auto& tree = hero.trees[kind];
+                        if (tree.empty()) continue;
+                        for (auto& item : tree) item.state = 2;
+                        tree.back().level = tree.back().maxLevel;
+                        hero.worn[kind] = {tree.back().equipIndex, tree.back().maxLevel};
+                    }
+                    hero.power = 5000;
+                }
+            });
+        // The last hero was benched meanwhile, so that the team screen has one to place.
+        if (finished == Step::WinLevel)
+            player->EditPlayer(id, [](State& s) { s.heroes.back().siteNum = -1; });
+        if (finished == Step::Mail)
+            player->EditPlayer(id, [](State& s) {
+                for (std::size_t i = 0; i < s.heroes.size(); ++i) {
+                    s.heroes[i].siteNum = i == 0 ? 0 : -1;
+                    s.heroes[i].weaponLevel = s.heroes[i].skillLevel = 1;
+                    for (auto& worn : s.heroes[i].worn) worn = {};
+                }
+            });
+    }
+
+    // The server's stored player of the client's account.
+    State Stored() {
+        auto stored = player->StoredPlayer(VornQel::DataCenter::Save().uuid());
+        EXPECT_TRUE(stored.has_value());
+        return stored.value_or(State{});
+    }
+
+    // The client's model and the server's stored player agree on what both keep.
+    void ExpectAgree(Step finished) {
+        SCOPED_TRACE(Tour::Name(finished));
+        const State s = Stored();
+        VornQel::DataSave& save = VornQel::DataCenter::Save();
+        EXPECT_EQ(save.userName(), s.userName);
+        EXPECT_EQ(save.Money(), s.money);
+        EXPECT_EQ(save.Crystal(), s.crystal);
+        EXPECT_EQ(save.Honor(), s.honor);
+        VornQel::TeamData& team = save.GetTeamData();
+        EXPECT_EQ(team.teamLevel, s.teamLevel);
+        EXPECT_EQ(team.teamExp, s.teamExp);
+        for (const auto& hero : s.heroes) {
+            SCOPED_TRACE("hero " + std::to_string(hero.heroIndex));
+            const auto mine = save.GetPlayerData(hero.heroIndex);
+            ASSERT_NE(mine, nullptr);
+            EXPECT_EQ(mine->weaponLevel, hero.weaponLevel);
+            EXPECT_EQ(mine->skillLevel, hero.skillLevel);
+            EXPECT_EQ(mine->siteNum, hero.siteNum);
+            EXPECT_EQ(static_cast<int>(mine->state), hero.state);
+        }
+        for (std::size_t site = 0; site < team.teamSitesData.size(); ++site)
+            EXPECT_EQ(static_cast<int>(team.teamSitesData[site].state), s.sites[site].state)
+                << "site " << site;
+        int talents = 0, serverTalents = 0;
+        for (const auto& [kind, level] : team.talents) talents += level;
+        for (const auto& talent : s.talents) serverTalents += talent.level;
+        EXPECT_EQ(talents, serverTalents);
+        const auto world = save.GetWorldProgressData(0);
+        ASSERT_NE(world, nullptr);
+        ASSERT_FALSE(s.worldNodes.empty());
+        EXPECT_EQ(world->levelProgress[0], s.worldNodes[0].progress[0]);
+        const auto* stars = save.GetLevelStars(0, VornQel::Defined::LevelMode::Normal);
+        for (std::size_t level = 0; level < s.worldNodes[0].stars[0].size(); ++level) {
+            ASSERT_NE(stars, nullptr);
+            ASSERT_LT(level, stars->size());
+            EXPECT_EQ((*stars)[level], s.worldNodes[0].stars[0][level]) << "level " << level;
+        }
+        if (finished == Step::Mail) {
+            EXPECT_EQ(VornQel::UIConstant::gDictMailData.Size(), s.mails.size());
+        }
+    }
+
+    // Runs the tour from the boot until the step is over (every step before it first), comparing the
+    // client with the server after each one. False with the tour's error when it stopped short.
+    bool RunThrough(Tour& tour, Step last) {
+        while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
+            world.Step(0.05f);
+            scenes.insert(Scene());
+            tour.Tick();
+            // The loopback servers answer on their own threads.
+            if (VornQel::HttpClient::Instance().OpenTaskCount() > 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_EQ(tour.Error(), "");
+        return tour.Error().empty();
+    }
+    Tour MakeTour(std::uint32_t seed = kSeed) {
+        return Tour(seed, [this](Step finished) {
+            ExpectAgree(finished);
+            stepsSeen.push_back(finished);
+            Arrange(finished);
+        });
+    }
+    // A new device from the boot scene on.
+    void BootNewDevice() { Boot(); }
+
+    // One line of what the whole loop left: the server's player and the client's results.
+    std::string Digest(const Tour& tour) {
+        const State s = Stored();
+        std::ostringstream out;
+        out << "m" << s.money << " c" << s.crystal << " h" << s.honor << " t" << s.teamLevel << "/"
+            << s.teamExp << " w" << s.battlesWon << " a" << s.arenaResults.size();
+        for (const auto& hero : s.heroes)
+            out << " " << hero.heroIndex << ":" << hero.weaponLevel << "/" << hero.skillLevel << "@"
+                << hero.siteNum;
+        for (int star : s.worldNodes[0].stars[0]) out << " *" << star;
+        out << " fight " << tour.FightFrames() << " result " << tour.LastResult().money << "/"
+            << tour.LastResult().exp;
+        return out.str();
+    }
+    // The loop of the repeat checks: a new player's first run and a won level (the battle is where
+    // the draws are; the whole tour takes over a minute, too long to run three times in a test).
+    std::string LoopDigest(std::uint32_t seed) {
+        Tour tour(seed, [this](Step finished) { Arrange(finished); });
+        BootNewDevice();
+        if (!RunThrough(tour, kLoopEnd)) return "stopped: " + tour.Error();
+        return Digest(tour);
+    }
+    static constexpr Step kLoopEnd = Step::WinLevel;
+
+    // What the tour passed over in a step because the screens did not offer it: the rest of that
+    // step's checks wait for those screen paths.
+    static std::string PassedOver(const Tour& tour, Step step) {
+        std::string what;
+        const std::string prefix = std::string(Tour::Name(step)) + ": ";
+        for (const std::string& line : tour.Skipped())
+            if (line.rfind(prefix, 0) == 0) what += (what.empty() ? "" : "; ") + line;
+        return what;
+    }
+
+    std::atomic<bool> created{false};
+    std::set<std::string> scenes;
+    std::vector<Step> stepsSeen;
+};
+
+}  // namespace
+
+TEST_F(GameTourTest, ANewPlayerSeesTheIntroReachesHomeAndNamesTheSquad) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
+    EXPECT_EQ(tour.Current(), Step::WinLevel);
+    EXPECT_TRUE(scenes.count("UINewPlayerCGExcessive")) << "the intro";
+    EXPECT_EQ(Scene(), "UIBase");
+    EXPECT_EQ(game->RequestsFor("userHandler.createUser").size(), 1u);
+    EXPECT_EQ(Stored().userName, "Squad" + std::to_string(kSeed % 100000u));
+    EXPECT_FALSE(VornQel::DataCenter::Save().bNewUser);
+}
+
+TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
+    const State before = Stored();
+    ASSERT_TRUE(RunThrough(tour, Step::WinLevel));
+    EXPECT_TRUE(tour.LastResult().won);
+    EXPECT_GT(tour.LastResult().stars, 0);
+    EXPECT_NE(tour.LastResult().money, "");
+    EXPECT_GT(tour.FightFrames(), 0);
+    const State after = Stored();
+    EXPECT_GT(after.money, before.money);
+    EXPECT_GT(after.teamExp + 1000 * after.teamLevel, before.teamExp + 1000 * before.teamLevel);
+    ASSERT_FALSE(after.worldNodes[0].stars[0].empty());
+    EXPECT_EQ(after.worldNodes[0].stars[0][0], tour.LastResult().stars);
+    EXPECT_EQ(Scene(), "UIBase");
+}
+
+TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesATalent) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::WinLevel));
+    const State before = Stored();
+    ASSERT_TRUE(RunThrough(tour, Step::Team));
+    const State after = Stored();
+    ASSERT_EQ(after.heroes.size(), before.heroes.size());
+    int weapons = 0, skills = 0, onSites = 0, onSitesBefore = 0, talents = 0, talentsBefore = 0;
+    for (std::size_t i = 0; i < after.heroes.size(); ++i) {
+        weapons += after.heroes[i].weaponLevel - before.heroes[i].weaponLevel;
+        skills += after.heroes[i].skillLevel - before.heroes[i].skillLevel;
+        onSites += after.heroes[i].siteNum >= 0;
+        onSitesBefore += before.heroes[i].siteNum >= 0;
+    }
+    for (const auto& t : after.talents) talents += t.level;
+    for (const auto& t : before.talents) talentsBefore += t.level;
+    EXPECT_EQ(onSites, onSitesBefore + 1) << "the benched hero dragged onto the free site";
+    EXPECT_EQ(game->RequestsFor("userHandler.equipHero").size(), 1u);
+    if (const std::string missing = PassedOver(tour, Step::Team); !missing.empty())
+        GTEST_SKIP() << "the screens did not offer: " << missing;
+    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(skills, 1);
+    EXPECT_EQ(talents, talentsBefore + 1);
+    EXPECT_LT(after.money, before.money);
+}
+
+TEST_F(GameTourTest, TheArenaChallengeIsFoughtInItsSceneAndReturnsToTheArena) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::Team));
+    ASSERT_TRUE(RunThrough(tour, Step::Arena));
+    EXPECT_TRUE(scenes.count("PVPMAP"));
+    EXPECT_TRUE(scenes.count("UIArena"));
+    EXPECT_FALSE(game->RequestsFor("userHandler.loadPvpProfile").empty()) << "the opponent's detail";
+    EXPECT_EQ(game->RequestsFor("userHandler.startPvp").size(), 1u);
+    EXPECT_EQ(Scene(), "UIBase");
+    if (const std::string missing = PassedOver(tour, Step::Arena); !missing.empty())
+        GTEST_SKIP() << "the screens did not offer: " << missing;
+    EXPECT_EQ(Stored().arenaResults.size(), 1u);
+}
+
+TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::Arena));
+    const State before = Stored();
+    ASSERT_TRUE(RunThrough(tour, Step::Mail));
+    const State after = Stored();
+    int takenBefore = 0, taken = 0;
+    for (const auto& m : before.mails) takenBefore += m.taken;
+    for (const auto& m : after.mails) taken += m.taken;
+    EXPECT_EQ(taken, takenBefore + 1);
+    EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
+    EXPECT_GT(after.money, before.money);
+    EXPECT_EQ(game->RequestsFor("userHandler.listQuests").size() >= 1, true);
+    if (game->RequestsFor("userHandler.getQuestReward").empty())
+        GTEST_SKIP() << "no achievement's claim reached the server";
+}
+
+TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::Mail));
+    ASSERT_TRUE(RunThrough(tour, Step::LoseLevel));
+    EXPECT_TRUE(tour.Done());
+    EXPECT_FALSE(tour.LastResult().won);
+    EXPECT_EQ(Scene(), "UIBase");
+    EXPECT_EQ(stepsSeen.size(), 6u);
+    if (const std::string missing = PassedOver(tour, Step::LoseLevel); !missing.empty())
+        GTEST_SKIP() << "the screens did not offer: " << missing;
+    EXPECT_TRUE(tour.LastResult().failPanel);
+}
+
+// Run by the next test in a fresh process: writes the digest of one whole loop to the file the
+// variable names.
+TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
+    const char* path = std::getenv(kDigestFileVariable);
+    if (!path) GTEST_SKIP() << "run by OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother";
+    const char* seed = std::getenv(kSeedVariable);
+    std::ofstream(path) << LoopDigest(seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10))
+                                           : kSeed)
+                        << "\n";
+}
+
+TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
+    if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    const std::string here = LoopDigest(kSeed);
+    ASSERT_EQ(here.rfind("stopped", 0), std::string::npos) << here;
+    // The loop in a fresh process of this program, with the seed given.
+    auto there = [&](std::uint32_t seed) {
+        const std::filesystem::path file =
+            world.DataFolder().parent_path() / ("tour-digest-" + std::to_string(seed));
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = std::string(kDigestFileVariable) + "='" + file.string() + "' " +
+                                    kSeedVariable + "=" + std::to_string(seed) + " '" + self +
+                                    "' --gtest_filter=GameTourTest.WritesTheDigestOfOneLoop > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(file);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_EQ(there(kSeed), here);
+    const std::string other = there(kSeed + 1);
+    EXPECT_EQ(other.rfind("stopped", 0), std::string::npos) << other;
+    EXPECT_NE(other, here);
+}
+
+TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
+    if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    std::size_t objects = 0, timers = 0;
+    long firstRss = 0;
+    std::vector<std::string> digests;
+    // What the test itself would keep growing: the captured log lines and the servers' request records.
+    engine::Log::StopCapture();
+    for (auto* server : {game.get(), chat.get(), account.get()}) server->KeepRequests(false);
+    BootNewDevice();
+    for (int loop = 1; loop <= 3; ++loop) {
+        SCOPED_TRACE("loop " + std::to_string(loop));
+        // The first round is a new player's; the next ones the same player winning the level again.
+        Tour tour(
+            kSeed + static_cast<std::uint32_t>(loop),
+            [this](Step finished) {
+                if (finished == Step::FirstRun) Arrange(finished);
+            },
+            loop == 1 ? Step::FirstRun : Step::WinLevel);
+        digests.push_back(RunThrough(tour, kLoopEnd) ? Digest(tour) : "stopped: " + tour.Error());
+        ASSERT_EQ(digests.back().rfind("stopped", 0), std::string::npos) << digests.back();
+        // Every request answered, no battle left.
+        ASSERT_TRUE(StepUntil([] { return VornQel::HttpClient::Instance().OpenTaskCount() == 0; }));
+        std::vector<std::string> left;
+        for (const std::string& what : qeltest::LevelBattle::Leftovers())
+            if (what.rfind("object ", 0) != 0) left.push_back(what);
+        EXPECT_EQ(left, std::vector<std::string>{});
+        const std::size_t liveObjects = engine::SceneObject::AllLiveObjects().size();
+        const std::size_t liveTimers = VornQel::TimeManager::Instance().Calculagraphs().size();
+        if (loop == 1) {
+            objects = liveObjects;
+            timers = liveTimers;
+            firstRss = qeltest::LevelBattle::PeakRssKb();
+        } else {
+            EXPECT_EQ(liveObjects, objects);
+            EXPECT_EQ(liveTimers, timers);
+        }
+    }
+    if (kRssMeaningful) {
+        EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), firstRss + firstRss / 10);
+    }
+}

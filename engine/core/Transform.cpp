@@ -44,13 +44,11 @@ void Transform::Moved() {
 }
 
 void Transform::Position(const Vector3& p) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    Moved();
+    LocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::Rotation(const Quaternion& q) {
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
-    Moved();
+    LocalRotation(m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q);
 }
 
 void Transform::Forward(const Vector3& direction) {

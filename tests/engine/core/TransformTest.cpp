@@ -177,9 +177,19 @@ TEST(TransformCache, AWatchedTransformHearsOfTheFirstMoveAfterItsValuesWereRead)
     child->GetTransform().LocalScale({2, 2, 2});
     EXPECT_EQ(s_moved, (std::vector<std::string>{"Child", "Child"}));
 
+    // Writing the values a transform already holds is no move, at any level; a sign of zero is a change.
+    child->GetTransform().Settle();
+    root->GetTransform().Position(root->GetTransform().Position());
+    root->GetTransform().LocalRotation(root->GetTransform().LocalRotation());
+    child->GetTransform().LocalScale({2, 2, 2});
+    child->GetTransform().LocalPosition(child->GetTransform().LocalPosition());
+    EXPECT_EQ(s_moved.size(), 2u);
+    child->GetTransform().LocalPosition({-0.0f, 0, 0});
+    EXPECT_EQ(s_moved.size(), 3u);
+
     child->GetTransform().RemoveWatcher();
     child->GetTransform().Settle();
     root->GetTransform().LocalPosition({3, 0, 0});
-    EXPECT_EQ(s_moved.size(), 2u);
+    EXPECT_EQ(s_moved.size(), 3u);
     Transform::SetMovedHook(previous);
 }

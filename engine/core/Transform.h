@@ -134,6 +134,8 @@ private:
         return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
     }
 
+    bool IsIdentity() const;
+
     // The local values or the parent changed: this transform and every one below it are stale. A stale
     // transform's descendants are all stale, so the walk stops at one that already is.
     void Moved();

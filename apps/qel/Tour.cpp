@@ -448,16 +448,21 @@ void Tour::Plan(Step step) {
             WaitIdle();
             LeaveTo("UIMail/TopBar/Back", "UIBase");
             ReachHome();
-            // An achievement whose claim button shows, on either tab.
+            // A done achievement (its claim button in the claimable look), on either tab; the won
+            // level has done one.
             ClickWhenShown("UIBase/Buttons/Achievements");
             WaitScene("UIAchievements");
             WaitIdle();
             Add("claiming an achievement", [this] {
-                if (!Idle()) return false;
-                for (VornQel::UtilUIAchievementInfo* row :
-                     engine::SceneObject::FindObjectsOfType<VornQel::UtilUIAchievementInfo>())
-                    if (row->claimBtn && Shown(&row->claimBtn->GetObject()))
-                        return Click(&row->claimBtn->GetObject());
+                engine::SceneObject* managerObject = Find("UIManager");
+                auto* screen =
+                    managerObject ? managerObject->GetComponent<VornQel::UINewAchievementManage>() : nullptr;
+                if (!screen || !Idle()) return false;
+                for (const auto& [id, item] : screen->dictAchievementInfo) {
+                    const bool claimable = item.data && (item.data->state == 1 || item.data->state == 2);
+                    if (claimable && item.ui && item.ui->claimBtn && Shown(&item.ui->claimBtn->GetObject()))
+                        return Click(&item.ui->claimBtn->GetObject());
+                }
                 if (Shown("UIAchievements/Tabs/Others") && m_wait == 0) {
                     Click("UIAchievements/Tabs/Others");
                     m_wait = kRetryTicks;

@@ -323,8 +323,9 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
     EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
     EXPECT_GT(after.money, before.money);
     EXPECT_EQ(game->RequestsFor("userHandler.listQuests").size() >= 1, true);
-    if (game->RequestsFor("userHandler.getQuestReward").empty())
-        GTEST_SKIP() << "no achievement's claim reached the server";
+    // The won level's achievement, or the day's login: one claim, paid and off the list.
+    EXPECT_EQ(game->RequestsFor("userHandler.getQuestReward").size(), 1u);
+    EXPECT_NE(after.listedQuests, before.listedQuests);
 }
 
 TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {

@@ -338,7 +338,20 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          }},
         {"the gift taken twice", RT::Mail_ReceiveAccessory, {{"msgIds", {"welcome"}}}, 1054, Unchanged},
         {"a mail read", RT::Mail_Readed, {{"msgIds", {"welcome"}}}, 0, {}},
-        {"the achievements", RT::Achievement_Get, {}, 0, {}},
+        // The won battle and the login have done the first win and the daily: both claimable, gold
+        // and honor their rewards, no hero.
+        {"the achievements",
+         RT::Achievement_Get,
+         {},
+         0,
+         [](const State&, const State&, const json& r) {
+             ASSERT_EQ(r["quests"].size(), 2u);
+             for (const json& quest : r["quests"]) {
+                 SCOPED_TRACE(quest.dump());
+                 EXPECT_EQ(quest["state"], 1);
+                 EXPECT_EQ(quest["hero"], -1);
+             }
+         }},
         {"the first win's reward",
          RT::Achievement_ClaimReward,
          {},
@@ -349,6 +362,15 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          },
          [] { VornQel::DataCenter::State().selectAchievementId("first-win"); }},
         {"ten wins not reached", RT::Achievement_ClaimReward, {{"questId", "ten-wins"}}, 1044, Unchanged},
+        {"the follow-up not yet done",
+         RT::Achievement_Get,
+         {},
+         0,
+         [](const State&, const State&, const json& r) {
+             ASSERT_EQ(r["quests"].size(), 2u);
+             EXPECT_EQ(r["quests"][0]["questId"], "ten-wins");
+             EXPECT_EQ(r["quests"][0]["state"], 0);
+         }},
         {"a chat line", RT::Chat_SendMsg, {{"message", "hello"}, {"local", "english"}}, 0, {}},
         {"the chat room",
          RT::Chat_GetMsgList,

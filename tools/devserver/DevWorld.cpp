@@ -173,9 +173,9 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
     s.myTop.reset();
     s.mails = {{"welcome", "Welcome", "Development server", "A gift to start with.", "crystal:20,money:1000",
                 rules.now ? rules.now() : 0, false, false}};
-    s.quests = {{"first-win", "First win", "Win a battle", 200, 0, 0, 0, 0, 0, 1, false, "ten-wins"},
-                {"daily-login", "Daily", "Log in today", 50, 0, 5, 0, 0, 0, 1, true, ""},
-                {"ten-wins", "Ten wins", "Win ten battles", 1000, 10, 0, 0, 0, 0, 10, false, ""}};
+    s.quests = {{"first-win", "First win", "Win a battle", 200, 0, 0, -1, 0, 0, 1, false, "ten-wins"},
+                {"daily-login", "Daily", "Log in today", 50, 0, 5, -1, 0, 0, 1, true, ""},
+                {"ten-wins", "Ten wins", "Win ten battles", 1000, 10, 0, -1, 0, 0, 10, false, ""}};
     s.listedQuests = {"first-win", "daily-login"};
     s.chat.clear();
     s.offers = {

@@ -7,6 +7,11 @@ import os
 ROOT = "PlayerDetail"
 KINDS = [("helms", "Helms", "lsHelmsGOS"), ("armor", "Armor", "lsArmorsGOS"), ("ornaments", "Ornaments", "lsOmamentsGOS")]
 TREE_SIZE = 8
+# Where the equipment face rests: off the right edge until the page opens, then over the left part of
+# the team info, clear of the top bar's back button and the base face, inside a 640-high screen.
+EQUIP_HIDDEN = "1200 0 0"
+EQUIP_SHOWN = "-150 0 0"
+SLIDE = "0.3"
 ROWS = ["Level", "Hp", "Def", "ProCrit", "CritDamage", "ProResilience", "ProHit", "HpPercent", "ProDodge",
         "ProStab", "AtkPercent", "AtkFrequency", "ReduceDamage", "MoveSpeed", "AtkRange"]
 
@@ -79,6 +84,9 @@ def base_face(d):
     w(d + 2, '<Sprite width="145" height="60" depth="3" spriteName="pic_decal041"/>')
     w(d + 2, f'<ImageButton onClick="{p()}:HandleEvent_PageStateBtnClicked"/>')
     w(d + 2, "<HitArea/>")
+    # The top bar's back button closes the equipment face through this trigger (played forwards by the
+    # screen, never by a click: the click goes through the page-state handler).
+    w(d + 2, f'<PlayTween tweenTarget="{ref("Equip")}" tweenGroup="1" resetOnPlay="true" enabled="false"/>')
     label(d + 2, "Label", text="EQUIP", size="140 40")
     w(d + 2, '<Object name="Sprite"><Sprite width="40" height="40" depth="4" spriteName="pic_decal041"/></Object>')
     w(d + 2, '<Object name="CoureseTrans"/>')
@@ -94,7 +102,7 @@ def weapon_skill_panel(d):
     q = ("Equip", "Panels", "Panel0")
     p = lambda *x: ref(*q, *x)
     w(d, '<Object name="Panel0">')
-    w(d + 1, '<Object name="Weapon" position="0 120 0">')
+    w(d + 1, '<Object name="Weapon" position="0 140 0">')
     label(d + 2, "Name", "0 80 0")
     w(d + 2, '<Object name="Icon" position="-200 40 0"><Texture width="96" height="96" depth="3"/></Object>')
     label(d + 2, "Combat", "0 50 0")
@@ -110,7 +118,7 @@ def weapon_skill_panel(d):
     button(d + 2, "Break", "60 -190 0", eq, "HandleEvent_WSWeaponBreakBtnClicked", text="BREAK")
     button(d + 2, "BreakFail", "60 -190 0", eq, "HandleEvent_WSWeaponBreakFailedBtnClicked", text="BREAK")
     w(d + 1, "</Object>")
-    w(d + 1, '<Object name="Skill" position="0 -200 0">')
+    w(d + 1, '<Object name="Skill" position="0 -160 0">')
     label(d + 2, "Name", "0 60 0")
     w(d + 2, '<Object name="Icon" position="-200 20 0"><Texture width="96" height="96" depth="3"/></Object>')
     stars(d + 2, "Stars", "-60 30 0")
@@ -226,8 +234,18 @@ def equipment_face(d):
     attrs += [f'{field("Weapon", k)}="{ws("Weapon", v)}"' for k, v in weapon.items()]
     attrs += [f'{field("Skill", k)}="{ws("Skill", v)}"' for k, v in skill.items()]
     attrs += [pane_params(k, lower, upper) for k, (lower, upper, _) in enumerate(KINDS)]
-    w(d, '<Object name="Equip" position="1200 0 0">')
+    w(d, f'<Object name="Equip" position="{EQUIP_HIDDEN}">')
     w(d + 1, "<UtilUITeamPlayerDetailExDataInfo " + " ".join(attrs) + "/>")
+    # Above the roster's panel, so that the face draws over the team info and takes its touches.
+    w(d + 1, '<Panel depth="6"/>')
+    # Group 0 slides the face in (and back out when played backwards); group 1 takes it out from the top
+    # bar's back button.
+    w(d + 1, f'<TweenPosition from="{EQUIP_HIDDEN}" to="{EQUIP_SHOWN}" duration="{SLIDE}" enabled="false"/>')
+    w(d + 1, f'<TweenPosition from="{EQUIP_SHOWN}" to="{EQUIP_HIDDEN}" duration="{SLIDE}" tweenGroup="1" enabled="false"/>')
+    w(d + 1, '<Object name="Backdrop" position="0 -15 0">')
+    w(d + 2, '<Sprite width="600" height="600" depth="0" spriteName="pic_decal_tips"/>')
+    w(d + 2, "<HitArea/>")
+    w(d + 1, "</Object>")
     w(d + 1, '<Object name="Tabs" position="0 280 0">')
     for i, text in enumerate(["WEAPON", "HELMET", "ARMOR", "ORNAMENT"]):
         w(d + 2, f'<Object name="Tab{i}" position="{-225 + 150 * i} 0 0">')
@@ -281,7 +299,11 @@ def main():
     w(1, f'<UtilUITeamPlayerDetailInfo m_scriptTPDetailDataInfo="{ref("Base")}" '
          f'm_scriptTPDetailExDataInfo="{ref("Equip")}" m_scriptUIExhibition="{ref("Demo")}" '
          + " ".join(lists) + f' stateChangeGO="{ref("StateChange")}"/>')
-    w(1, '<Object name="StateChange"/>')
+    # The screen plays these when it switches faces: forwards to open the equipment face, backwards to
+    # close it.
+    w(1, '<Object name="StateChange">')
+    w(2, f'<Object name="Equip"><PlayTween tweenTarget="{ref("Equip")}" resetOnPlay="true"/></Object>')
+    w(1, "</Object>")
     base_face(1)
     equipment_face(1)
     demo(1)

@@ -333,12 +333,12 @@ void Tour::Plan(Step step) {
             // The leader's weapon and skill, one level each, on the detail page's equipment face.
             ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
             WaitIdle();
-            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
+            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
             WaitIdle();
-            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
+            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
             WaitIdle();
             // Back to the squad's face of the page.
-            ClickIfOffered("UITeam/TeamInfo/PlayerDetail/Base/PageState");
+            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
             WaitIdle();
             // An owned hero outside the squad dragged by its handle onto the first bought free site.
             Add("dragging a hero onto a site", [this] {
@@ -382,7 +382,7 @@ void Tour::Plan(Step step) {
             WaitIdle();
             // A talent: the bonus page, the first talent, opened when it is locked, then raised.
             ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
-            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
+            ClickWhenShown("UITeam/Bonus/Talent/Tree/Item00");
             Add("raising a talent", [this] {
                 if (!Idle()) return false;
                 if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
@@ -392,7 +392,6 @@ void Tour::Plan(Step step) {
                 return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
             });
             m_actions.back().budget = 300;
-            m_actions.back().optional = true;
             WaitIdle();
             LeaveTo("UITeam/TopBar/Back", "UIBase");
             ReachHome();

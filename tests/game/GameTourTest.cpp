@@ -109,9 +109,13 @@ protected:
                     hero.power = 5000;
                 }
             });
-        // The last hero was benched meanwhile, so that the team screen has one to place.
+        // The last hero was benched meanwhile, so that the team screen has one to place; a squad this far
+        // up has its talents open, which the jump in team level above did not do.
         if (finished == Step::WinLevel)
-            player->EditPlayer(id, [](State& s) { s.heroes.back().siteNum = -1; });
+            player->EditPlayer(id, [](State& s) {
+                s.heroes.back().siteNum = -1;
+                s.geniusLock = false;
+            });
         if (finished == Step::Mail)
             player->EditPlayer(id, [](State& s) {
                 for (std::size_t i = 0; i < s.heroes.size(); ++i) {
@@ -286,8 +290,6 @@ TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesAT
     for (const auto& t : before.talents) talentsBefore += t.level;
     EXPECT_EQ(onSites, onSitesBefore + 1) << "the benched hero dragged onto the free site";
     EXPECT_EQ(game->RequestsFor("userHandler.equipHero").size(), 1u);
-    if (const std::string missing = PassedOver(tour, Step::Team); !missing.empty())
-        GTEST_SKIP() << "the screens did not offer: " << missing;
     EXPECT_EQ(weapons, 1);
     EXPECT_EQ(skills, 1);
     EXPECT_EQ(talents, talentsBefore + 1);

@@ -1,10 +1,11 @@
 // The team screen against the loopback player: the start, the drop-target rule, the hold that starts a
-// drag, the tutorial's drop, the crystal offer of a refused purchase, the new-thing badges, a late marks
-// reply and the summary's number forms.
+// drag, the tutorial's drop, the equipment face's slide, the crystal offer of a refused purchase, the
+// new-thing badges, a late marks reply and the summary's number forms.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <regex>
+#include <vector>
 
 #include "TeamScreenSupport.h"
 #include "data/UIConstant.h"
@@ -239,6 +240,54 @@ TEST_F(TeamScreen, TheEquipmentTutorialFollowsTheDetailPageToTheHelmet) {
     EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_TeamInfoPage);
     EXPECT_EQ(Text("TeamInfo/PlayerDetail/Base/PageState/Label"), "EQUIP");
     EXPECT_EQ(Scene(), "UITeam");
+}
+
+TEST_F(TeamScreen, TheEquipmentFaceSlidesInForItsButtonsAndOutByEitherWayBack) {
+    Reload([](auto&) {});
+    Save().tutorialStep = Defined::TutorialStep::Finish;
+    Open();
+    const std::string face = "TeamInfo/PlayerDetail/Equip/";
+    engine::SceneObject* upgrade = InTeam(face + "Panels/Panel0/Weapon/Upgrade");
+    engine::SceneObject* pageState = InTeam("TeamInfo/PlayerDetail/Base/PageState");
+    ASSERT_TRUE(upgrade && pageState);
+    // The face's outermost buttons: on the screen together or not at all.
+    std::vector<engine::SceneObject*> corners;
+    for (const char* path : {"Tabs/Tab0", "Tabs/Tab3", "Panels/Panel0/Weapon/Upgrade",
+                             "Panels/Panel0/Skill/Upgrade", "Panels/Panel0/Skill/Break"})
+        corners.push_back(InTeam(face + path));
+    auto onScreen = [&] {
+        int shown = 0;
+        for (engine::SceneObject* button : corners) {
+            engine::Vector2 point;
+            shown += button && engine::ui::TestDriver::ScreenPointOf(button, point);
+        }
+        EXPECT_TRUE(shown == 0 || shown == static_cast<int>(corners.size())) << shown;
+        return shown == static_cast<int>(corners.size());
+    };
+    auto open = [&] {
+        EXPECT_TRUE(driver.Click(pageState)) << driver.Error();
+        EXPECT_TRUE(Settle());
+        EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_PlayerDetailInfoPage);
+    };
+    EXPECT_FALSE(onScreen()) << "the closed face waits off the screen";
+    open();
+    ASSERT_TRUE(onScreen());
+    // The face takes the touches over the team info it covers.
+    EXPECT_FALSE(driver.Click(InTeam("TeamInfo/Sites/Site0")));
+    EXPECT_TRUE(driver.Click(upgrade)) << driver.Error();
+    ASSERT_TRUE(Settle());
+    // Closed by the page-state button, then, opened again, by the top bar's back button.
+    ASSERT_TRUE(driver.Click(pageState)) << driver.Error();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(onScreen());
+    open();
+    EXPECT_TRUE(onScreen()) << "a face closed once opens again";
+    ASSERT_TRUE(driver.Click(InTeam("TopBar/Back"))) << driver.Error();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Scene(), "UITeam");
+    EXPECT_FALSE(onScreen());
+    open();
+    EXPECT_TRUE(onScreen());
 }
 
 TEST_F(TeamScreen, ARefusedPurchaseOffersCrystalsForTheShortfall) {

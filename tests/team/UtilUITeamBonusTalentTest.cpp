@@ -1,6 +1,6 @@
-// The team bonus page in the team scene: the item looks, the level lines of a detail, the talent
-// detail's requirement, the points line and reset button, buying points, raising without points,
-// resetting, and the evolution's crystal offer and free cost.
+// The team bonus page in the team scene: a locked tree's button, the item looks, the level lines of a
+// detail, the talent detail's requirement, the points line and reset button, buying points, raising
+// without points, resetting, and the evolution's crystal offer and free cost.
 #include <gtest/gtest.h>
 
 #include "TeamScreenSupport.h"
@@ -24,6 +24,24 @@ struct BonusTest : qeltest::TeamScreenTest {
 };
 
 }  // namespace
+
+TEST_F(BonusTest, ALockedTreeKeepsTheTeamInfoAndNamesWhatOpensIt) {
+    Reload([](auto& s) {
+        s.geniusLock = true;
+        s.geniusUnlockCondition = "team level 3";
+    });
+    Open();
+    ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Sites/BonusBtn"))) << driver.Error();
+    EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_TeamInfoPage);
+    EXPECT_FALSE(InTeam("Bonus")->ActiveSelf());
+    EXPECT_EQ(Toast(), "team level 3");
+    // Opened on the server, the next profile opens the page on its first item.
+    Reload([](auto& s) { s.geniusLock = false; });
+    Open();
+    ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Sites/BonusBtn"))) << driver.Error();
+    EXPECT_EQ(Team().nowPageType, UINewTeamManager::PageType::E_BonusPage);
+    EXPECT_TRUE(driver.Click(InTeam("Bonus/Talent/Tree/Item00"))) << driver.Error();
+}
 
 TEST_F(BonusTest, AnItemLooksByItsStateAndLevel) {
     Open();

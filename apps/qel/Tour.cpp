@@ -1,5 +1,6 @@
 #include "qel/Tour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -298,17 +299,26 @@ void Tour::Plan(Step step) {
         case Step::FirstRun: {
             ClickWhenShown("UICheckUpdate/NoticePanel/OK");
             ClickWhenShown("AccountService/Login/QuickStart");
-            // A new player sees the intro, the tutorial battle where the build has it and the comic
-            // before the home screen.
+            // A new player sees the intro, fights the tutorial battle through its lessons and sees the
+            // comic before the home screen.
+            Add(
+                "the tutorial battle",
+                [this] {
+                    if (!GameBattle::Instance()) return false;
+                    engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
+                    m_result = {};
+                    m_skillSwitch = 0;
+                    m_battleFrames = 0;
+                    m_gaveUp = false;
+                    return true;
+                },
+                kFightBudget);
+            Add(
+                "winning the tutorial battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
+            WaitScene("UICaricature");
             Add(
                 "the way to the home screen",
-                [this] {
-                    if (GameBattle::Instance()) {
-                        FightTick(FightMode::Win);
-                        return false;
-                    }
-                    return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle();
-                },
+                [this] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
                 kFightBudget);
             Add("naming the squad", [this] {
                 if (!Shown("UIBase/CreateName")) return Idle();
@@ -570,7 +580,12 @@ bool Tour::FightTick(FightMode mode) {
                 Find(std::string("GUI/TutorialPanels/") + panel + "/tutorialExplain");
             return explain && explain->ActiveInHierarchy();
         };
+        auto note = [this](const char* name) {
+            if (std::find(m_lessons.begin(), m_lessons.end(), name) == m_lessons.end())
+                m_lessons.emplace_back(name);
+        };
         if (lesson("BottomRight/SkillPanel")) {
+            note("skill");
             press("GUI/Panel_GameUI/AnchorSkill/Skill");
         } else if (lesson("TopRight/ChangeModePanel")) {
             press(Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad")
@@ -580,6 +595,7 @@ bool Tour::FightTick(FightMode mode) {
             press("GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_1");
         } else {
             const bool fire = lesson("BottomRight/FirePanel");
+            if (fire || lesson("BottomLeft/MovePanel")) note(fire ? "fire" : "move");
             Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
             Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
             m_driver.Step(1);

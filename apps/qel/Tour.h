@@ -51,6 +51,8 @@ public:
     long FightFrames() const { return m_fightFrames; }
     // What the screens did not offer and the tour passed over ("team: pressing ...").
     const std::vector<std::string>& Skipped() const { return m_skipped; }
+    // The battle lessons the tour followed, in order ("move", "fire", "skill").
+    const std::vector<std::string>& Lessons() const { return m_lessons; }
 
 private:
     // One thing to wait for or do: run() is asked every tick until it says it is done; a budget of ticks
@@ -101,6 +103,7 @@ private:
     long m_battleFrames = 0;  // frames of the running battle
     bool m_gaveUp = false;    // the running battle was quit
     std::vector<std::string> m_skipped;
+    std::vector<std::string> m_lessons;
 };
 
 }  // namespace qelapp

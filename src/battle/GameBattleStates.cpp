@@ -169,8 +169,10 @@ void GameBattle::OnWin(State previous) {
             win->SetActive(true);
         }
     }
-    if (save.GetLevelStars(0, Defined::LevelMode::Normal, 1) == 0 && data.selectWorldNode() == 0 &&
-        data.selectAreaNode() == 1 && data.selectLevelMode() == Defined::LevelMode::Normal)
+    // The level first: the tutorial battle of a new player comes before any world progress to ask.
+    if (data.selectWorldNode() == 0 && data.selectAreaNode() == 1 &&
+        data.selectLevelMode() == Defined::LevelMode::Normal &&
+        save.GetLevelStars(0, Defined::LevelMode::Normal, 1) == 0)
         UIUtil::ShowReviewMessageBox();
     if (save.BattleTutorialFinished) {
         SendResult();

@@ -381,6 +381,8 @@ public:
     // record already handed out stays as it was); false when the table has no such entry.
     bool SetEnemyDropMoneyAndCrystal(EnemyType type, int money, int crystal);
     std::shared_ptr<const HeroData> GetHeroDataByIndex(int index) const;
+    // The hero table in the order the server sent it.
+    const Map<int, std::shared_ptr<const HeroData>>& HeroTable() const { return m_heroData; }
     // The first hero in table order of that kind.
     std::shared_ptr<const HeroData> GetHeroDataByCharacterType(CharacterType type) const;
     // A StuffData, BoxData or ExpTomeData.

@@ -130,9 +130,32 @@ void DataSave::CleanTeamSitePlayerData() {
 }
 
 void DataSave::CreateTeamForTutorial() {
+    const auto& table = DataCenter::Conf().HeroTable();
+    auto taken = [this](int heroIndex) {
+        if (std::find(kTutorialHeroes.begin(), kTutorialHeroes.end(), heroIndex) != kTutorialHeroes.end())
+            return true;
+        return std::any_of(m_teamData->teamSitesData.begin(), m_teamData->teamSitesData.end(),
+                           [heroIndex](const TeamSiteData& s) {
+                               return s.playerData && s.playerData->heroIndex == heroIndex;
+                           });
+    };
     for (int i = 0; i < Defined::TEAM_SITE_MAX_COUNT; ++i) {
         TeamSiteData& site = m_teamData->teamSitesData[static_cast<std::size_t>(i)];
-        if (!site.playerData) site.playerData = NewHero(kTutorialHeroes[static_cast<std::size_t>(i)], i);
+        if (site.playerData) continue;
+        int heroIndex = kTutorialHeroes[static_cast<std::size_t>(i)];
+        // The battle builds no hero the served table lacks (and site 0 holds the leader): the table's
+        // first hero not yet in the team stands in, and without one the site stays empty. Before the
+        // tables arrive there is nothing to check against.
+        if (!table.Empty() && !table.Find(heroIndex)) {
+            heroIndex = -1;
+            for (const auto& [index, record] : table)
+                if (record && !taken(index)) {
+                    heroIndex = index;
+                    break;
+                }
+            if (heroIndex < 0) continue;
+        }
+        site.playerData = NewHero(heroIndex, i);
     }
 }
 

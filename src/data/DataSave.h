@@ -153,7 +153,8 @@ public:
     // Empties the five sites; the heroes keep their own site numbers.
     void CleanTeamSitePlayerData();
     void ResetTeamData() { m_teamData = std::make_shared<TeamData>(); }
-    // Fills every empty site with a fixed hero for the tutorial battle.
+    // Fills every empty site with a fixed hero for the tutorial battle; a hero the loaded hero table
+    // lacks gives way to the table's first hero neither in the team nor of the fixed list, if any.
     void CreateTeamForTutorial();
     // Developer builds: a team to fight with before any server reply.
     void CreateTempTeamMate();

@@ -18,6 +18,7 @@
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
 #include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "combat/Bullet.h"
 #include "combat/Weapon.h"
@@ -25,6 +26,7 @@
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/Util.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "fixtures/LevelBattle.h"
 #include "fixtures/LoopbackServer.h"
@@ -344,6 +346,56 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
         return game.RequestCount() >= 1;
     }));
     EXPECT_EQ(game.Requests().front().json.value("battleResult", -1), 1);
+}
+
+TEST_F(LevelBattleTest, ANewPlayersTutorialBattleTeachesMoveFireAndSkillAndIsWon) {
+    using Phase = Tutorial::TutorialPhaseState;
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(level.StartTutorial(kSeed));
+    // Nothing of the scene is missing (the fixture's stand-in leader lacks some animations).
+    for (const engine::Log::Line& line : engine::Log::Captured()) {
+        if (line.text.find("animData is null") != std::string::npos) continue;
+        EXPECT_EQ(line.level, engine::Log::Level::Info) << line.text;
+    }
+    GameBattle* battle = level.Battle();
+    // The tutorial team of the heroes the served table holds (1, 7, and 9 for the missing leader 0).
+    ASSERT_NE(battle->GetPlayer(), nullptr);
+    EXPECT_EQ(battle->GetPlayer()->heroIndex, 9);
+    EXPECT_EQ(battle->GetAllTeammateList().size(), 3u);
+    EXPECT_TRUE(DataCenter::Save().squadMode);
+    Tutorial* tutorial = Tutorial::Instance();
+    ASSERT_TRUE(tutorial->IsInScene());
+    EXPECT_EQ(tutorial->TutorialPahseMove(), Phase::InProgress);
+    EXPECT_EQ(battle->GameState(), State::Ready);
+
+    level.ToGame();
+    tutorial->TutorialPahseMove(Phase::Done);  // a touch on the move stick
+    // The first point, in the middle of the room, wakes as the squad comes near: the fire lesson holds
+    // the battle.
+    for (int frame = 0; frame < 30 * 20 && tutorial->TutorialPahseFire() == Phase::None; ++frame)
+        level.Steer({0.0f, 0.0f, 14.0f});
+    ASSERT_EQ(tutorial->TutorialPahseFire(), Phase::InProgress);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0.0f);
+    tutorial->TutorialPahseFire(Phase::Done);  // a touch on the fire stick
+    EXPECT_GT(engine::Clock::TimeScale(), 0.0f);
+    // Not before five seconds, and while the walkers still come, one in front of the leader starts the
+    // skill lesson.
+    int frames = 0;
+    for (; frames < 30 * 60 && tutorial->TutorialPahseSkill() == Phase::None; ++frames) level.Frame();
+    ASSERT_EQ(tutorial->TutorialPahseSkill(), Phase::InProgress);
+    EXPECT_GE(frames, 30 * 5 - 1);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0.0f);
+    tutorial->TutorialPahseSkill(Phase::Done);  // the skill button
+
+    // The squad fights both points out: a win with three stars.
+    level.FightOut(30 * 360);
+    EXPECT_EQ(battle->GameState(), State::Win);
+    EXPECT_EQ(DataCenter::State().battleStars(), 3);
+    EXPECT_GE(battle->KillEnemiesCount(), 40);
+    // A new player has no world progress to ask about the win.
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GetLevelStars"));
+    level.Leave();
+    EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(LevelBattleTest, TwoRunsWithOneSeedAgreeEveryThirtyFrames) {

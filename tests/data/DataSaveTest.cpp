@@ -102,6 +102,16 @@ TEST_F(DataSaveTest, TutorialTeamFillsOnlyTheEmptySites) {
     }
 }
 
+TEST_F(DataSaveTest, ATutorialHeroTheHeroTableLacksGivesWayToASpareHeroOfTheTable) {
+    DataCenter::Conf().LoadHeroData(qeltest::ReadFixture("data/Heroes.xml"));  // heroes 1, 7 and 9
+    save.CreateTeamForTutorial();
+    // The leader's hero 0 is not served: hero 9 stands in (1 and 7 are of the team already); with no
+    // hero left to spare, the sites of 6 and 16 stay empty.
+    const int expected[] = {9, 1, -1, 7, -1};
+    for (int site = 0; site < 5; ++site)
+        EXPECT_EQ(OnSite(site) ? OnSite(site)->heroIndex : -1, expected[site]) << site;
+}
+
 TEST_F(DataSaveTest, RosterLookupMissLogsAWarning) {
     auto hero = Hero(5);
     EXPECT_EQ(save.GetPlayerData(5), hero);

@@ -247,6 +247,17 @@ TEST_F(GameTourTest, ANewPlayerSeesTheIntroReachesHomeAndNamesTheSquad) {
     ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
     EXPECT_EQ(tour.Current(), Step::WinLevel);
     EXPECT_TRUE(scenes.count("UINewPlayerCGExcessive")) << "the intro";
+    // The tutorial battle was fought to its win through the lessons, and its end (not a build without
+    // it) marked the tutorial done.
+    EXPECT_TRUE(scenes.count("NEW MAP")) << "the tutorial battle";
+    EXPECT_EQ(tour.Lessons(), (std::vector<std::string>{"move", "fire", "skill"}));
+    EXPECT_TRUE(tour.LastResult().won);
+    EXPECT_EQ(tour.LastResult().stars, 3);
+    EXPECT_GT(tour.FightFrames(), 0);
+    EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "the build has no scene"));
+    EXPECT_TRUE(VornQel::DataCenter::Save().BattleTutorialFinished);
+    EXPECT_TRUE(scenes.count("UICaricature")) << "the comic";
+    EXPECT_EQ(PassedOver(tour, Step::FirstRun), "");
     EXPECT_EQ(Scene(), "UIBase");
     EXPECT_EQ(game->RequestsFor("userHandler.createUser").size(), 1u);
     EXPECT_EQ(Stored().userName, "Squad" + std::to_string(kSeed % 100000u));

@@ -206,6 +206,13 @@ TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
     LoadBattleScene(1, true);
     EXPECT_EQ(battle->GetComputerObjCount(), 2);
     EXPECT_EQ(battle->GetComputerObjByIndex(0)->Layer(), 11);
+    // Nobody steers an opponent: it fights in its arena guard and returns to it after a reaction.
+    for (int i = 0; i < 2; ++i) {
+        const QelActiveObject* opponent = battle->GetComputerObjByIndex(i);
+        ASSERT_TRUE(opponent->GetDefaultAIState()) << i;
+        EXPECT_EQ(opponent->GetDefaultAIState()->name, "GuardPVP") << i;
+        EXPECT_EQ(opponent->GetCurrentAIState(), opponent->GetDefaultAIState()) << i;
+    }
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);  // opponents are nobody's teammates
     EXPECT_TRUE(battle->m_UIScreenWin);                          // the arena's own win screen
     DataCenter::State().isPVPMode(false);

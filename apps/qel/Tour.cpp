@@ -41,6 +41,8 @@ constexpr float kPush = 70.0f;
 constexpr int kFightBudget = 30 * 900;
 // A battle still undecided after ten minutes is given up.
 constexpr long kGiveUpFrames = 30 * 600;
+// The arena's heroes last several times longer than in a level: its fight is given fourteen minutes.
+constexpr long kArenaGiveUpFrames = 30 * 840;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
@@ -423,12 +425,19 @@ void Tour::Plan(Step step) {
                 m_skillSwitch = 0;
                 m_battleFrames = 0;
                 m_gaveUp = false;
+                m_giveUpFrames = kArenaGiveUpFrames;
                 return true;
             });
             WaitScene("PVPMAP");
             Add("the arena battle", [] { return GameBattle::Instance() != nullptr; });
             Add(
-                "fighting the arena battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
+                "fighting the arena battle",
+                [this] {
+                    if (!FightTick(FightMode::Win)) return false;
+                    m_giveUpFrames = 0;
+                    return true;
+                },
+                kFightBudget);
             WaitScene("UIArena");
             WaitIdle();
             LeaveTo("UIArena/TopBar/Back", "UIBase");
@@ -543,8 +552,20 @@ bool Tour::FightTick(FightMode mode) {
         press("GUI/Panel_GameFailed/BT_GameFailed_Quit");
         return false;
     }
+    // The arena's result panels have no button: they leave for the arena screen by themselves.
+    if (const engine::SceneObject* win = Find("GUI_PVP/PVP_PanelGameWin"); win && win->ActiveInHierarchy()) {
+        m_result.won = true;
+        LiftFingers();
+        return false;
+    }
+    if (const engine::SceneObject* lost = Find("GUI_PVP/PVP_PanelGameFailed");
+        lost && lost->ActiveInHierarchy()) {
+        m_result.failPanel = true;
+        LiftFingers();
+        return false;
+    }
     // A battle that does not end is left through the pause panel, as a player gives up.
-    const bool givingUp = m_battleFrames > kGiveUpFrames;
+    const bool givingUp = m_battleFrames > (m_giveUpFrames > 0 ? m_giveUpFrames : kGiveUpFrames);
     if (givingUp && battle->GameState() == GameBattle::State::Pause) {
         if (!m_gaveUp) {
             m_gaveUp = true;

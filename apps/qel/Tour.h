@@ -102,6 +102,7 @@ private:
     long m_fightFrames = 0;
     long m_battleFrames = 0;  // frames of the running battle
     bool m_gaveUp = false;    // the running battle was quit
+    long m_giveUpFrames = 0;  // the running battle's own limit; 0: the usual one
     std::vector<std::string> m_skipped;
     std::vector<std::string> m_lessons;
 };

@@ -11,6 +11,7 @@
 #include "battle_ui/BUIInputManager.h"
 #include "battle_ui/BattleUIEvent.h"
 #include "battle_ui/UIControlManager.h"
+#include "combat/AIStatePVPGuard.h"
 #include "combat/SpecialAttribute.h"
 #include "combat/WeaponBuilder.h"
 #include "data/DataCenter.h"
@@ -297,8 +298,11 @@ void GameBattle::CreatePlayerData() {
             if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
         } else {
             hero->FaceDirection(forward);
-            hero->m_squadSite = k;
         }
+        // Every member of a squad needs a formation point of its own, in the arena as well: sharing
+        // the first one would give every hero the leader's role and stack them on one spot.
+        hero->m_squadSite = k;
+        hero->m_orginalSquadSite = k;
         if (auto record = DataCenter::Conf().GetHeroDataByIndex(data->heroIndex)) {
             hero->AddWeapon(0, WeaponBuilder::CreateWeaponPlayer(record->weaponType, data->weaponLevel));
             hero->UseWeapon(0);
@@ -316,12 +320,13 @@ void GameBattle::CreatePlayerData() {
         slowest = std::min(slowest, hero->MoveSpeed());
         k += 1;
     }
+    // The squad moves at the speed of its slowest hero. The arena leaves each hero its own speed, but
+    // its leader needs one too: without it squad mode would hold the whole squad still.
+    if (m_squadController) m_squadController->m_originalSpeed = slowest;
     if (arena) {
         CreateOpponents();
         return;
     }
-    // The squad moves at the speed of its slowest hero.
-    if (m_squadController) m_squadController->m_originalSpeed = slowest;
     for (QelActiveObject* obj : m_cliquePlayerList)
         if (auto* hero = dynamic_cast<Player*>(obj)) {
             hero->baseAttribute.moveSpeed = slowest;
@@ -361,6 +366,13 @@ void GameBattle::CreateOpponents() {
             opponent->UseWeapon(0);
         }
         AddObjToComputerList(opponent);
+        // No one steers an opponent: it fights from its team site, and falls back to that after every
+        // reaction instead of standing in the last one.
+        if (auto guard = std::dynamic_pointer_cast<AIStatePVPGuard>(opponent->GetAIState("GuardPVP"))) {
+            guard->SetGuard(static_cast<int>(site), 3.0f, 6.0f);
+            opponent->SetDefaultAIState(guard);
+            opponent->SwitchFSM(guard);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The battle controller in its scene: the start sequence, the squad it builds and the handicap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/Player.h"
@@ -15,6 +16,7 @@
 #include "data/UserData.h"
 #include "data/Util.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "engine/nav/NavMesh.h"
 #include "fixtures/BattleFixture.h"
 
@@ -34,6 +36,38 @@ protected:
         EXPECT_TRUE(battle->GetPlayer()->m_bCurrentController);
         EXPECT_EQ(battle->CameraFocus(), battle->GetPlayer());
         EXPECT_EQ(Player::s_allySeat.seatCount, 1);
+    }
+
+    // The move stick steers the squad leader at the slowest hero's speed, and each of three heroes
+    // keeps a formation point of its own.
+    void ExpectTheSquadWalks(bool arena) {
+        auto opponents = std::make_shared<PVP_Target>();
+        opponents->team = std::make_shared<TeamData>();
+        auto foe = std::make_shared<PlayerData>();
+        foe->heroIndex = 1;
+        opponents->team->teamSitesData[0].playerData = foe;
+        DataCenter::User().PVP_SelectTarget(opponents);
+        LoadBattleScene(3, arena);
+        StepToGame();
+        SquadController* leader = battle->GetSquadController();
+        ASSERT_NE(leader, nullptr);
+        ASSERT_TRUE(Util::s_squadMode);
+        const std::vector<Player*> squad = battle->GetAllTeammateOriginalList();
+        ASSERT_EQ(squad.size(), 3u);
+        float slowest = 9999.0f;
+        for (std::size_t k = 0; k < squad.size(); ++k) {
+            EXPECT_EQ(squad[k]->m_squadSite, static_cast<int>(k));
+            slowest = std::min(slowest, squad[k]->originalMoveSpeed);
+        }
+        EXPECT_GT(leader->MoveSpeed(), 0.0f);
+        EXPECT_FLOAT_EQ(leader->MoveSpeed(), slowest);
+        const float leaderFrom = leader->GetTransform()->Position().z;
+        // Two seconds with the stick held toward +z.
+        for (int frame = 0; frame < 40; ++frame) {
+            leader->UpdateInput(1.0f, engine::Math::kPi / 2.0f, 0.0f, 0.0f);
+            world.Step(0.05f, 1);
+        }
+        EXPECT_GT(leader->GetTransform()->Position().z - leaderFrom, 2.0f);
     }
 };
 }  // namespace
@@ -172,8 +206,22 @@ TEST_F(GameBattleScene, AnArenaBattleBuildsTheOpponentsOnTheComputerSide) {
     LoadBattleScene(1, true);
     EXPECT_EQ(battle->GetComputerObjCount(), 2);
     EXPECT_EQ(battle->GetComputerObjByIndex(0)->Layer(), 11);
+    // Nobody steers an opponent: it fights in its arena guard and returns to it after a reaction.
+    for (int i = 0; i < 2; ++i) {
+        const QelActiveObject* opponent = battle->GetComputerObjByIndex(i);
+        ASSERT_TRUE(opponent->GetDefaultAIState()) << i;
+        EXPECT_EQ(opponent->GetDefaultAIState()->name, "GuardPVP") << i;
+        EXPECT_EQ(opponent->GetCurrentAIState(), opponent->GetDefaultAIState()) << i;
+    }
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 1u);  // opponents are nobody's teammates
     EXPECT_TRUE(battle->m_UIScreenWin);                          // the arena's own win screen
+    DataCenter::State().isPVPMode(false);
+}
+
+TEST_F(GameBattleScene, TheSquadWalksUnderTheMoveStickInAStoryBattle) { ExpectTheSquadWalks(false); }
+
+TEST_F(GameBattleScene, TheSquadWalksUnderTheMoveStickInAnArenaBattle) {
+    ExpectTheSquadWalks(true);
     DataCenter::State().isPVPMode(false);
 }
 

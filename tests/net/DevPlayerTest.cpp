@@ -253,6 +253,18 @@ TEST_F(DevPlayerTest, TwoClientsChatThroughOneRoom) {
     EXPECT_EQ(room["messages"][1]["message"], "hi ann");
 }
 
+TEST_F(DevPlayerTest, TheArenaNamesThePlayerByItsDeviceAndReachesItsAccount) {
+    const auto [ann, annCode] = Session("ann-phone");
+    Session("bob-phone");
+    Ask(game, "userHandler.endPvp",
+        {{"userId", "ann-phone"}, {"loginCode", annCode}, {"targetRank", 0}, {"battleResult", 1}});
+    EXPECT_EQ(player->StoredPlayer(ann)->arenaResults, std::vector<int>{1});
+    // A device no account is bound to names nobody.
+    EXPECT_EQ(
+        Ask(game, "userHandler.endPvp", {{"userId", "lost-phone"}, {"battleResult", 1}}).value("code", ""),
+        "noUser");
+}
+
 TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRivals) {
     const auto [ann, annCode] = Session("ann");
     const auto [bob, bobCode] = Session("bob");

@@ -262,7 +262,11 @@ json DevPlayer::Play(std::string_view action, const json& r) {
         FillArena(view, "", true);
         return m_player.AnswerFor(view, action, r);
     }
-    const std::string userId = Text(r, "userId");
+    std::string userId = Text(r, "userId");
+    // The arena messages name the player by the device it plays on: the account bound to that device.
+    if (IsArena(action) && !userId.empty() && !m_store->Player(userId))
+        if (std::optional<DevStore::Account> account = m_store->AccountByDevice(userId))
+            userId = account->tid;
     std::optional<State> stored = Load(userId);
     const bool session = action == "userHandler.loadProfile" || action == "userHandler.createUser";
     if (!stored) {

@@ -101,7 +101,8 @@ void Input::Show() {
     if (m_value.empty() && !IsSelected())
         label->Text(m_defaultText);
     else
-        label->Text(m_hideInput ? std::string(static_cast<std::size_t>(CharacterCount(m_value)), '*') : m_value);
+        label->Text(m_hideInput ? std::string(static_cast<std::size_t>(CharacterCount(m_value)), '*')
+                                : m_value);
 }
 
 bool Input::IsSelected() const { return s_selected == this; }

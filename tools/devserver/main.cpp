@@ -174,10 +174,9 @@ int main(int argc, char** argv) {
     for (const char* page : {"/store", "/forum", "/support", "/promotion"})
         resources->SetFile(page, std::string("Development server page ") + page + "\n");
 
-    std::printf(
-        "devserver: ready: resource host %s, game %d, chat %d, account %d, store %s (players: %d)\n",
-        resources->HostAndPort().c_str(), game->Port(), chat->Port(), account->Port(), storePath.c_str(),
-        player.PlayerCount());
+    std::printf("devserver: ready: resource host %s, game %d, chat %d, account %d, store %s (players: %d)\n",
+                resources->HostAndPort().c_str(), game->Port(), chat->Port(), account->Port(),
+                storePath.c_str(), player.PlayerCount());
     std::fflush(stdout);
 
     // 6. Serve until asked to stop or orphaned.

@@ -34,8 +34,11 @@ bool PlainDecimal(std::string_view text, float& value) {
     int count = 0;
     int fraction = 0;
     const std::size_t start = i;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++count) digits = digits * 10 + (text[i] - '0');
-    if (i == start || count > 7) return false;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++count) {
+        if (count == 7) return false;  // before the sum could leave the int
+        digits = digits * 10 + (text[i] - '0');
+    }
+    if (i == start) return false;
     if (i < text.size()) {
         if (text[i] != '.') return false;
         const std::size_t point = ++i;
@@ -280,8 +283,11 @@ bool QuickInt(const char* value, std::int32_t& out) {
     const char* p = value + (negative ? 1 : 0);
     std::int32_t digits = 0;
     int count = 0;
-    for (; IsDigit(*p); ++p, ++count) digits = digits * 10 + (*p - '0');
-    if (*p != '\0' || count == 0 || count > 9) return false;
+    for (; IsDigit(*p); ++p, ++count) {
+        if (count == 9) return false;  // before the sum could leave the int
+        digits = digits * 10 + (*p - '0');
+    }
+    if (*p != '\0' || count == 0) return false;
     out = negative ? -digits : digits;
     return true;
 }

@@ -31,6 +31,7 @@
 #include "fixtures/LevelBattle.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
+#include "fixtures/TestSupport.h"
 #include "net/HttpRequestHandle.h"
 
 using namespace VornQel;
@@ -40,18 +41,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20261229u;
 
-// The address sanitizer keeps freed memory in quarantine, so resident memory says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRssMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kRssMeaningful = false;
-#else
-constexpr bool kRssMeaningful = true;
-#endif
-#else
-constexpr bool kRssMeaningful = true;
-#endif
 constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
 
 // A boss in the air of its leap skill.
@@ -448,7 +437,7 @@ TEST_F(LevelBattleTest, BattleAfterBattleLeavesNothingBehind) {
         EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{}) << "battle " << battle;
         if (battle == 1) afterFirst = qeltest::LevelBattle::PeakRssKb();
     }
-    if (kRssMeaningful) {
+    if (qeltest::kRssMeaningful) {
         EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), afterFirst + afterFirst / 10);
     }
 }

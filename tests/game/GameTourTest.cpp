@@ -40,19 +40,6 @@ constexpr std::uint32_t kSeed = 20261229u;
 constexpr const char* kDigestFileVariable = "QEL_TOUR_DIGEST_FILE";
 constexpr const char* kSeedVariable = "QEL_TOUR_SEED";
 
-// The address sanitizer keeps freed memory in quarantine, so resident memory says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRssMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kRssMeaningful = false;
-#else
-constexpr bool kRssMeaningful = true;
-#endif
-#else
-constexpr bool kRssMeaningful = true;
-#endif
-
 class GameTourTest : public qeltest::GameSessionTest {
 protected:
     // The battle fixtures' enemy table: it carries every kind the first level spawns.
@@ -427,7 +414,7 @@ TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
             EXPECT_EQ(liveTimers, timers);
         }
     }
-    if (kRssMeaningful) {
+    if (qeltest::kRssMeaningful) {
         EXPECT_LE(qeltest::LevelBattle::PeakRssKb(), firstRss + firstRss / 10);
     }
 }

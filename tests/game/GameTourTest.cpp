@@ -1,9 +1,13 @@
 // The whole game end to end through its screens: the scripted tour played against the development
 // server's player on the loopback servers, one phase of the scenario a test, with the client's model
-// compared to the server's stored player after every step; one seed gives one course in two processes,
-// and loop after loop leaves nothing behind.
+// compared to the server's stored player after every step. A phase begins at its own step: the device
+// goes through the (short) first run, what the steps before would have left is laid on the server and
+// the device starts again. One seed gives one whole loop in two processes, and loop after loop leaves
+// nothing behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -113,6 +117,93 @@ protected:
             });
     }
 
+    // What an earlier step leaves on the server, laid there through the server's own answers (its
+    // prices, rewards and quest counts), for a phase that begins after it: the first level won with
+    // three stars; the leader's weapon and skill a level up, the benched hero back on a site and the
+    // first talent raised; one arena battle fought; the first mail's attachments taken and crystals
+    // exchanged for gold.
+    void LeaveWhatItLeft(Step step) {
+        const State s = Stored();
+        switch (step) {
+            case Step::WinLevel:
+                Serve("userHandler.battleWorldArea", {{"worldIndex", 0},
+                                                      {"areaIndex", 0},
+                                                      {"areaMode", 0},
+                                                      {"battleResult", 0},
+                                                      {"stars", 3}});
+                break;
+            case Step::Team: {
+                int leader = -1, site = -1;
+                for (const auto& hero : s.heroes)
+                    if (hero.siteNum == 0) leader = hero.heroIndex;
+                for (int i = 0; i < 5 && site < 0; ++i)
+                    if (s.sites[i].state == 2 && std::none_of(s.heroes.begin(), s.heroes.end(),
+                                                              [i](const auto& h) { return h.siteNum == i; }))
+                        site = i;
+                Serve("userHandler.levelUpWeapon", {{"currHeroInBagList", leader}});
+                Serve("userHandler.levelUpSkill", {{"currHeroInBagList", leader}});
+                Serve("userHandler.equipHero",
+                      {{"currHeroInBagList", s.heroes.back().heroIndex}, {"siteNum", site}});
+                ASSERT_FALSE(s.talents.empty());
+                if (s.talents.front().state != 2)
+                    Serve("userHandler.unlockGenius", {{"index", s.talents.front().index}});
+                Serve("userHandler.levelUpGenius", {{"index", s.talents.front().index}});
+                break;
+            }
+            case Step::Arena:
+                Serve("userHandler.searchPvpUsers", json::object());
+                Serve("userHandler.startPvp", json::object());
+                Serve("userHandler.endPvp", {{"battleResult", 1}});
+                break;
+            case Step::Mail: {
+                const auto mail = std::find_if(s.mails.begin(), s.mails.end(),
+                                               [](const auto& m) { return !m.taken && !m.items.empty(); });
+                ASSERT_NE(mail, s.mails.end());
+                Serve("messageHandler.receiveMessageItems", {{"msgIds", json::array({mail->id})}});
+                // A done quest claimed: the won level's or the day's login.
+                const auto done =
+                    std::find_if(s.listedQuests.begin(), s.listedQuests.end(), [&](const auto& id) {
+                        return std::any_of(s.quests.begin(), s.quests.end(), [&](const auto& q) {
+                            return q.id == id && q.process >= q.maxProcess;
+                        });
+                    });
+                ASSERT_NE(done, s.listedQuests.end());
+                Serve("userHandler.getQuestReward", {{"questId", *done}});
+                ASSERT_FALSE(s.offers.empty());
+                Serve("userHandler.exchangeMoney", {{"iapId", s.offers.front().id}});
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    // One request of the client's account answered in process, as the servers' handlers answer it.
+    void Serve(const std::string& action, json request) {
+        const State s = Stored();
+        request["userId"] = VornQel::DataCenter::Save().uuid();
+        request["loginCode"] = s.loginCode;
+        const json reply = player->Answer(action, request);
+        EXPECT_EQ(reply.value("code", ""), "0") << action << ": " << reply.dump();
+    }
+
+    // A phase that begins at a later step: a new device through its first run, then what the steps
+    // before `first` leave laid on the server (with the arrangements made after each, and `also`) and
+    // the device started again, so that the client holds the same; the tour returned begins at `first`.
+    Tour StartAt(Step first, const std::function<void(State&)>& also = {}) {
+        Tour firstRun = MakeTour();
+        BootNewDevice();
+        if (RunThrough(firstRun, Step::FirstRun) && first > Step::WinLevel) {
+            for (int step = static_cast<int>(Step::WinLevel); step < static_cast<int>(first); ++step) {
+                LeaveWhatItLeft(static_cast<Step>(step));
+                Arrange(static_cast<Step>(step));
+            }
+            if (also) player->EditPlayer(VornQel::DataCenter::Save().uuid(), also);
+            BootAgain();
+            ExpectAgree("the arranged state");
+        }
+        return MakeTour(kSeed, first);
+    }
+
     // The server's stored player of the client's account.
     State Stored() {
         auto stored = player->StoredPlayer(VornQel::DataCenter::Save().uuid());
@@ -120,9 +211,11 @@ protected:
         return stored.value_or(State{});
     }
 
-    // The client's model and the server's stored player agree on what both keep.
-    void ExpectAgree(Step finished) {
-        SCOPED_TRACE(Tour::Name(finished));
+    // The client's model and the server's stored player agree on what both keep (and on the mail list
+    // once the mail screen has loaded it).
+    void ExpectAgree(Step finished) { ExpectAgree(Tour::Name(finished), finished == Step::Mail); }
+    void ExpectAgree(const std::string& when, bool mails = false) {
+        SCOPED_TRACE(when);
         const State s = Stored();
         VornQel::DataSave& save = VornQel::DataCenter::Save();
         EXPECT_EQ(save.userName(), s.userName);
@@ -158,13 +251,13 @@ protected:
             ASSERT_LT(level, stars->size());
             EXPECT_EQ((*stars)[level], s.worldNodes[0].stars[0][level]) << "level " << level;
         }
-        if (finished == Step::Mail) {
+        if (mails) {
             EXPECT_EQ(VornQel::UIConstant::gDictMailData.Size(), s.mails.size());
         }
     }
 
-    // Runs the tour from the boot until the step is over (every step before it first), comparing the
-    // client with the server after each one. False with the tour's error when it stopped short.
+    // Runs the tour until the step is over (every step before it first), comparing the client with
+    // the server after each one. False with the tour's error when it stopped short.
     bool RunThrough(Tour& tour, Step last) {
         while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
             world.Step(0.05f);
@@ -177,12 +270,15 @@ protected:
         EXPECT_EQ(tour.Error(), "");
         return tour.Error().empty();
     }
-    Tour MakeTour(std::uint32_t seed = kSeed) {
-        return Tour(seed, [this](Step finished) {
-            ExpectAgree(finished);
-            stepsSeen.push_back(finished);
-            Arrange(finished);
-        });
+    Tour MakeTour(std::uint32_t seed = kSeed, Step first = Step::FirstRun) {
+        return Tour(
+            seed,
+            [this](Step finished) {
+                ExpectAgree(finished);
+                stepsSeen.push_back(finished);
+                Arrange(finished);
+            },
+            first);
     }
     // A new device from the boot scene on.
     void BootNewDevice() { Boot(); }
@@ -192,24 +288,31 @@ protected:
         const State s = Stored();
         std::ostringstream out;
         out << "m" << s.money << " c" << s.crystal << " h" << s.honor << " t" << s.teamLevel << "/"
-            << s.teamExp << " w" << s.battlesWon << " a" << s.arenaResults.size();
+            << s.teamExp << " w" << s.battlesWon << " a" << s.arenaResults.size() << " r" << s.arenaRank;
+        for (int result : s.arenaResults) out << "," << result;
         for (const auto& hero : s.heroes)
             out << " " << hero.heroIndex << ":" << hero.weaponLevel << "/" << hero.skillLevel << "@"
                 << hero.siteNum;
         for (int star : s.worldNodes[0].stars[0]) out << " *" << star;
-        out << " fight " << tour.FightFrames() << " result " << tour.LastResult().money << "/"
-            << tour.LastResult().exp;
+        out << " talents";
+        for (const auto& talent : s.talents) out << " " << talent.index << ":" << talent.level;
+        out << " mails";
+        for (const auto& mail : s.mails) out << " " << mail.id << (mail.taken ? "+" : "-");
+        out << " quests";
+        for (const std::string& quest : s.listedQuests) out << " " << quest;
+        const Tour::Result& last = tour.LastResult();
+        out << " fight " << tour.FightFrames() << " result " << last.won << last.failPanel << " "
+            << last.money << "/" << last.exp << " stars " << last.stars << " passed over "
+            << tour.Skipped().size();
         return out.str();
     }
-    // The loop of the repeat checks: a new player's first run and a won level (the battle is where
-    // the draws are; the whole tour takes over a minute, too long to run three times in a test).
+    // The whole loop of a new player, from the boot to the lost battle.
     std::string LoopDigest(std::uint32_t seed) {
         Tour tour(seed, [this](Step finished) { Arrange(finished); });
         BootNewDevice();
-        if (!RunThrough(tour, kLoopEnd)) return "stopped: " + tour.Error();
+        if (!RunThrough(tour, Step::LoseLevel)) return "stopped: " + tour.Error();
         return Digest(tour);
     }
-    static constexpr Step kLoopEnd = Step::WinLevel;
 
     // What the tour passed over in a step because the screens did not offer it: the rest of that
     // step's checks wait for those screen paths.
@@ -252,9 +355,8 @@ TEST_F(GameTourTest, ANewPlayerSeesTheIntroReachesHomeAndNamesTheSquad) {
 }
 
 TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
-    Tour tour = MakeTour();
-    BootNewDevice();
-    ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
+    Tour tour = StartAt(Step::WinLevel);
+    ASSERT_FALSE(HasFailure());
     const State before = Stored();
     ASSERT_TRUE(RunThrough(tour, Step::WinLevel));
     EXPECT_TRUE(tour.LastResult().won);
@@ -270,9 +372,8 @@ TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
 }
 
 TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesATalent) {
-    Tour tour = MakeTour();
-    BootNewDevice();
-    ASSERT_TRUE(RunThrough(tour, Step::WinLevel));
+    Tour tour = StartAt(Step::Team);
+    ASSERT_FALSE(HasFailure());
     const State before = Stored();
     ASSERT_TRUE(RunThrough(tour, Step::Team));
     const State after = Stored();
@@ -295,9 +396,8 @@ TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesAT
 }
 
 TEST_F(GameTourTest, TheArenaChallengeIsFoughtInItsSceneAndReturnsToTheArena) {
-    Tour tour = MakeTour();
-    BootNewDevice();
-    ASSERT_TRUE(RunThrough(tour, Step::Team));
+    Tour tour = StartAt(Step::Arena);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunThrough(tour, Step::Arena));
     EXPECT_TRUE(scenes.count("PVPMAP"));
     EXPECT_TRUE(scenes.count("UIArena"));
@@ -310,9 +410,8 @@ TEST_F(GameTourTest, TheArenaChallengeIsFoughtInItsSceneAndReturnsToTheArena) {
 }
 
 TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
-    Tour tour = MakeTour();
-    BootNewDevice();
-    ASSERT_TRUE(RunThrough(tour, Step::Arena));
+    Tour tour = StartAt(Step::Mail);
+    ASSERT_FALSE(HasFailure());
     const State before = Stored();
     ASSERT_TRUE(RunThrough(tour, Step::Mail));
     const State after = Stored();
@@ -329,14 +428,16 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
 }
 
 TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {
-    Tour tour = MakeTour();
-    BootNewDevice();
-    ASSERT_TRUE(RunThrough(tour, Step::Mail));
+    // A device's first level battle teaches the change of mode and of hero, which a squad of one cannot
+    // follow (the battle stays paused): this device, whose won level was laid on the server, fights
+    // its first level battle with a second first-level hero beside the leader.
+    Tour tour = StartAt(Step::LoseLevel, [](State& s) { s.heroes.at(1).siteNum = 1; });
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunThrough(tour, Step::LoseLevel));
     EXPECT_TRUE(tour.Done());
     EXPECT_FALSE(tour.LastResult().won);
     EXPECT_EQ(Scene(), "UIBase");
-    EXPECT_EQ(stepsSeen.size(), 6u);
+    EXPECT_EQ(stepsSeen, (std::vector<Step>{Step::FirstRun, Step::LoseLevel}));
     if (const std::string missing = PassedOver(tour, Step::LoseLevel); !missing.empty())
         GTEST_SKIP() << "the screens did not offer: " << missing;
     EXPECT_TRUE(tour.LastResult().failPanel);
@@ -355,48 +456,74 @@ TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
 
 TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    // The loop in fresh processes of this program, one with this seed and one with the next, run
+    // while this process plays the same loop.
+    struct Child {
+        std::uint32_t seed;
+        std::filesystem::path file;
+        int status = -1;
+    };
+    std::vector<Child> children;
+    for (std::uint32_t seed : {kSeed, kSeed + 1})
+        children.push_back(
+            {seed, world.DataFolder().parent_path() /
+                       ("tour-digest-" + std::to_string(::getpid()) + "-" + std::to_string(seed))});
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::thread> running;
+    for (Child& child : children)
+        running.emplace_back([&child, &self] {
+            const std::string command =
+                std::string(kDigestFileVariable) + "='" + child.file.string() + "' " + kSeedVariable + "=" +
+                std::to_string(child.seed) + " '" + self +
+                "' --gtest_filter=GameTourTest.WritesTheDigestOfOneLoop > /dev/null 2>&1";
+            child.status = std::system(command.c_str());
+        });
     const std::string here = LoopDigest(kSeed);
+    for (std::thread& thread : running) thread.join();
     ASSERT_EQ(here.rfind("stopped", 0), std::string::npos) << here;
-    // The loop in a fresh process of this program, with the seed given.
-    auto there = [&](std::uint32_t seed) {
-        const std::filesystem::path file =
-            world.DataFolder().parent_path() / ("tour-digest-" + std::to_string(seed));
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string command = std::string(kDigestFileVariable) + "='" + file.string() + "' " +
-                                    kSeedVariable + "=" + std::to_string(seed) + " '" + self +
-                                    "' --gtest_filter=GameTourTest.WritesTheDigestOfOneLoop > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream in(file);
+    std::vector<std::string> there;
+    for (const Child& child : children) {
+        EXPECT_EQ(child.status, 0) << "seed " << child.seed;
+        std::ifstream in(child.file);
         std::string line;
         std::getline(in, line);
-        return line;
-    };
-    EXPECT_EQ(there(kSeed), here);
-    const std::string other = there(kSeed + 1);
-    EXPECT_EQ(other.rfind("stopped", 0), std::string::npos) << other;
-    EXPECT_NE(other, here);
+        std::filesystem::remove(child.file);
+        there.push_back(line);
+    }
+    EXPECT_EQ(there[0], here);
+    EXPECT_EQ(there[1].rfind("stopped", 0), std::string::npos) << there[1];
+    EXPECT_NE(there[1], here);
 }
 
+// Three whole loops take about 2.5 minutes in Debug and would take over seven under the address
+// sanitizer: there the loops end with the won level, where the battle's pools and timers are.
 TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    const Step loopEnd = qeltest::kRssMeaningful ? Step::LoseLevel : Step::WinLevel;
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
-    std::vector<std::string> digests;
     // What the test itself would keep growing: the captured log lines and the servers' request records.
     engine::Log::StopCapture();
     for (auto* server : {game.get(), chat.get(), account.get()}) server->KeepRequests(false);
     BootNewDevice();
     for (int loop = 1; loop <= 3; ++loop) {
         SCOPED_TRACE("loop " + std::to_string(loop));
-        // The first round is a new player's; the next ones the same player winning the level again.
+        // The first round is a new player's; the next ones the same player from the won level on, its
+        // squad as strong as after the first run again and, having won elsewhere meanwhile, the
+        // achievements on its list done (each round claims one).
+        if (loop > 1) {
+            Arrange(Step::FirstRun);
+            player->EditPlayer(VornQel::DataCenter::Save().uuid(), [](State& s) {
+                for (auto& quest : s.quests)
+                    if (std::find(s.listedQuests.begin(), s.listedQuests.end(), quest.id) !=
+                        s.listedQuests.end())
+                        quest.process = quest.maxProcess;
+            });
+        }
         Tour tour(
-            kSeed + static_cast<std::uint32_t>(loop),
-            [this](Step finished) {
-                if (finished == Step::FirstRun) Arrange(finished);
-            },
-            loop == 1 ? Step::FirstRun : Step::WinLevel);
-        digests.push_back(RunThrough(tour, kLoopEnd) ? Digest(tour) : "stopped: " + tour.Error());
-        ASSERT_EQ(digests.back().rfind("stopped", 0), std::string::npos) << digests.back();
+            kSeed, [this](Step finished) { Arrange(finished); }, loop == 1 ? Step::FirstRun : Step::WinLevel);
+        const std::string digest = RunThrough(tour, loopEnd) ? Digest(tour) : "stopped: " + tour.Error();
+        ASSERT_EQ(digest.rfind("stopped", 0), std::string::npos) << digest;
         // Every request answered, no battle left.
         ASSERT_TRUE(StepUntil([] { return VornQel::HttpClient::Instance().OpenTaskCount() == 0; }));
         std::vector<std::string> left;

@@ -308,7 +308,10 @@ protected:
     }
     // The whole loop of a new player, from the boot to the lost battle.
     std::string LoopDigest(std::uint32_t seed) {
-        Tour tour(seed, [this](Step finished) { Arrange(finished); });
+        Tour tour(seed, [this](Step finished) {
+            ExpectAgree(finished);
+            Arrange(finished);
+        });
         BootNewDevice();
         if (!RunThrough(tour, Step::LoseLevel)) return "stopped: " + tour.Error();
         return Digest(tour);
@@ -495,11 +498,14 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     EXPECT_NE(there[1], here);
 }
 
-// Three whole loops take about 2.5 minutes in Debug and would take over seven under the address
-// sanitizer: there the loops end with the won level, where the battle's pools and timers are.
+// A whole loop takes about 38 s in Debug and three of them about two minutes; under the address
+// sanitizer (some three times slower) that would be six minutes, so there the loops end with the won
+// level, where the battle's pools and timers are (about 65 s in Debug for the three).
 TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
-    const Step loopEnd = qeltest::kRssMeaningful ? Step::LoseLevel : Step::WinLevel;
+    // The address sanitizer's build, where resident memory says nothing, is the slow one.
+    const bool sanitized = !qeltest::kRssMeaningful;
+    const Step loopEnd = sanitized ? Step::WinLevel : Step::LoseLevel;
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
     // What the test itself would keep growing: the captured log lines and the servers' request records.
@@ -521,7 +527,12 @@ TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
             });
         }
         Tour tour(
-            kSeed, [this](Step finished) { Arrange(finished); }, loop == 1 ? Step::FirstRun : Step::WinLevel);
+            kSeed,
+            [this](Step finished) {
+                ExpectAgree(finished);
+                Arrange(finished);
+            },
+            loop == 1 ? Step::FirstRun : Step::WinLevel);
         const std::string digest = RunThrough(tour, loopEnd) ? Digest(tour) : "stopped: " + tour.Error();
         ASSERT_EQ(digest.rfind("stopped", 0), std::string::npos) << digest;
         // Every request answered, no battle left.

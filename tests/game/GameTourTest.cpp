@@ -41,6 +41,9 @@ using State = qeltest::LoopbackPlayer::State;
 namespace {
 
 constexpr std::uint32_t kSeed = 20261229u;
+// Another course that also wins its first level (with the next seed the tour gives that battle up
+// after its ten minutes), so that both loops take every step in full.
+constexpr std::uint32_t kOtherSeed = kSeed + 2u;
 constexpr const char* kDigestFileVariable = "QEL_TOUR_DIGEST_FILE";
 constexpr const char* kSeedVariable = "QEL_TOUR_SEED";
 
@@ -459,7 +462,7 @@ TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
 
 TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
-    // The loop in fresh processes of this program, one with this seed and one with the next, run
+    // The loop in fresh processes of this program, one with this seed and one with another, run
     // while this process plays the same loop.
     struct Child {
         std::uint32_t seed;
@@ -467,7 +470,7 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
         int status = -1;
     };
     std::vector<Child> children;
-    for (std::uint32_t seed : {kSeed, kSeed + 1})
+    for (std::uint32_t seed : {kSeed, kOtherSeed})
         children.push_back(
             {seed, world.DataFolder().parent_path() /
                        ("tour-digest-" + std::to_string(::getpid()) + "-" + std::to_string(seed))});

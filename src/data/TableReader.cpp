@@ -94,8 +94,23 @@ void TooDeep(std::string_view table) {
 void detail::Load(pugi::xml_document& doc, std::string_view text, std::string_view table) {
     if (!engine::IsValidUtf8(text))
         throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
-    pugi::xml_parse_result result =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // The default options, less those that can change nothing in this text: with no '&' there is no
+    // reference to expand and with no carriage return no line end to normalise, so the document comes
+    // out the same and the parse is quicker. The parse works on a copy it owns, as load_buffer's would.
+    unsigned options = pugi::parse_default;
+    if (text.find('&') == std::string_view::npos) options &= ~pugi::parse_escapes;
+    if (text.find('\r') == std::string_view::npos) options &= ~pugi::parse_eol;
+    pugi::xml_parse_result result;
+    void* copy = options == pugi::parse_default || text.empty()
+                     ? nullptr
+                     : pugi::get_memory_allocation_function()(text.size());
+    if (copy) {
+        std::memcpy(copy, text.data(), text.size());
+        result = doc.load_buffer_inplace_own(copy, text.size(), options, pugi::encoding_utf8);
+    }
+    // A text that fails is parsed again as it always was, so that its error is the same.
+    if (!copy || !result)
+        result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result || !doc.document_element())
         throw TableLoadError(std::string(table) + ": the document is not well-formed XML (" +
                              result.description() + " at offset " + std::to_string(result.offset) + ")");

@@ -282,3 +282,43 @@ TEST_F(TableReaderTest, WalksGoThroughEveryElementInDocumentOrder) {
     EXPECT_EQ(TableReader::FirstElement(a, "f"), pugi::xml_node());  // <f> follows <a>, not below it
     EXPECT_STREQ(TableReader::FirstElement(doc, "g").parent().name(), "f");
 }
+
+TEST_F(TableReaderTest, RangesReadTheirFirstTwoPieces) {
+    struct Case {
+        const char* text;
+        const char* floatError;  // null: reads as floats
+        float left, right;
+        const char* intError;  // null: reads as whole numbers
+    };
+    const Case cases[] = {
+        {"1-2", nullptr, 1, 2, nullptr},
+        {"0.5-1.25", nullptr, 0.5f, 1.25f, "is not a range of whole numbers"},
+        {" 3 -\t4 ", nullptr, 3, 4, nullptr},
+        {"+3-12345678", nullptr, 3, 12345678, nullptr},
+        {"1-2-9", nullptr, 1, 2, nullptr},
+        {"1e1-2", nullptr, 10, 2, "is not a range of whole numbers"},
+        {"-1-2", "is not a range of numbers", 0, 0, "is not a range of whole numbers"},
+        {"1-", "is not a range of numbers", 0, 0, "is not a range of whole numbers"},
+        {"12", "is not a range a-b", 0, 0, "is not a range a-b"},
+        {"", "is not a range a-b", 0, 0, "is not a range a-b"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
+        static constexpr std::string_view kNames[] = {"v"};
+        const Attributes a(doc.document_element(), kNames);
+        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        if (!c.floatError) {
+            EXPECT_EQ(a.FloatRange("v").left, c.left) << c.text;
+            EXPECT_EQ(a.FloatRange("v").right, c.right) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { a.FloatRange("v"); }), quoted + c.floatError) << c.text;
+        }
+        if (!c.intError) {
+            EXPECT_EQ(a.IntRange("v").left, static_cast<int>(c.left)) << c.text;
+            EXPECT_EQ(a.IntRange("v").right, static_cast<int>(c.right)) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { a.IntRange("v"); }), quoted + c.intError) << c.text;
+        }
+    }
+}

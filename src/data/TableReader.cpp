@@ -445,6 +445,12 @@ Attributes::Attributes(const pugi::xml_node& node, std::span<const std::string_v
 
 const char* Attributes::Search(std::string_view name) const {
     const std::size_t count = m_names.size();
+    // Reads name the list's own literals, so the same text is found first by where it is.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_names[i].data() != name.data() || m_names[i].size() != name.size()) continue;
+        m_next = i + 1;
+        return m_values[i];
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (m_names[i] != name) continue;
         m_next = i + 1;

@@ -23,10 +23,11 @@ constexpr std::string_view kBoxItemNames[] = {"type", "index", "count", "probabi
 
 // The attributes every item kind shares, except the description, which each kind reads last.
 void ReadStuffBase(const Attributes& a, DataConf::StuffData& s) {
+    // In the names' order; the texts cannot fail, so the numbers fail in the same order as ever.
     s.index = a.Int("index");
-    s.stuffType = static_cast<Defined::STUFF_TYPE>(a.Int("stuffType"));
     s.name = a.Text("name");
     s.fileName = a.Text("fileName");
+    s.stuffType = static_cast<Defined::STUFF_TYPE>(a.Int("stuffType"));
 }
 
 DataConf::BoxItemInfo ReadBoxItem(const pugi::xml_node& node) {

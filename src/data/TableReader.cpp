@@ -94,8 +94,23 @@ void TooDeep(std::string_view table) {
 void detail::Load(pugi::xml_document& doc, std::string_view text, std::string_view table) {
     if (!engine::IsValidUtf8(text))
         throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
-    pugi::xml_parse_result result =
-        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // The default options, less those that can change nothing in this text: with no '&' there is no
+    // reference to expand and with no carriage return no line end to normalise, so the document comes
+    // out the same and the parse is quicker. The parse works on a copy it owns, as load_buffer's would.
+    unsigned options = pugi::parse_default;
+    if (text.find('&') == std::string_view::npos) options &= ~pugi::parse_escapes;
+    if (text.find('\r') == std::string_view::npos) options &= ~pugi::parse_eol;
+    pugi::xml_parse_result result;
+    void* copy = options == pugi::parse_default || text.empty()
+                     ? nullptr
+                     : pugi::get_memory_allocation_function()(text.size());
+    if (copy) {
+        std::memcpy(copy, text.data(), text.size());
+        result = doc.load_buffer_inplace_own(copy, text.size(), options, pugi::encoding_utf8);
+    }
+    // A text that fails is parsed again as it always was, so that its error is the same.
+    if (!copy || !result)
+        result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result || !doc.document_element())
         throw TableLoadError(std::string(table) + ": the document is not well-formed XML (" +
                              result.description() + " at offset " + std::to_string(result.offset) + ")");
@@ -211,6 +226,35 @@ bool RangePieces(std::string_view text, std::string_view& left, std::string_view
     return true;
 }
 
+// A piece of bare digits that fits T, which is most of them; false for any other piece, which
+// ReadIntegerIn then reads, errors and all.
+template <class T>
+bool QuickIntegerIn(std::string_view piece, T& out) {
+    if (piece.empty() || piece.size() > 9) return false;
+    std::int32_t v = 0;
+    for (char c : piece) {
+        if (!IsDigit(c)) return false;
+        v = v * 10 + (c - '0');
+    }
+    if constexpr (sizeof(T) < sizeof(std::int32_t))
+        if (v > std::numeric_limits<T>::max()) return false;
+    out = static_cast<T>(v);
+    return true;
+}
+
+template <class T>
+bool ReadPieceInteger(std::string_view piece, T& out) {
+    return QuickIntegerIn(piece, out) || ReadIntegerIn(piece, out);
+}
+
+// With nothing to trim and no '+', ReadFloat comes to PlainDecimal first.
+bool ReadPieceFloat(std::string_view piece, float& out) {
+    if (!piece.empty() && !IsBlank(piece.front()) && !IsBlank(piece.back()) && piece.front() != '+' &&
+        PlainDecimal(piece, out))
+        return true;
+    return ReadFloat(piece, out);
+}
+
 // Pieces between ',' each read by `read`; any bad piece fails the load.
 template <class T, class ReadPiece>
 std::vector<T> List(const pugi::xml_node& node, std::string_view attribute, std::string_view text,
@@ -264,7 +308,7 @@ NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view att
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
     float l = 0, r = 0;
-    if (!ReadFloat(left, l) || !ReadFloat(right, r))
+    if (!ReadPieceFloat(left, l) || !ReadPieceFloat(right, r))
         Fail(node, attribute, Bad(text, "is not a range of numbers"));
     return {l, r};
 }
@@ -273,7 +317,7 @@ NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribu
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
     int l = 0, r = 0;
-    if (!ReadIntegerIn(left, l) || !ReadIntegerIn(right, r))
+    if (!ReadPieceInteger(left, l) || !ReadPieceInteger(right, r))
         Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
     return {l, r};
 }
@@ -293,23 +337,45 @@ bool QuickInt(const char* value, std::int32_t& out) {
 }
 
 bool QuickFloat(const char* value, float& out) {
-    const char* p = value;
-    while (IsDigit(*p) || *p == '.' || *p == '-') ++p;
-    return *p == '\0' && p != value &&
-           PlainDecimal(std::string_view(value, static_cast<std::size_t>(p - value)), out);
+    // PlainDecimal's form and result, in one pass up to the NUL.
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    const char* const start = p;
+    std::int32_t digits = 0;
+    int count = 0;
+    for (; IsDigit(*p); ++p) {
+        if (++count > 7) return false;
+        digits = digits * 10 + (*p - '0');
+    }
+    if (p == start) return false;
+    int fraction = 0;
+    if (*p == '.') {
+        const char* const point = ++p;
+        for (; IsDigit(*p); ++p) {
+            if (++count > 7) return false;
+            digits = digits * 10 + (*p - '0');
+        }
+        if (p == point) return false;
+        fraction = static_cast<int>(p - point);
+    }
+    if (*p != '\0') return false;
+    out = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) out = -out;
+    return true;
 }
 
 std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    return List<int>(node, attribute, text, ReadIntegerIn<int>, "is not a list of whole numbers");
+    return List<int>(node, attribute, text, ReadPieceInteger<int>, "is not a list of whole numbers");
 }
 
 std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
-    return List<float>(node, attribute, text, ReadFloat, "is not a list of numbers");
+    return List<float>(node, attribute, text, ReadPieceFloat, "is not a list of numbers");
 }
 
 std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
                                       std::string_view text) {
-    return List<std::uint16_t>(node, attribute, text, ReadIntegerIn<std::uint16_t>,
+    return List<std::uint16_t>(node, attribute, text, ReadPieceInteger<std::uint16_t>,
                                "is not a list of numbers from 0 to 65535");
 }
 
@@ -379,6 +445,12 @@ Attributes::Attributes(const pugi::xml_node& node, std::span<const std::string_v
 
 const char* Attributes::Search(std::string_view name) const {
     const std::size_t count = m_names.size();
+    // Reads name the list's own literals, so the same text is found first by where it is.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_names[i].data() != name.data() || m_names[i].size() != name.size()) continue;
+        m_next = i + 1;
+        return m_values[i];
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (m_names[i] != name) continue;
         m_next = i + 1;

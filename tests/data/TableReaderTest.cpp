@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/DataConf.h"
 #include "data/TableReader.h"
@@ -175,5 +177,148 @@ TEST_F(TableReaderTest, ShortDecimalsRoundAsFromCharsRounds) {
         const std::optional<float> read = TableReader::ParseFloat(text);
         ASSERT_TRUE(read) << text;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(expected)) << text;
+    }
+}
+
+TEST_F(TableReaderTest, TheParseBuildsWhatTheDefaultParseBuilds) {
+    // References, carriage returns and tabs change the document only where the text holds them; a text
+    // that fails gives the default parse's error and offset.
+    const char* const texts[] = {
+        R"(<r a="1" b="x y"><c d="2"/>text</r>)",
+        R"(<r a="&lt;&amp;&#65;" b="&bogus;"><c/>x &gt; y</r>)",
+        "<r a=\"1\r\n2\" b=\"\t3\">\r\n<c/>\r\r\n</r>",
+        "<r a=\"1\r2\"/>",
+        "<r><![CDATA[raw & <text>]]><!-- note --><?pi x?></r>",
+        R"(<r a="1"><c></r>)",
+        R"(<r a="1 & 2"/>)",
+        "<r a=\"1\r\n\"><c>",
+        R"(<r a="1)",
+        "",
+        "<!-- only a comment -->",
+    };
+    for (const char* text : texts) {
+        const std::string_view view(text);
+        pugi::xml_document expected;
+        const pugi::xml_parse_result result = expected.load_buffer(view.data(), view.size());
+        pugi::xml_document doc;
+        if (!result || !expected.document_element()) {
+            EXPECT_EQ(ErrorOf([&] { TableReader::Parse(doc, view, "test"); }),
+                      std::string("test: the document is not well-formed XML (") + result.description() +
+                          " at offset " + std::to_string(result.offset) + ")")
+                << text;
+            continue;
+        }
+        ASSERT_NO_THROW(TableReader::Parse(doc, view, "test")) << text;
+        std::ostringstream got, want;
+        doc.save(got, "", pugi::format_raw);
+        expected.save(want, "", pugi::format_raw);
+        EXPECT_EQ(got.str(), want.str()) << text;
+    }
+}
+
+TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
+    struct Case {
+        const char* text;
+        std::vector<int> ints;  // empty: not a list of whole numbers
+        std::vector<std::uint16_t> shorts;
+        std::vector<float> floats;
+    };
+    const Case cases[] = {
+        {"1,20,300", {1, 20, 300}, {1, 20, 300}, {1, 20, 300}},
+        {"7", {7}, {7}, {7}},
+        {" 1, +2 ,3\t", {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+        {"-4,5", {-4, 5}, {}, {-4, 5}},
+        {"65535,65536", {65535, 65536}, {}, {65535, 65536}},
+        {"123456789,1234567890", {123456789, 1234567890}, {}, {123456789.0f, 1234567890.0f}},
+        {"0.5,1.25", {}, {}, {0.5f, 1.25f}},
+        {"1e2,3", {}, {}, {100, 3}},
+        {"1,,2", {}, {}, {}},
+        {"1,2,", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"1;2", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
+        const pugi::xml_node r = doc.document_element();
+        static constexpr std::string_view kNames[] = {"v"};
+        const Attributes a(r, kNames);
+        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        if (!c.ints.empty())
+            EXPECT_EQ(a.IntList("v"), c.ints) << c.text;
+        else
+            EXPECT_EQ(ErrorOf([&] { a.IntList("v"); }), quoted + "is not a list of whole numbers") << c.text;
+        if (!c.shorts.empty())
+            EXPECT_EQ(a.UInt16List("v"), c.shorts) << c.text;
+        else
+            EXPECT_EQ(ErrorOf([&] { a.UInt16List("v"); }),
+                      quoted + "is not a list of numbers from 0 to 65535")
+                << c.text;
+        if (!c.floats.empty())
+            EXPECT_EQ(a.FloatList("v"), c.floats) << c.text;
+        else
+            EXPECT_EQ(ErrorOf([&] { a.FloatList("v"); }), quoted + "is not a list of numbers") << c.text;
+    }
+}
+
+TEST_F(TableReaderTest, WalksGoThroughEveryElementInDocumentOrder) {
+    pugi::xml_document doc;
+    std::string order;
+    std::string levels;
+    TableReader::Parse(doc, "<r><a><b/>text<c><d/></c></a><e/><f><g/></f></r>", "test",
+                       [&](const pugi::xml_node& node) {
+                           if (node.type() == pugi::node_element) order += node.name();
+                       });
+    EXPECT_EQ(order, "abcdefg");
+    const pugi::xml_node a = doc.document_element().first_child();
+    TableReader::detail::Walk(a, [&](const pugi::xml_node& node, int level) {
+        if (node.type() == pugi::node_element) levels += std::string(node.name()) + std::to_string(level);
+        return false;
+    });
+    EXPECT_EQ(levels, "b3c3d4");  // below <a> only
+    const std::vector<pugi::xml_node> found = TableReader::AllElements(doc, "d");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().parent().name(), std::string("c"));
+    EXPECT_EQ(TableReader::FirstElement(a, "f"), pugi::xml_node());  // <f> follows <a>, not below it
+    EXPECT_STREQ(TableReader::FirstElement(doc, "g").parent().name(), "f");
+}
+
+TEST_F(TableReaderTest, RangesReadTheirFirstTwoPieces) {
+    struct Case {
+        const char* text;
+        const char* floatError;  // null: reads as floats
+        float left, right;
+        const char* intError;  // null: reads as whole numbers
+    };
+    const Case cases[] = {
+        {"1-2", nullptr, 1, 2, nullptr},
+        {"0.5-1.25", nullptr, 0.5f, 1.25f, "is not a range of whole numbers"},
+        {" 3 -\t4 ", nullptr, 3, 4, nullptr},
+        {"+3-12345678", nullptr, 3, 12345678, nullptr},
+        {"1-2-9", nullptr, 1, 2, nullptr},
+        {"1e1-2", nullptr, 10, 2, "is not a range of whole numbers"},
+        {"-1-2", "is not a range of numbers", 0, 0, "is not a range of whole numbers"},
+        {"1-", "is not a range of numbers", 0, 0, "is not a range of whole numbers"},
+        {"12", "is not a range a-b", 0, 0, "is not a range a-b"},
+        {"", "is not a range a-b", 0, 0, "is not a range a-b"},
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document doc;
+        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
+        static constexpr std::string_view kNames[] = {"v"};
+        const Attributes a(doc.document_element(), kNames);
+        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        if (!c.floatError) {
+            EXPECT_EQ(a.FloatRange("v").left, c.left) << c.text;
+            EXPECT_EQ(a.FloatRange("v").right, c.right) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { a.FloatRange("v"); }), quoted + c.floatError) << c.text;
+        }
+        if (!c.intError) {
+            EXPECT_EQ(a.IntRange("v").left, static_cast<int>(c.left)) << c.text;
+            EXPECT_EQ(a.IntRange("v").right, static_cast<int>(c.right)) << c.text;
+        } else {
+            EXPECT_EQ(ErrorOf([&] { a.IntRange("v"); }), quoted + c.intError) << c.text;
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "combat/BattleBufferManager.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/Util.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -135,7 +136,10 @@ void EnemySpawnPointMain::Trigger() {
     Tutorial* tutorial = Tutorial::Instance();
     const DataSave& save = DataCenter::Save();
     if (save.BattleTutorialFinished) {
-        if (!save.tutorialChangeMode && tutorial->TutorialPahseChangeMode() == Phase::None)
+        // Leaving squad mode is taught in a squad's battle: a lone hero is already under manual control
+        // and the lesson would hold the battle for a press it cannot make.
+        if (!save.tutorialChangeMode && Util::s_squadMode &&
+            tutorial->TutorialPahseChangeMode() == Phase::None)
             tutorial->TutorialPahseChangeMode(Phase::InProgress);
     } else if (tutorial->TutorialPahseFire() == Phase::None) {
         tutorial->TutorialPahseFire(Phase::InProgress);

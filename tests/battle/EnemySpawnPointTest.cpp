@@ -10,6 +10,7 @@
 #include "battle/Player.h"
 #include "battle/RandomRewardManager.h"
 #include "battle/TriggerEvent.h"
+#include "battle/Tutorial.h"
 #include "battle_ui/MinimapPane.h"
 #include "battle_ui/UtilUIBattleDropboxManager.h"
 #include "combat/BattleBufferManager.h"
@@ -17,6 +18,7 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/LevelDropData.h"
+#include "data/Util.h"
 #include "engine/assets/AssetDocument.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -117,6 +119,30 @@ TEST_F(Spawning, AMainPointRunsItsChainOfWavesAndItsFinishWinsTheBattle) {
     EXPECT_EQ(GameBattle::s_enemyLimitCount, 0);
     EXPECT_FALSE(battle->bMainPointInProcess);
     EXPECT_EQ(battle->GameState(), State::Win);
+}
+
+TEST_F(Spawning, AFinishedTutorialsChangeModeLessonStartsInASquadsBattleOnly) {
+    DataSave& save = DataCenter::Save();
+    const bool finished = save.BattleTutorialFinished, changeMode = save.tutorialChangeMode;
+    save.BattleTutorialFinished = true;
+    save.tutorialChangeMode = false;
+    Tutorial* tutorial = engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    battle->GameState(State::Game);
+    for (const bool squad : {false, true}) {
+        SCOPED_TRACE(squad ? "squad" : "lone hero");
+        tutorial->m_tutorialPahseChangeMode = Tutorial::TutorialPhaseState::None;
+        Util::s_squadMode = squad;
+        engine::Ref<EnemySpawnPointMain> point = MainPoint({{1, true}});
+        Frame();
+        ASSERT_TRUE(point->isTriggered());
+        EXPECT_EQ(tutorial->m_tutorialPahseChangeMode,
+                  squad ? Tutorial::TutorialPhaseState::InProgress : Tutorial::TutorialPhaseState::None);
+        engine::Destroy(&point->GetObject());
+        Frame();
+        GameBattle::s_envetProcessingCount = 0;
+    }
+    save.BattleTutorialFinished = finished;
+    save.tutorialChangeMode = changeMode;
 }
 
 TEST_F(Spawning, ThirtyLiveEnemiesAndALaterStoryStepHoldAPoint) {

@@ -44,13 +44,11 @@ void Transform::Moved() {
 }
 
 void Transform::Position(const Vector3& p) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    Moved();
+    LocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
 }
 
 void Transform::Rotation(const Quaternion& q) {
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q;
-    Moved();
+    LocalRotation(m_parent ? Quaternion::Inverse(m_parent->Rotation()) * q : q);
 }
 
 void Transform::Forward(const Vector3& direction) {
@@ -81,15 +79,23 @@ void Transform::Translate(const Vector3& v, Space space) {
     Position(Position() + (space == Space::Self ? TransformDirection(v) : v));
 }
 
+// Holders and pools sit at the origin unturned and unscaled: a point passes them as it is.
+bool Transform::IsIdentity() const {
+    return Same(m_localPosition, Vector3::Zero()) && Same(m_localRotation, Quaternion::Identity()) &&
+           Same(m_localScale, Vector3::One());
+}
+
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 r = p;
     for (const Transform* t = this; t; t = t->m_parent)
-        r = t->m_localRotation * Vector3::Scale(t->m_localScale, r) + t->m_localPosition;
+        if (!t->IsIdentity())
+            r = t->m_localRotation * Vector3::Scale(t->m_localScale, r) + t->m_localPosition;
     return r;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 r = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    if (IsIdentity()) return r;
     return SafeDivide(Quaternion::Inverse(m_localRotation) * (r - m_localPosition), m_localScale);
 }
 

@@ -5,6 +5,7 @@
 // The world position, rotation and lossy scale are kept once computed and computed again only after the
 // object or one of its parents moved (a change of local values or of the parent), with the same
 // arithmetic as a fresh walk up the hierarchy, so a cached answer equals an uncached one bit for bit.
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,16 @@ public:
 
     SceneObject& GetObject() const { return *m_object; }
 
+    // Writing the value a transform already holds (to the bit) is no move: nothing goes stale.
     Vector3 LocalPosition() const { return m_localPosition; }
     void LocalPosition(const Vector3& p) {
+        if (Same(m_localPosition, p)) return;
         m_localPosition = p;
         Moved();
     }
     Quaternion LocalRotation() const { return m_localRotation; }
     void LocalRotation(const Quaternion& q) {
+        if (Same(m_localRotation, q)) return;
         m_localRotation = q;
         Moved();
     }
@@ -40,6 +44,7 @@ public:
     void LocalEulerAngles(const Vector3& e) { LocalRotation(Quaternion::Euler(e)); }
     Vector3 LocalScale() const { return m_localScale; }
     void LocalScale(const Vector3& s) {
+        if (Same(m_localScale, s)) return;
         m_localScale = s;
         Moved();
     }
@@ -118,6 +123,18 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+
+    static bool Same(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    static bool Same(const Vector3& a, const Vector3& b) {
+        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+    }
+    static bool Same(const Quaternion& a, const Quaternion& b) {
+        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+    }
+
+    bool IsIdentity() const;
 
     // The local values or the parent changed: this transform and every one below it are stale. A stale
     // transform's descendants are all stale, so the walk stops at one that already is.

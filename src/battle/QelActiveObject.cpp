@@ -58,10 +58,11 @@ void QelActiveObject::TakeSplash() {
 
 void QelActiveObject::Update(float deltaTime) {
     UpdateFSM(deltaTime);
-    // Upright: any tilt about x is dropped.
+    // Upright: any tilt about x is dropped. An upright object keeps its rotation as it is, since a trip
+    // through the angles would rewrite it, and move everything below it, for nothing.
     if (engine::Transform* t = GetTransform()) {
-        engine::Vector3 e = t->EulerAngles();
-        t->EulerAngles({0.0f, e.y, e.z});
+        const engine::Vector3 e = t->EulerAngles();
+        if (e.x != 0.0f) t->EulerAngles({0.0f, e.y, e.z});
     }
 }
 

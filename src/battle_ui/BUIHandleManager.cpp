@@ -2,6 +2,7 @@
 
 #include "battle/GameBattle.h"
 #include "battle_ui/BUIInputManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Anchor.h"
 
 namespace VornQel {
@@ -15,8 +16,14 @@ void BUIHandleManager::Update() {
     GameBattle* battle = GameBattle::Instance();
     if (!battle || battle->GameState() != GameBattle::State::Game) return;
     // The edge anchors follow this frame's screen before any stick tests a touch against its rectangle.
-    for (engine::ui::Anchor* anchor : GetObject().GetComponentsInChildren<engine::ui::Anchor>())
-        anchor->Apply();
+    // On an unchanged screen they already stand where their own frame (or their enabling) put them.
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    if (width != m_anchoredWidth || height != m_anchoredHeight) {
+        m_anchoredWidth = width;
+        m_anchoredHeight = height;
+        for (engine::ui::Anchor* anchor : GetObject().GetComponentsInChildren<engine::ui::Anchor>())
+            anchor->Apply();
+    }
     std::erase_if(m_handles, [](const Handle& h) { return !h.owner; });
     // A copy: a consumer's event may run code that reads the snapshot again.
     const std::vector<BUIInput> inputs = BUIInputManager::GetInput();

@@ -36,6 +36,9 @@ private:
         BUIInputHandle* handle = nullptr;
     };
     std::vector<Handle> m_handles;
+    // The screen the HUD's anchors were last placed for.
+    int m_anchoredWidth = -1;
+    int m_anchoredHeight = -1;
 
 public:
     // The statics above, held together so that ResetStatics gives back a new process's values.

@@ -177,9 +177,61 @@ TEST(TransformCache, AWatchedTransformHearsOfTheFirstMoveAfterItsValuesWereRead)
     child->GetTransform().LocalScale({2, 2, 2});
     EXPECT_EQ(s_moved, (std::vector<std::string>{"Child", "Child"}));
 
+    // Writing the values a transform already holds is no move, at any level; a sign of zero is a change.
+    child->GetTransform().Settle();
+    root->GetTransform().Position(root->GetTransform().Position());
+    root->GetTransform().LocalRotation(root->GetTransform().LocalRotation());
+    child->GetTransform().LocalScale({2, 2, 2});
+    child->GetTransform().LocalPosition(child->GetTransform().LocalPosition());
+    EXPECT_EQ(s_moved.size(), 2u);
+    child->GetTransform().LocalPosition({-0.0f, 0, 0});
+    EXPECT_EQ(s_moved.size(), 3u);
+
     child->GetTransform().RemoveWatcher();
     child->GetTransform().Settle();
     root->GetTransform().LocalPosition({3, 0, 0});
-    EXPECT_EQ(s_moved.size(), 2u);
+    EXPECT_EQ(s_moved.size(), 3u);
     Transform::SetMovedHook(previous);
+}
+
+TEST(TransformCache, APointPassesAHolderAtTheOriginAsItIsAndAnyOtherHolderTurnsIt) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+        Vector3 local;  // of a child placed at (1, 2, 3) in the world
+    };
+    const Case cases[] = {
+        {"at the origin", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 2, 3}},
+        {"offset", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 2, 3}},
+        {"turned", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {-3, 2, 1}},
+        {"scaled", {0, 0, 0}, {0, 0, 0}, {2, 2, 2}, {0.5f, 1, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world;
+        auto* pool = SceneObject::Create("Pool");
+        auto* holder = SceneObject::Create("Holder");
+        holder->GetTransform().SetParent(&pool->GetTransform(), false);
+        holder->GetTransform().LocalPosition(c.position);
+        holder->GetTransform().LocalEulerAngles(c.euler);
+        holder->GetTransform().LocalScale(c.scale);
+        auto* child = SceneObject::Create("Child");
+        child->GetTransform().SetParent(&holder->GetTransform(), false);
+        child->GetTransform().Position({1, 2, 3});
+        EXPECT_NEAR((child->GetTransform().LocalPosition() - c.local).Magnitude(), 0.0f, 1e-5f);
+        EXPECT_NEAR((child->GetTransform().Position() - Vector3(1, 2, 3)).Magnitude(), 0.0f, 1e-5f);
+    }
+    // Through holders at the origin the point stays the same to the bit, a zero's sign included.
+    engine::testing::World world;
+    auto* pool = SceneObject::Create("Pool");
+    auto* holder = SceneObject::Create("Holder");
+    holder->GetTransform().SetParent(&pool->GetTransform(), false);
+    auto* child = SceneObject::Create("Child");
+    child->GetTransform().SetParent(&holder->GetTransform(), false);
+    const Vector3 at{0.1f, -0.0f, 1e-30f};
+    child->GetTransform().Position(at);
+    EXPECT_TRUE(SameBits(child->GetTransform().LocalPosition(), at));
+    EXPECT_TRUE(SameBits(child->GetTransform().Position(), at));
 }

@@ -313,7 +313,16 @@ void Tour::PlayLevel(int wave, FightMode mode) {
     Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
     Add(
         mode == FightMode::Win ? "winning the battle" : "losing the battle",
-        [this, mode] { return FightTick(mode); }, kFightBudget);
+        [this, mode] {
+            if (!FightTick(mode)) return false;
+            // A squad too strong for the level wins what the tour meant to lose: said, and gone on.
+            if (mode == FightMode::Lose && m_result.won) {
+                m_skipped.push_back(std::string(Name(m_step)) + ": the squad won the battle it was to lose");
+                engine::Log::Warning("tour: " + m_skipped.back());
+            }
+            return true;
+        },
+        kFightBudget);
     ReachHome();
 }
 

@@ -40,12 +40,13 @@ constexpr int kMoveFinger = 1;
 constexpr int kFireFinger = 2;
 // How far a finger pushes a stick from its centre, in pixels: past the sticks' largest distance.
 constexpr float kPush = 70.0f;
-// The longest fight: fifteen minutes of 1/30 s frames.
-constexpr int kFightBudget = 30 * 900;
+// The longest fight: forty minutes of 1/30 s frames.
+constexpr int kFightBudget = 30 * 2400;
 // A battle still undecided after ten minutes is given up.
 constexpr long kGiveUpFrames = 30 * 600;
-// The arena's heroes last several times longer than in a level: its fight is given fourteen minutes.
-constexpr long kArenaGiveUpFrames = 30 * 840;
+// The arena's heroes last several times longer than in a level: its fight is given thirty-five minutes,
+// as a new player's squad takes about twenty-five against a rival of its own strength.
+constexpr long kArenaGiveUpFrames = 30 * 2100;
 // How far below a stick's centre the finger lands, in pixels: well inside the stick.
 constexpr float kGrip = 30.0f;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).

@@ -351,7 +351,7 @@ void Tour::Plan(Step step) {
             WaitScene("UICaricature");
             Add(
                 "the way to the home screen",
-                [this] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
+                [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
                 kFightBudget);
             Add("naming the squad", [this] {
                 if (!Shown("UIBase/CreateName")) return Idle();

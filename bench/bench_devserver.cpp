@@ -62,7 +62,8 @@ public:
         ok += Post(m_game, "userHandler.getServerTime", json::object()) == "0";
         ok += Post(m_account, "baHandler.deviceLogin", {{"deviceId", device}}, &reply) == "0";
         const std::string id = reply.value("tid", "");
-        ok += Post(m_game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}}, &reply) == "0";
+        // A new device's player is made by the client's create (its first profile load is refused).
+        ok += Post(m_game, "userHandler.createUser", {{"userId", id}}, &reply) == "0";
         const json me = {{"userId", id}, {"loginCode", reply.value("loginCode", "")}};
         json battle = me;
         battle.update(json{{"worldIndex", 0},

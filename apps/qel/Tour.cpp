@@ -13,6 +13,7 @@
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/TeamData.h"
+#include "data/UIConstant.h"
 #include "data/Util.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
@@ -20,12 +21,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "home/UINewAchievementManage.h"
 #include "home/UINewBaseManager.h"
 #include "home/UINewMailManager.h"
 #include "home/UtilUIAchievementInfo.h"
 #include "team/UINewTeamManager.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UtilUICourseInfo.h"
 #include "ui/UtilUIStandbyPlayersInfo.h"
 
 namespace qelapp {
@@ -37,17 +40,22 @@ constexpr int kMoveFinger = 1;
 constexpr int kFireFinger = 2;
 // How far a finger pushes a stick from its centre, in pixels: past the sticks' largest distance.
 constexpr float kPush = 70.0f;
-// The longest fight: fifteen minutes of 1/30 s frames.
-constexpr int kFightBudget = 30 * 900;
+// The longest fight: forty minutes of 1/30 s frames.
+constexpr int kFightBudget = 30 * 2400;
 // A battle still undecided after ten minutes is given up.
 constexpr long kGiveUpFrames = 30 * 600;
-// The arena's heroes last several times longer than in a level: its fight is given fourteen minutes.
-constexpr long kArenaGiveUpFrames = 30 * 840;
+// The arena's heroes last several times longer than in a level: its fight is given thirty-five minutes,
+// as a new player's squad takes about twenty-five against a rival of its own strength.
+constexpr long kArenaGiveUpFrames = 30 * 2100;
+// How far below a stick's centre the finger lands, in pixels: well inside the stick.
+constexpr float kGrip = 30.0f;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
 // switch's fade over.
 constexpr int kSwitchTicks = 150;
+// Ticks an action waits before the tour follows a course that holds the screen.
+constexpr int kCourseTicks = 60;
 
 engine::SceneObject* Find(const std::string& path) {
     const std::size_t slash = path.find('/');
@@ -116,6 +124,17 @@ const VornQel::EnemySpawnPointMain* NextPoint() {
     return next;
 }
 
+// What a touch on the object's point reaches when that is the object or a part of it (a site's buy
+// button over the site); else the object.
+engine::SceneObject* PartTouched(engine::SceneObject* object) {
+    engine::Vector2 point;
+    if (!object || !engine::ui::EventSystem::ScreenPointOf(*object, point)) return object;
+    engine::SceneObject* hit = engine::ui::EventSystem::Raycast(point);
+    for (engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+        if (&t->GetObject() == object) return hit;
+    return object;
+}
+
 engine::Vector2 Toward(const engine::Vector3& from, const engine::Vector3& to) {
     const float dx = to.x - from.x, dz = to.z - from.z;
     const float length = std::sqrt(dx * dx + dz * dz);
@@ -166,6 +185,9 @@ void Tour::Tick() {
                 return;
             }
     }
+    // A course is followed once the tour's own action has waited for it a while: most often the action
+    // presses the very widget the course points at.
+    if (!GameBattle::Instance() && m_wait == 0 && m_ticks > kCourseTicks && FollowCourse()) return;
     while (m_next < m_actions.size()) {
         Action& action = m_actions[m_next];
         if (!action.run()) {
@@ -292,7 +314,16 @@ void Tour::PlayLevel(int wave, FightMode mode) {
     Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
     Add(
         mode == FightMode::Win ? "winning the battle" : "losing the battle",
-        [this, mode] { return FightTick(mode); }, kFightBudget);
+        [this, mode] {
+            if (!FightTick(mode)) return false;
+            // A squad too strong for the level wins what the tour meant to lose: said, and gone on.
+            if (mode == FightMode::Lose && m_result.won) {
+                m_skipped.push_back(std::string(Name(m_step)) + ": the squad won the battle it was to lose");
+                engine::Log::Warning("tour: " + m_skipped.back());
+            }
+            return true;
+        },
+        kFightBudget);
     ReachHome();
 }
 
@@ -320,7 +351,7 @@ void Tour::Plan(Step step) {
             WaitScene("UICaricature");
             Add(
                 "the way to the home screen",
-                [this] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
+                [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
                 kFightBudget);
             Add("naming the squad", [this] {
                 if (!Shown("UIBase/CreateName")) return Idle();
@@ -349,48 +380,14 @@ void Tour::Plan(Step step) {
             WaitIdle();
             ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
             WaitIdle();
+            // A new player's course goes on to the helmet's tree on this face.
+            Add("following the course", [this] { return Idle() && m_wait == 0 && !FollowCourse(); });
+            WaitIdle();
             // Back to the squad's face of the page.
             ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
             WaitIdle();
             // An owned hero outside the squad dragged by its handle onto the first bought free site.
-            Add("dragging a hero onto a site", [this] {
-                if (m_wait > 0 || !Idle()) return false;
-                engine::SceneObject* managerObject = Find("UITeam/Manager");
-                auto* team =
-                    managerObject ? managerObject->GetComponent<VornQel::UINewTeamManager>() : nullptr;
-                VornQel::UtilUIStandbyPlayersInfo* roster =
-                    team ? team->m_scriptUIStandbyPlayersInfo.Get() : nullptr;
-                if (!roster) return false;
-                VornQel::TeamData& squad = VornQel::DataCenter::Save().GetTeamData();
-                int site = -1;
-                for (int i = 0; i < static_cast<int>(squad.teamSitesData.size()) && site < 0; ++i) {
-                    const auto& s = squad.teamSitesData[static_cast<std::size_t>(i)];
-                    if (s.state == VornQel::Defined::ItemState::Available && !s.playerData) site = i;
-                }
-                engine::SceneObject* handle = nullptr;
-                for (const auto& hero : VornQel::DataCenter::Save().GetHeroList()) {
-                    if (!hero || hero->state != VornQel::Defined::ItemState::Available || hero->siteNum >= 0)
-                        continue;
-                    auto* entry = roster->GetPlayerInfoById(hero->heroIndex);
-                    engine::Transform* arrow =
-                        entry && entry->go ? entry->go->GetTransform().Find("Arrow") : nullptr;
-                    if (arrow && arrow->GetObject().ActiveInHierarchy()) {
-                        handle = &arrow->GetObject();
-                        break;
-                    }
-                }
-                // Nothing to drag or nowhere to drop it: the squad is as full as it gets.
-                if (site < 0 || !handle) return true;
-                engine::Vector2 from, to;
-                engine::SceneObject* target = Find("UITeam/TeamInfo/Sites/Site" + std::to_string(site));
-                if (!engine::ui::TestDriver::ScreenPointOf(handle, from) ||
-                    !engine::ui::TestDriver::ScreenPointOf(target, to))
-                    return false;
-                m_wait = kRetryTicks;
-                if (!m_driver.Drag(handle, {to.x - from.x, to.y - from.y}, 6)) return false;
-                m_wait = 0;
-                return true;
-            });
+            Add("dragging a hero onto a site", [this] { return DragHero(-1) != 0; });
             WaitIdle();
             // A talent: the bonus page, the first talent, opened when it is locked, then raised.
             ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
@@ -509,6 +506,63 @@ void Tour::Plan(Step step) {
         case Step::Done:
             break;
     }
+}
+
+// An owned hero outside the squad (the preferred one when it is) dragged by its handle onto the first
+// bought free site: 1 once dropped, 0 while it waits, -1 when there is nothing to drag or nowhere to drop it.
+int Tour::DragHero(int preferred) {
+    if (m_wait > 0 || !Idle()) return 0;
+    engine::SceneObject* managerObject = Find("UITeam/Manager");
+    auto* team = managerObject ? managerObject->GetComponent<VornQel::UINewTeamManager>() : nullptr;
+    VornQel::UtilUIStandbyPlayersInfo* roster = team ? team->m_scriptUIStandbyPlayersInfo.Get() : nullptr;
+    if (!roster) return 0;
+    VornQel::TeamData& squad = VornQel::DataCenter::Save().GetTeamData();
+    int site = -1;
+    for (int i = 0; i < static_cast<int>(squad.teamSitesData.size()) && site < 0; ++i) {
+        const auto& s = squad.teamSitesData[static_cast<std::size_t>(i)];
+        if (s.state == VornQel::Defined::ItemState::Available && !s.playerData) site = i;
+    }
+    engine::SceneObject* handle = nullptr;
+    for (const auto& hero : VornQel::DataCenter::Save().GetHeroList()) {
+        if (!hero || hero->state != VornQel::Defined::ItemState::Available || hero->siteNum >= 0) continue;
+        auto* entry = roster->GetPlayerInfoById(hero->heroIndex);
+        engine::Transform* arrow = entry && entry->go ? entry->go->GetTransform().Find("Arrow") : nullptr;
+        if (!arrow || !arrow->GetObject().ActiveInHierarchy()) continue;
+        if (!handle || hero->heroIndex == preferred) handle = &arrow->GetObject();
+        if (hero->heroIndex == preferred) break;
+    }
+    if (site < 0 || !handle) return -1;
+    engine::Vector2 from, to;
+    engine::SceneObject* target = Find("UITeam/TeamInfo/Sites/Site" + std::to_string(site));
+    if (!engine::ui::TestDriver::ScreenPointOf(handle, from) ||
+        !engine::ui::TestDriver::ScreenPointOf(target, to))
+        return 0;
+    m_wait = kRetryTicks;
+    if (!m_driver.Drag(handle, {to.x - from.x, to.y - from.y}, 6)) return 0;
+    m_wait = 0;
+    return 1;
+}
+
+// A course of the home screens dims everything but the widget it points at, so a player does what it
+// asks: the tour presses that widget, and places the roster's hero the team screen's course points at.
+bool Tour::FollowCourse() {
+    using Course = VornQel::UtilUICourseInfo;
+    for (Course* overlay : engine::SceneObject::FindObjectsOfType<Course>()) {
+        if (!overlay->TutorialInProgress()) continue;
+        for (const auto& [id, course] : overlay->dictCourseInfo) {
+            if (!course || course->STATE() != Course::CoursePhaseState::InProgress) continue;
+            if (id == Course::RosterTutorialHero || id == Course::DragTutorialHeroToSite ||
+                id == Course::BuyTeamSiteNoExplanation) {
+                if (DragHero(VornQel::UIConstant::gCouseHeroId) < 0) continue;
+                return true;
+            }
+            engine::SceneObject* target = course->targetGO.Get();
+            if (!Shown(target)) continue;
+            Click(PartTouched(target));
+            return true;
+        }
+    }
+    return false;
 }
 
 // One tick of a battle: the dialogues skipped, the skill switch set once, the sticks held toward the
@@ -678,8 +732,10 @@ void Tour::Steer(int finger, const std::string& stick, bool push, engine::Vector
     engine::Vector2 centre;
     if (!engine::ui::TestDriver::ScreenPointOf(Find(stick), centre)) return;
     const engine::Vector2 point{centre.x + direction.x * kPush, centre.y + direction.y * kPush};
+    // The finger lands below the centre: the lowest hero panel of a full squad reaches down to the move
+    // stick's centre, and a touch that begins on it presses the panel instead.
     if (!m_driver.IsFingerDown(finger))
-        m_driver.FingerDown(finger, centre);
+        m_driver.FingerDown(finger, {centre.x, centre.y - kGrip});
     else
         m_driver.FingerMove(finger, point);
 }

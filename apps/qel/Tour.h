@@ -80,6 +80,8 @@ private:
     void PlayLevel(int wave, FightMode mode);
     void LeaveTo(const std::string& back, const std::string& scene);
 
+    int DragHero(int preferred);
+    bool FollowCourse();
     bool Click(const std::string& path);
     bool Click(engine::SceneObject* object);
     bool FightTick(FightMode mode);

@@ -239,11 +239,14 @@ void MinimapPane::SetSpawnPointInBattle(std::int64_t objectId) {
 }
 
 engine::Vector3 MinimapPane::GetCurrentMainPointPosition() {
-    if (MinimapPane* pane = s_instance.Get()) {
-        auto it = pane->m_mainPointPosition.find(GameBattle::s_storyPoint);
-        if (it != pane->m_mainPointPosition.end()) return it->second;
+    MinimapPane* pane = s_instance.Get();
+    if (!pane || pane->m_mainPointPosition.empty()) return {};
+    auto it = pane->m_mainPointPosition.find(GameBattle::s_storyPoint);
+    if (it != pane->m_mainPointPosition.end()) return it->second;
+    if (!pane->m_missingMainPointTold) {
+        pane->m_missingMainPointTold = true;
+        engine::Log::Warning("GetCurrentMainPointPosition!!!!!!!!!!!!!");
     }
-    engine::Log::Warning("GetCurrentMainPointPosition!!!!!!!!!!!!!");
     return {};
 }
 

@@ -41,6 +41,7 @@ public:
     std::map<int, engine::Vector3> m_mainPointPosition;                       // by story point
     std::vector<WalkwayInfo> m_walkwayMarks;
     int m_allyBuffNum = 7;
+    bool m_missingMainPointTold = false;  // asked every frame: the missing story point is told once
 
     static MinimapPane* Instance() { return s_instance.Get(); }
 
@@ -50,7 +51,9 @@ public:
     static void SetSpawnPointEnable(std::int64_t objectId, bool enable);
     // That point's mark takes the in-battle sprite; ids without a mark are ignored.
     static void SetSpawnPointInBattle(std::int64_t objectId);
-    // The recorded position of the story point now due; the origin, with a warning, when none is.
+    // The recorded position of the story point now due; the origin when none is, with a warning once a
+    // pane when the scene has main points but not that one (a scene without any, the arena, has nothing
+    // to point at).
     static engine::Vector3 GetCurrentMainPointPosition();
 
     void StateToOverall();

@@ -56,6 +56,15 @@ protected:
         world.Step();
         return MinimapPane::Instance();
     }
+    // The warnings about a story point the pane has no position for.
+    static int MissingPointLines() {
+        int lines = 0;
+        for (const engine::Log::Line& line : engine::Log::Captured())
+            if (line.level == engine::Log::Level::Warning &&
+                line.text.find("GetCurrentMainPointPosition") != std::string::npos)
+                ++lines;
+        return lines;
+    }
     engine::SceneObject* Part(const char* name) const {
         engine::Transform* t = world.Find("Pane")->GetTransform().Find(name);
         return t ? &t->GetObject() : nullptr;
@@ -142,10 +151,21 @@ TEST_F(Minimap, AStoryPointKeepsItsFirstPosition) {
     EXPECT_FLOAT_EQ(first.z, 5.0f);
     GameBattle::s_storyPoint = 3;
     const engine::Vector3 none = MinimapPane::GetCurrentMainPointPosition();
-    EXPECT_TRUE(
-        engine::Log::Contains(engine::Log::Level::Warning, "GetCurrentMainPointPosition!!!!!!!!!!!!!"));
     EXPECT_FLOAT_EQ(none.z, 0.0f);
+    // Asked every frame, the missing point is told once.
+    for (int frame = 0; frame < 5; ++frame) MinimapPane::GetCurrentMainPointPosition();
+    EXPECT_EQ(MissingPointLines(), 1);
     GameBattle::s_storyPoint = 0;
+}
+
+TEST_F(Minimap, ASceneWithoutMainPointsHasNothingToTell) {
+    MinimapPane* pane = Load(960);
+    // The arena's map: no story point to point at, and nothing is wrong with that.
+    pane->m_mainPointPosition.clear();
+    GameBattle::s_storyPoint = 0;
+    const engine::Vector3 none = MinimapPane::GetCurrentMainPointPosition();
+    EXPECT_FLOAT_EQ(none.z, 0.0f);
+    EXPECT_EQ(MissingPointLines(), 0);
 }
 
 TEST_F(Minimap, TeammatesAreTakenOnTheFirstFrameAndTheControlledOneHasNoMark) {

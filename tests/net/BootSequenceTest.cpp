@@ -57,6 +57,16 @@ std::string Sealed(const std::string& xml) {
 
 class BootTest : public qeltest::GameSessionTest {
 protected:
+    // A device that has played before: the game server knows its player from the first profile load on.
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        game->On("userHandler.loadProfile", [this](const nlohmann::json& request) {
+            const std::string id = request.value("userId", "");
+            if (!player->StoredPlayer(id)) player->Answer("userHandler.createUser", {{"userId", id}});
+            return player->Answer("userHandler.loadProfile", request);
+        });
+    }
     static CheckUpdateScript* Controller() { return CheckUpdateScript::s_instance.Get(); }
     // The first run of a new device: notice OK, then quick start.
     void FirstRunClicks() {

@@ -31,6 +31,13 @@ using VornQel::HttpRequestHandle;
 using RT = HttpRequestHandle::RequestType;
 using State = LoopbackPlayer::State;
 
+// Hero 1, whom the cases act on (a new player has it owned, on the bench).
+const LoopbackPlayer::Hero& HeroOne(const State& s) {
+    for (const LoopbackPlayer::Hero& hero : s.heroes)
+        if (hero.heroIndex == 1) return hero;
+    return s.heroes.front();
+}
+
 class DevPlayerGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,9 +63,9 @@ protected:
     std::string Start(const std::string& device) {
         const json login = player->Answer("baHandler.deviceLogin", {{"deviceId", device}});
         const std::string id = login.value("tid", "");
-        const json profile = player->Answer("userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
-        EXPECT_EQ(profile.value("code", ""), "0");
-        codes[id] = profile.value("loginCode", "");
+        const json created = player->Answer("userHandler.createUser", {{"userId", id}});
+        EXPECT_EQ(created.value("code", ""), "0");
+        codes[id] = created.value("loginCode", "");
         return id;
     }
 
@@ -205,12 +212,12 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
         {"the hero's equipment", RT::Team_LoadEquipmentInfo, hero1, 0, Unchanged},
         {"a weapon level costs gold and raises the next price", RT::Team_LevelUpWeapon, hero1, 0,
          [](const State& before, const State& after, const json&) {
-             EXPECT_EQ(after.heroes[0].weaponLevel, 2);
-             EXPECT_EQ(after.money, before.money - before.heroes[0].weaponCost);
-             EXPECT_EQ(after.heroes[0].weaponCost, before.heroes[0].weaponCost + 50);
+             EXPECT_EQ(HeroOne(after).weaponLevel, 2);
+             EXPECT_EQ(after.money, before.money - HeroOne(before).weaponCost);
+             EXPECT_EQ(HeroOne(after).weaponCost, HeroOne(before).weaponCost + 50);
          }},
         {"a skill level", RT::Team_LevelUpSkill, hero1, 0,
-         [](const State&, const State& after, const json&) { EXPECT_EQ(after.heroes[0].skillLevel, 2); }},
+         [](const State&, const State& after, const json&) { EXPECT_EQ(HeroOne(after).skillLevel, 2); }},
         {"a breakthrough waits for team level 5",
          RT::Team_BreakEquipment,
          {{"currHeroInBagList", "1"}, {"equipmentType", "weapon"}},
@@ -221,8 +228,8 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"currHeroInBagList", "1"}, {"type", "0"}, {"index", "1"}},
          0,
          [](const State&, const State& after, const json&) {
-             EXPECT_EQ(after.heroes[0].trees[0][0].level, 1);
-             EXPECT_EQ(after.heroes[0].worn[0].level, 1);
+             EXPECT_EQ(HeroOne(after).trees[0][0].level, 1);
+             EXPECT_EQ(HeroOne(after).worn[0].level, 1);
          }},
         {"the open helmet opened again", RT::Team_UnlockEquipment, {}, 1026, Unchanged},
         {"wearing the helmet",
@@ -230,14 +237,22 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"currHeroInBagList", "1"}, {"type", "0"}, {"index", "1"}},
          0,
          [](const State&, const State& after, const json&) {
-             EXPECT_EQ(after.heroes[0].worn[0].equipIndex, 100);
+             EXPECT_EQ(HeroOne(after).worn[0].equipIndex, 100);
          }},
-        {"a second site waits for team level 5", RT::Team_BuyTeamSite, {{"siteIndex", "1"}}, 1029, Unchanged},
-        {"the owned hero takes site 0 again",
+        {"site 1 is for sale from the start",
+         RT::Team_BuyTeamSite,
+         {{"siteIndex", "1"}},
+         0,
+         [](const State& before, const State& after, const json&) {
+             EXPECT_EQ(after.sites[1].state, 2);
+             EXPECT_EQ(after.money, before.money - before.sites[1].unlockMoney);
+         }},
+        {"site 3 waits for team level 15", RT::Team_BuyTeamSite, {{"siteIndex", "3"}}, 1029, Unchanged},
+        {"the benched hero takes site 0",
          RT::Team_EquipHero,
          {{"currHeroInBagList", "1"}, {"siteNum", "0"}},
          0,
-         [](const State&, const State& after, const json&) { EXPECT_EQ(after.heroes[0].siteNum, 0); }},
+         [](const State&, const State& after, const json&) { EXPECT_EQ(HeroOne(after).siteNum, 0); }},
         {"the developer's grant takes the gold and crystals away",
          RT::Ardel_Test,
          {{"money", -100000}, {"crystal", -100000}},
@@ -251,7 +266,7 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"useCrystal", 0}},
          1001,
          [](const State& before, const State& after, const json& r) {
-             EXPECT_EQ(r["shortMoney"], before.heroes[0].weaponCost - before.money);
+             EXPECT_EQ(r["shortMoney"], HeroOne(before).weaponCost - before.money);
              Unchanged(before, after, r);
          }},
         {"crystals do not cover it", RT::Team_LevelUpWeapon, {{"useCrystal", 1}}, 1000, Unchanged},
@@ -259,7 +274,14 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
         {"a locked hero is not for sale", RT::Team_BuyHero, {{"currHeroInBagList", "9"}}, 1033, Unchanged},
         // Talents and evolutions: the pages open with the team level.
         {"the talent page", RT::Team_GetListGeniusInfos, {}, 0, Unchanged},
-        {"a talent on the locked page", RT::Team_LevelUpGenius, {{"index", "0"}}, 1006, Unchanged},
+        {"a talent level takes the point",
+         RT::Team_LevelUpGenius,
+         {{"index", "0"}},
+         0,
+         [](const State& before, const State& after, const json&) {
+             EXPECT_EQ(after.talents[0].level, 1);
+             EXPECT_EQ(after.remainingPoints, before.remainingPoints - 1);
+         }},
         {"a bought point",
          RT::Team_BuyGeniusPoint,
          {},
@@ -268,7 +290,7 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
              EXPECT_EQ(after.remainingPoints, before.remainingPoints + 1);
              EXPECT_EQ(after.crystal, before.crystal - before.extraPointCost);
          }},
-        {"an unlock on the locked page", RT::Team_UnlockGenius, {{"index", "1"}}, 1006, Unchanged},
+        {"a talent of a higher team level", RT::Team_UnlockGenius, {{"index", "5"}}, 1029, Unchanged},
         {"the free reset",
          RT::Team_ResetGenius,
          {},

@@ -25,6 +25,7 @@ namespace {
 
 using nlohmann::json;
 using qeltest::LoopbackServer;
+using State = qeltest::LoopbackPlayer::State;
 
 class DevPlayerTest : public ::testing::Test {
 protected:
@@ -40,11 +41,15 @@ protected:
     std::string Account(const std::string& device) {
         return Ask(account, "baHandler.deviceLogin", {{"deviceId", device}}).value("tid", "");
     }
-    // A device's account and its first session: the account id and the login code.
+    // A device's account and its first session as the client opens it (the profile load refused, the
+    // player created): the account id and the login code.
     std::pair<std::string, std::string> Session(const std::string& device) {
         const std::string id = Account(device);
-        const json profile = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
-        return {id, profile.value("loginCode", "")};
+        EXPECT_EQ(
+            Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}}).value("code", ""),
+            "noUser");
+        const json created = Ask(game, "userHandler.createUser", {{"userId", id}});
+        return {id, created.value("loginCode", "")};
     }
 
     // Posts the body as the client's transport does and opens the reply; null when it did not open.
@@ -157,8 +162,9 @@ TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
 }
 
 TEST_F(DevPlayerTest, TheProfileHoldsTheServedHeroesTheFirstOwned) {
-    const json reply = Ask(game, "userHandler.loadProfile",
-                           {{"userId", Account("a")}, {"registerBa", 0}, {"loginCode", "0"}});
+    const std::string id = Session("a").first;
+    const json reply =
+        Ask(game, "userHandler.loadProfile", {{"userId", id}, {"registerBa", 0}, {"loginCode", "0"}});
     std::vector<std::pair<std::string, Kind>> members = {
         {"/loginCode", Kind::Text},        {"/userName", Kind::String},
         {"/lesson", Kind::TextInt},        {"/money", Kind::Int},
@@ -185,9 +191,13 @@ TEST_F(DevPlayerTest, TheProfileHoldsTheServedHeroesTheFirstOwned) {
     ExpectMembers(reply, members);
     EXPECT_EQ(reply["teamSites"].size(), 5u);
     ASSERT_EQ(reply["heroes"].size(), 3u);
+    // The leader first, on site 0; the table's first hero owned beside it on the bench.
     EXPECT_EQ(reply["heroes"][0]["state"], 2);
     EXPECT_EQ(reply["heroes"][0]["siteNum"], 0);
-    // Not "newbie": the first run is a returning player's and ends at the home screen.
+    EXPECT_EQ(reply["heroes"][1]["heroIndex"], 1);
+    EXPECT_EQ(reply["heroes"][1]["state"], 2);
+    EXPECT_EQ(reply["heroes"][1]["siteNum"], -1);
+    // Not "newbie": a boot that finds the player is a returning player's and ends at the home screen.
     EXPECT_NE(reply["userName"], "newbie");
 
     engine::testing::World world;
@@ -306,6 +316,27 @@ TEST_F(DevPlayerTest, ASecondSessionOfAnAccountEndsTheFirst) {
         Ask(game, "userHandler.loadProfile", {{"userId", "dev-999"}, {"loginCode", "0"}}).value("code", ""),
         "noUser");
     EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", "dev-999"}}).value("code", ""), "noUser");
+}
+
+TEST_F(DevPlayerTest, ANewAccountHasNoPlayerUntilTheClientCreatesOne) {
+    const std::string id = Account("new-phone");
+    // The first boot of a device: the game server does not know it, and no player is made by asking.
+    EXPECT_EQ(Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}}).value("code", ""),
+              "noUser");
+    EXPECT_EQ(player->PlayerCount(), 0);
+    const json created = Ask(game, "userHandler.createUser", {{"userId", id}});
+    ASSERT_EQ(created.value("code", ""), "0");
+    EXPECT_FALSE(created.value("loginCode", "").empty());
+    ASSERT_EQ(player->PlayerCount(), 1);
+    // Its courses are ahead of it.
+    EXPECT_EQ(player->StoredPlayer(id)->lesson, 0);
+    // What it does is kept: a second boot loads it, and a repeated create makes no second player.
+    player->EditPlayer(id, [](State& s) { s.money = 1234; });
+    EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", id}}).value("code", ""), "0");
+    const json again = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
+    EXPECT_EQ(again.value("code", ""), "0");
+    EXPECT_EQ(again.value("money", 0), 1234);
+    EXPECT_EQ(player->PlayerCount(), 1);
 }
 
 TEST_F(DevPlayerTest, ANameTakenByAnotherPlayerIsRefused) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,8 +45,8 @@ protected:
     static std::pair<std::string, std::string> Session(qeldev::DevPlayer& player, const std::string& device) {
         const std::string id =
             player.Answer("baHandler.deviceLogin", {{"deviceId", device}}).value("tid", "");
-        const json profile = player.Answer("userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
-        return {id, profile.value("loginCode", "")};
+        const json created = player.Answer("userHandler.createUser", {{"userId", id}});
+        return {id, created.value("loginCode", "")};
     }
     static std::string Bytes(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -76,7 +77,12 @@ TEST_F(DevStoreTest, ARestartedServerFindsThePlayerWhereItWasLeft) {
     auto player = OpenPlayer();
     // The same device has the same account, whose hero kept its level; the room kept its line.
     EXPECT_EQ(player->Answer("baHandler.deviceLogin", {{"deviceId", "device-1"}})["tid"], id);
-    EXPECT_EQ(player->StoredPlayer(id)->heroes[0].weaponLevel, 2);
+    const auto stored = player->StoredPlayer(id);
+    ASSERT_TRUE(stored);
+    const auto hero = std::find_if(stored->heroes.begin(), stored->heroes.end(),
+                                   [](const auto& h) { return h.heroIndex == 1; });
+    ASSERT_NE(hero, stored->heroes.end());
+    EXPECT_EQ(hero->weaponLevel, 2);
     const json chat = player->Answer("messageHandler.listChats",
                                      {{"userId", id}, {"loginCode", code}, {"local", "english"}});
     EXPECT_EQ(chat["messages"].back()["message"], "still here");

@@ -270,8 +270,10 @@ json DevPlayer::Play(std::string_view action, const json& r) {
     std::optional<State> stored = Load(userId);
     const bool session = action == "userHandler.loadProfile" || action == "userHandler.createUser";
     if (!stored) {
-        // Only an account the account server issued gets a player; it is made at its first session.
-        if (!session || userId.empty() || !m_store->AccountById(userId)) return Code("noUser");
+        // A game server that does not know the account says so at its first profile load; the client
+        // then creates the player, and only for an account the account server issued.
+        if (action != "userHandler.createUser" || userId.empty() || !m_store->AccountById(userId))
+            return Code("noUser");
         stored = NewPlayer(m_tables, m_rules);
         stored->arenaRank = m_store->PlayerCount() + 1;
     }

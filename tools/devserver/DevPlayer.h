@@ -34,8 +34,9 @@ std::string AssetDir();
 // What the server decides where no table says (tools/devserver/README.md), with the world's levels from
 // the level documents under assetDir.
 qeltest::LoopbackPlayer::Rules PlayRules(const std::string& assetDir);
-// A new player: the tables' heroes (the first owned and on site 0), equipment trees, talents and
-// evolutions, the first world node open, a welcome mail.
+// A new player, its courses ahead: the tables' heroes (the first three owned, the second leading on site
+// 0, the owned ones last in the list), equipment trees, talents and evolutions, site 1 for sale and site
+// 2 given, the first world node open, a welcome mail.
 qeltest::LoopbackPlayer::State NewPlayer(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules);
 
 class DevPlayer {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <string_view>
+#include <utility>
 
 #include "devserver/DevPlayer.h"
 
@@ -37,7 +38,7 @@ int ListLength(const pugi::xml_node& node) {
     return longest;
 }
 
-constexpr int kNewMoney = 5000, kNewCrystal = 100, kNewHonor = 50;
+constexpr int kNewMoney = 5000, kNewCrystal = 100, kNewHonor = 50, kNewOwned = 3;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
     rules.maxBattleMoney = 2000;
     rules.maxBattleCrystal = 20;
     rules.teamExpPerLevel = 100;
-    rules.geniusTeamLevel = 3;
+    rules.geniusTeamLevel = 1;
     rules.evolutionTeamLevel = 5;
     rules.reviveTimes = 3;
     rules.reviveCrystal = 10;
@@ -83,7 +84,7 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
     LoopbackPlayer::State s;
     s.loginCode = "0";
     s.userName = "Developer";
-    s.lesson = 9;  // the tutorial is behind: the first run ends at the home screen
+    s.lesson = 0;  // the courses are ahead: the client plays the intro and the tutorial battle
     s.money = kNewMoney;
     s.crystal = kNewCrystal;
     s.honor = kNewHonor;
@@ -127,8 +128,11 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
             hero.weaponMaxLevel = weaponLevels;
             hero.skillMaxLevel = skillLevels;
             hero.unlockNeedTeamLevel = 1 + 2 * i;
-            hero.state = i == 0 ? 2 : (hero.unlockNeedTeamLevel <= s.teamLevel ? 1 : 0);
-            hero.siteNum = i == 0 ? 0 : -1;
+            // The first three owned: the second leads; the first waits on the bench for the team
+            // screen's first course, which buys site 1 and places it there; the third is one more to
+            // place on the site given at the start.
+            hero.state = i < kNewOwned ? 2 : (hero.unlockNeedTeamLevel <= s.teamLevel ? 1 : 0);
+            hero.siteNum = i == 1 ? 0 : -1;
             hero.unlockCost = 1000 * i;
             hero.breakTeamLevel = 5;
             for (int kind = 0; kind < 3; ++kind) {
@@ -140,8 +144,17 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
             ++i;
         }
     }
+    // Site 0 holds the leader; site 1 is for sale from the start (the course buys it), site 2 is given.
+    // The team screen's roster keeps this order and lines the selected hero up under its site: the
+    // owned heroes come last, the leader first among them, so that the benched ones stand in view right
+    // of it and the row ends there, clear of the detail page's equipment button below its right half.
+    if (s.heroes.size() >= kNewOwned) {
+        std::swap(s.heroes[0], s.heroes[1]);
+        std::rotate(s.heroes.begin(), s.heroes.begin() + kNewOwned, s.heroes.end());
+    }
     for (int site = 0; site < 5; ++site)
-        s.sites[site] = {site == 0 ? 2 : 0, std::max(1, site * 5), site * 50, site * 1000};
+        s.sites[site] = {site == 0 || site == 2 ? 2 : (site == 1 ? 1 : 0),
+                         site == 1 ? 1 : std::max(1, site * 5), site * 50, site * 1000};
 
     // Talents and evolutions: the rows of the table, the first of each open.
     s.talents.clear();

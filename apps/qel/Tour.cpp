@@ -47,8 +47,6 @@ constexpr long kGiveUpFrames = 30 * 600;
 // The arena's heroes last several times longer than in a level: its fight is given thirty-five minutes,
 // as a new player's squad takes about twenty-five against a rival of its own strength.
 constexpr long kArenaGiveUpFrames = 30 * 2100;
-// How far below a stick's centre the finger lands, in pixels: well inside the stick.
-constexpr float kGrip = 30.0f;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
@@ -732,10 +730,8 @@ void Tour::Steer(int finger, const std::string& stick, bool push, engine::Vector
     engine::Vector2 centre;
     if (!engine::ui::TestDriver::ScreenPointOf(Find(stick), centre)) return;
     const engine::Vector2 point{centre.x + direction.x * kPush, centre.y + direction.y * kPush};
-    // The finger lands below the centre: the lowest hero panel of a full squad reaches down to the move
-    // stick's centre, and a touch that begins on it presses the panel instead.
     if (!m_driver.IsFingerDown(finger))
-        m_driver.FingerDown(finger, {centre.x, centre.y - kGrip});
+        m_driver.FingerDown(finger, centre);
     else
         m_driver.FingerMove(finger, point);
 }

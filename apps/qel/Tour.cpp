@@ -47,6 +47,8 @@ constexpr long kGiveUpFrames = 30 * 600;
 // The arena's heroes last several times longer than in a level: its fight is given thirty-five minutes,
 // as a new player's squad takes about twenty-five against a rival of its own strength.
 constexpr long kArenaGiveUpFrames = 30 * 2100;
+// How much weaker than the controlled hero a teammate is before a fight to lose hands it control.
+constexpr int kWeakerHp = 100;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
@@ -679,6 +681,30 @@ bool Tour::FightTick(FightMode mode) {
         m_skillSwitch = 1;
         press("GUI/AnchorPause/BT_Pause");
         return false;
+    }
+    // A squad fights on its own however its leader is steered: a fight to lose leaves squad mode, so
+    // that the stick walks the controlled hero alone into the enemies.
+    if (mode == FightMode::Lose && Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG")) {
+        press("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
+        return false;
+    }
+
+    // The weakest hero is the one to walk into the enemies: control passes to it through its panel.
+    if (mode == FightMode::Lose && !VornQel::Util::s_squadMode && battle->GetPlayer()) {
+        const std::vector<VornQel::Player*> mates = battle->GetTeammateList();
+        int weakest = -1;
+        int lowest = battle->GetPlayer()->Hp() - kWeakerHp;
+        for (std::size_t i = 0; i < mates.size() && i < 4; ++i)
+            if (mates[i] && mates[i]->Alive() && mates[i]->Hp() < lowest) {
+                lowest = mates[i]->Hp();
+                weakest = static_cast<int>(i);
+            }
+        const std::string panel =
+            "GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_" + std::to_string(weakest + 1);
+        if (weakest >= 0 && m_wait == 0 && Shown(panel)) {
+            press(panel);
+            return false;
+        }
     }
 
     // The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing

@@ -69,6 +69,9 @@ def base_face(d):
              f'm_tipsIconSprite="{p("Tips/Icon")}" m_tipsNameLabel="{p("Tips/Name")}" '
              f'm_tipsIntroLabel="{p("Tips/Intro")}" m_tipsSkillIconTexture="{p("Tips/SkillIcon")}" '
              f'm_tipsWeaponIconTexture="{p("Tips/WeaponIcon")}" m_pageStateBtn="{p("PageState")}"/>')
+    # Above the roster's panel, whose row runs under this face's lower half: the EQUIP button must take
+    # its touch however many heroes the row holds.
+    w(d + 1, '<Panel depth="6"/>')
     w(d + 1, '<Object name="Icon" position="0 200 0"><Sprite width="120" height="120" depth="2"/></Object>')
     for i, n in enumerate(["Name", "Health", "Damage", "Defense", "Crit", "Speed", "Hit", "Dodge", "Combat"]):
         label(d + 1, n, f"0 {120 - 36 * i} 0")

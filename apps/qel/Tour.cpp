@@ -125,10 +125,24 @@ const VornQel::EnemySpawnPointMain* NextPoint() {
 }
 
 // What a touch on the object's point reaches when that is the object or a part of it (a site's buy
-// button over the site); else the object.
+// button over the site); for an object with no touch target of its own (a map point whose look holds the
+// button), its first shown part that takes a touch; else the object.
 engine::SceneObject* PartTouched(engine::SceneObject* object) {
     engine::Vector2 point;
-    if (!object || !engine::ui::EventSystem::ScreenPointOf(*object, point)) return object;
+    if (!object) return object;
+    if (!engine::ui::EventSystem::ScreenPointOf(*object, point)) {
+        std::vector<engine::Transform*> parts(object->GetTransform().Children().begin(),
+                                              object->GetTransform().Children().end());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            engine::SceneObject& part = parts[i]->GetObject();
+            if (!part.ActiveInHierarchy()) continue;
+            if (engine::ui::EventSystem::ScreenPointOf(part, point) &&
+                engine::ui::EventSystem::Raycast(point) == &part)
+                return &part;
+            for (engine::Transform* child : parts[i]->Children()) parts.push_back(child);
+        }
+        return object;
+    }
     engine::SceneObject* hit = engine::ui::EventSystem::Raycast(point);
     for (engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
         if (&t->GetObject() == object) return hit;
@@ -557,8 +571,8 @@ bool Tour::FollowCourse() {
                 return true;
             }
             engine::SceneObject* target = course->targetGO.Get();
-            if (!Shown(target)) continue;
-            Click(PartTouched(target));
+            // A press the screen does not take leaves the tour's own action to go on.
+            if (!Shown(target) || !Click(PartTouched(target))) continue;
             return true;
         }
     }

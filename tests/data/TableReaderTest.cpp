@@ -74,6 +74,22 @@ std::string ErrorOf(Read read) {
     return "";
 }
 
+// A record of one attribute "v" holding `text`, read through Attributes, and the opening of the error
+// lines about it.
+struct OneValue {
+    static constexpr std::string_view kNames[] = {"v"};
+    explicit OneValue(const std::string& text)
+        : r(Root(doc, text)), a(r, kNames), quoted("<r> attribute \"v\": \"" + text + "\" ") {}
+    static pugi::xml_node Root(pugi::xml_document& doc, const std::string& text) {
+        TableReader::Parse(doc, "<r v=\"" + text + "\"/>", "test");
+        return doc.document_element();
+    }
+    pugi::xml_document doc;
+    pugi::xml_node r;
+    const Attributes a;
+    const std::string quoted;
+};
+
 }  // namespace
 
 TEST_F(TableReaderTest, AttributesReadWhatTheLookupsByNameRead) {
@@ -136,12 +152,10 @@ TEST_F(TableReaderTest, NumbersReadAsTheStrictParsersRead) {
         {"1e39", false, 0, false, 0, false},
     };
     for (const Case& c : cases) {
-        pugi::xml_document doc;
-        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
-        const pugi::xml_node r = doc.document_element();
-        static constexpr std::string_view kNames[] = {"v"};
-        const Attributes a(r, kNames);
-        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        const OneValue one(c.text);
+        const pugi::xml_node& r = one.r;
+        const Attributes& a = one.a;
+        const std::string& quoted = one.quoted;
         if (c.isFloat) {
             EXPECT_EQ(a.Float("v"), c.asFloat) << c.text;
             EXPECT_EQ(TableReader::Float(r, "v"), c.asFloat) << c.text;
@@ -238,12 +252,9 @@ TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
         {"1;2", {}, {}, {}},
     };
     for (const Case& c : cases) {
-        pugi::xml_document doc;
-        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
-        const pugi::xml_node r = doc.document_element();
-        static constexpr std::string_view kNames[] = {"v"};
-        const Attributes a(r, kNames);
-        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        const OneValue one(c.text);
+        const Attributes& a = one.a;
+        const std::string& quoted = one.quoted;
         if (!c.ints.empty())
             EXPECT_EQ(a.IntList("v"), c.ints) << c.text;
         else
@@ -303,11 +314,9 @@ TEST_F(TableReaderTest, RangesReadTheirFirstTwoPieces) {
         {"", "is not a range a-b", 0, 0, "is not a range a-b"},
     };
     for (const Case& c : cases) {
-        pugi::xml_document doc;
-        TableReader::Parse(doc, std::string("<r v=\"") + c.text + "\"/>", "test");
-        static constexpr std::string_view kNames[] = {"v"};
-        const Attributes a(doc.document_element(), kNames);
-        const std::string quoted = std::string("<r> attribute \"v\": \"") + c.text + "\" ";
+        const OneValue one(c.text);
+        const Attributes& a = one.a;
+        const std::string& quoted = one.quoted;
         if (!c.floatError) {
             EXPECT_EQ(a.FloatRange("v").left, c.left) << c.text;
             EXPECT_EQ(a.FloatRange("v").right, c.right) << c.text;

@@ -300,6 +300,16 @@ void Tour::LookAtSquad() {
     ReachHome();
 }
 
+// Every battle of the tour starts from its own draws, however long the menus took, and with nothing of
+// the last one's result or switches.
+void Tour::BeginBattle() {
+    engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
+    m_result = {};
+    m_skillSwitch = 0;
+    m_battleFrames = 0;
+    m_gaveUp = false;
+}
+
 void Tour::PlayLevel(int wave, FightMode mode) {
     const std::string wavePoint = "WavePoints/Wave" + std::to_string(wave);
     // The area of the first world node, by its stage point unless the map shows it already.
@@ -317,12 +327,7 @@ void Tour::PlayLevel(int wave, FightMode mode) {
     WaitIdle();
     Add("confirming the battle", [this] {
         if (!Click("UIBase/ConfirmBattle/Battle")) return false;
-        // Every battle of the tour starts from its own draws, however long the menus took.
-        engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
-        m_result = {};
-        m_skillSwitch = 0;
-        m_battleFrames = 0;
-        m_gaveUp = false;
+        BeginBattle();
         return true;
     });
     Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
@@ -352,11 +357,7 @@ void Tour::Plan(Step step) {
                 "the tutorial battle",
                 [this] {
                     if (!GameBattle::Instance()) return false;
-                    engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
-                    m_result = {};
-                    m_skillSwitch = 0;
-                    m_battleFrames = 0;
-                    m_gaveUp = false;
+                    BeginBattle();
                     return true;
                 },
                 kFightBudget);
@@ -431,11 +432,7 @@ void Tour::Plan(Step step) {
             ClickWhenShown("UIArena/Detail/Close");
             Add("challenging the first opponent", [this, slot] {
                 if (!Idle() || !Click(slot + "Challenge")) return false;
-                engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
-                m_result = {};
-                m_skillSwitch = 0;
-                m_battleFrames = 0;
-                m_gaveUp = false;
+                BeginBattle();
                 m_giveUpFrames = kArenaGiveUpFrames;
                 return true;
             });

@@ -87,6 +87,8 @@ private:
     bool FightTick(FightMode mode);
     void Steer(int finger, const std::string& stick, bool push, engine::Vector2 direction);
     void LiftFingers();
+    // Resets what a battle of the tour keeps of itself as one begins.
+    void BeginBattle();
 
     std::uint32_t m_seed;
     Observer m_observer;

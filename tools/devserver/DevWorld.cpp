@@ -147,7 +147,7 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
     // Site 0 holds the leader; site 1 is for sale from the start (the course buys it), site 2 is given.
     // The team screen's roster keeps this order and lines the selected hero up under its site: the
     // owned heroes come last, the leader first among them, so that the benched ones stand in view right
-    // of it and the row ends there, clear of the detail page's equipment button below its right half.
+    // of it.
     if (s.heroes.size() >= kNewOwned) {
         std::swap(s.heroes[0], s.heroes[1]);
         std::rotate(s.heroes.begin(), s.heroes.begin() + kNewOwned, s.heroes.end());

@@ -26,6 +26,7 @@
 #include "home/UINewBaseManager.h"
 #include "home/UINewMailManager.h"
 #include "home/UtilUIAchievementInfo.h"
+#include "net/HttpClient.h"
 #include "team/UINewTeamManager.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UtilUICourseInfo.h"
@@ -189,6 +190,10 @@ void Tour::Tick() {
         engine::Random::Seed(m_seed);
         Begin(m_step);
     }
+    // On the home screens the tour looks and acts only while no request is on its way: what a reply
+    // brings (a course, a dialog, a refreshed list) is then in place before the next look however slow
+    // the server or the machine is, and its waits count the same ticks, so one seed gives one course.
+    if (!GameBattle::Instance() && VornQel::HttpClient::Instance().OpenTaskCount() > 0) return;
     if (m_wait > 0) --m_wait;
     // What pops up over a screen unasked (the review prompt, a notice, an offer to pay with crystals)
     // is closed first.

@@ -381,6 +381,9 @@ TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesAT
     Tour tour = StartAt(Step::Team);
     ASSERT_FALSE(HasFailure());
     const State before = Stored();
+    // A slow first run may already have followed the team screen's course (and placed a hero) while it
+    // waited on the server: only this phase's own placing is counted.
+    const std::size_t equipsBefore = game->RequestsFor("userHandler.equipHero").size();
     ASSERT_TRUE(RunThrough(tour, Step::Team));
     const State after = Stored();
     ASSERT_EQ(after.heroes.size(), before.heroes.size());
@@ -394,7 +397,7 @@ TEST_F(GameTourTest, TheTeamScreenUpgradesAWeaponAndASkillPlacesAHeroAndRaisesAT
     for (const auto& t : after.talents) talents += t.level;
     for (const auto& t : before.talents) talentsBefore += t.level;
     EXPECT_EQ(onSites, onSitesBefore + 1) << "the benched hero dragged onto the free site";
-    EXPECT_EQ(game->RequestsFor("userHandler.equipHero").size(), 1u);
+    EXPECT_EQ(game->RequestsFor("userHandler.equipHero").size() - equipsBefore, 1u);
     EXPECT_EQ(weapons, 1);
     EXPECT_EQ(skills, 1);
     EXPECT_EQ(talents, talentsBefore + 1);

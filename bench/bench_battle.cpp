@@ -3,9 +3,9 @@
 // here only), the heroes' wounds healed between frames, and tracers that fly for 2 s (about a hundred in
 // the air) or 20 s (about ten times as many). Reported as counters: the frame's median and 99th
 // percentile in microseconds (the frame alone, nothing the benchmark does between frames), the bullets in
-// flight (median and most), the peak resident memory of the process, and for the larger rows
-// "over_base", their median over the 30-enemy, 100-bullet row's (goals: that row's median under 60 us,
-// 300 enemies within 8x, a thousand bullets within 3x, under 64 MB).
+// flight (median and most), the path searches a frame, the peak resident memory of the process, and for the
+// larger rows "over_base", their median over the 30-enemy, 100-bullet row's (goals: that row's median under
+// 60 us, 300 enemies within 8x, a thousand bullets within 3x, under 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavComponents.h"
 #include "fixtures/LevelBattle.h"
 #include "fixtures/TestSupport.h"
 
@@ -114,6 +115,7 @@ void BattleFrame(benchmark::State& state) {
     std::vector<double> frames;
     std::vector<double> bullets;
     int fewest = enemies;
+    const long searchesBefore = engine::NavAgentRegistry::PathSearches();
     for (auto _ : state) {
         // Fallen enemies are replaced between the measured frames, as the waves would, and the heroes'
         // wounds healed, so that every measured frame is one of the fight.
@@ -131,6 +133,9 @@ void BattleFrame(benchmark::State& state) {
     state.counters["median_us"] = median * 1e6;
     state.counters["p99_us"] = Percentile(frames, 0.99) * 1e6;
     state.counters["fewest_enemies"] = fewest;
+    state.counters["paths_per_frame"] =
+        static_cast<double>(engine::NavAgentRegistry::PathSearches() - searchesBefore) /
+        static_cast<double>(std::max<std::size_t>(frames.size(), 1));
     state.counters["bullets_median"] = Percentile(bullets, 0.5);
     state.counters["bullets_most"] = Percentile(bullets, 1.0);
     state.counters["state"] = static_cast<double>(level.Battle()->GameState());

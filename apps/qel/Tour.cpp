@@ -21,6 +21,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/EventSystem.h"
 #include "home/UINewAchievementManage.h"
 #include "home/UINewBaseManager.h"
@@ -148,6 +150,14 @@ engine::SceneObject* PartTouched(engine::SceneObject* object) {
     for (engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
         if (&t->GetObject() == object) return hit;
     return object;
+}
+
+// How wide the steered walker is: its controller's radius, else the nav mesh's own walker's.
+float WidthOf(const VornQel::QelObject* steered) {
+    const engine::SceneObject* object = steered ? steered->GetSceneObject() : nullptr;
+    const auto* controller = object ? object->GetComponent<engine::CharacterController>() : nullptr;
+    return controller ? static_cast<float>(controller->m_radius)
+                      : engine::NavMesh::BuildSettings{}.agentRadius;
 }
 
 engine::Vector2 Toward(const engine::Vector3& from, const engine::Vector3& to) {
@@ -313,6 +323,7 @@ void Tour::BeginBattle() {
     m_skillSwitch = 0;
     m_battleFrames = 0;
     m_gaveUp = false;
+    m_way.Reset();
 }
 
 void Tour::PlayLevel(int wave, FightMode mode) {
@@ -588,7 +599,12 @@ bool Tour::FightTick(FightMode mode) {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) {
         LiftFingers();
-        return m_result.won || m_result.failPanel || m_gaveUp;
+        const bool over = m_result.won || m_result.failPanel || m_gaveUp;
+        if (over)
+            engine::Log::Info(std::string("tour: ") + Name(m_step) + ": the battle took " +
+                              std::to_string(m_battleFrames) + " frames (" +
+                              std::to_string(m_battleFrames / 30) + " s)");
+        return over;
     }
     auto press = [this](const std::string& path) {
         LiftFingers();
@@ -735,16 +751,16 @@ bool Tour::FightTick(FightMode mode) {
         const engine::Vector3 there = VornQel::PositionOf(enemy);
         const float d2 = VornQel::SqrDistance(at, there);
         aim = Toward(at, there);
-        moveTo = aim;
+        moveTo = Toward(at, m_way.Next(at, there, WidthOf(steered), m_battleFrames));
         move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
         // Too close: back away while firing, as a player keeps out of the claws' reach; a boss is
-        // circled at a distance.
+        // circled from nine to thirteen metres: nearer, the controlled hero's shots did it no harm.
         const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
         if (mode == FightMode::Win && foe && foe->isBoss) {
             const engine::Vector2 side{-aim.y, aim.x};
-            if (d2 < 6.0f * 6.0f)
+            if (d2 < 9.0f * 9.0f)
                 moveTo = {side.x - aim.x, side.y - aim.y};
-            else if (d2 < 10.0f * 10.0f)
+            else if (d2 < 13.0f * 13.0f)
                 moveTo = side;
             move = true;
         } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
@@ -753,7 +769,8 @@ bool Tour::FightTick(FightMode mode) {
         }
         fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
     } else if (const VornQel::EnemySpawnPointMain* point = NextPoint()) {
-        moveTo = Toward(at, point->GetTransform().Position());
+        moveTo =
+            Toward(at, m_way.Next(at, point->GetTransform().Position(), WidthOf(steered), m_battleFrames));
         move = true;
     }
     Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);

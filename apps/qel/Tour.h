@@ -11,6 +11,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/TestDriver.h"
+#include "qel/WayFollower.h"
 
 namespace engine {
 class SceneObject;
@@ -109,6 +110,7 @@ private:
     long m_giveUpFrames = 0;  // the running battle's own limit; 0: the usual one
     std::vector<std::string> m_skipped;
     std::vector<std::string> m_lessons;
+    WayFollower m_way;  // the move stick's way in the running battle
 };
 
 }  // namespace qelapp

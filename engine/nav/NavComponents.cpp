@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace engine {
 namespace {
@@ -9,6 +10,16 @@ namespace {
 std::vector<Ref<NavAgent>>& Agents() {
     static std::vector<Ref<NavAgent>> agents;
     return agents;
+}
+
+struct PathQueue {
+    std::deque<Ref<NavAgent>> waiting;  // the oldest request first
+    long searches = 0;
+};
+
+PathQueue& Queue() {
+    static PathQueue queue;
+    return queue;
 }
 
 }  // namespace
@@ -36,9 +47,34 @@ void NavAgentRegistry::Add(NavAgent* agent) {
 
 void NavAgentRegistry::Remove(NavAgent* agent) {
     std::erase_if(Agents(), [agent](const Ref<NavAgent>& r) { return !r || r.Get() == agent; });
+    std::erase_if(Queue().waiting, [agent](const Ref<NavAgent>& r) { return !r || r.Get() == agent; });
 }
 
+void NavAgentRegistry::Enqueue(NavAgent* agent) {
+    if (agent->m_queued) return;
+    agent->m_queued = true;
+    Queue().waiting.emplace_back(agent);
+}
+
+void NavAgentRegistry::ServePathRequests(int budget) {
+    auto& waiting = Queue().waiting;
+    while (budget > 0 && !waiting.empty()) {
+        Ref<NavAgent> agent = waiting.front();
+        waiting.pop_front();
+        if (!agent || !agent->m_queued) continue;
+        agent->m_queued = false;
+        if (!agent->IsActiveAndEnabled()) continue;
+        agent->Plan();
+        --budget;
+    }
+}
+
+std::size_t NavAgentRegistry::QueuedRequests() { return Queue().waiting.size(); }
+
+long NavAgentRegistry::PathSearches() { return Queue().searches; }
+
 void NavAgentRegistry::SteerAll(float dt) {
+    ServePathRequests();
     // A steer may disable or destroy agents: walk a copy, kept between frames.
     static std::vector<Ref<NavAgent>> agents;
     agents.assign(Agents().begin(), Agents().end());
@@ -50,16 +86,26 @@ void NavAgentRegistry::SteerAll(float dt) {
 
 void NavAgentRegistry::RepathAll() {
     for (auto& a : Agents())
-        if (a && a->HasPath()) a->SetDestination(a->Destination());
+        if (a && (a->HasPath() || a->m_queued)) {
+            a->m_queued = false;
+            a->Plan();
+        }
+    std::erase_if(Queue().waiting, [](const Ref<NavAgent>& r) { return !r || !r->m_queued; });
 }
 
-void NavAgentRegistry::Clear() { Agents().clear(); }
+void NavAgentRegistry::Clear() {
+    Agents().clear();
+    Queue() = PathQueue{};
+}
 
-bool NavAgent::SetDestination(const Vector3& target) {
-    NavMesh::RebuildIfDirty();
-    m_destination = target;
+bool NavAgent::Plan() {
+    ++Queue().searches;
+    const Vector3 from = GetTransform().Position();
+    m_plannedFor = m_destination;
+    m_plannedMask = areaMask;
+    m_anchor = from;
     // Steering states set a destination every frame: both buffers keep their capacity.
-    if (!NavMesh::CalculatePath(GetTransform().Position(), target, areaMask, m_pathScratch)) {
+    if (!NavMesh::CalculatePath(from, m_destination, areaMask, m_pathScratch)) {
         m_corners.clear();
         return false;
     }
@@ -68,9 +114,31 @@ bool NavAgent::SetDestination(const Vector3& target) {
     return true;
 }
 
+bool NavAgent::CorridorHolds() const {
+    // Anything but its own steps (a warp, a push) may have taken the agent off its corridor.
+    const float r2 = kReplanDistance * kReplanDistance;
+    return !m_corners.empty() && areaMask == m_plannedMask &&
+           (GetTransform().Position() - m_anchor).SqrMagnitude() <= r2;
+}
+
+bool NavAgent::SetDestination(const Vector3& target) {
+    NavMesh::RebuildIfDirty();
+    m_destination = target;
+    if (CorridorHolds()) {
+        // A walking agent waits its turn on its corridor.
+        if ((target - m_plannedFor).SqrMagnitude() > kReplanDistance * kReplanDistance)
+            NavAgentRegistry::Enqueue(this);
+        return true;
+    }
+    // A standing agent has nothing to wait on.
+    m_queued = false;
+    return Plan();
+}
+
 void NavAgent::ResetPath() {
     m_corners.clear();
     m_velocity = Vector3::Zero();
+    m_queued = false;
 }
 
 bool NavAgent::Warp(const Vector3& position) {
@@ -138,6 +206,7 @@ void NavAgent::Steer(float dt) {
     Vector3 moved = pos - start;
     m_velocity = moved / dt;
     t.Position(pos);
+    m_anchor = pos;
     Vector3 flat(moved.x, 0.0f, moved.z);
     if (updateRotation && flat.SqrMagnitude() > 1e-10f) t.Forward(flat);
 }

@@ -13,14 +13,26 @@ NavMesh::Box NavComponentBox(const Component& c, const Vector3& center, const Ve
 
 class NavAgent;
 
-// The enabled agents, steered once per frame in creation order.
+// The enabled agents, steered once per frame in creation order, and the queue of their path requests.
+// Path searches are rationed: an agent that walks on its corridor while its target moved away waits in
+// the queue, and every frame serves at most kPathSearchesPerFrame of those, the oldest first, before the
+// agents steer. An agent that stands (no corridor) gets its path at once: it has nothing to walk on.
 class NavAgentRegistry {
 public:
+    static constexpr int kPathSearchesPerFrame = 8;
+
     static void Add(NavAgent* agent);
     static void Remove(NavAgent* agent);
+    // Serves the queued path requests, then steers every agent.
     static void SteerAll(float dt);
+    // Plans every walking agent again at once (the mesh changed under their corridors).
     static void RepathAll();
     static void Clear();
+    static void Enqueue(NavAgent* agent);
+    static void ServePathRequests(int budget = kPathSearchesPerFrame);
+    static std::size_t QueuedRequests();
+    // Path searches since the last Clear, for measuring the ration.
+    static long PathSearches();
 };
 
 // A box (in the object's space, scaled) whose top face is walkable ground.
@@ -87,8 +99,17 @@ public:
     ObstacleAvoidance obstacleAvoidanceType = ObstacleAvoidance::High;
     bool isStopped = false;
 
-    // False when there is no mesh or the destination is off it; a partial path still moves.
+    // A corridor is kept while the target stays within this distance of the point it was planned for.
+    static constexpr float kReplanDistance = 0.5f;
+
+    // False when there is no mesh or the destination is off it; a partial path still moves. A walking
+    // agent keeps its corridor while the target moved less than kReplanDistance from the point the
+    // corridor was planned for and the corridor still holds (same area mask, the agent where its last
+    // step left it); a target further away queues a new search, and the agent walks on its corridor
+    // until the search is served.
     bool SetDestination(const Vector3& target);
+    // True while a new search for the destination waits in the queue.
+    bool PathPending() const { return m_queued; }
     void ResetPath();
     // Moves the agent onto the mesh at once, dropping its path; false when the point is off the mesh.
     bool Warp(const Vector3& position);
@@ -112,10 +133,21 @@ public:
     static void Describe(TypeDescriber<NavAgent>& d);
 
 private:
+    friend class NavAgentRegistry;
+
+    // Searches the path to m_destination from where the agent stands.
+    bool Plan();
+    bool CorridorHolds() const;
+
     std::vector<Vector3> m_corners;
     std::vector<Vector3> m_pathScratch;
     Vector3 m_destination;
     Vector3 m_velocity;
+    // What the corridor was planned for, and where the agent stood after its last plan or step.
+    Vector3 m_plannedFor;
+    Vector3 m_anchor;
+    int m_plannedMask = NavMesh::kAllAreas;
+    bool m_queued = false;
 };
 
 }  // namespace engine

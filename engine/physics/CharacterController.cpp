@@ -51,24 +51,58 @@ CollisionFlags CharacterController::Move(const Vector3& displacement) {
     Physics::CollectObstacles(region, GetObject().Layer(), GetObject(), obstacles);
 
     // 3. Move, then push out of each obstacle along its contact normal; a few passes settle corners.
-    Vector3 offset;
-    for (int i = 0; i < steps; ++i) {
-        offset += step;
+    // Other controllers push first and fixed colliders last, so a capsule squeezed between a teammate
+    // and a wall ends against the wall, not in it.
+    auto contactAt = [&](const Vector3& at, const physics::Shape& shape) {
+        physics::Shape moved = capsule;
+        moved.Translate(at);
+        return physics::Penetration(moved, shape);
+    };
+    // Whether a controller pushed.
+    auto pushOut = [&](Vector3& at, const Vector3& step, bool fixedOnly) {
+        bool byController = false;
         for (int pass = 0; pass < 4; ++pass) {
             bool pushed = false;
             for (const Physics::Obstacle& o : obstacles) {
-                physics::Shape moved = capsule;
-                moved.Translate(offset);
-                physics::Contact c = physics::Penetration(moved, o.shape);
+                if (fixedOnly && o.collider->IsController()) continue;
+                physics::Contact c = contactAt(at, o.shape);
                 if (c.depth > 1e-6f) {
-                    offset += c.normal * c.depth;
+                    at += c.normal * c.depth;
                     m_flags |= Classify(c.normal);
                     pushed = true;
+                    byController = byController || o.collider->IsController();
                 } else if (c.depth > -skin && Vector3::Dot(step, c.normal) < 0.0f) {
                     m_flags |= Classify(c.normal);
                 }
             }
             if (!pushed) break;
+        }
+        return byController;
+    };
+    // A push can carry the capsule past a thin wall's middle, from where the nearest way out is the far
+    // side: the wall's normal turns round.
+    auto crossedFixed = [&](const Vector3& from, const Vector3& to) {
+        for (const Physics::Obstacle& o : obstacles) {
+            if (o.collider->IsController()) continue;
+            physics::Contact after = contactAt(to, o.shape);
+            if (after.depth <= -skin) continue;
+            if (Vector3::Dot(contactAt(from, o.shape).normal, after.normal) < 0.0f) return true;
+        }
+        return false;
+    };
+    Vector3 offset;
+    for (int i = 0; i < steps; ++i) {
+        const Vector3 before = offset;
+        offset += step;
+        bool squeezed = pushOut(offset, step, false);
+        pushOut(offset, step, true);
+        // Steps of half the radius alone cannot cross anything; only a controller's push can.
+        if (squeezed && crossedFixed(before, offset)) {
+            // This sub-step slides along the fixed colliders alone; the crowd sorts itself out as its
+            // members move.
+            offset = before + step;
+            pushOut(offset, step, true);
+            if (crossedFixed(before, offset)) offset = before;
         }
     }
     Transform& t = GetTransform();

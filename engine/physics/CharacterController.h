@@ -5,8 +5,11 @@
 //
 // Move(displacement) moves in sub-steps of at most half the radius (at most 256; a longer move takes
 // longer sub-steps) and after each pushes the capsule out of every solid collider on a layer that meets
-// its own (outside its own hierarchy), a few passes deep; what is pushed back is the part of the motion
-// into the surface, so the rest slides along it. There is no gravity of its own. A contact counts when
+// its own (outside its own hierarchy), a few passes deep, other controllers first and fixed colliders
+// last; what is pushed back is the part of the motion into the surface, so the rest slides along it. A
+// sub-step on which other controllers' pushes would carry it through a fixed collider to its far side
+// slides along the fixed colliders alone instead (or stays put), so a crowd never squeezes it through
+// a wall. There is no gravity of its own. A contact counts when
 // it pushed the capsule or when the capsule ends within the skin width of a surface it was moving into;
 // its normal names the flag: more than 45° up is Below, more than 45° down is Above, anything else
 // Sides. A disabled or inactive controller does not move (Move answers None) and blocks nothing; a

@@ -30,6 +30,12 @@ void GameLayer::ApplyCollisionMatrix() {
         const bool meets = b == Door || b == Stage || b == StageEatPlayerBullet || b == Blackhole;
         engine::Physics::IgnoreLayerCollision(BulletTrajectory, b, !meets);
     }
+    // The invisible squad leader walks among its own heroes and is no one's target: only walls and
+    // doors stop it, as they stop the heroes it leads. A scene's walls may sit on the default layer.
+    for (int b = 0; b < 32; ++b) {
+        const bool meets = b == 0 || b == Door || b == Stage || b == StageEatPlayerBullet;
+        engine::Physics::IgnoreLayerCollision(SquadController, b, !meets);
+    }
     // Dropped coins lie where walkers pass: they never block a hero, an ally or an enemy.
     for (int walker : {Player, Ally, Enemy}) engine::Physics::IgnoreLayerCollision(DropItem, walker, true);
 }

@@ -43,7 +43,9 @@ public:
 
     static constexpr int NavLayerDoor = 8;  // navigation area value of doors
 
-    // Sets the game's matrix: every pair meets except a side's hit volumes and bullets against that side.
+    // Sets the game's matrix: every pair meets except a side's hit volumes and bullets against that side,
+    // tracers and the squad leader meet only walls and doors (tracers black holes too), dropped items no
+    // walker.
     static void ApplyCollisionMatrix();
 };
 

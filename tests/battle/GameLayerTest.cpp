@@ -66,3 +66,13 @@ TEST(GameLayer, DroppedPickupsMeetNoWalkerButStillTheGround) {
     for (int floor : {GameLayer::Ground, GameLayer::Stage, 0})
         EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(GameLayer::DropItem, floor)) << floor;
 }
+
+TEST(GameLayer, TheSquadLeaderMeetsOnlyWallsAndDoors) {
+    engine::testing::World world;
+    GameLayer::ApplyCollisionMatrix();
+    for (int b = 0; b < 32; ++b) {
+        const bool meets =
+            b == 0 || b == GameLayer::Door || b == GameLayer::Stage || b == GameLayer::StageEatPlayerBullet;
+        EXPECT_EQ(!engine::Physics::GetIgnoreLayerCollision(GameLayer::SquadController, b), meets) << b;
+    }
+}

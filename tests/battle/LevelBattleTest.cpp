@@ -5,6 +5,8 @@
 // boss levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
 #include "battle/QelObjectStub.h"
+#include "battle/SquadController.h"
 #include "battle/TriggerEvent.h"
 #include "battle/Tutorial.h"
 #include "battle_ui/BattleUIEvent.h"
@@ -385,6 +388,36 @@ TEST_F(LevelBattleTest, ANewPlayersTutorialBattleTeachesMoveFireAndSkillAndIsWon
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Error, "GetLevelStars"));
     level.Leave();
     EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(LevelBattleTest, TheSquadStaysInsideTheTutorialRoomWhileTheStickPushesIntoItsNorthWall) {
+    using Phase = Tutorial::TutorialPhaseState;
+    ASSERT_TRUE(level.StartTutorial(kSeed));
+    level.ToGame();
+    Tutorial* tutorial = Tutorial::Instance();
+    tutorial->TutorialPahseMove(Phase::Done);
+    GameBattle* battle = level.Battle();
+    ASSERT_NE(battle->GetSquadController(), nullptr);
+    // The room's walls have their inner faces at x = +-20, z = -6 and z = 34.
+    auto inside = [](const QelActiveObject* o) {
+        const engine::Vector3 p = o->GetTransform()->Position();
+        return std::abs(p.x) < 20.0f && p.z > -6.0f && p.z < 34.0f;
+    };
+    float leaderZ = 0.0f;
+    for (int frame = 0; frame < 30 * 25; ++frame) {
+        // The lessons are passed at once, so the stick stays held the whole time.
+        if (tutorial->TutorialPahseFire() == Phase::InProgress) tutorial->TutorialPahseFire(Phase::Done);
+        if (tutorial->TutorialPahseSkill() == Phase::InProgress) tutorial->TutorialPahseSkill(Phase::Done);
+        level.Steer({0.0f, 0.0f, 100.0f});
+        SquadController* leader = battle->GetSquadController();
+        ASSERT_TRUE(inside(leader)) << "frame " << frame << " at " << leader->GetTransform()->Position().z;
+        leaderZ = std::max(leaderZ, leader->GetTransform()->Position().z);
+        for (QelActiveObject* hero : battle->GetPlayerAliveList())
+            ASSERT_TRUE(inside(hero)) << hero->GetSceneObject()->Name() << " frame " << frame;
+    }
+    // It did walk up to the wall.
+    EXPECT_GT(leaderZ, 30.0f);
+    level.Leave();
 }
 
 TEST_F(LevelBattleTest, TwoRunsWithOneSeedAgreeEveryThirtyFrames) {

@@ -140,3 +140,98 @@ TEST_F(NavigationTest, APathSampleFollowsTheRemainingPathUpToItsDistance) {
     }
     DestroyImmediate(o);
 }
+
+TEST_F(NavigationTest, AWalkingAgentKeepsItsCorridorUntilItsTargetMovesAway) {
+    Floor({40, 1, 40});
+    auto* o = SceneObject::Create("Chaser");
+    auto* agent = o->AddComponent<NavAgent>();
+    world.Step(0.1f);
+    ASSERT_TRUE(agent->Warp({0, 0, 0}));
+    ASSERT_TRUE(agent->SetDestination({0, 0, 10}));
+    const long planned = NavAgentRegistry::PathSearches();
+    const std::vector<Vector3> corridor = agent->PathCorners();
+
+    // A target that moved a little: the same corridor, no search, the new destination reported.
+    ASSERT_TRUE(agent->SetDestination({NavAgent::kReplanDistance * 0.5f, 0, 10}));
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned);
+    EXPECT_EQ(agent->PathCorners(), corridor);
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_FLOAT_EQ(agent->Destination().x, NavAgent::kReplanDistance * 0.5f);
+    world.Step(0.1f);
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned);
+
+    // Further away: a queued search, the old corridor walked until it is served in the frame's step.
+    ASSERT_TRUE(agent->SetDestination({6, 0, 10}));
+    EXPECT_TRUE(agent->PathPending());
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_GT(agent->RemainingDistance(), 0.0f);
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned);
+    world.Step(0.1f);
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned + 1);
+    ASSERT_TRUE(agent->HasPath());
+    EXPECT_NEAR(agent->PathCorners().back().x, 6.0f, 0.3f);
+
+    // A corridor that no longer holds is planned again at once: the agent was moved off it, or its
+    // areas changed.
+    o->GetTransform().Position(o->GetTransform().Position() + Vector3(0, 0, 2));
+    ASSERT_TRUE(agent->SetDestination({6, 0, 10}));
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned + 2);
+    agent->areaMask = 1;
+    ASSERT_TRUE(agent->SetDestination({6, 0, 10}));
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), planned + 3);
+    EXPECT_FALSE(agent->PathPending());
+}
+
+TEST_F(NavigationTest, QueuedSearchesAreServedOldestFirstWithinTheFramesBudget) {
+    Floor({60, 1, 60});
+    world.Step(0.1f);
+    std::vector<NavAgent*> agents;
+    const int count = NavAgentRegistry::kPathSearchesPerFrame * 2 + 3;
+    for (int i = 0; i < count; ++i) {
+        auto* agent = SceneObject::Create("Walker")->AddComponent<NavAgent>();
+        world.Step(0.0f);
+        ASSERT_TRUE(agent->Warp({static_cast<float>(i) - 10.0f, 0, -20}));
+        ASSERT_TRUE(agent->SetDestination({static_cast<float>(i) - 10.0f, 0, 20}));
+        agents.push_back(agent);
+    }
+    auto* late = SceneObject::Create("Late")->AddComponent<NavAgent>();
+    world.Step(0.0f);
+    // Every target jumps; the requests come in from the last agent to the first.
+    for (int i = count - 1; i >= 0; --i)
+        ASSERT_TRUE(agents[static_cast<std::size_t>(i)]->SetDestination({0, 0, 25}));
+    const long before = NavAgentRegistry::PathSearches();
+    // A standing agent does not wait behind them.
+    ASSERT_TRUE(late->Warp({20, 0, 0}));
+    ASSERT_TRUE(late->SetDestination({20, 0, 10}));
+    EXPECT_TRUE(late->HasPath());
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), before + 1);
+
+    auto pending = [&] {
+        int n = 0;
+        for (NavAgent* a : agents) n += a->PathPending() ? 1 : 0;
+        return n;
+    };
+    const int budget = NavAgentRegistry::kPathSearchesPerFrame;
+    for (int frame = 1; pending() > 0; ++frame) {
+        ASSERT_LE(frame, 3);
+        world.Step(0.1f);
+        EXPECT_EQ(pending(), std::max(count - frame * budget, 0)) << frame;
+        EXPECT_EQ(NavAgentRegistry::PathSearches(), before + 1 + std::min(frame * budget, count)) << frame;
+        // The oldest requests, those of the last agents, went first.
+        for (int served = 0; served < std::min(frame * budget, count); ++served)
+            EXPECT_FALSE(agents[static_cast<std::size_t>(count - 1 - served)]->PathPending()) << served;
+    }
+    for (NavAgent* a : agents) EXPECT_NEAR(a->PathCorners().back().z, 25.0f, 0.3f);
+
+    // A disabled agent leaves the queue; the mesh changing plans every walking agent again at once.
+    ASSERT_TRUE(agents[0]->SetDestination({10, 0, -25}));
+    agents[0]->Enabled(false);
+    EXPECT_FALSE(agents[0]->PathPending());
+    ASSERT_TRUE(agents[1]->SetDestination({10, 0, -25}));
+    EXPECT_TRUE(agents[1]->PathPending());
+    Floor({60, 1, 61});
+    NavMesh::RebuildIfDirty();
+    EXPECT_FALSE(agents[1]->PathPending());
+    EXPECT_NEAR(agents[1]->PathCorners().back().z, -25.0f, 0.3f);
+}

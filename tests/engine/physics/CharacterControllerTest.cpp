@@ -68,6 +68,38 @@ TEST_F(CharacterControllerTest, SlidesAlongAWall) {
     ExpectNear(cc->GetTransform().Position(), {0.5f, 0, 2});
 }
 
+TEST_F(CharacterControllerTest, TeammatesPressingItIntoAThinWallNeverPushItThrough) {
+    // A hero walking north into a wall one unit thick while a teammate keeps pressing into its back, as
+    // a squad's crowd does: however deep the press, the hero stays on its own side and still slides
+    // along the wall (squeezed, faster than it walks).
+    struct Case {
+        float gap;  // between the two centres, for radii of 0.5
+        float sideways;
+    };
+    const Case cases[] = {{0.9f, 0.0f},  {0.5f, 0.0f}, {0.2f, 0.0f},
+                          {0.05f, 0.0f}, {0.5f, 0.1f}, {0.05f, 0.1f}};
+    float base = 0.0f;  // every case on its own stretch of the world
+    for (const Case& c : cases) {
+        base += 300.0f;
+        Box("Wall", {base, 1.5f, 34.5f}, {200, 3, 1});
+        CharacterController* hero = Character("Hero", {base, 0, 33.5f});
+        CharacterController* mate = Character("Mate", {base, 0, 33.5f - c.gap});
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vector3 at = hero->GetTransform().Position();
+            mate->GetTransform().Position({at.x, 0, at.z - c.gap});
+            hero->Move({c.sideways, 0, 0.15f});
+            ASSERT_LE(hero->GetTransform().Position().z, 33.5f + 1e-3f)
+                << "gap " << c.gap << " sideways " << c.sideways << " frame " << frame;
+        }
+        const float x = hero->GetTransform().Position().x - base;
+        if (c.sideways == 0.0f)
+            EXPECT_NEAR(x, 0.0f, 1e-3f) << "gap " << c.gap;
+        else
+            EXPECT_GE(x, 30 * c.sideways - 0.05f) << "gap " << c.gap;
+        EXPECT_NEAR(hero->GetTransform().Position().z, 33.5f, 0.02f) << "gap " << c.gap;
+    }
+}
+
 TEST_F(CharacterControllerTest, StandsOnAFloor) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});  // its top at y = 0
     CharacterController* cc = Character("Hero", {0, 1, 0});

@@ -99,9 +99,8 @@ HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
     Hp(m_hp - d);
     result.damage = static_cast<float>(d);
     // The controlled hero (or any hero in squad mode) locks on; a boss or elite shows in the panel.
-    if (auto* hero = dynamic_cast<Player*>(hit->source);
-        hero && hero->Layer() == GameLayer::Player &&
-        (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
+    if (auto* hero = PlayerOf(hit->source); hero && hero->Layer() == GameLayer::Player &&
+                                            (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
         hero->lockedTarget = this;
         if (auto* enemy = dynamic_cast<Enemy*>(this);
             enemy && (enemy->isBoss || enemy->eliteType != Enemy::EnemyEliteType::None))

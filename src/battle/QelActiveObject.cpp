@@ -61,7 +61,11 @@ void QelActiveObject::Update(float deltaTime) {
     // Upright: any tilt about x is dropped. An upright object keeps its rotation as it is, since a trip
     // through the angles would rewrite it, and move everything below it, for nothing.
     if (engine::Transform* t = GetTransform()) {
-        const engine::Vector3 e = t->EulerAngles();
+        // A turn about the vertical alone (the common case) has no tilt, and its angles, whose arc
+        // tangents are most of this step's cost, need not be read.
+        const engine::Quaternion r = t->Rotation();
+        if (r.x == 0.0f && r.z == 0.0f) return;
+        const engine::Vector3 e = r.EulerAngles();
         if (e.x != 0.0f) t->EulerAngles({0.0f, e.y, e.z});
     }
 }

@@ -322,7 +322,14 @@ void QelActiveObject::UpdateFSM(float deltaTime) {
 
 engine::Animation* QelActiveObject::ModelAnimation() const {
     engine::SceneObject* model = m_modelObject.Get();
-    return model ? model->GetComponent<engine::Animation>() : nullptr;
+    if (!model) return nullptr;
+    // Components are only appended, so while the kept one lives it is still the model's first.
+    if (model == m_modelAnimationOf)
+        if (engine::Animation* kept = m_modelAnimation.Get()) return kept;
+    engine::Animation* anim = model->GetComponent<engine::Animation>();
+    m_modelAnimation = anim;
+    m_modelAnimationOf = model;
+    return anim;
 }
 
 engine::AnimationState* QelActiveObject::PrepareClip(const std::string& clip, bool loop, bool clamp) {

@@ -93,6 +93,25 @@ TEST(QelActiveObject, StoppingAClipByNameLetsItPlayOut) {
     EXPECT_FALSE(unit.HasAnimation("Fly"));
 }
 
+TEST(QelActiveObject, AReplacedModelAnimationIsTheOneThatPlays) {
+    engine::testing::World world;
+    engine::SceneObject* wrap = engine::SceneObject::Create("Enemy");
+    engine::SceneObject* model = engine::SceneObject::Create("Model", wrap);
+    auto* first = model->AddComponent<engine::Animation>();
+    first->AddClip(std::make_shared<engine::AnimationClip>("Run", 1.0f));
+    QelActiveObject unit;
+    unit.Initialize(wrap);
+    EXPECT_TRUE(unit.HasAnimation("Run"));
+
+    engine::DestroyImmediate(first);
+    EXPECT_FALSE(unit.HasAnimation("Run"));
+    auto* second = model->AddComponent<engine::Animation>();
+    second->AddClip(std::make_shared<engine::AnimationClip>("Walk", 1.0f));
+    unit.AnimationPlay("Walk", true, false);
+    EXPECT_TRUE(second->IsPlaying("Walk"));
+    EXPECT_TRUE(unit.AnimationPlaying("Walk"));
+}
+
 TEST(QelActiveObject, AnUpdateDropsATiltAndKeepsATurnAboutTheVerticalAsItIs) {
     engine::testing::World world;
     QelActiveObject unit;

@@ -292,7 +292,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
         auto* sourceUnit = dynamic_cast<Character*>(source);
         if (!own->bSkill && source->effectPlayManager) source->effectPlayManager->PlayEffect("Hit", true);
         if (sourceUnit) sourceUnit->lockedTarget = this;
-        auto* hero = dynamic_cast<Player*>(source);
+        auto* hero = PlayerOf(source);
         auto* self = dynamic_cast<Enemy*>(this);
         if (hero && IsHeroLayer(source->Layer()) &&
             (hero->m_bCurrentController || DataCenter::Save().squadMode) && self &&
@@ -391,7 +391,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
     if (own->deadSpawnInfo) DeadToSpawn(*own);
     OnDeath();
     if (source && IsHeroLayer(source->Layer()))
-        if (auto* hero = dynamic_cast<Player*>(source); hero && hero->audioTalkManager.Get())
+        if (auto* hero = PlayerOf(source); hero && hero->audioTalkManager.Get())
             hero->audioTalkManager->PlayKill();
     return report();
 }
@@ -458,7 +458,7 @@ void Character::HitToSpawn(const HitInfo& hit) {
 }
 
 void Character::DeadToSpawn(const HitInfo& hit) {
-    if (!hit.deadSpawnInfo || !dynamic_cast<Player*>(hit.source)) return;
+    if (!hit.deadSpawnInfo || !PlayerOf(hit.source)) return;
     const auto kind = hit.deadSpawnInfo->spawnType;
     if (kind != DeadSpawnInfo::DeadSpawnType::Ninjia_Fire && kind != DeadSpawnInfo::DeadSpawnType::Ninjia_Ice)
         return;
@@ -726,7 +726,7 @@ void Character::ResumeNav() {
 void Character::UseSkill(int) { SkillStart(); }
 
 void Character::OnSkillReady(AIState::AIPhase phase) {
-    auto* hero = dynamic_cast<Player*>(this);
+    auto* hero = AsPlayer();
     const bool controlled =
         IsHeroType(objectType) && hero && hero->m_bCurrentController && !DataCenter::Save().squadMode;
     switch (phase) {

@@ -232,7 +232,7 @@ void GameBattle::Initialze() {
     // Control flags.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)
-        if (auto* hero = dynamic_cast<Player*>(obj)) {
+        if (auto* hero = PlayerOf(obj)) {
             hero->CurrentController(!squad && first);
             first = false;
         }
@@ -328,7 +328,7 @@ void GameBattle::CreatePlayerData() {
         return;
     }
     for (QelActiveObject* obj : m_cliquePlayerList)
-        if (auto* hero = dynamic_cast<Player*>(obj)) {
+        if (auto* hero = PlayerOf(obj)) {
             hero->baseAttribute.moveSpeed = slowest;
             hero->MoveSpeed(slowest);
         }

@@ -53,7 +53,7 @@ void RemoveAll(std::vector<T*>& list, const U* obj) {
     list.erase(std::remove(list.begin(), list.end(), obj), list.end());
 }
 
-Player* AsHero(QelObject* obj) { return (obj && obj->IsHeroSide()) ? dynamic_cast<Player*>(obj) : nullptr; }
+Player* AsHero(QelObject* obj) { return (obj && obj->IsHeroSide()) ? PlayerOf(obj) : nullptr; }
 
 std::string CliqueText(Clique c) {
     switch (c) {

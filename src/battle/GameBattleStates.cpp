@@ -156,7 +156,7 @@ void GameBattle::OnWin(State previous) {
         QelActiveObject* obj = m_cliquePlayerList[i];
         if (!obj || !obj->Alive()) continue;
         if (std::shared_ptr<AIState> idle = obj->GetAIState("Idle")) obj->SwitchFSM(idle);
-        if (auto* hero = dynamic_cast<Player*>(obj)) hero->SetMove(false, hero->MoveDirection());
+        if (auto* hero = PlayerOf(obj)) hero->SetMove(false, hero->MoveDirection());
     }
     Show(m_UIGamePanel, false);
     Show(m_UIButtonPause, false);
@@ -216,7 +216,7 @@ void GameBattle::SetSquadMode(bool enable) {
             event->SetManualSkill(static_cast<int>(m_teammateOriginalList.size()));
     if (enable && m_squadController) m_squadController->UpdatePointsPosition();
     for (std::size_t i = 0; i < m_cliquePlayerList.size(); ++i)
-        if (auto* hero = dynamic_cast<Player*>(m_cliquePlayerList[i])) {
+        if (auto* hero = PlayerOf(m_cliquePlayerList[i])) {
             hero->SetSquadMode(enable);
             hero->SetHalo(!enable);
         }

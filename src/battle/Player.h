@@ -24,6 +24,8 @@ class TeamData;
 class Player : public Character {
 public:
     const std::string& AnimationRecordName() const override { return name; }
+    Player* AsPlayer() override { return this; }
+    const Player* AsPlayer() const override { return this; }
     enum class PlayerType {
         None = -1,
         Soldier = 0,

@@ -61,7 +61,11 @@ void QelActiveObject::Update(float deltaTime) {
     // Upright: any tilt about x is dropped. An upright object keeps its rotation as it is, since a trip
     // through the angles would rewrite it, and move everything below it, for nothing.
     if (engine::Transform* t = GetTransform()) {
-        const engine::Vector3 e = t->EulerAngles();
+        // A turn about the vertical alone (the common case) has no tilt, and its angles, whose arc
+        // tangents are most of this step's cost, need not be read.
+        const engine::Quaternion r = t->Rotation();
+        if (r.x == 0.0f && r.z == 0.0f) return;
+        const engine::Vector3 e = r.EulerAngles();
         if (e.x != 0.0f) t->EulerAngles({0.0f, e.y, e.z});
     }
 }
@@ -99,9 +103,8 @@ HitResultInfo QelActiveObject::OnHit(std::shared_ptr<HitInfo> hit) {
     Hp(m_hp - d);
     result.damage = static_cast<float>(d);
     // The controlled hero (or any hero in squad mode) locks on; a boss or elite shows in the panel.
-    if (auto* hero = dynamic_cast<Player*>(hit->source);
-        hero && hero->Layer() == GameLayer::Player &&
-        (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
+    if (auto* hero = PlayerOf(hit->source); hero && hero->Layer() == GameLayer::Player &&
+                                            (hero->m_bCurrentController || DataCenter::Save().squadMode)) {
         hero->lockedTarget = this;
         if (auto* enemy = dynamic_cast<Enemy*>(this);
             enemy && (enemy->isBoss || enemy->eliteType != Enemy::EnemyEliteType::None))
@@ -319,7 +322,14 @@ void QelActiveObject::UpdateFSM(float deltaTime) {
 
 engine::Animation* QelActiveObject::ModelAnimation() const {
     engine::SceneObject* model = m_modelObject.Get();
-    return model ? model->GetComponent<engine::Animation>() : nullptr;
+    if (!model) return nullptr;
+    // Components are only appended, so while the kept one lives it is still the model's first.
+    if (model == m_modelAnimationOf)
+        if (engine::Animation* kept = m_modelAnimation.Get()) return kept;
+    engine::Animation* anim = model->GetComponent<engine::Animation>();
+    m_modelAnimation = anim;
+    m_modelAnimationOf = model;
+    return anim;
 }
 
 engine::AnimationState* QelActiveObject::PrepareClip(const std::string& clip, bool loop, bool clamp) {

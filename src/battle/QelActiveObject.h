@@ -163,6 +163,11 @@ protected:
 
 private:
     void TakeSplash();
+
+    // The model's animation, kept from the last lookup while it and its model live: the clip helpers
+    // ask for it several times a frame.
+    mutable engine::Ref<engine::Animation> m_modelAnimation;
+    mutable const engine::SceneObject* m_modelAnimationOf = nullptr;
 };
 
 }  // namespace VornQel

@@ -11,6 +11,7 @@ namespace VornQel {
 
 class ICollider;
 class IFighter;
+class Player;
 
 class QelObject {
 public:
@@ -29,6 +30,10 @@ public:
     virtual void Update(float deltaTime) { (void)deltaTime; }
     virtual ICollider* GetCollider() { return nullptr; }
     virtual IFighter* GetFighter() { return nullptr; }
+    // The hero behind the object, or null: the per-frame lookups ask this rather than walk the type
+    // tree, which costs a name comparison at each of its levels.
+    virtual Player* AsPlayer() { return nullptr; }
+    virtual const Player* AsPlayer() const { return nullptr; }
     // false parks the object (wrap object inactive, everything kept, the pool hands it out again); true
     // ends its scene side. The second true does nothing: a disposal may reach one object twice.
     virtual void Destroy(bool destroy);
@@ -88,6 +93,10 @@ public:
 inline QelObject::Statics QelObject::s_statics;
 inline decltype(QelObject::Statics::idCounter)& QelObject::s_idCounter = QelObject::s_statics.idCounter;
 inline void QelObject::ResetStatics() { s_statics = {}; }
+
+// The hero behind an object, null for none.
+inline Player* PlayerOf(QelObject* obj) { return obj ? obj->AsPlayer() : nullptr; }
+inline const Player* PlayerOf(const QelObject* obj) { return obj ? obj->AsPlayer() : nullptr; }
 
 // The object's position: its wrap object's, the origin for none or once the wrap object is gone.
 engine::Vector3 PositionOf(const QelObject* obj);

@@ -2,6 +2,7 @@
 // The component on every battle object's wrap object that leads back to the battle object, so that
 // physics queries, contacts and animation events find the object they touched.
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -22,10 +23,15 @@ public:
     static T* GetObject(const engine::SceneObject* sceneObject) {
         QelObject* bound = Bound(sceneObject);
         if (!bound) return nullptr;
-        T* typed = dynamic_cast<T*>(bound);
-        if (!typed)
-            engine::Log::Error("QelObjectStub.GetObject: " + sceneObject->Name() + " holds another class");
-        return typed;
+        if constexpr (std::is_same_v<T, QelObject>) {
+            return bound;
+        } else {
+            T* typed = dynamic_cast<T*>(bound);
+            if (!typed)
+                engine::Log::Error("QelObjectStub.GetObject: " + sceneObject->Name() +
+                                   " holds another class");
+            return typed;
+        }
     }
 
     // The wrap object is going: its battle object leaves the battle's lists (by pointer only, as the

@@ -75,7 +75,7 @@ bool OpponentSiteHasHero(int site) {
 
 Player* OpponentHero(int index) {
     GameBattle* battle = GameBattle::Instance();
-    return battle ? dynamic_cast<Player*>(battle->GetComputerObjByIndex(index)) : nullptr;
+    return battle ? PlayerOf(battle->GetComputerObjByIndex(index)) : nullptr;
 }
 
 float HpShare(const QelActiveObject& obj) {

@@ -65,7 +65,7 @@ const Row* RowOf(CT kind) {
 }
 
 const HeroSkillInfo* RecordOf(const Character& unit) {
-    const auto* hero = dynamic_cast<const Player*>(&unit);
+    const auto* hero = PlayerOf(&unit);
     return hero ? hero->skillInfo.get() : nullptr;
 }
 

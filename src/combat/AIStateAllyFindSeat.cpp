@@ -12,7 +12,7 @@ using namespace CompanionStates;
 AIStateAllyFindSeat::AIStateAllyFindSeat(QelActiveObject* owner, std::string stateName,
                                          Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
-      m_character(dynamic_cast<Player*>(owner)),
+      m_character(PlayerOf(owner)),
       m_range(2.0f, Player::ALLY_TOFOLLOW_DIS) {}
 
 void AIStateAllyFindSeat::OnEnter() {

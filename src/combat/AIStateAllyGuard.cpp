@@ -12,7 +12,7 @@ using namespace CompanionStates;
 
 AIStateAllyGuard::AIStateAllyGuard(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
-      m_character(dynamic_cast<Player*>(owner)),
+      m_character(PlayerOf(owner)),
       m_range(2.5f, Player::ALLY_TOFOLLOW_DIS - 0.5f),
       m_stayTime(3.0f, 4.5f) {}
 

@@ -37,7 +37,7 @@ void AIStateDeath::OnEnter() {
 }
 
 void AIStateDeath::EnterHero() {
-    auto* hero = dynamic_cast<Player*>(m_character);
+    auto* hero = PlayerOf(m_character);
     GameBattle* battle = GameBattle::Instance();
     if (!hero || !battle || !Reaction::IsPlayerType(*hero) ||
         hero->clique != QelActiveObject::Clique::Player || hero->willResurgence)
@@ -82,7 +82,7 @@ void AIStateDeath::OnUpdate(float deltaTime) {
 
 void AIStateDeath::CheckHeroFall() {
     m_bRepel = false;
-    auto* hero = dynamic_cast<Player*>(m_character);
+    auto* hero = PlayerOf(m_character);
     if (hero && hero->willResurgence) {
         m_timer = 0.0f;
         m_bToResurgence = true;

@@ -19,7 +19,7 @@ void AIStateFireReady::OnEnter() {
 
 void AIStateFireReady::OnUpdate(float) {
     Character& c = *m_character;
-    auto* hero = dynamic_cast<Player*>(&c);
+    auto* hero = PlayerOf(&c);
     const bool manual = hero && !hero->m_bAutoControl;
     if (c.m_move) {
         // The legs walk while the ready clip plays out.

@@ -75,7 +75,7 @@ void AIStateFrozen::OnUpdate(float deltaTime) {
         if (!c->m_weapon->ReloadFinished()) return;
         Pop();
     }
-    auto* hero = dynamic_cast<Player*>(c);
+    auto* hero = PlayerOf(c);
     if (hero && hero->m_bCurrentController && !hero->m_bAutoControl && !hero->m_bHalfAutoControl) {
         ManualFire(deltaTime);
     } else {

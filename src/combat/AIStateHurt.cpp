@@ -15,7 +15,7 @@ void AIStateHurt::OnEnter() {
     if (Reaction::IsHeroOrAlly(*c)) {
         // The legs keep walking under the hurt clip.
         if (c->m_move) {
-            auto* hero = dynamic_cast<Player*>(c);
+            auto* hero = PlayerOf(c);
             const bool manual = hero && hero->m_bCurrentController && !hero->m_bAutoControl;
             Push(c->GetAIState(manual ? "Move" : "AllyFollow"));
         }

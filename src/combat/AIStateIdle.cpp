@@ -33,7 +33,7 @@ void AIStateIdle::OnEnter() {
 
 void AIStateIdle::OnUpdate(float) {
     if (controller != Controller::Player) return;
-    auto* hero = dynamic_cast<Player*>(m_character);
+    auto* hero = PlayerOf(m_character);
     if (!hero || hero->m_bAutoControl || hero->m_bHalfAutoControl) return;
     // The later request wins: moving beats firing.
     if (hero->m_fire) hero->ChangeAIState("Shoot", false);

@@ -25,7 +25,7 @@ const std::vector<QelActiveObject*>* OpposingList(const GameBattle& battle, QelA
 
 AIStatePVPGuard::AIStatePVPGuard(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
-      m_character(dynamic_cast<Player*>(owner)),
+      m_character(PlayerOf(owner)),
       m_stayTime(2.0f, 6.0f) {}
 
 void AIStatePVPGuard::SetGuard(int site, float minRange, float maxRange) {

@@ -55,7 +55,7 @@ void ReviveStep(Character& owner, bool& pending, float& timer, float due, float 
     timer += deltaTime;
     if (timer < due) return;
     pending = false;
-    if (auto* hero = dynamic_cast<Player*>(&owner)) FinishRevive(*hero);
+    if (auto* hero = PlayerOf(&owner)) FinishRevive(*hero);
 }
 
 void StartRevive(Player& hero) {

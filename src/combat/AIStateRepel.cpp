@@ -9,7 +9,7 @@ namespace VornQel {
 
 namespace {
 Player* ControlledHero(Character* c) {
-    auto* hero = dynamic_cast<Player*>(c);
+    auto* hero = PlayerOf(c);
     return hero && hero->m_bCurrentController ? hero : nullptr;
 }
 }  // namespace

@@ -49,7 +49,7 @@ void AIStateSeriousInjury::OnExit() {
 }
 
 bool AIStateSeriousInjury::CheckHeroFall() {
-    auto* hero = dynamic_cast<Player*>(m_character);
+    auto* hero = PlayerOf(m_character);
     if (!hero || !Reaction::IsPlayerType(*hero)) return true;
     if (hero->willResurgence) {
         m_timer = 0.0f;

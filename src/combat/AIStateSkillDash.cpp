@@ -20,7 +20,7 @@ AIStateSkillDash::AIStateSkillDash(QelActiveObject* owner, std::string stateName
 }
 
 bool AIStateSkillDash::ControlledHero() const {
-    auto* hero = dynamic_cast<Player*>(m_character);
+    auto* hero = PlayerOf(m_character);
     return hero && Reaction::IsPlayerType(*hero) && hero->m_bCurrentController;
 }
 

@@ -40,7 +40,7 @@ int ShootVariants(Player& hero) {
 
 AIStateSquadAttack::AIStateSquadAttack(QelActiveObject* owner, std::string stateName,
                                        Controller stateController)
-    : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Player*>(owner)) {}
+    : AIState(owner, std::move(stateName), stateController), m_character(PlayerOf(owner)) {}
 
 void AIStateSquadAttack::OnEnter() {
     if (!m_character) return;
@@ -169,7 +169,7 @@ void AIStateSquadAttack::ReplayShoot() {
 
 AIStateSquadFireReady::AIStateSquadFireReady(QelActiveObject* owner, std::string stateName,
                                              Controller stateController)
-    : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Player*>(owner)) {}
+    : AIState(owner, std::move(stateName), stateController), m_character(PlayerOf(owner)) {}
 
 void AIStateSquadFireReady::OnEnter() {
     m_finish = false;
@@ -189,7 +189,7 @@ void AIStateSquadFireReady::OnUpdate(float) {
 
 AIStateSquadReload::AIStateSquadReload(QelActiveObject* owner, std::string stateName,
                                        Controller stateController)
-    : AIState(owner, std::move(stateName), stateController), m_character(dynamic_cast<Player*>(owner)) {}
+    : AIState(owner, std::move(stateName), stateController), m_character(PlayerOf(owner)) {}
 
 void AIStateSquadReload::OnEnter() {
     m_finish = false;
@@ -220,7 +220,7 @@ void AIStateSquadReload::OnUpdate(float) {
 AIStateSquadGuard::AIStateSquadGuard(QelActiveObject* owner, std::string stateName,
                                      Controller stateController)
     : AIState(owner, stateName, stateController),
-      m_character(dynamic_cast<Player*>(owner)),
+      m_character(PlayerOf(owner)),
       m_subStateAttack(std::make_shared<AIStateSquadAttack>(owner, stateName, stateController)),
       m_subStateFireReady(std::make_shared<AIStateSquadFireReady>(owner, stateName, stateController)),
       m_subStateReload(std::make_shared<AIStateSquadReload>(owner, stateName, stateController)) {}

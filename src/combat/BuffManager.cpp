@@ -104,7 +104,7 @@ int Buff::Probability() const {
     // A debuff on a hero whose team has Nanotech is less likely to hold.
     const bool debuff =
         m_value < 0.0f || affectType == AffectType::ReduceATK || affectType == AffectType::AddDamage;
-    auto* hero = dynamic_cast<Player*>(belong);
+    auto* hero = PlayerOf(belong);
     if (!debuff || !hero) return m_probability;
     if (hero->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
         hero->objectType != Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY)
@@ -303,7 +303,7 @@ bool BuffManager::Apply(Buff& buff) {
             BattleBufferManager::Instance()->ShowMiasma(true);
             return true;
         case Kind::Defense: {
-            auto* hero = dynamic_cast<Player*>(&c);
+            auto* hero = PlayerOf(&c);
             if (!hero || !c.IsHeroSide()) return false;
             buff.preValue = static_cast<float>(buff.Amount(hero->m_def));
             hero->m_def += buff.preValue;
@@ -393,7 +393,7 @@ void BuffManager::Stack(Buff& held, const Buff& buff) {
             return;
         }
         case Kind::Defense:
-            if (auto* hero = dynamic_cast<Player*>(&c)) {
+            if (auto* hero = PlayerOf(&c)) {
                 const float add = static_cast<float>(buff.Amount(hero->m_def));
                 held.preValue += add;
                 hero->m_def += add;
@@ -471,7 +471,7 @@ void BuffManager::Undo(Buff& buff) {
             BattleBufferManager::Instance()->ShowMiasma(false);
             return;
         case Kind::Defense:
-            if (auto* hero = dynamic_cast<Player*>(&c)) hero->m_def -= buff.preValue;
+            if (auto* hero = PlayerOf(&c)) hero->m_def -= buff.preValue;
             return;
         case Kind::ShootRange:
             c.shootRange -= buff.preValue;

@@ -24,7 +24,7 @@ const std::string& IdleClip::Of(Character& character) {
 bool HeroControl::IsHero(const Character& character) { return character.IsHeroSide(); }
 
 Player* HeroControl::Controlled(Character& character) {
-    auto* hero = dynamic_cast<Player*>(&character);
+    auto* hero = PlayerOf(&character);
     return hero && hero->m_bCurrentController ? hero : nullptr;
 }
 

@@ -46,7 +46,7 @@ engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
 }
 
 bool IsControlledHero(const Character* c) {
-    const auto* hero = dynamic_cast<const Player*>(c);
+    const auto* hero = PlayerOf(c);
     return hero && hero->CurrentController();
 }
 

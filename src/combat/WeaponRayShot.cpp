@@ -19,7 +19,7 @@ namespace VornQel {
 WeaponRayShot::Masks WeaponRayShot::For(const Character* owner) {
     if (owner && owner->clique == QelActiveObject::Clique::Computer)
         return {GameLayer::BitPlayerAndStage, GameLayer::BitPlayer};
-    const auto* hero = dynamic_cast<const Player*>(owner);
+    const auto* hero = PlayerOf(owner);
     if (hero && owner->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER &&
         owner->clique == QelActiveObject::Clique::Player && !hero->CurrentController())
         return {GameLayer::BitEnemy | GameLayer::BitStage, GameLayer::BitEnemy};

@@ -340,3 +340,31 @@ TEST_F(Registry, AUnitThatEndsItselfLeavesTheListsAtOnceAndIsNeverUpdatedAgain) 
         battle->RemoveObjFromComputerList(follower);
     }
 }
+
+TEST_F(Registry, HeroLookupsFindOnlyHeroesOfTheHeroSide) {
+    // On the hero side besides the heroes: an ally that is no hero and a turned enemy.
+    Player* leader = Hero();
+    Player* second = Hero();
+    leader->m_squadSite = 0;
+    second->m_squadSite = 2;
+    Enemy* ally = MakeUnit<Enemy>(Clique::Player);
+    ally->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;
+    ally->clique = Clique::Player;
+    Enemy* turned = MakeUnit<Enemy>(Clique::Player);
+    second->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY;  // a teammate counts as well
+    for (QelActiveObject* obj : std::initializer_list<QelActiveObject*>{ally, leader, turned, second})
+        battle->AddObjToPlayerList(obj);
+
+    const struct {
+        int site;
+        Player* hero;
+    } cases[] = {{0, leader}, {2, second}, {1, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) EXPECT_EQ(battle->GetPlayerBySquadSite(c.site), c.hero) << "site " << c.site;
+    EXPECT_EQ(battle->GetAllTeammateList(), (std::vector<Player*>{leader, second}));
+
+    // The cheap type question answers as the type itself does.
+    const QelObject* constLeader = leader;
+    EXPECT_EQ(PlayerOf(constLeader), leader);
+    EXPECT_EQ(PlayerOf(ally), nullptr);
+    EXPECT_EQ(PlayerOf(static_cast<QelObject*>(nullptr)), nullptr);
+}

@@ -1,6 +1,8 @@
 // Active objects: hp, triggers they are inside, animation wrappers, buildings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/QelActiveObject.h"
 #include "battle/QelBuilding.h"
 #include "battle/QelObjectStub.h"
@@ -89,6 +91,56 @@ TEST(QelActiveObject, StoppingAClipByNameLetsItPlayOut) {
     unit.AnimationPlay("", true, false);  // nothing happens
     EXPECT_TRUE(unit.HasAnimation("Run"));
     EXPECT_FALSE(unit.HasAnimation("Fly"));
+}
+
+TEST(QelActiveObject, AReplacedModelAnimationIsTheOneThatPlays) {
+    engine::testing::World world;
+    engine::SceneObject* wrap = engine::SceneObject::Create("Enemy");
+    engine::SceneObject* model = engine::SceneObject::Create("Model", wrap);
+    auto* first = model->AddComponent<engine::Animation>();
+    first->AddClip(std::make_shared<engine::AnimationClip>("Run", 1.0f));
+    QelActiveObject unit;
+    unit.Initialize(wrap);
+    EXPECT_TRUE(unit.HasAnimation("Run"));
+
+    engine::DestroyImmediate(first);
+    EXPECT_FALSE(unit.HasAnimation("Run"));
+    auto* second = model->AddComponent<engine::Animation>();
+    second->AddClip(std::make_shared<engine::AnimationClip>("Walk", 1.0f));
+    unit.AnimationPlay("Walk", true, false);
+    EXPECT_TRUE(second->IsPlaying("Walk"));
+    EXPECT_TRUE(unit.AnimationPlaying("Walk"));
+}
+
+TEST(QelActiveObject, AnUpdateDropsATiltAndKeepsATurnAboutTheVerticalAsItIs) {
+    engine::testing::World world;
+    QelActiveObject unit;
+    unit.Initialize(engine::SceneObject::Create("Zombie"));
+    engine::Transform& t = *unit.GetTransform();
+    const struct {
+        engine::Vector3 angles;
+        bool kept;  // the rotation stays bit for bit
+    } cases[] = {
+        {{0, 0, 0}, true},      {{0, 37, 0}, true},   {{0, -170, 0}, true}, {{10, 30, 0}, false},
+        {{-25, 200, 5}, false}, {{350, 0, 0}, false}, {{0, 45, 8}, false},
+    };
+    for (const auto& c : cases) {
+        t.EulerAngles(c.angles);
+        const engine::Quaternion before = t.Rotation();
+        const engine::Vector3 was = before.EulerAngles();
+        unit.Update(0.1f);
+        const engine::Quaternion after = t.Rotation();
+        const engine::Vector3 now = after.EulerAngles();
+        if (c.kept) {
+            EXPECT_TRUE(after.x == before.x && after.y == before.y && after.z == before.z &&
+                        after.w == before.w)
+                << c.angles.x << " " << c.angles.y << " " << c.angles.z;
+            continue;
+        }
+        EXPECT_NEAR(std::fmod(now.x + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f) << c.angles.x;
+        EXPECT_NEAR(now.y, was.y, 1e-3f) << c.angles.y;
+        EXPECT_NEAR(now.z, was.z, 1e-3f) << c.angles.z;
+    }
 }
 
 TEST(QelActiveObject, ABuildingTakesHitsWithoutDamage) {

@@ -1,6 +1,7 @@
 #include "data/TableScan.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,6 +33,8 @@ bool Is(char c, std::uint8_t what) { return (kClasses[static_cast<unsigned char>
 
 bool IsBlank(char c) { return Is(c, kBlank); }
 
+constexpr std::size_t kPadding = 8;
+
 // The copy ends in a NUL, which every test below refuses, so no scan runs past the end: a NUL inside
 // the text ends the scan the same way.
 char* SkipBlanks(char* p) {
@@ -54,21 +57,47 @@ char* SkipBlanksAndComments(char* p) {
 char* SkipName(char* p) {
     if (!Is(*p, kNameStart)) return p;
     ++p;
+    // Four at a time: names are mostly longer, and the loop's one branch is the cost.
+    while (Is(p[0], kName) && Is(p[1], kName) && Is(p[2], kName) && Is(p[3], kName)) p += 4;
     while (Is(*p, kName)) ++p;
     return p;
+}
+
+// The first byte of a value that is its quote or that the general parse would change or refuse there.
+// On a little-endian machine eight bytes at a time: a word's bytes that are below 0x20 or equal to '"',
+// '&' or '<' mark their high bits, exactly up to the first one, which is all that is read. The copy of
+// the text ends in padding, so a word read never leaves it.
+char* SkipValue(char* p) {
+    if constexpr (std::endian::native != std::endian::little) {
+        while (!Is(*p, kValueEnd)) ++p;
+        return p;
+    }
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto below = [](std::uint64_t x, std::uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+    for (;; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const std::uint64_t marks = below(w, 0x20) | below(w ^ (kOnes * '"'), 1) |
+                                    below(w ^ (kOnes * '&'), 1) | below(w ^ (kOnes * '<'), 1);
+        if (marks) return p + std::countr_zero(marks) / 8;
+    }
 }
 
 }  // namespace
 
 bool TableScan::Scan(std::string_view text) {
+    // The padding lets SkipValue read whole words; it ends the text as its NUL does.
+    m_text.reserve(text.size() + kPadding);
     m_text.assign(text);
+    m_text.append(kPadding, '\0');
     m_elements.clear();
     m_attributes.clear();
-    // About one element per 64 bytes and one attribute per 16 in the shipped tables: grown at most
-    // a few times.
+    // About one element per 64 bytes and one attribute per 18 in the shipped tables: grown at most
+    // once or twice.
     m_elements.reserve(text.size() / 48 + 4);
-    m_attributes.reserve(text.size() / 12 + 8);
-    if (!ScanElements(m_text.data(), m_text.data() + m_text.size())) {
+    m_attributes.reserve(text.size() / 16 + 8);
+    if (!ScanElements(m_text.data(), m_text.data() + text.size())) {
         m_elements.clear();
         m_attributes.clear();
         return false;
@@ -130,7 +159,7 @@ bool TableScan::ScanElements(char* p, const char* end) {
             char* value = p;
             // A value the general parse would change or refuse ends the scan: references, markup,
             // and every control character (tabs and line ends become spaces there).
-            while (!Is(*p, kValueEnd)) ++p;
+            p = SkipValue(p);
             if (*p != '"') return false;
             *p++ = '\0';
             m_attributes.push_back({attributeName, value});

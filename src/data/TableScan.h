@@ -9,6 +9,7 @@
 // gives that text its errors, its defaults and its normalised values exactly as before.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,13 +17,29 @@
 
 namespace VornQel::TableReader {
 
-// Whether two short texts (names) are equal: the lengths first, then the characters in line, without the
-// call a library comparison costs on texts of a few bytes.
+// Whether two short texts (names) are equal: the lengths, then the characters a word at a time, without
+// the call a library comparison costs on texts of a few bytes.
 inline bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
+    // Whole words, then the last word, which may overlap the one before.
+    const auto word = [](const char* p, auto w) {
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n < 8)
+        return word(x, std::uint32_t{}) == word(y, std::uint32_t{}) &&
+               word(x + n - 4, std::uint32_t{}) == word(y + n - 4, std::uint32_t{});
+    for (; n > 8; x += 8, y += 8, n -= 8)
+        if (word(x, std::uint64_t{}) != word(y, std::uint64_t{})) return false;
+    return word(x + n - 8, std::uint64_t{}) == word(y + n - 8, std::uint64_t{});
 }
 
 class TableScan {

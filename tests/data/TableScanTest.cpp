@@ -168,6 +168,11 @@ TEST_F(TableScanTest, TheScanTakesOnlyTheNarrowForm) {
          true},
         {"<r>" + Nested("n", TableReader::TableScan::kMaxLevels - 1) + "</r>", true},
         {"<r>" + Nested("n", TableReader::TableScan::kMaxLevels) + "</r>", false},
+        {R"(<r a="0123456789abcdefghij" b="x"/>)", true},
+        {R"(<r a="0123456789abcdef&lt;"/>)", false},
+        {R"(<r a="0123456789abcd<"/>)", false},
+        {"<r a=\"0123456789\x01\"/>", false},
+        {R"(<r a="0123456789abc)", false},
         {R"(<r a='1'/>)", false},
         {R"(<r a="&amp;"/>)", false},
         {R"(<r a="<"/>)", false},
@@ -205,6 +210,22 @@ TEST_F(TableScanTest, TheScanTakesOnlyTheNarrowForm) {
         EXPECT_EQ(scanError, parseError) << c.text;
         if (scanError.empty()) {
             EXPECT_EQ(Flatten(byScan), Flatten(byParse)) << c.text;
+        }
+    }
+}
+
+TEST_F(TableScanTest, NamesCompareWholly) {
+    // Every length the word-wise comparison splits differently, differing at each end and inside.
+    for (const std::string& name : {std::string("a"), std::string("abc"), std::string("abcd"),
+                                    std::string("abcdefg"), std::string("abcdefgh"), std::string("abcdefghi"),
+                                    std::string("abcdefghijklmnopq"), std::string(40, 'x')}) {
+        EXPECT_TRUE(TableReader::SameName(name, std::string(name))) << name;
+        EXPECT_FALSE(TableReader::SameName(name, name + "x")) << name;
+        EXPECT_FALSE(TableReader::SameName(name, name.substr(1))) << name;
+        for (std::size_t at : {std::size_t{0}, name.size() / 2, name.size() - 1}) {
+            std::string other = name;
+            other[at] = '_';
+            EXPECT_FALSE(TableReader::SameName(name, other)) << name << " at " << at;
         }
     }
 }

@@ -134,7 +134,7 @@ bool ScanNarrowForm(TableScan& scan, std::string_view text, std::string_view tab
 
 void Parse(Document& doc, std::string_view text, std::string_view table) {
     doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
-    if (!doc.m_scanned) Parse(doc.m_xml, text, table);
+    if (!doc.m_scanned) Parse(doc.m_xml.emplace(), text, table);
 }
 
 std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
@@ -142,13 +142,9 @@ std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string
     std::vector<Node> out;
     doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
     if (doc.m_scanned) {
-        const std::string_view wanted(name);
-        const std::span<const TableScan::Element> elements = doc.m_scan.Elements();
-        for (std::uint32_t i = 1; i < elements.size(); ++i)
-            if (SameName(elements[i].name, wanted)) out.emplace_back(doc.m_scan, i);
-        return out;
+        return AllElements(doc.Root(), name);
     }
-    Parse(doc.m_xml, text, table, [&](const pugi::xml_node& node) {
+    Parse(doc.m_xml.emplace(), text, table, [&](const pugi::xml_node& node) {
         if (detail::IsElement(node, name)) out.emplace_back(node);
     });
     return out;
@@ -186,6 +182,19 @@ pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name) {
 
 std::vector<Node> AllElements(const Node& node, const char* name) {
     std::vector<Node> out;
+    if (const TableScan* scan = node.Scan()) {
+        // Counted first, so that the list is allocated once.
+        const std::span<const TableScan::Element> elements = scan->Elements();
+        const std::string_view wanted(name);
+        const std::uint32_t first = node.ScannedIndex() + 1;
+        const std::uint32_t end = elements[node.ScannedIndex()].end;
+        std::size_t count = 0;
+        for (std::uint32_t i = first; i < end; ++i) count += SameName(elements[i].name, wanted) ? 1 : 0;
+        out.reserve(count);
+        for (std::uint32_t i = first; i < end; ++i)
+            if (SameName(elements[i].name, wanted)) out.emplace_back(*scan, i);
+        return out;
+    }
     EachElement(node, name, [&out](const Node& e) { out.push_back(e); });
     return out;
 }
@@ -298,12 +307,19 @@ bool ReadIntegerIn(std::string_view piece, T& out) {
 }
 
 // The first two pieces of the text split at every '-'; false when there is no '-'.
+// A value is a few bytes: a loop in line finds a character sooner than a library search is called.
+std::size_t Position(std::string_view text, char c, std::size_t from = 0) {
+    std::size_t i = from;
+    while (i < text.size() && text[i] != c) ++i;
+    return i;  // text.size() when absent
+}
+
 bool RangePieces(std::string_view text, std::string_view& left, std::string_view& right) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos) return false;
+    const std::size_t dash = Position(text, '-');
+    if (dash == text.size()) return false;
     left = text.substr(0, dash);
-    right = text.substr(dash + 1);
-    right = right.substr(0, right.find('-'));
+    const std::size_t end = Position(text, '-', dash + 1);
+    right = text.substr(dash + 1, end - dash - 1);
     return true;
 }
 
@@ -340,10 +356,12 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
 template <class T, class ReadPiece>
 std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, ReadPiece read,
                     std::string_view what) {
-    std::vector<T> out(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    std::size_t pieces = 1;
+    for (char c : text) pieces += c == ',' ? 1 : 0;
+    std::vector<T> out(pieces);
     std::size_t start = 0;
     for (T& v : out) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::size_t end = Position(text, ',', start);
         if (!read(text.substr(start, end - start), v)) Fail(node, attribute, Bad(text, what));
         start = end + 1;
     }

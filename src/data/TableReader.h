@@ -68,7 +68,10 @@ private:
 // A parsed table: the narrow form's scan when the text has that form, else the general document.
 class Document {
 public:
-    Node Root() const { return m_scanned ? Node(m_scan, 0) : Node(m_xml.document_element()); }
+    Node Root() const {
+        if (m_scanned) return Node(m_scan, 0);
+        return m_xml ? Node(m_xml->document_element()) : Node();
+    }
     bool Scanned() const { return m_scanned; }
 
     // Whether texts of the narrow form are scanned; off, every text takes the general parse, which the
@@ -84,7 +87,7 @@ private:
     friend std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
                                           const char* name);
 
-    pugi::xml_document m_xml;
+    std::optional<pugi::xml_document> m_xml;  // made only for a text outside the narrow form
     TableScan m_scan;
     bool m_scanned = false;
 };

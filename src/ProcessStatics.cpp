@@ -25,6 +25,7 @@
 #include "data/DataConf.h"
 #include "data/DataSave.h"
 #include "data/Defined.h"
+#include "data/TableReader.h"
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
@@ -87,6 +88,7 @@ void ResetProcessStatics() {
     SpecialAttribute::ResetStatics();
     Tornado::ResetStatics();
     WeaponConfig::ResetStatics();
+    TableReader::Document::ResetStatics();
     DataConf::ResetStatics();
     DataSave::ResetStatics();
     Defined::ResetStatics();

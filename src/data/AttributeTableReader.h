@@ -13,10 +13,10 @@
 namespace VornQel::AttributeTableReader {
 
 // One entry per SpecialEffect element below the attribute, in order; empty, not absent, when none.
-inline std::vector<SpecialAttribute::SpecialAttributeEffectData> Effects(const pugi::xml_node& attribute) {
+inline std::vector<SpecialAttribute::SpecialAttributeEffectData> Effects(const TableReader::Node& attribute) {
     static constexpr std::string_view kNames[] = {"type", "bufferCount"};
     std::vector<SpecialAttribute::SpecialAttributeEffectData> effects;
-    TableReader::EachElement(attribute, "SpecialEffect", [&](const pugi::xml_node& e) {
+    TableReader::EachElement(attribute, "SpecialEffect", [&](const TableReader::Node& e) {
         const TableReader::Attributes a(e, kNames);
         SpecialAttribute::SpecialAttributeEffectData effect;
         effect.type = static_cast<SpecialAttribute::SpecialAttributeEffectType>(a.Int("type"));
@@ -50,9 +50,9 @@ Parsed<Base> Make(std::shared_ptr<const T>& field, Fill fill) {
 // when it makes none), its common fields, then its table entry and its kind's field. `names` are every
 // name an Attribute element of the table may carry. A repeated kind fails the load with `what` + its name.
 template <class Type, class Table, class ReadKind, class KindName>
-void ReadKinds(const std::vector<pugi::xml_node>& attributes, std::span<const std::string_view> names,
+void ReadKinds(const std::vector<TableReader::Node>& attributes, std::span<const std::string_view> names,
                Table& table, ReadKind readKind, KindName kindName, const std::string& what) {
-    for (const pugi::xml_node& node : attributes) {
+    for (const TableReader::Node& node : attributes) {
         const TableReader::Attributes a(node, names);
         const auto type = static_cast<Type>(a.Int("index"));
         auto effects = Effects(node);

@@ -21,8 +21,8 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector2.h"
 
-namespace pugi {
-class xml_node;
+namespace VornQel::TableReader {
+class Node;
 }
 
 namespace VornQel {
@@ -364,7 +364,7 @@ public:
     // Appends: tips of every document loaded in the run stay in the list.
     void LoadLoadingTips(std::string_view text);
     // Name, icon, cool-down and description of a skill element's Basic and Description children.
-    static void LoadHeroSkillBaseData(const pugi::xml_node& element, HeroSkillInfo& skill);
+    static void LoadHeroSkillBaseData(const TableReader::Node& element, HeroSkillInfo& skill);
 
     // ---- Lookups: a miss answers null ----
     std::shared_ptr<const WeaponData> GetWeaponDataByType(WeaponType type) const;

@@ -51,7 +51,7 @@ constexpr std::string_view kSkillNames[] = {"name",      "type",      "attackRan
                                             "time",      "damage",    "percentDamage", "repelDis",
                                             "repelTime", "animReady", "animProcess",   "animEnd"};
 
-DataConf::SkillInfo ReadSkill(const pugi::xml_node& node) {
+DataConf::SkillInfo ReadSkill(const Node& node) {
     const Attributes a(node, kSkillNames);
     DataConf::SkillInfo skill;
     skill.name = a.Text("name");
@@ -76,7 +76,7 @@ constexpr std::string_view kEnemyNames[] = {
     "repelTime",  "repelDis",    "proStun",    "proResurge"};
 constexpr std::string_view kDropNames[] = {"probability", "eruptProbability", "money", "increase"};
 
-std::shared_ptr<DataConf::EnemyData> ReadEnemy(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::EnemyData> ReadEnemy(const Node& node) {
     auto e = std::make_shared<DataConf::EnemyData>();
     const Attributes a(node, kEnemyNames);
     e->index = a.Int("index");
@@ -105,10 +105,10 @@ std::shared_ptr<DataConf::EnemyData> ReadEnemy(const pugi::xml_node& node) {
     e->dropData.money = drops.Int("money");
     e->dropData.increase = drops.Float("increase");
 
-    if (const pugi::xml_node skills = FirstElement(node, "Skills")) {
-        const std::vector<pugi::xml_node> rows = AllElements(skills, "Skill");
+    if (const Node skills = FirstElement(node, "Skills")) {
+        const std::vector<Node> rows = AllElements(skills, "Skill");
         e->skillInfos.emplace().reserve(rows.size());
-        for (const pugi::xml_node& s : rows) e->skillInfos->push_back(ReadSkill(s));
+        for (const Node& s : rows) e->skillInfos->push_back(ReadSkill(s));
     }
     return e;
 }
@@ -118,7 +118,7 @@ constexpr std::string_view kHeroNames[] = {"index", "characterType", "weaponType
 constexpr std::string_view kPropertyNames[] = {"hp",          "moveSpeed",  "hitRate",
                                                "proCritical", "critDamage", "dodge"};
 
-std::shared_ptr<DataConf::HeroData> ReadHero(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::HeroData> ReadHero(const Node& node) {
     auto h = std::make_shared<DataConf::HeroData>();
     const Attributes a(node, kHeroNames);
     h->index = a.Int("index");
@@ -145,9 +145,9 @@ std::shared_ptr<DataConf::HeroData> ReadHero(const pugi::xml_node& node) {
 }  // namespace
 
 void DataConf::LoadEnemyData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> enemies = ParseRecords(doc, text, "enemy table", "Enemy");
-    const pugi::xml_node root = doc.document_element();
+    Document doc;
+    const std::vector<Node> enemies = ParseRecords(doc, text, "enemy table", "Enemy");
+    const Node root = doc.Root();
 
     // The tuning values change together or not at all: a bad one leaves the previous table with all
     // of its own values rather than a mix of old and new ones.
@@ -163,7 +163,7 @@ void DataConf::LoadEnemyData(std::string_view text) {
     s_enemyRandomSkillOdds = randomOdds;
 
     m_enemyData = {};
-    for (const pugi::xml_node& node : enemies) {
+    for (const Node& node : enemies) {
         auto enemy = ReadEnemy(node);
         const auto type = static_cast<Enemy::EnemyType>(enemy->index);
         if (!m_enemyData.Add(type, std::move(enemy)))
@@ -190,10 +190,10 @@ bool DataConf::SetEnemyDropMoneyAndCrystal(Enemy::EnemyType type, int money, int
 }
 
 void DataConf::LoadHeroData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> heroes = ParseRecords(doc, text, "hero table", "Hero");
+    Document doc;
+    const std::vector<Node> heroes = ParseRecords(doc, text, "hero table", "Hero");
     m_heroData = {};
-    for (const pugi::xml_node& node : heroes) {
+    for (const Node& node : heroes) {
         auto hero = ReadHero(node);
         const int index = hero->index;
         if (!m_heroData.Add(index, std::move(hero)))

@@ -30,7 +30,7 @@ void ReadStuffBase(const Attributes& a, DataConf::StuffData& s) {
     s.stuffType = static_cast<Defined::STUFF_TYPE>(a.Int("stuffType"));
 }
 
-DataConf::BoxItemInfo ReadBoxItem(const pugi::xml_node& node) {
+DataConf::BoxItemInfo ReadBoxItem(const Node& node) {
     const Attributes a(node, kBoxItemNames);
     DataConf::BoxItemInfo item;
     item.type = a.Text("type");
@@ -40,7 +40,7 @@ DataConf::BoxItemInfo ReadBoxItem(const pugi::xml_node& node) {
     return item;
 }
 
-std::shared_ptr<DataConf::StuffData> ReadStuff(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::StuffData> ReadStuff(const Node& node) {
     auto s = std::make_shared<DataConf::StuffData>();
     const Attributes a(node, kStuffNames);
     ReadStuffBase(a, *s);
@@ -50,7 +50,7 @@ std::shared_ptr<DataConf::StuffData> ReadStuff(const pugi::xml_node& node) {
     return s;
 }
 
-std::shared_ptr<DataConf::StuffData> ReadBox(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::StuffData> ReadBox(const Node& node) {
     auto b = std::make_shared<DataConf::BoxData>();
     const Attributes a(node, kBoxNames);
     ReadStuffBase(a, *b);
@@ -59,15 +59,15 @@ std::shared_ptr<DataConf::StuffData> ReadBox(const pugi::xml_node& node) {
     b->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
     b->cost = a.Int("cost");
     b->description = a.Text("description");
-    const std::vector<pugi::xml_node> items = AllElements(node, "BoxItem");
+    const std::vector<Node> items = AllElements(node, "BoxItem");
     b->boxItemInfo.reserve(items.size());
-    for (const pugi::xml_node& item : items) b->boxItemInfo.push_back(ReadBoxItem(item));
-    if (const pugi::xml_node encourage = FirstElement(node, "SystemEncourage"))
+    for (const Node& item : items) b->boxItemInfo.push_back(ReadBoxItem(item));
+    if (const Node encourage = FirstElement(node, "SystemEncourage"))
         b->systemEncourage = ReadBoxItem(encourage);
     return b;
 }
 
-std::shared_ptr<DataConf::StuffData> ReadExpTome(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::StuffData> ReadExpTome(const Node& node) {
     auto t = std::make_shared<DataConf::ExpTomeData>();
     const Attributes a(node, kExpTomeNames);
     ReadStuffBase(a, *t);
@@ -101,7 +101,7 @@ constexpr std::string_view kEquipNames[] = {"index",
                                             "specialAttr",
                                             "description"};
 
-std::shared_ptr<DataConf::EquipData> ReadEquip(const pugi::xml_node& node) {
+std::shared_ptr<DataConf::EquipData> ReadEquip(const Node& node) {
     auto e = std::make_shared<DataConf::EquipData>();
     const Attributes a(node, kEquipNames);
     e->index = a.Int("index");
@@ -131,21 +131,23 @@ std::shared_ptr<DataConf::EquipData> ReadEquip(const pugi::xml_node& node) {
 }  // namespace
 
 void DataConf::LoadStuffData(std::string_view text) {
-    pugi::xml_document doc;
+    Document doc;
     // Plain items, then boxes, then experience tomes: one index space across the three passes, whose
     // elements the parse's walk sorts out.
-    using Reader = std::shared_ptr<StuffData> (*)(const pugi::xml_node&);
-    const std::pair<const char*, Reader> passes[] = {
+    using Reader = std::shared_ptr<StuffData> (*)(const Node&);
+    const std::pair<std::string_view, Reader> passes[] = {
         {"Stuff", &ReadStuff}, {"Box", &ReadBox}, {"ExpTome", &ReadExpTome}};
-    std::array<std::vector<pugi::xml_node>, std::size(passes)> elements;
-    Parse(doc, text, "item table", [&](const pugi::xml_node& e) {
+    std::array<std::vector<Node>, std::size(passes)> elements;
+    Parse(doc, text, "item table");
+    EachElement(doc.Root(), [&](const Node& e) {
+        const std::string_view name = e.Name();
         for (std::size_t i = 0; i < std::size(passes); ++i)
-            if (detail::IsElement(e, passes[i].first)) elements[i].push_back(e);
+            if (SameName(name, passes[i].first)) elements[i].push_back(e);
     });
     m_stuffData = {};
     for (std::size_t pass = 0; pass < std::size(passes); ++pass) {
         const Reader read = passes[pass].second;
-        for (const pugi::xml_node& node : elements[pass]) {
+        for (const Node& node : elements[pass]) {
             auto stuff = read(node);
             const int index = stuff->index;
             // Only plain items name the radar; the last one wins, even when its add then fails.
@@ -163,10 +165,10 @@ std::shared_ptr<const DataConf::StuffData> DataConf::GetStuffDataByIndex(int ind
 }
 
 void DataConf::LoadEquipData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> equips = ParseRecords(doc, text, "equipment table", "Equip");
+    Document doc;
+    const std::vector<Node> equips = ParseRecords(doc, text, "equipment table", "Equip");
     m_equipData = {};
-    for (const pugi::xml_node& node : equips) {
+    for (const Node& node : equips) {
         auto equip = ReadEquip(node);
         const int index = equip->index;
         if (!m_equipData.Add(index, std::move(equip)))

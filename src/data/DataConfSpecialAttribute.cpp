@@ -194,9 +194,8 @@ Parsed ReadKind(DataConf& c, AT type, const Attributes& n) {
 }  // namespace
 
 void DataConf::LoadSpecialAttributeData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> attributes =
-        ParseRecords(doc, text, "special-attribute table", "Attribute");
+    Document doc;
+    const std::vector<Node> attributes = ParseRecords(doc, text, "special-attribute table", "Attribute");
     // The per-kind fields are not cleared: a kind missing from this document keeps its last record there.
     m_specialAttributeData = {};
 

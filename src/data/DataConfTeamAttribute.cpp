@@ -164,9 +164,9 @@ Parsed ReadKind(DataConf& c, TT type, const Attributes& n) {
 }  // namespace
 
 void DataConf::LoadTeamAttributeData(std::string_view text) {
-    pugi::xml_document doc;
+    Document doc;
     Parse(doc, text, "team talent table");
-    const pugi::xml_node root = doc.document_element();
+    const Node root = doc.Root();
 
     // Talents. The per-kind fields are not cleared: a kind missing from this document keeps its last
     // record there.
@@ -178,7 +178,7 @@ void DataConf::LoadTeamAttributeData(std::string_view text) {
 
     // Evolutions.
     m_teamAttributeEvolve = {};
-    for (const pugi::xml_node& node : AllElements(RequiredElement(root, "Evolve"), "Attribute")) {
+    for (const Node& node : AllElements(RequiredElement(root, "Evolve"), "Attribute")) {
         static constexpr std::string_view kEvolveNames[] = {
             "name", "iconFileName", "index", "probability", "percent", "time", "description"};
         const Attributes a(node, kEvolveNames);

@@ -28,13 +28,13 @@ constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo
 }  // namespace
 
 void DataConf::LoadWeaponData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> weapons = ParseRecords(doc, text, "weapon table", "Weapon");
-    const pugi::xml_node root = doc.document_element();
+    Document doc;
+    const std::vector<Node> weapons = ParseRecords(doc, text, "weapon table", "Weapon");
+    const Node root = doc.Root();
     m_weaponData = {};
     s_weaponLevelPerPhase = Int(root, "levelPerPhase");
 
-    for (const pugi::xml_node& node : weapons) {
+    for (const Node& node : weapons) {
         auto w = std::make_shared<WeaponData>();
         const Attributes a(node, kWeaponNames);
         w->type = static_cast<Weapon::WeaponType>(a.Int("type"));
@@ -61,9 +61,9 @@ void DataConf::LoadWeaponData(std::string_view text) {
         w->deviationDeltaAngle = feature.Float("deviationDeltaAngle");
         w->deviationMaxAngle = feature.Float("deviationMaxAngle");
 
-        const std::vector<pugi::xml_node> phases = AllElements(RequiredChild(node, "UpgradePhase"), "Phase");
+        const std::vector<Node> phases = AllElements(RequiredChild(node, "UpgradePhase"), "Phase");
         w->upgradePhaseList.reserve(phases.size());
-        for (const pugi::xml_node& phaseNode : phases) {
+        for (const Node& phaseNode : phases) {
             const Attributes p(phaseNode, kPhaseNames);
             WeaponUpgradePhase phase;
             phase.damage = p.FloatRange("damage");

@@ -80,30 +80,30 @@ void ReadDamage(const Attributes& n, SkillDamageUpgrade& p) {
     p.damage = n.FloatRange("damage");
     p.damageIncr = n.Float("damageIncr");
 }
-void ReadPhase(const pugi::xml_node& node, SkillDamageUpgrade& p) {
+void ReadPhase(const Node& node, SkillDamageUpgrade& p) {
     static constexpr std::string_view kNames[] = {"damage", "damageIncr"};
     ReadDamage(Attributes(node, kNames), p);
 }
 
-void ReadPhase(const pugi::xml_node& node, SkillJasonUpgrade& p) {
+void ReadPhase(const Node& node, SkillJasonUpgrade& p) {
     static constexpr std::string_view kNames[] = {"damage", "damageIncr", "mineCount"};
     const Attributes n(node, kNames);
     ReadDamage(n, p);
     p.mineCount = n.Int("mineCount");
 }
-void ReadPhase(const pugi::xml_node& node, SkillTanyaUpgrade& p) {
+void ReadPhase(const Node& node, SkillTanyaUpgrade& p) {
     static constexpr std::string_view kNames[] = {"damage", "damageIncr", "fireCount"};
     const Attributes n(node, kNames);
     ReadDamage(n, p);
     p.fireCount = n.Int("fireCount");
 }
-void ReadPhase(const pugi::xml_node& node, SkillHalbrechtUpgrade& p) {
+void ReadPhase(const Node& node, SkillHalbrechtUpgrade& p) {
     static constexpr std::string_view kNames[] = {"damage", "damageIncr", "novaPlus"};
     const Attributes n(node, kNames);
     ReadDamage(n, p);
     p.novaPlus = n.Float("novaPlus");
 }
-void ReadPhase(const pugi::xml_node& node, SkillLiliUpgrade& p) {
+void ReadPhase(const Node& node, SkillLiliUpgrade& p) {
     static constexpr std::string_view kNames[] = {"healPercent", "healValue", "healValueGrow",
                                                   "reduceDamage"};
     const Attributes n(node, kNames);
@@ -112,7 +112,7 @@ void ReadPhase(const pugi::xml_node& node, SkillLiliUpgrade& p) {
     p.healValueGrow = n.Float("healValueGrow");
     p.reduceDamage = n.Float("reduceDamage");
 }
-void ReadPhase(const pugi::xml_node& node, SkillEvaUpgrade& p) {
+void ReadPhase(const Node& node, SkillEvaUpgrade& p) {
     static constexpr std::string_view kNames[] = {"debuffHitRate", "debuffMoveSpeed", "debuffAtk",
                                                   "debuffGrowth"};
     const Attributes n(node, kNames);
@@ -124,7 +124,7 @@ void ReadPhase(const pugi::xml_node& node, SkillEvaUpgrade& p) {
 
 // ---- Fixed values, attribute by attribute in the table's order ----
 
-void ReadFixed(const pugi::xml_node& node, SkillMike& s) {
+void ReadFixed(const Node& node, SkillMike& s) {
     static constexpr std::string_view kNames[] = {"repelDis", "stunTime", "debuffMoveSpd", "debuffTime"};
     const Attributes n(node, kNames);
     s.repelDis = n.FloatRange("repelDis");
@@ -132,20 +132,20 @@ void ReadFixed(const pugi::xml_node& node, SkillMike& s) {
     s.reduceSpeed = n.Float("debuffMoveSpd");
     s.reduceSpeedTime = n.Float("debuffTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillChris& s) {  // also FireDragon and Rock
+void ReadFixed(const Node& node, SkillChris& s) {  // also FireDragon and Rock
     static constexpr std::string_view kNames[] = {"dashDistance", "dashTime", "repelDis"};
     const Attributes n(node, kNames);
     s.dashDistance = n.Float("dashDistance");
     s.dashTime = n.Float("dashTime");
     s.repelDis = n.FloatRange("repelDis");
 }
-void ReadFixed(const pugi::xml_node& node, SkillLili& s) {
+void ReadFixed(const Node& node, SkillLili& s) {
     static constexpr std::string_view kNames[] = {"healTime", "healInterval"};
     const Attributes n(node, kNames);
     s.healTime = n.Float("healTime");
     s.healInterval = n.Float("healInterval");
 }
-void ReadFixed(const pugi::xml_node& node, SkillVasily& s) {
+void ReadFixed(const Node& node, SkillVasily& s) {
     static constexpr std::string_view kNames[] = {"bulletType",    "speed",         "range",   "hitType",
                                                   "effectHitType", "fireFrequence", "lifeTime"};
     const Attributes n(node, kNames);
@@ -157,19 +157,19 @@ void ReadFixed(const pugi::xml_node& node, SkillVasily& s) {
     s.fireFrequence = n.Float("fireFrequence");
     s.lifeTime = n.Float("lifeTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillClaire& s) {
+void ReadFixed(const Node& node, SkillClaire& s) {
     static constexpr std::string_view kNames[] = {"missileCount", "missileAngle"};
     const Attributes n(node, kNames);
     s.missileCount = n.Int("missileCount");
     s.missileAngle = n.Float("missileAngle");
 }
-void ReadFixed(const pugi::xml_node& node, SkillZero& s) {
+void ReadFixed(const Node& node, SkillZero& s) {
     static constexpr std::string_view kNames[] = {"summonTime", "damageInterval"};
     const Attributes n(node, kNames);
     s.summonTime = n.Float("summonTime");
     s.damageInterval = n.Float("damageInterval");
 }
-void ReadFixed(const pugi::xml_node& node, SkillArnoud& s) {
+void ReadFixed(const Node& node, SkillArnoud& s) {
     static constexpr std::string_view kNames[] = {"damageRadius", "speed", "range", "fireFrequence",
                                                   "lifeTime"};
     const Attributes n(node, kNames);
@@ -179,35 +179,35 @@ void ReadFixed(const pugi::xml_node& node, SkillArnoud& s) {
     s.fireFrequence = n.Float("fireFrequence");
     s.lifeTime = n.Float("lifeTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillXJohnX& s) {
+void ReadFixed(const Node& node, SkillXJohnX& s) {
     static constexpr std::string_view kNames[] = {"range", "laserInterval"};
     const Attributes n(node, kNames);
     s.range = n.Float("range");
     s.laserInterval = n.Float("laserInterval");
 }
-void ReadFixed(const pugi::xml_node& node, SkillClint& s) {
+void ReadFixed(const Node& node, SkillClint& s) {
     static constexpr std::string_view kNames[] = {"keepTime"};
     const Attributes n(node, kNames);
     s.keepTime = n.Float("keepTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillEva& s) {
+void ReadFixed(const Node& node, SkillEva& s) {
     static constexpr std::string_view kNames[] = {"debuffTime"};
     const Attributes n(node, kNames);
     s.debuffTime = n.Float("debuffTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillJason& s) {
+void ReadFixed(const Node& node, SkillJason& s) {
     static constexpr std::string_view kNames[] = {"setRadius", "explodeRadius"};
     const Attributes n(node, kNames);
     s.setRadius = n.Float("setRadius");
     s.explodeRadius = n.Float("explodeRadius");
 }
-void ReadFixed(const pugi::xml_node& node, SkillTanya& s) {
+void ReadFixed(const Node& node, SkillTanya& s) {
     static constexpr std::string_view kNames[] = {"damageRadius", "repelDis"};
     const Attributes n(node, kNames);
     s.damageRadius = n.Float("damageRadius");
     s.repelDis = n.FloatRange("repelDis");
 }
-void ReadFixed(const pugi::xml_node& node, SkillBourne& s) {
+void ReadFixed(const Node& node, SkillBourne& s) {
     static constexpr std::string_view kNames[] = {"shootTime", "damageCount",     "damageRadius",
                                                   "repelDis",  "debuffMoveSpeed", "debuffTime"};
     const Attributes n(node, kNames);
@@ -218,7 +218,7 @@ void ReadFixed(const pugi::xml_node& node, SkillBourne& s) {
     s.debuffMoveSpeed = n.Float("debuffMoveSpeed");
     s.debuffTime = n.Float("debuffTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillWesker& s) {
+void ReadFixed(const Node& node, SkillWesker& s) {
     static constexpr std::string_view kNames[] = {"damageRadius", "repelDis", "limitTime", "moveSpeed",
                                                   "count"};
     const Attributes n(node, kNames);
@@ -228,12 +228,12 @@ void ReadFixed(const pugi::xml_node& node, SkillWesker& s) {
     s.moveSpeed = n.Float("moveSpeed");
     s.count = n.Int("count");
 }
-void ReadFixed(const pugi::xml_node& node, SkillHalbrecht& s) {
+void ReadFixed(const Node& node, SkillHalbrecht& s) {
     static constexpr std::string_view kNames[] = {"frozeTime"};
     const Attributes n(node, kNames);
     s.frozeTime = n.Float("frozeTime");
 }
-void ReadFixed(const pugi::xml_node& node, SkillShepard& s) {
+void ReadFixed(const Node& node, SkillShepard& s) {
     static constexpr std::string_view kNames[] = {"speed", "radius", "time", "damageInterval"};
     const Attributes n(node, kNames);
     s.speed = n.Float("speed");
@@ -244,14 +244,13 @@ void ReadFixed(const pugi::xml_node& node, SkillShepard& s) {
 
 // One whole skill record from its element; the record is only handed out once every part has read.
 template <class Skill>
-std::shared_ptr<DataConf::HeroSkillInfo> ReadSkill(const pugi::xml_node& element) {
+std::shared_ptr<DataConf::HeroSkillInfo> ReadSkill(const Node& element) {
     auto skill = std::make_shared<Skill>();
     DataConf::LoadHeroSkillBaseData(element, *skill);
     ReadFixed(RequiredChild(element, "FixedProperty"), *skill);
-    const std::vector<pugi::xml_node> phases =
-        AllElements(RequiredChild(element, "UpgradeProperty"), "Phase");
+    const std::vector<Node> phases = AllElements(RequiredChild(element, "UpgradeProperty"), "Phase");
     skill->upgradePhaseList.reserve(phases.size());
-    for (const pugi::xml_node& node : phases) {
+    for (const Node& node : phases) {
         typename decltype(skill->upgradePhaseList)::value_type phase;
         ReadPhase(node, phase);
         skill->upgradePhaseList.push_back(phase);
@@ -263,7 +262,7 @@ using CT = Player::CharacterType;
 struct SkillRow {
     const char* element;
     CT type;
-    std::shared_ptr<DataConf::HeroSkillInfo> (*read)(const pugi::xml_node&);
+    std::shared_ptr<DataConf::HeroSkillInfo> (*read)(const Node&);
 };
 
 // The document's skill elements, in the order they are read.
@@ -292,7 +291,7 @@ constexpr SkillRow kSkillRows[] = {
 
 }  // namespace
 
-void DataConf::LoadHeroSkillBaseData(const pugi::xml_node& element, HeroSkillInfo& skill) {
+void DataConf::LoadHeroSkillBaseData(const Node& element, HeroSkillInfo& skill) {
     static constexpr std::string_view kBasicNames[] = {"name", "fileName", "CD"};
     const Attributes basic(RequiredChild(element, "Basic"), kBasicNames);
     skill.name = basic.Text("name");
@@ -302,9 +301,9 @@ void DataConf::LoadHeroSkillBaseData(const pugi::xml_node& element, HeroSkillInf
 }
 
 void DataConf::LoadHeroSkillData(std::string_view text) {
-    pugi::xml_document doc;
+    Document doc;
     Parse(doc, text, "hero skill table");
-    const pugi::xml_node root = doc.document_element();
+    const Node root = doc.Root();
     s_skillLevelPerPhase = Int(root, "levelPerPhase");
     m_characterSkills = {};
     for (const SkillRow& row : kSkillRows) {

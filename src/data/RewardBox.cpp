@@ -48,11 +48,11 @@ RewardBoxDropCrystal::RewardBoxDropCrystal(DataConf::RewardBoxType eType, std::s
                            ParseInts(stageDropCount), ParseInts(difficultDropMultiple)) {}
 
 void DataConf::LoadRewardBoxData(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> rewards = ParseRecords(doc, text, "reward box table", "Reward");
+    Document doc;
+    const std::vector<Node> rewards = ParseRecords(doc, text, "reward box table", "Reward");
     dictRewardbox = {};
     static constexpr std::string_view kRewardNames[] = {"index", "name", "probability", "durcation", "icon"};
-    for (const pugi::xml_node& node : rewards) {
+    for (const Node& node : rewards) {
         const Attributes a(node, kRewardNames);
         const int index = a.Int("index");
         const auto type = static_cast<RewardBoxType>(index);
@@ -104,12 +104,12 @@ void DataConf::LoadRewardBoxData(std::string_view text) {
 }
 
 void DataConf::LoadLoadingTips(std::string_view text) {
-    pugi::xml_document doc;
-    const std::vector<pugi::xml_node> tips = ParseRecords(doc, text, "loading tips", "tip");
+    Document doc;
+    const std::vector<Node> tips = ParseRecords(doc, text, "loading tips", "tip");
     // Never emptied: every document loaded in the run adds its tips.
     if (!m_loadingTips) m_loadingTips.emplace();
     if (m_loadingTips->empty()) m_loadingTips->reserve(tips.size());
-    for (const pugi::xml_node& node : tips) m_loadingTips->emplace_back(TextView(node, "description"));
+    for (const Node& node : tips) m_loadingTips->emplace_back(TextView(node, "description"));
 }
 
 std::vector<std::string> DataConf::GetLoadingTips() const {

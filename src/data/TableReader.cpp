@@ -120,6 +120,36 @@ void Parse(pugi::xml_document& doc, std::string_view text, std::string_view tabl
     Parse(doc, text, table, [](const pugi::xml_node&) {});
 }
 
+namespace {
+
+// Scans a text of the narrow form into the document; false for any other text, which takes the
+// general parse.
+bool ScanNarrowForm(TableScan& scan, std::string_view text, std::string_view table) {
+    if (!engine::IsValidUtf8(text))
+        throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
+    return Document::s_statics.scanNarrowForm && scan.Scan(text);
+}
+
+}  // namespace
+
+void Parse(Document& doc, std::string_view text, std::string_view table) {
+    doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
+    if (!doc.m_scanned) Parse(doc.m_xml.emplace(), text, table);
+}
+
+std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
+                               const char* name) {
+    std::vector<Node> out;
+    doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
+    if (doc.m_scanned) {
+        return AllElements(doc.Root(), name);
+    }
+    Parse(doc.m_xml.emplace(), text, table, [&](const pugi::xml_node& node) {
+        if (detail::IsElement(node, name)) out.emplace_back(node);
+    });
+    return out;
+}
+
 std::vector<pugi::xml_node> ParseRecords(pugi::xml_document& doc, std::string_view text,
                                          std::string_view table, const char* name) {
     std::vector<pugi::xml_node> out;
@@ -150,21 +180,81 @@ pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name) {
     return found;
 }
 
-std::string Text(const pugi::xml_node& node, const char* attribute) {
-    return node.attribute(attribute).value();  // "" when absent
+std::vector<Node> AllElements(const Node& node, const char* name) {
+    std::vector<Node> out;
+    if (const TableScan* scan = node.Scan()) {
+        // Counted first, so that the list is allocated once.
+        const std::span<const TableScan::Element> elements = scan->Elements();
+        const std::string_view wanted(name);
+        const std::uint32_t first = node.ScannedIndex() + 1;
+        const std::uint32_t end = elements[node.ScannedIndex()].end;
+        std::size_t count = 0;
+        for (std::uint32_t i = first; i < end; ++i) count += SameName(elements[i].name, wanted) ? 1 : 0;
+        out.reserve(count);
+        for (std::uint32_t i = first; i < end; ++i)
+            if (SameName(elements[i].name, wanted)) out.emplace_back(*scan, i);
+        return out;
+    }
+    EachElement(node, name, [&out](const Node& e) { out.push_back(e); });
+    return out;
 }
 
-std::string_view TextView(const pugi::xml_node& node, const char* attribute) {
-    return node.attribute(attribute).value();
+Node FirstElement(const Node& node, const char* name) {
+    if (const TableScan* scan = node.Scan()) {
+        const std::span<const TableScan::Element> elements = scan->Elements();
+        const std::string_view wanted(name);
+        for (std::uint32_t i = node.ScannedIndex() + 1; i < elements[node.ScannedIndex()].end; ++i)
+            if (SameName(elements[i].name, wanted)) return Node(*scan, i);
+        return Node();
+    }
+    return FindFirst(node.Xml(), name);
 }
 
-bool Has(const pugi::xml_node& node, const char* attribute) {
-    return static_cast<bool>(node.attribute(attribute));
+Node RequiredChild(const Node& node, const char* name) {
+    const TableScan* scan = node.Scan();
+    if (!scan) return RequiredChild(node.Xml(), name);
+    const std::span<const TableScan::Element> elements = scan->Elements();
+    const std::string_view wanted(name);
+    // The children, each followed by its descendants.
+    for (std::uint32_t i = node.ScannedIndex() + 1; i < elements[node.ScannedIndex()].end;
+         i = elements[i].end)
+        if (SameName(elements[i].name, wanted)) return Node(*scan, i);
+    throw TableLoadError(std::string(node.Name()) + ": the required element <" + name + "> is missing");
 }
 
-void Fail(const pugi::xml_node& node, std::string_view attribute, std::string_view what) {
+Node RequiredElement(const Node& node, const char* name) {
+    if (!node.Scan()) return RequiredElement(node.Xml(), name);
+    const Node found = FirstElement(node, name);
+    if (!found) throw TableLoadError(std::string("the required element <") + name + "> is missing");
+    return found;
+}
+
+const char* Node::Value(std::string_view attribute) const {
+    if (m_scan) {
+        for (const TableScan::Attribute& a : m_scan->AttributesOf(Scanned()))
+            if (SameName(a.name, attribute)) return a.value;
+        return nullptr;
+    }
+    for (pugi::xml_attribute a = m_xml.first_attribute(); a; a = a.next_attribute())
+        if (attribute == a.name()) return a.value();
+    return nullptr;
+}
+
+std::string Text(const Node& node, const char* attribute) {
+    const char* value = node.Value(attribute);
+    return value ? value : "";
+}
+
+std::string_view TextView(const Node& node, const char* attribute) {
+    const char* value = node.Value(attribute);
+    return value ? value : "";
+}
+
+bool Has(const Node& node, const char* attribute) { return node.Value(attribute) != nullptr; }
+
+void Fail(const Node& node, std::string_view attribute, std::string_view what) {
     std::string message = "<";
-    message += node.name();
+    message += node.Name();
     message += "> attribute \"";
     message += attribute;
     message += "\": ";
@@ -217,12 +307,19 @@ bool ReadIntegerIn(std::string_view piece, T& out) {
 }
 
 // The first two pieces of the text split at every '-'; false when there is no '-'.
+// A value is a few bytes: a loop in line finds a character sooner than a library search is called.
+std::size_t Position(std::string_view text, char c, std::size_t from = 0) {
+    std::size_t i = from;
+    while (i < text.size() && text[i] != c) ++i;
+    return i;  // text.size() when absent
+}
+
 bool RangePieces(std::string_view text, std::string_view& left, std::string_view& right) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos) return false;
+    const std::size_t dash = Position(text, '-');
+    if (dash == text.size()) return false;
     left = text.substr(0, dash);
-    right = text.substr(dash + 1);
-    right = right.substr(0, right.find('-'));
+    const std::size_t end = Position(text, '-', dash + 1);
+    right = text.substr(dash + 1, end - dash - 1);
     return true;
 }
 
@@ -257,12 +354,14 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
 
 // Pieces between ',' each read by `read`; any bad piece fails the load.
 template <class T, class ReadPiece>
-std::vector<T> List(const pugi::xml_node& node, std::string_view attribute, std::string_view text,
-                    ReadPiece read, std::string_view what) {
-    std::vector<T> out(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, ReadPiece read,
+                    std::string_view what) {
+    std::size_t pieces = 1;
+    for (char c : text) pieces += c == ',' ? 1 : 0;
+    std::vector<T> out(pieces);
     std::size_t start = 0;
     for (T& v : out) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::size_t end = Position(text, ',', start);
         if (!read(text.substr(start, end - start), v)) Fail(node, attribute, Bad(text, what));
         start = end + 1;
     }
@@ -285,26 +384,25 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 namespace Value {
 
-std::int32_t Int(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+std::int32_t Int(const Node& node, std::string_view attribute, std::string_view text) {
     std::int32_t v = 0;
     if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a whole number"));
     return v;
 }
 
-std::uint16_t UInt16(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+std::uint16_t UInt16(const Node& node, std::string_view attribute, std::string_view text) {
     std::uint16_t v = 0;
     if (!ReadIntegerIn(text, v)) Fail(node, attribute, Bad(text, "is not a number from 0 to 65535"));
     return v;
 }
 
-float Float(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+float Float(const Node& node, std::string_view attribute, std::string_view text) {
     float v = 0;
     if (!ReadFloat(text, v)) Fail(node, attribute, Bad(text, "is not a number"));
     return v;
 }
 
-NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view attribute,
-                                std::string_view text) {
+NumberSection<float> FloatRange(const Node& node, std::string_view attribute, std::string_view text) {
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
     float l = 0, r = 0;
@@ -313,7 +411,7 @@ NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view att
     return {l, r};
 }
 
-NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::string_view text) {
     std::string_view left, right;
     if (!RangePieces(text, left, right)) Fail(node, attribute, Bad(text, "is not a range a-b"));
     int l = 0, r = 0;
@@ -365,82 +463,68 @@ bool QuickFloat(const char* value, float& out) {
     return true;
 }
 
-std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text) {
     return List<int>(node, attribute, text, ReadPieceInteger<int>, "is not a list of whole numbers");
 }
 
-std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text) {
+std::vector<float> FloatList(const Node& node, std::string_view attribute, std::string_view text) {
     return List<float>(node, attribute, text, ReadPieceFloat, "is not a list of numbers");
 }
 
-std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
-                                      std::string_view text) {
+std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribute, std::string_view text) {
     return List<std::uint16_t>(node, attribute, text, ReadPieceInteger<std::uint16_t>,
                                "is not a list of numbers from 0 to 65535");
 }
 
 }  // namespace Value
 
-std::int32_t Int(const pugi::xml_node& node, const char* attribute) {
-    return Value::Int(node, attribute, node.attribute(attribute).value());
+std::int32_t Int(const Node& node, const char* attribute) {
+    return Value::Int(node, attribute, TextView(node, attribute));
 }
 
-std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute) {
-    return Value::UInt16(node, attribute, node.attribute(attribute).value());
+std::uint16_t UInt16(const Node& node, const char* attribute) {
+    return Value::UInt16(node, attribute, TextView(node, attribute));
 }
 
-float Float(const pugi::xml_node& node, const char* attribute) {
-    return Value::Float(node, attribute, node.attribute(attribute).value());
+float Float(const Node& node, const char* attribute) {
+    return Value::Float(node, attribute, TextView(node, attribute));
 }
 
-NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribute) {
-    return Value::FloatRange(node, attribute, node.attribute(attribute).value());
+NumberSection<float> FloatRange(const Node& node, const char* attribute) {
+    return Value::FloatRange(node, attribute, TextView(node, attribute));
 }
 
-NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute) {
-    return Value::IntRange(node, attribute, node.attribute(attribute).value());
+NumberSection<int> IntRange(const Node& node, const char* attribute) {
+    return Value::IntRange(node, attribute, TextView(node, attribute));
 }
 
-std::vector<int> IntList(const pugi::xml_node& node, const char* attribute) {
-    return Value::IntList(node, attribute, node.attribute(attribute).value());
+std::vector<int> IntList(const Node& node, const char* attribute) {
+    return Value::IntList(node, attribute, TextView(node, attribute));
 }
 
-std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute) {
-    return Value::FloatList(node, attribute, node.attribute(attribute).value());
+std::vector<float> FloatList(const Node& node, const char* attribute) {
+    return Value::FloatList(node, attribute, TextView(node, attribute));
 }
 
-std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute) {
-    return Value::UInt16List(node, attribute, node.attribute(attribute).value());
+std::vector<std::uint16_t> UInt16List(const Node& node, const char* attribute) {
+    return Value::UInt16List(node, attribute, TextView(node, attribute));
 }
 
-namespace {
-
-// Whether the NUL-ended `text` is exactly `name`; stops at the first difference, so it never reads
-// past the text's end.
-bool NameIs(const char* text, std::string_view name) {
-    std::size_t i = 0;
-    while (i < name.size() && text[i] == name[i]) ++i;
-    return i == name.size() && text[i] == '\0';
-}
-
-}  // namespace
-
-Attributes::Attributes(const pugi::xml_node& node, std::span<const std::string_view> names)
+Attributes::Attributes(const Node& node, std::span<const std::string_view> names)
     : m_node(node), m_names(names.first(std::min(names.size(), kMaxNames))) {
     const std::size_t count = m_names.size();
     std::fill_n(m_values.begin(), count, nullptr);
     std::size_t next = 0;  // documents mostly write the names in the list's order
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
+    node.EachAttribute([&](std::string_view name, const char* value) {
         for (std::size_t tried = 0; tried < count; ++tried) {
             const std::size_t i = next + tried < count ? next + tried : next + tried - count;
-            if (!NameIs(name, m_names[i])) continue;
-            if (!m_values[i]) m_values[i] = a.value();
+            if (!SameName(name, m_names[i])) continue;
+            if (!m_values[i]) m_values[i] = value;
             next = i + 1;
             break;
         }
         if (next == count) next = 0;
-    }
+    });
 }
 
 const char* Attributes::Search(std::string_view name) const {
@@ -456,9 +540,7 @@ const char* Attributes::Search(std::string_view name) const {
         m_next = i + 1;
         return m_values[i];
     }
-    for (pugi::xml_attribute a = m_node.first_attribute(); a; a = a.next_attribute())
-        if (NameIs(a.name(), name)) return a.value();
-    return nullptr;
+    return m_node.Value(name);
 }
 
 }  // namespace VornQel::TableReader

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/NumberSection.h"
+#include "data/TableScan.h"
 
 namespace VornQel {
 
@@ -28,6 +29,70 @@ namespace TableReader {
 // The deepest element nesting a document may have (the root element is level 1). Deeper documents fail
 // to parse, and the element searches below refuse to walk past it.
 constexpr int kMaxDepth = 256;
+
+// An element of a parsed table: of the general document, or of the narrow form's scan (TableScan.h).
+// The reads below take either and read both alike.
+class Node {
+public:
+    Node() = default;
+    Node(const pugi::xml_node& node) : m_xml(node) {}  // NOLINT: a general element is a table element
+    Node(const TableScan& scan, std::uint32_t element) : m_scan(&scan), m_element(element) {}
+
+    explicit operator bool() const { return m_scan != nullptr || static_cast<bool>(m_xml); }
+    std::string_view Name() const { return m_scan ? Scanned().name : std::string_view(m_xml.name()); }
+    // The first value of that attribute, null when the element has none.
+    const char* Value(std::string_view attribute) const;
+    // Every attribute's name and value in document order, to visit(std::string_view, const char*).
+    template <class Visit>
+    void EachAttribute(Visit visit) const {
+        if (m_scan) {
+            for (const TableScan::Attribute& a : m_scan->AttributesOf(Scanned())) visit(a.name, a.value);
+            return;
+        }
+        for (pugi::xml_attribute a = m_xml.first_attribute(); a; a = a.next_attribute())
+            visit(std::string_view(a.name()), a.value());
+    }
+    // The general document's element; empty for a scanned one.
+    const pugi::xml_node& Xml() const { return m_xml; }
+    const TableScan* Scan() const { return m_scan; }
+    std::uint32_t ScannedIndex() const { return m_element; }
+
+private:
+    const TableScan::Element& Scanned() const { return m_scan->Elements()[m_element]; }
+
+    pugi::xml_node m_xml;
+    const TableScan* m_scan = nullptr;
+    std::uint32_t m_element = 0;
+};
+
+// A parsed table: the narrow form's scan when the text has that form, else the general document.
+class Document {
+public:
+    Node Root() const {
+        if (m_scanned) return Node(m_scan, 0);
+        return m_xml ? Node(m_xml->document_element()) : Node();
+    }
+    bool Scanned() const { return m_scanned; }
+
+    // Whether texts of the narrow form are scanned; off, every text takes the general parse, which the
+    // tests compare the scan with.
+    struct Statics {
+        bool scanNarrowForm = true;
+    };
+    static Statics s_statics;
+    static void ResetStatics() { s_statics = {}; }
+
+private:
+    friend void Parse(Document& doc, std::string_view text, std::string_view table);
+    friend std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
+                                          const char* name);
+
+    std::optional<pugi::xml_document> m_xml;  // made only for a text outside the narrow form
+    TableScan m_scan;
+    bool m_scanned = false;
+};
+
+inline Document::Statics Document::s_statics;
 
 // Parses the whole text; a text that is not a well-formed document with a root element, or that nests
 // deeper than kMaxDepth, fails.
@@ -114,6 +179,12 @@ void Parse(pugi::xml_document& doc, std::string_view text, std::string_view tabl
 std::vector<pugi::xml_node> ParseRecords(pugi::xml_document& doc, std::string_view text,
                                          std::string_view table, const char* name);
 
+// Parse and ParseRecords into a Document: the narrow form's scan when the text has that form, else the
+// general parse above, with its checks and errors.
+void Parse(Document& doc, std::string_view text, std::string_view table);
+std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
+                               const char* name);
+
 // Every element of that name anywhere below `node`, in document order.
 std::vector<pugi::xml_node> AllElements(const pugi::xml_node& node, const char* name);
 // The first element of that name anywhere below `node`, in document order; empty when none.
@@ -123,42 +194,66 @@ pugi::xml_node RequiredChild(const pugi::xml_node& node, const char* name);
 // The first element of that name anywhere below; fails the load when absent.
 pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name);
 
-std::string Text(const pugi::xml_node& node, const char* attribute);
+// The searches above on a table element of either kind.
+std::vector<Node> AllElements(const Node& node, const char* name);
+Node FirstElement(const Node& node, const char* name);
+Node RequiredChild(const Node& node, const char* name);
+Node RequiredElement(const Node& node, const char* name);
+// Hands every element below `node` to `visit`, in document order.
+template <class Visit>
+void EachElement(const Node& node, Visit visit) {
+    if (const TableScan* scan = node.Scan()) {
+        const std::uint32_t end = scan->Elements()[node.ScannedIndex()].end;
+        for (std::uint32_t i = node.ScannedIndex() + 1; i < end; ++i) visit(Node(*scan, i));
+        return;
+    }
+    detail::Walk(node.Xml(), [&](const pugi::xml_node& e, int) {
+        if (e.type() == pugi::node_element) visit(Node(e));
+        return false;
+    });
+}
+template <class Visit>
+void EachElement(const Node& node, const char* name, Visit visit) {
+    const std::string_view wanted(name);
+    EachElement(node, [&](const Node& e) {
+        if (SameName(e.Name(), wanted)) visit(e);
+    });
+}
+
+std::string Text(const Node& node, const char* attribute);
 // The value in place in the document, "" when absent; valid while the document is.
-std::string_view TextView(const pugi::xml_node& node, const char* attribute);
-bool Has(const pugi::xml_node& node, const char* attribute);
-std::int32_t Int(const pugi::xml_node& node, const char* attribute);
-std::uint16_t UInt16(const pugi::xml_node& node, const char* attribute);
-float Float(const pugi::xml_node& node, const char* attribute);
+std::string_view TextView(const Node& node, const char* attribute);
+bool Has(const Node& node, const char* attribute);
+std::int32_t Int(const Node& node, const char* attribute);
+std::uint16_t UInt16(const Node& node, const char* attribute);
+float Float(const Node& node, const char* attribute);
 // "a-b": split at every '-', the first two pieces are the bounds, further pieces are ignored.
-NumberSection<float> FloatRange(const pugi::xml_node& node, const char* attribute);
-NumberSection<int> IntRange(const pugi::xml_node& node, const char* attribute);
+NumberSection<float> FloatRange(const Node& node, const char* attribute);
+NumberSection<int> IntRange(const Node& node, const char* attribute);
 // Integers separated by ','.
-std::vector<int> IntList(const pugi::xml_node& node, const char* attribute);
+std::vector<int> IntList(const Node& node, const char* attribute);
 // Numbers separated by ','; every piece must parse, so an empty piece fails the load.
-std::vector<float> FloatList(const pugi::xml_node& node, const char* attribute);
-std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, const char* attribute);
+std::vector<float> FloatList(const Node& node, const char* attribute);
+std::vector<std::uint16_t> UInt16List(const Node& node, const char* attribute);
 
 // The number parsers behind the attribute reads; empty on an empty or malformed text.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
-[[noreturn]] void Fail(const pugi::xml_node& node, std::string_view attribute, std::string_view what);
+[[noreturn]] void Fail(const Node& node, std::string_view attribute, std::string_view what);
 
 // The reads above on a value already in hand: `text` is the attribute's value ("" when absent), `node`
 // and `attribute` name it in the error. Both the reads by name and Attributes come here, so the two read
 // a value alike.
 namespace Value {
-std::int32_t Int(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-std::uint16_t UInt16(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-float Float(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-NumberSection<float> FloatRange(const pugi::xml_node& node, std::string_view attribute,
-                                std::string_view text);
-NumberSection<int> IntRange(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-std::vector<int> IntList(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-std::vector<float> FloatList(const pugi::xml_node& node, std::string_view attribute, std::string_view text);
-std::vector<std::uint16_t> UInt16List(const pugi::xml_node& node, std::string_view attribute,
-                                      std::string_view text);
+std::int32_t Int(const Node& node, std::string_view attribute, std::string_view text);
+std::uint16_t UInt16(const Node& node, std::string_view attribute, std::string_view text);
+float Float(const Node& node, std::string_view attribute, std::string_view text);
+NumberSection<float> FloatRange(const Node& node, std::string_view attribute, std::string_view text);
+NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::string_view text);
+std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text);
+std::vector<float> FloatList(const Node& node, std::string_view attribute, std::string_view text);
+std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribute, std::string_view text);
 // The common forms read straight from the NUL-ended value: a whole number of at most nine digits, or a
 // decimal [-]digits[.digits] of at most seven digits. False for anything else, blanks included, which
 // the reads above then take, errors and all.
@@ -176,9 +271,9 @@ class Attributes {
 public:
     static constexpr std::size_t kMaxNames = 40;
 
-    Attributes(const pugi::xml_node& node, std::span<const std::string_view> names);
+    Attributes(const Node& node, std::span<const std::string_view> names);
 
-    const pugi::xml_node& Node() const { return m_node; }
+    const TableReader::Node& Element() const { return m_node; }
     // The value in the document, "" when absent; valid while the document is.
     std::string_view Text(std::string_view name) const { return ViewOf(Find(name)); }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -227,7 +322,7 @@ private:
     }
     const char* Search(std::string_view name) const;
 
-    pugi::xml_node m_node;
+    TableReader::Node m_node;
     std::span<const std::string_view> m_names;
     std::array<const char*, kMaxNames> m_values;  // the first m_names.size() are set
     // Where the next read most likely is.

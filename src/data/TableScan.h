@@ -1,0 +1,82 @@
+#pragma once
+// A reader of the narrow form the server tables are written in: an optional XML declaration, one root
+// element, elements with double-quoted attributes nested inside it, blanks and comments between them,
+// nothing else.
+// It builds no general document: the elements in document order, each with its attributes, on three
+// allocations. Whatever the form does not allow (text content, comments, CDATA, references, other quotes,
+// carriage returns, tabs or line ends inside a value, an unended comment, a deep nesting, a mismatched end
+// tag, ...) makes the scan give up, and the reader then parses the text as a general XML document, which
+// gives that text its errors, its defaults and its normalised values exactly as before.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VornQel::TableReader {
+
+// Whether two short texts (names) are equal: the lengths, then the characters a word at a time, without
+// the call a library comparison costs on texts of a few bytes.
+inline bool SameName(std::string_view a, std::string_view b) {
+    std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
+    // Whole words, then the last word, which may overlap the one before.
+    const auto word = [](const char* p, auto w) {
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n < 8)
+        return word(x, std::uint32_t{}) == word(y, std::uint32_t{}) &&
+               word(x + n - 4, std::uint32_t{}) == word(y + n - 4, std::uint32_t{});
+    for (; n > 8; x += 8, y += 8, n -= 8)
+        if (word(x, std::uint64_t{}) != word(y, std::uint64_t{})) return false;
+    return word(x + n - 8, std::uint64_t{}) == word(y + n - 8, std::uint64_t{});
+}
+
+class TableScan {
+public:
+    // Deeper than this the scan gives up; no table nests more than a few levels.
+    static constexpr int kMaxLevels = 64;
+
+    struct Attribute {
+        std::string_view name;
+        const char* value;  // NUL-ended in the scan's own copy of the text
+    };
+    struct Element {
+        std::string_view name;
+        std::uint32_t parent;  // kNone for the root element
+        std::uint32_t end;     // one past its last descendant
+        std::uint32_t firstAttribute;
+        std::uint32_t attributeEnd;
+    };
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    // Scans `text`; false when it is not of the narrow form, and then nothing is kept.
+    bool Scan(std::string_view text);
+
+    // Element 0 is the root element; the others follow in document order, so an element's
+    // descendants are the elements after it up to its `end`.
+    std::span<const Element> Elements() const { return m_elements; }
+    std::span<const Attribute> AttributesOf(const Element& e) const {
+        return std::span<const Attribute>(m_attributes)
+            .subspan(e.firstAttribute, e.attributeEnd - e.firstAttribute);
+    }
+
+private:
+    bool ScanElements(char* p, const char* end);
+
+    std::string m_text;
+    std::vector<Element> m_elements;
+    std::vector<Attribute> m_attributes;
+};
+
+}  // namespace VornQel::TableReader

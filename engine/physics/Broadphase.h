@@ -95,6 +95,7 @@ private:
         int node;
     };
     std::vector<Entry> m_building;
+    std::vector<Node> m_built;
     mutable std::vector<int> m_stack;
 };
 

@@ -13,10 +13,6 @@
 
 namespace engine {
 
-struct physics::WorldAccess {
-    static int Proxy(const Collider& c) { return c.m_proxy; }
-};
-
 namespace {
 
 using physics::Aabb;
@@ -61,6 +57,8 @@ struct alignas(64) Proxy {
     bool trigger = false;  // a trigger with a shape
     bool stale = false;    // listed in World::stale
     bool moved = false;    // listed in World::moved
+    // The next proxy of the same object; the first is the transform's watch mark.
+    int nextOnObject = -1;
 };
 
 struct World {
@@ -80,13 +78,11 @@ struct World {
     // Every collider asks anew once the layer matrix changed.
     bool allMoved = false;
     std::vector<Near> near;  // by (ka, kb)
-    // The types of the colliders that have taken part: a moved object's colliders are told from its other
-    // components by their type, which costs less than a cast.
-    std::vector<const ComponentType*> colliderTypes;
     physics::Broadphase tree;
     // Reused by every query and step.
     std::vector<std::uint32_t> candidates;
     std::vector<Pair> found;
+    std::vector<Pair> nextPairs;
     std::vector<Near> nearFound;
     std::vector<Near> nearNext;
 
@@ -190,18 +186,17 @@ void Sync(World& w) {
     w.tree.Optimize();
 }
 
-// Every object's moved transform reaches the world through this hook.
-int ProxyOf(const Collider& c) { return physics::WorldAccess::Proxy(c); }
+// The proxies of the object's colliders that take part, chained from its transform's mark.
 template <class Fn>
 void ForEachCollider(const World& w, const SceneObject& o, Fn fn) {
-    for (const auto& c : o.Components()) {
-        const ComponentType* type = &c->Type();
-        if (std::find(w.colliderTypes.begin(), w.colliderTypes.end(), type) == w.colliderTypes.end())
-            continue;
-        auto* collider = static_cast<Collider*>(c.get());
-        if (collider->TakesPart()) fn(ProxyOf(*collider));
+    for (int slot = o.GetTransform().WatchMark(); slot >= 0;) {
+        const int next = w.proxies[static_cast<std::size_t>(slot)].nextOnObject;
+        fn(slot);
+        slot = next;
     }
 }
+
+// Every object's moved transform reaches the world through this hook.
 void OnMoved(Transform& t) {
     World& w = W();
     ForEachCollider(w, t.GetObject(), [&](int slot) { MarkStale(w, slot); });
@@ -505,8 +500,6 @@ void Physics::Add(Collider* c) {
     (void)s_layerHook;
     c->m_registered = true;
     World& w = W();
-    if (std::find(w.colliderTypes.begin(), w.colliderTypes.end(), &c->Type()) == w.colliderTypes.end())
-        w.colliderTypes.push_back(&c->Type());
     InsertByCreation(w.colliders, c);
     int slot;
     if (w.freeProxies.empty()) {
@@ -527,6 +520,8 @@ void Physics::Add(Collider* c) {
     p.id = c->InstanceId();
     c->m_proxy = slot;
     c->GetTransform().AddWatcher();
+    p.nextOnObject = c->GetTransform().WatchMark();
+    c->GetTransform().WatchMark(slot);
     Refresh(w, slot);
 }
 
@@ -536,6 +531,16 @@ void Physics::Remove(Collider* c) {
     World& w = W();
     EraseByCreation(w.colliders, c);
     Proxy& p = w.proxies[static_cast<std::size_t>(c->m_proxy)];
+    Transform& t = c->GetTransform();
+    if (t.WatchMark() == c->m_proxy) {
+        t.WatchMark(p.nextOnObject);
+    } else {
+        for (int at = t.WatchMark(); at >= 0; at = w.proxies[static_cast<std::size_t>(at)].nextOnObject)
+            if (int& next = w.proxies[static_cast<std::size_t>(at)].nextOnObject; next == c->m_proxy) {
+                next = p.nextOnObject;
+                break;
+            }
+    }
     if (p.leaf >= 0) w.tree.Remove(p.leaf);
     // A stale listing of the slot finds it free, or taken by a newer collider, which it refreshes.
     const bool moved = p.moved;
@@ -586,8 +591,8 @@ void Physics::Step() {
     // 2. Pairs now against the pairs of the last step.
     FindPairs(w);
     std::vector<Event> exits, enters;
-    std::vector<Pair> next;
-    next.reserve(w.found.size());
+    std::vector<Pair>& next = w.nextPairs;
+    next.clear();
     std::size_t i = 0, j = 0;
     while (i < w.pairs.size() || j < w.found.size()) {
         bool takeOld =
@@ -607,7 +612,7 @@ void Physics::Step() {
             ++j;
         }
     }
-    w.pairs = std::move(next);
+    std::swap(w.pairs, next);
 
     // 3. Events, Exits first; callbacks may change the world, every call re-checks its event.
     Deliver(exits, false);

@@ -62,9 +62,8 @@ struct alignas(64) Proxy {
 };
 
 struct World {
-    std::vector<Collider*> colliders;  // taking part, by creation order
-    std::vector<Rigidbody*> bodies;    // taking part, by creation order
-    std::vector<Pair> pairs;           // by (ka, kb)
+    std::vector<Rigidbody*> bodies;  // taking part, by creation order
+    std::vector<Pair> pairs;         // by (ka, kb)
     std::array<std::uint32_t, 32> meet;
     std::uint64_t nextPairId = 1;
     std::vector<Proxy> proxies;
@@ -500,7 +499,6 @@ void Physics::Add(Collider* c) {
     (void)s_layerHook;
     c->m_registered = true;
     World& w = W();
-    InsertByCreation(w.colliders, c);
     int slot;
     if (w.freeProxies.empty()) {
         slot = static_cast<int>(w.proxies.size());
@@ -529,7 +527,6 @@ void Physics::Remove(Collider* c) {
     if (!c->m_registered) return;
     c->m_registered = false;
     World& w = W();
-    EraseByCreation(w.colliders, c);
     Proxy& p = w.proxies[static_cast<std::size_t>(c->m_proxy)];
     Transform& t = c->GetTransform();
     if (t.WatchMark() == c->m_proxy) {

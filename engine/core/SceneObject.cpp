@@ -23,7 +23,9 @@ void SceneObject::Layer(int layer) {
         Log::Error("Layer out of range: " + std::to_string(layer));
         return;
     }
+    if (layer == m_layer) return;
     m_layer = layer;
+    if (m_transform.m_watchers && s_layerHook) s_layerHook(*this);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -26,6 +26,15 @@ public:
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int Layer() const { return m_layer; }
     void Layer(int layer);
+    // Layer watching, for the collision world, whose pairs depend on layers: a change of layer of an
+    // object whose transform is watched calls the hook.
+    using LayerHook = void (*)(SceneObject&);
+    // Sets the hook and answers the one it replaces.
+    static LayerHook SetLayerHook(LayerHook hook) {
+        LayerHook previous = s_layerHook;
+        s_layerHook = hook;
+        return previous;
+    }
     int Scene() const { return m_scene; }
     bool IsTemplate() const { return m_scene == kTemplateScene; }
 
@@ -134,6 +143,7 @@ private:
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    static inline LayerHook s_layerHook = nullptr;
     int m_scene = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;

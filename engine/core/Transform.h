@@ -117,6 +117,10 @@ public:
     void RemoveWatcher() {
         if (m_watchers) --m_watchers;
     }
+    // The watcher's own mark on the transform, so that the hook finds its records without a search (the
+    // collision world keeps one of the object's colliders there); -1 until it sets one.
+    int WatchMark() const { return m_watchMark; }
+    void WatchMark(int mark) { m_watchMark = mark; }
     // Computes the world values now if a move left them stale.
     void Settle() const;
 
@@ -152,6 +156,7 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_positionDirty = true;
     std::uint32_t m_watchers = 0;
+    int m_watchMark = -1;
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();
     mutable Quaternion m_rotation;

@@ -270,10 +270,11 @@ bool Broadphase::Optimize() {
             {{n.box.min.x + n.box.max.x, n.box.min.y + n.box.max.y, n.box.min.z + n.box.max.z},
              static_cast<int>(i)});
     }
-    std::vector<Node> built;
-    built.reserve(2 * m_building.size() - 1);
-    Build(built, 0, static_cast<int>(m_building.size()), -1);
-    m_nodes = std::move(built);
+    // Built into the nodes of the build before, whose room is kept: a rebuild allocates nothing.
+    m_built.clear();
+    m_built.reserve(2 * m_building.size() - 1);
+    Build(m_built, 0, static_cast<int>(m_building.size()), -1);
+    std::swap(m_nodes, m_built);
     m_root = 0;
     m_free = -1;
     m_inserted = 0;

@@ -35,8 +35,6 @@ public:
     // leaf's box (and that box is not far too large for it).
     bool Move(int leaf, const Aabb& box, const Vector3& motion = Vector3::Zero());
     const Aabb& LeafBox(int leaf) const { return m_nodes[NodeOf(leaf)].box; }
-    // The leaf's place in the tree's memory: just after a build, leaves near in place are near in space.
-    int Place(int leaf) const { return static_cast<int>(NodeOf(leaf)); }
     void Clear();
     // Builds the tree afresh when as many leaves were put in (or back) since the last build as it holds;
     // true when it did.
@@ -95,6 +93,7 @@ private:
         int node;
     };
     std::vector<Entry> m_building;
+    std::vector<Node> m_built;
     mutable std::vector<int> m_stack;
 };
 

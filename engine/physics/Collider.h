@@ -23,7 +23,6 @@ class Collider;
 
 namespace physics {
 void ShapeChanged(Collider& collider);
-struct WorldAccess;
 }  // namespace physics
 
 // A size or offset of a collider's shape, or its trigger flag. It reads as its value; assigning one tells
@@ -103,7 +102,6 @@ protected:
 private:
     friend class Physics;
     friend void physics::ShapeChanged(Collider&);
-    friend struct physics::WorldAccess;
     bool m_registered = false;
     // The collision world's record of this collider while it takes part.
     int m_proxy = -1;

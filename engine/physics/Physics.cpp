@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/Clock.h"
@@ -11,10 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-
-struct physics::WorldAccess {
-    static int Proxy(const Collider& c) { return c.m_proxy; }
-};
 
 namespace {
 
@@ -29,6 +26,15 @@ struct Pair {
     std::int64_t ka;
     std::int64_t kb;
     std::uint64_t id;
+};
+
+// Two colliders whose leaves' boxes meet and that would pair if their shapes met: different objects,
+// layers that meet, at least one a trigger. sa and sb are the slots of the earlier and the later one.
+struct Near {
+    int sa;
+    int sb;
+    std::int64_t ka;
+    std::int64_t kb;
 };
 
 struct Event {
@@ -48,14 +54,16 @@ struct alignas(64) Proxy {
     Collider* collider = nullptr;  // null while the slot is free
     const SceneObject* object = nullptr;
     int leaf = -1;
-    int triggerIndex = -1;  // in World::triggers while the collider is a trigger with a shape
-    bool stale = false;     // listed in World::stale
+    bool trigger = false;  // a trigger with a shape
+    bool stale = false;    // listed in World::stale
+    bool moved = false;    // listed in World::moved
+    // The next proxy of the same object; the first is the transform's watch mark.
+    int nextOnObject = -1;
 };
 
 struct World {
-    std::vector<Collider*> colliders;  // taking part, by creation order
-    std::vector<Rigidbody*> bodies;    // taking part, by creation order
-    std::vector<Pair> pairs;           // by (ka, kb)
+    std::vector<Rigidbody*> bodies;  // taking part, by creation order
+    std::vector<Pair> pairs;         // by (ka, kb)
     std::array<std::uint32_t, 32> meet;
     std::uint64_t nextPairId = 1;
     std::vector<Proxy> proxies;
@@ -63,12 +71,19 @@ struct World {
     std::vector<int> freeProxies;
     // Proxies whose collider moved or changed its shape since their shape was taken.
     std::vector<int> stale;
-    // Proxies of triggers with a shape, in no order: each asks the tree for its pairs.
-    std::vector<int> triggers;
+    // Proxies whose leaf's box or trigger flag or object's layer changed, or whose slot changed hands,
+    // since the last step: only they ask the tree for their near pairs, the others' carry over.
+    std::vector<int> moved;
+    // Every collider asks anew once the layer matrix changed.
+    bool allMoved = false;
+    std::vector<Near> near;  // by (ka, kb)
     physics::Broadphase tree;
     // Reused by every query and step.
     std::vector<std::uint32_t> candidates;
     std::vector<Pair> found;
+    std::vector<Pair> nextPairs;
+    std::vector<Near> nearFound;
+    std::vector<Near> nearNext;
 
     World() { meet.fill(0xFFFFFFFFu); }
 };
@@ -118,19 +133,19 @@ void MarkStale(World& w, int slot) {
     w.stale.push_back(slot);
 }
 
+// A slot is listed once, while its flag is set; the flag outlives a change of hands of the slot.
+void MarkMoved(World& w, int slot) {
+    Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    if (p.moved) return;
+    p.moved = true;
+    w.moved.push_back(slot);
+}
+
 void SetTrigger(World& w, int slot, bool trigger) {
     Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
-    if (trigger == (p.triggerIndex >= 0)) return;
-    if (trigger) {
-        p.triggerIndex = static_cast<int>(w.triggers.size());
-        w.triggers.push_back(slot);
-        return;
-    }
-    int last = w.triggers.back();
-    w.triggers[static_cast<std::size_t>(p.triggerIndex)] = last;
-    w.proxies[static_cast<std::size_t>(last)].triggerIndex = p.triggerIndex;
-    w.triggers.pop_back();
-    p.triggerIndex = -1;
+    if (trigger == p.trigger) return;
+    p.trigger = trigger;
+    MarkMoved(w, slot);
 }
 
 // Takes the collider's shape now and files it in the tree; reading the transform makes its next move
@@ -143,17 +158,22 @@ void Refresh(World& w, int slot) {
     bool shaped = p.collider->WorldShape(shape);
     p.collider->GetTransform().Settle();
     if (!shaped) {
-        if (p.leaf >= 0) w.tree.Remove(p.leaf);
+        if (p.leaf >= 0) {
+            w.tree.Remove(p.leaf);
+            MarkMoved(w, slot);
+        }
         p.leaf = -1;
         SetTrigger(w, slot, false);
         return;
     }
     const Aabb before = p.box;
     p.box = shape.Bounds();
-    if (p.leaf >= 0)
-        w.tree.Move(p.leaf, p.box, p.box.min - before.min);
-    else
+    if (p.leaf < 0) {
         p.leaf = w.tree.Insert(p.box, static_cast<std::uint32_t>(slot));
+        MarkMoved(w, slot);
+    } else if (w.tree.Move(p.leaf, p.box, p.box.min - before.min)) {
+        MarkMoved(w, slot);
+    }
     SetTrigger(w, slot, p.collider->IsTrigger());
 }
 
@@ -162,24 +182,29 @@ void Sync(World& w) {
     // Refresh reads only, so no hook call adds to the list while it is walked.
     for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
     w.stale.clear();
-    if (!w.tree.Optimize()) return;
-    // The triggers ask the tree in the order of their leaves in its fresh build, so that neighbours in
-    // space ask one after another and find the nodes they share still in the cache.
-    std::sort(w.triggers.begin(), w.triggers.end(), [&](int x, int y) {
-        return w.tree.Place(w.proxies[static_cast<std::size_t>(x)].leaf) <
-               w.tree.Place(w.proxies[static_cast<std::size_t>(y)].leaf);
-    });
-    for (std::size_t i = 0; i < w.triggers.size(); ++i)
-        w.proxies[static_cast<std::size_t>(w.triggers[i])].triggerIndex = static_cast<int>(i);
+    w.tree.Optimize();
+}
+
+// The proxies of the object's colliders that take part, chained from its transform's mark.
+template <class Fn>
+void ForEachCollider(const World& w, const SceneObject& o, Fn fn) {
+    for (int slot = o.GetTransform().WatchMark(); slot >= 0;) {
+        const int next = w.proxies[static_cast<std::size_t>(slot)].nextOnObject;
+        fn(slot);
+        slot = next;
+    }
 }
 
 // Every object's moved transform reaches the world through this hook.
-int ProxyOf(const Collider& c) { return physics::WorldAccess::Proxy(c); }
 void OnMoved(Transform& t) {
     World& w = W();
-    for (const auto& c : t.GetObject().Components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()))
-            if (collider->TakesPart()) MarkStale(w, ProxyOf(*collider));
+    ForEachCollider(w, t.GetObject(), [&](int slot) { MarkStale(w, slot); });
+}
+
+// Layers decide which pairs may form, so a change of layer asks the tree again.
+void OnLayerChanged(SceneObject& o) {
+    World& w = W();
+    ForEachCollider(w, o, [&](int slot) { MarkMoved(w, slot); });
 }
 
 // The colliders whose leaves the walk found, in creation order, so that the exact tests below visit
@@ -300,34 +325,63 @@ void Deliver(const std::vector<Event>& events, bool enter) {
     }
 }
 
-// The pairs that overlap now, sorted: each trigger asks the tree for what its box meets, then the exact
-// test. A pair of two triggers is asked for by the earlier-created one only.
-void FindPairs(World& w) {
-    Sync(w);
-    w.found.clear();
-    for (int slot : w.triggers) {
+// Brings the near pairs up to date: those of a moved proxy are dropped, then every moved proxy with a
+// leaf asks the tree for the leaves its leaf's box meets. A pair of two moved proxies is asked for by the
+// earlier-created one only. The leaves' boxes hold their shapes, so every pair whose shapes' boxes meet
+// is near.
+void UpdateNear(World& w) {
+    if (w.allMoved) {
+        w.allMoved = false;
+        for (std::size_t slot = 0; slot < w.proxies.size(); ++slot)
+            if (w.proxies[slot].collider) MarkMoved(w, static_cast<int>(slot));
+    }
+    if (w.moved.empty()) return;
+    auto movedAt = [&](int slot) { return w.proxies[static_cast<std::size_t>(slot)].moved; };
+    std::erase_if(w.near, [&](const Near& n) { return movedAt(n.sa) || movedAt(n.sb); });
+    w.nearFound.clear();
+    for (int slot : w.moved) {
         const Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
-        int pLayer = p.object->Layer();
-        const bool meetsAll = w.meet[static_cast<std::size_t>(pLayer)] == 0xFFFFFFFFu;
+        if (!p.collider || p.leaf < 0) continue;
+        const int pLayer = p.object->Layer();
         w.candidates.clear();
-        w.tree.QueryAround(p.leaf, p.box, w.candidates);
+        w.tree.QueryAround(p.leaf, w.tree.LeafBox(p.leaf), w.candidates);
         for (std::uint32_t other : w.candidates) {
             const Proxy& q = w.proxies[other];
-            if (&q == &p || (q.triggerIndex >= 0 && q.id < p.id)) continue;
-            if (p.object == q.object || !p.box.Overlaps(q.box)) continue;
-            if (!meetsAll && !Meet(pLayer, q.object->Layer())) continue;
-            // The exact test takes the shapes in the order of a sweep along x, as it always has.
-            bool pLeft = p.box.min.x < q.box.min.x || (p.box.min.x == q.box.min.x && p.id < q.id);
-            const Shape& ps = w.shapes[static_cast<std::size_t>(slot)];
-            const Shape& qs = w.shapes[other];
-            if (!physics::Overlaps(pLeft ? ps : qs, pLeft ? qs : ps)) continue;
-            const Proxy& lo = p.id < q.id ? p : q;
-            const Proxy& hi = p.id < q.id ? q : p;
-            w.found.push_back({lo.collider, hi.collider, lo.id, hi.id, 0});
+            if ((q.moved && q.id < p.id) || (!p.trigger && !q.trigger) || p.object == q.object) continue;
+            if (!Meet(pLayer, q.object->Layer())) continue;
+            const bool first = p.id < q.id;
+            const int sq = static_cast<int>(other);
+            w.nearFound.push_back(
+                {first ? slot : sq, first ? sq : slot, std::min(p.id, q.id), std::max(p.id, q.id)});
         }
     }
-    std::sort(w.found.begin(), w.found.end(),
-              [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); });
+    // The flags are cleared only now: they tell above which pairs the other side asks for.
+    for (int slot : w.moved) w.proxies[static_cast<std::size_t>(slot)].moved = false;
+    w.moved.clear();
+    auto less = [](const Near& x, const Near& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+    std::sort(w.nearFound.begin(), w.nearFound.end(), less);
+    w.nearNext.clear();
+    std::merge(w.near.begin(), w.near.end(), w.nearFound.begin(), w.nearFound.end(),
+               std::back_inserter(w.nearNext), less);
+    std::swap(w.near, w.nearNext);
+}
+
+// The pairs that overlap now, sorted: the near pairs whose shapes meet (touching counts).
+void FindPairs(World& w) {
+    Sync(w);
+    UpdateNear(w);
+    w.found.clear();
+    for (const Near& n : w.near) {
+        const Proxy& p = w.proxies[static_cast<std::size_t>(n.sa)];
+        const Proxy& q = w.proxies[static_cast<std::size_t>(n.sb)];
+        if (!p.box.Overlaps(q.box)) continue;
+        // The exact test takes the shapes in the order of a sweep along x, as it always has.
+        const bool pLeft = p.box.min.x <= q.box.min.x;
+        const Shape& ps = w.shapes[static_cast<std::size_t>(n.sa)];
+        const Shape& qs = w.shapes[static_cast<std::size_t>(n.sb)];
+        if (!physics::Overlaps(pLeft ? ps : qs, pLeft ? qs : ps)) continue;
+        w.found.push_back({p.collider, q.collider, p.id, q.id, 0});
+    }
 }
 
 }  // namespace
@@ -399,6 +453,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
     auto& meet = W().meet;
     std::uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    W().allMoved = true;
     if (ignore) {
         meet[layer1] &= ~bit2;
         meet[layer2] &= ~bit1;
@@ -424,6 +479,7 @@ void Physics::Reset() {
     World& w = W();
     w.pairs.clear();
     w.meet.fill(0xFFFFFFFFu);
+    w.allMoved = true;
 }
 
 namespace {
@@ -439,9 +495,10 @@ void Physics::Add(Collider* c) {
     EnsureStepHandler(&Physics::Step);
     static Transform::MovedHook s_hook = Transform::SetMovedHook(&OnMoved);
     (void)s_hook;
+    static SceneObject::LayerHook s_layerHook = SceneObject::SetLayerHook(&OnLayerChanged);
+    (void)s_layerHook;
     c->m_registered = true;
     World& w = W();
-    InsertByCreation(w.colliders, c);
     int slot;
     if (w.freeProxies.empty()) {
         slot = static_cast<int>(w.proxies.size());
@@ -452,12 +509,17 @@ void Physics::Add(Collider* c) {
         w.freeProxies.pop_back();
     }
     Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
+    // A slot given up since the last step still has its old pairs to drop.
+    const bool moved = p.moved;
     p = Proxy{};
+    p.moved = moved;
     p.collider = c;
     p.object = &c->GetObject();
     p.id = c->InstanceId();
     c->m_proxy = slot;
     c->GetTransform().AddWatcher();
+    p.nextOnObject = c->GetTransform().WatchMark();
+    c->GetTransform().WatchMark(slot);
     Refresh(w, slot);
 }
 
@@ -465,12 +527,23 @@ void Physics::Remove(Collider* c) {
     if (!c->m_registered) return;
     c->m_registered = false;
     World& w = W();
-    EraseByCreation(w.colliders, c);
     Proxy& p = w.proxies[static_cast<std::size_t>(c->m_proxy)];
+    Transform& t = c->GetTransform();
+    if (t.WatchMark() == c->m_proxy) {
+        t.WatchMark(p.nextOnObject);
+    } else {
+        for (int at = t.WatchMark(); at >= 0; at = w.proxies[static_cast<std::size_t>(at)].nextOnObject)
+            if (int& next = w.proxies[static_cast<std::size_t>(at)].nextOnObject; next == c->m_proxy) {
+                next = p.nextOnObject;
+                break;
+            }
+    }
     if (p.leaf >= 0) w.tree.Remove(p.leaf);
-    SetTrigger(w, c->m_proxy, false);
     // A stale listing of the slot finds it free, or taken by a newer collider, which it refreshes.
+    const bool moved = p.moved;
     p = Proxy{};
+    p.moved = moved;
+    MarkMoved(w, c->m_proxy);
     w.freeProxies.push_back(c->m_proxy);
     c->m_proxy = -1;
     c->GetTransform().RemoveWatcher();
@@ -499,7 +572,7 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];
-        if (!p.box.Overlaps(region) || p.triggerIndex >= 0) continue;
+        if (!p.box.Overlaps(region) || p.trigger) continue;
         const SceneObject& o = *p.object;
         if (!LayersMeet(layer, o.Layer()) || InHierarchyOf(o, mover)) continue;
         out.push_back({p.collider, w.shapes[slot]});
@@ -515,8 +588,8 @@ void Physics::Step() {
     // 2. Pairs now against the pairs of the last step.
     FindPairs(w);
     std::vector<Event> exits, enters;
-    std::vector<Pair> next;
-    next.reserve(w.found.size());
+    std::vector<Pair>& next = w.nextPairs;
+    next.clear();
     std::size_t i = 0, j = 0;
     while (i < w.pairs.size() || j < w.found.size()) {
         bool takeOld =
@@ -536,7 +609,7 @@ void Physics::Step() {
             ++j;
         }
     }
-    w.pairs = std::move(next);
+    std::swap(w.pairs, next);
 
     // 3. Events, Exits first; callbacks may change the world, every call re-checks its event.
     Deliver(exits, false);

@@ -13,7 +13,10 @@
 //
 // A broadphase (Broadphase.h) narrows every query and the trigger pairs to the colliders near them; it
 // keeps each collider's shape from its last move, size change or activation, and the answers and their
-// order are those of a scan over every collider.
+// order are those of a scan over every collider. The pairs of colliders near enough to meet are kept
+// from step to step: only a collider whose box in the tree changed (or whose trigger flag or layer did,
+// or that came or went) asks the tree again, so a step costs little more than the exact tests of the
+// pairs already near.
 //
 // Triggers. After each fixed step's body integration, pairs are recomputed from the current shapes,
 // positions and layers: two colliders of different objects form a pair when they overlap (touching

@@ -2,9 +2,14 @@
 // their events, rigid bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDocument.h"
@@ -476,6 +481,166 @@ TEST_F(PhysicsTest, TriggerCallbacksMayDestroyOrDisableColliders) {
         };
         world.Step(0.02f);
         EXPECT_EQ(g_log, c.events);
+        for (SceneObject* o : SceneObject::AllLiveObjects()) DestroyImmediate(o);
+    }
+}
+
+namespace {
+
+// The pairs a scan over every collider finds now: the rules of a trigger pair applied to every two
+// colliders, each pair by (earlier, later) creation.
+std::vector<std::pair<Collider*, Collider*>> ScannedPairs() {
+    std::vector<Collider*> all;
+    for (SceneObject* o : SceneObject::AllLiveObjects())
+        for (Collider* c : o->GetComponents<Collider>())
+            if (c->TakesPart()) all.push_back(c);
+    std::sort(all.begin(), all.end(),
+              [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
+    std::vector<std::pair<Collider*, Collider*>> pairs;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            Collider* a = all[i];
+            Collider* b = all[j];
+            physics::Shape sa, sb;
+            if (!a->IsTrigger() && !b->IsTrigger()) continue;
+            if (&a->GetObject() == &b->GetObject() || !a->WorldShape(sa) || !b->WorldShape(sb)) continue;
+            if (Physics::GetIgnoreLayerCollision(a->GetObject().Layer(), b->GetObject().Layer())) continue;
+            if (!sa.Bounds().Overlaps(sb.Bounds())) continue;
+            const bool aLeft = sa.Bounds().min.x <= sb.Bounds().min.x;
+            if (physics::Overlaps(aLeft ? sa : sb, aLeft ? sb : sa)) pairs.emplace_back(a, b);
+        }
+    return pairs;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, TriggerEventsMatchAScanOverEveryColliderThroughRandomChanges) {
+    // Random scenes, each changed at random between steps; after every step the events must be those
+    // that the pairs of a scan over every collider give against the last step's.
+    struct Case {
+        unsigned seed;
+        int objects;
+        float spread;  // the side of the square they start in
+    };
+    const Case cases[] = {{1, 12, 4}, {2, 40, 10}, {3, 90, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        Physics::Reset();
+        std::mt19937 random(c.seed);
+        auto uniform = [&](float lo, float hi) {
+            return lo + (hi - lo) * static_cast<float>(random() % 10000u) / 10000.0f;
+        };
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100u) < percent; };
+        int made = 0;
+        auto spawn = [&] {
+            const std::string name = "O" + std::to_string(made++);
+            const Vector3 at{uniform(0, c.spread), uniform(-0.5f, 0.5f), uniform(0, c.spread)};
+            const int layer = static_cast<int>(random() % 4u);
+            const bool trigger = chance(40);
+            Collider* collider = nullptr;
+            switch (random() % 3u) {
+                case 0:
+                    collider = Sphere(name.c_str(), at, uniform(0.1f, 1.2f), layer, trigger);
+                    break;
+                case 1:
+                    collider = Box(name.c_str(), at, {uniform(0.2f, 2), 1, uniform(0.2f, 2)}, layer, trigger);
+                    break;
+                default:
+                    collider = Capsule(name.c_str(), at, uniform(0.1f, 0.6f), uniform(0.5f, 2.5f), layer);
+                    collider->m_isTrigger = trigger;
+            }
+            SceneObject& o = collider->GetObject();
+            o.AddComponent<TriggerRecorder>();
+            // A second shape on some objects, which never pairs with the first.
+            if (chance(15)) {
+                auto* second = o.AddComponent<SphereCollider>();
+                second->m_radius = uniform(0.1f, 1.0f);
+                second->m_isTrigger = !trigger;
+            }
+        };
+        for (int i = 0; i < c.objects; ++i) spawn();
+
+        std::set<std::pair<std::int64_t, std::int64_t>> last;  // by instance ids
+        std::map<std::int64_t, std::string> names;
+        auto forget = [&](Collider& gone) {
+            std::erase_if(last, [&](const auto& p) {
+                return p.first == gone.InstanceId() || p.second == gone.InstanceId();
+            });
+        };
+        for (int step = 0; step < 150; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            std::vector<SceneObject*> objects = SceneObject::AllLiveObjects();
+            for (SceneObject* o : objects) {
+                if (!chance(25)) continue;
+                Transform& t = o->GetTransform();
+                Collider* collider = o->GetComponent<Collider>();
+                switch (random() % 12u) {
+                    case 0:
+                    case 1:
+                    case 2:  // a walk, within the tree's margin or past it
+                        t.Position(t.Position() + Vector3{uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f)});
+                        break;
+                    case 3:  // a jump
+                        t.Position({uniform(0, c.spread), 0, uniform(0, c.spread)});
+                        break;
+                    case 4:
+                        t.LocalScale(Vector3::One() * uniform(0.5f, 2));
+                        break;
+                    case 5:
+                        collider->m_isTrigger = !collider->m_isTrigger;
+                        break;
+                    case 6:
+                        o->Layer(static_cast<int>(random() % 4u));
+                        break;
+                    case 7: {
+                        const int a = static_cast<int>(random() % 4u), b = static_cast<int>(random() % 4u);
+                        Physics::IgnoreLayerCollision(a, b, !Physics::GetIgnoreLayerCollision(a, b));
+                        break;
+                    }
+                    case 8:
+                        if (collider->TakesPart()) forget(*collider);
+                        collider->Enabled(!collider->Enabled());
+                        break;
+                    case 9:
+                        if (o->ActiveSelf())
+                            for (Collider* each : o->GetComponents<Collider>()) forget(*each);
+                        o->SetActive(!o->ActiveSelf());
+                        break;
+                    case 10:
+                        for (Collider* each : o->GetComponents<Collider>()) forget(*each);
+                        DestroyImmediate(o);
+                        break;
+                    default:
+                        spawn();
+                }
+            }
+            if (step % 50 == 49) {
+                Physics::Reset();
+                last.clear();
+            }
+            g_log.clear();
+            world.Step(0.02f);
+
+            std::vector<std::pair<Collider*, Collider*>> now = ScannedPairs();
+            std::set<std::pair<std::int64_t, std::int64_t>> current;
+            std::vector<std::string> enters, expected;
+            for (auto [a, b] : now) {
+                names[a->InstanceId()] = a->GetObject().Name();
+                names[b->InstanceId()] = b->GetObject().Name();
+                current.insert({a->InstanceId(), b->InstanceId()});
+                if (last.count({a->InstanceId(), b->InstanceId()})) continue;
+                const std::string& na = a->GetObject().Name();
+                const std::string& nb = b->GetObject().Name();
+                enters.insert(enters.end(), {na + ".Enter(" + nb + ")", nb + ".Enter(" + na + ")"});
+            }
+            for (const auto& [a, b] : last)
+                if (!current.count({a, b}))
+                    expected.insert(expected.end(), {names[a] + ".Exit(" + names[b] + ")",
+                                                     names[b] + ".Exit(" + names[a] + ")"});
+            expected.insert(expected.end(), enters.begin(), enters.end());
+            ASSERT_EQ(g_log, expected);
+            last = std::move(current);
+        }
         for (SceneObject* o : SceneObject::AllLiveObjects()) DestroyImmediate(o);
     }
 }

@@ -52,6 +52,8 @@ bool ConfigureShared(CURL* e) {
     ok = ok && curl_easy_setopt(e, CURLOPT_PROXY, "") == CURLE_OK;
     // Signals cannot interrupt a resolve on a program with threads; curl resolves in a thread instead.
     ok = ok && curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    // A request goes out at once rather than waiting for the acknowledgement of the last one's bytes.
+    ok = ok && curl_easy_setopt(e, CURLOPT_TCP_NODELAY, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, HttpClient::kConnectTimeoutSeconds) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, HttpClient::kStallBytesPerSecond) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, HttpClient::kStallSeconds) == CURLE_OK;

@@ -1,8 +1,17 @@
 // The loopback servers as a client sees them: the transport encoding both ways, the version file and
 // the advert configuration, and every fault switch decoded with HttpClient and Xxtea.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Xxtea.h"
@@ -40,6 +49,71 @@ protected:
 };
 
 const nlohmann::json kProfile = {{"code", "0"}, {"level", 3}, {"data", {{"gold", 10}, {"crystal", 2}}}};
+
+// A client's connection without curl, to see the server's bytes as they arrive.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected =
+            m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return m_connected; }
+    bool Send(std::string_view bytes) const {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // What one read gives once bytes are there (30 s at most); empty once the server closed.
+    std::string ReadOnce() const {
+        pollfd entry{m_fd, POLLIN, 0};
+        if (::poll(&entry, 1, 30000) != 1) return {};
+        std::array<char, 65536> buffer{};
+        const ssize_t n = ::recv(m_fd, buffer.data(), buffer.size(), 0);
+        return n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string();
+    }
+
+private:
+    int m_fd;
+    bool m_connected = false;
+};
+
+struct RawReply {
+    std::string head;  // status line and headers, without the blank line
+    std::string body;
+};
+
+// Takes one whole reply (head and Content-Length body) from the front of the bytes; nullopt when the
+// bytes hold less.
+std::optional<RawReply> TakeReply(std::string& bytes) {
+    const auto end = bytes.find("\r\n\r\n");
+    if (end == std::string::npos) return std::nullopt;
+    RawReply reply{bytes.substr(0, end), {}};
+    std::size_t length = 0;
+    const auto field = reply.head.find("Content-Length: ");
+    if (field != std::string::npos) length = std::stoul(reply.head.substr(field + 16));
+    if (bytes.size() < end + 4 + length) return std::nullopt;
+    reply.body = bytes.substr(end + 4, length);
+    bytes.erase(0, end + 4 + length);
+    return reply;
+}
+
+std::string GetText(std::string_view path) {
+    return "GET " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+}
+
+std::string PostText(std::string_view action, std::string_view body, std::string_view extraHeaders = {}) {
+    return "POST " + std::string(LoopbackServer::kGamePath) + "?action=" + std::string(action) +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+           std::string(extraHeaders) + "\r\n" + std::string(body);
+}
 
 TEST_F(LoopbackServerTest, FaultSwitchesAsTheClientSeesThem) {
     struct Case {
@@ -113,6 +187,121 @@ TEST_F(LoopbackServerTest, HeldReplyWaitsForTheRelease) {
     server.ReleaseHeld();
     Exchange(second);
     EXPECT_EQ(Client().Error(second), "");
+}
+
+// A reply's head and body come in one read, also on a kept connection's later requests, so that a
+// client neither reads twice nor acknowledges the head alone.
+TEST_F(LoopbackServerTest, EveryReplyArrivesInOneRead) {
+    LoopbackServer game(Role::GameServer);
+    game.On("test.echo", [](const nlohmann::json& request) { return request; });
+    LoopbackServer host(Role::ResourceHost);
+    host.SetFile("/static/a.txt", "file text");
+    struct Case {
+        const char* label;
+        LoopbackServer& server;
+        std::string request;
+        std::string status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"handler's reply", game, PostText("test.echo", R"({"n":1})"), "HTTP/1.1 200", R"({"n":1})"},
+        {"no handler", game, PostText("test.none", R"({"n":1})"), "HTTP/1.1 404", ""},
+        {"file", host, GetText("/static/a.txt?time=1"), "HTTP/1.1 200", "file text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.server.KeepAlive(3);
+        RawConnection connection(c.server.Port());
+        ASSERT_TRUE(connection.Connected());
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(connection.Send(c.request));
+            std::string bytes = connection.ReadOnce();
+            const auto reply = TakeReply(bytes);
+            ASSERT_TRUE(reply.has_value()) << "round " << round << ": " << bytes;
+            EXPECT_EQ(reply->head.substr(0, c.status.size()), c.status);
+            EXPECT_EQ(reply->body, c.body);
+            EXPECT_EQ(bytes, "");
+            // The last request the connection may carry is told so.
+            EXPECT_EQ(reply->head.find("Connection: close") != std::string::npos, round == 2);
+        }
+        EXPECT_EQ(connection.ReadOnce(), "");  // closed after its last request
+    }
+}
+
+// Requests sent back to back in one write are each answered, in order, up to the connection's count.
+TEST_F(LoopbackServerTest, RequestsSentTogetherAreAnsweredInOrder) {
+    struct Case {
+        int keepAlive;
+        std::vector<std::string> bodies;  // the replies before the connection closes or goes idle
+        bool closed;
+    };
+    const Case cases[] = {
+        {5, {"A", "B", "A"}, false},
+        {2, {"A", "B"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("keep-alive " + std::to_string(c.keepAlive));
+        LoopbackServer host(Role::ResourceHost);
+        host.SetFile("/a", "A");
+        host.SetFile("/b", "B");
+        host.KeepAlive(c.keepAlive);
+        RawConnection connection(host.Port());
+        ASSERT_TRUE(connection.Connected());
+        ASSERT_TRUE(connection.Send(GetText("/a") + GetText("/b") + GetText("/a")));
+        std::string bytes;
+        std::vector<std::string> bodies;
+        while (bodies.size() < c.bodies.size()) {
+            const std::string more = connection.ReadOnce();
+            if (more.empty()) break;
+            bytes += more;
+            while (auto reply = TakeReply(bytes)) bodies.push_back(reply->body);
+        }
+        EXPECT_EQ(bodies, c.bodies);
+        EXPECT_EQ(bytes, "");
+        if (c.closed) {
+            EXPECT_EQ(connection.ReadOnce(), "");
+        }
+        EXPECT_EQ(host.RequestCount(), c.bodies.size());
+    }
+}
+
+// A client that announces its body waits for the interim answer before it sends the body.
+TEST_F(LoopbackServerTest, AnAnnouncedBodyGetsItsInterimAnswerFirst) {
+    LoopbackServer server(Role::GameServer);
+    server.On("test.echo", [](const nlohmann::json& request) { return request; });
+    RawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Connected());
+    const std::string body = R"({"n":2})";
+    std::string request = PostText("test.echo", body, "Expect: 100-continue\r\n");
+    request.resize(request.size() - body.size());
+    ASSERT_TRUE(connection.Send(request));
+    EXPECT_EQ(connection.ReadOnce(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(connection.Send(body));
+    std::string bytes = connection.ReadOnce();
+    const auto reply = TakeReply(bytes);
+    ASSERT_TRUE(reply.has_value()) << bytes;
+    EXPECT_EQ(reply->body, body);
+}
+
+// Bodies far larger than one read or one send of the server's go through whole, both ways.
+TEST_F(LoopbackServerTest, LargeBodiesRoundTripWhole) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("test.grow", [](const nlohmann::json& request) {
+        const std::string text = request.value("text", std::string());
+        std::string grown;
+        for (int i = 0; i < 8; ++i) grown += text;
+        return nlohmann::json{{"code", "0"}, {"size", text.size()}, {"text", grown}};
+    });
+    std::string text(300 * 1024, 'x');
+    for (std::size_t i = 0; i < text.size(); i += 97) text[i] = static_cast<char>('a' + i % 26);
+    RequestId id = Exchange(Client().Post(server.ActionUrl("test.grow"), Seal({{"text", text}}, kKey)));
+    ASSERT_EQ(Client().Error(id), "");
+    const auto reply = Open(Client().Body(id), kKey);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ((*reply)["size"], text.size());
+    const std::string grown = (*reply)["text"];
+    ASSERT_EQ(grown.size(), 8 * text.size());
+    EXPECT_EQ(grown.substr(7 * text.size()), text);
 }
 
 TEST_F(LoopbackServerTest, RolesServeTheirOwnPaths) {

@@ -12,6 +12,7 @@
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"
 
+using qeltest::ErrorOf;
 using qeltest::Nested;
 using VornQel::DataConf;
 using VornQel::TableLoadError;
@@ -62,17 +63,6 @@ namespace {
 
 using VornQel::TableReader::Attributes;
 namespace TableReader = VornQel::TableReader;
-
-// The message of the TableLoadError that `read` throws; "" when it throws none.
-template <class Read>
-std::string ErrorOf(Read read) {
-    try {
-        read();
-    } catch (const TableLoadError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // A record of one attribute "v" holding `text`, read through Attributes, and the opening of the error
 // lines about it.

@@ -15,6 +15,7 @@
 #include "data/TableReader.h"
 #include "data/TableTestSupport.h"
 
+using qeltest::ErrorOf;
 using qeltest::Nested;
 using VornQel::DataConf;
 using VornQel::TableLoadError;
@@ -25,17 +26,6 @@ using TableReader::Node;
 namespace {
 
 class TableScanTest : public qeltest::TableTest {};
-
-// The message of the TableLoadError that `read` throws; "" when it throws none.
-template <class Read>
-std::string ErrorOf(Read read) {
-    try {
-        read();
-    } catch (const TableLoadError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // One element as the readers see it: its name, its parent's place in document order and its attributes.
 struct Flat {

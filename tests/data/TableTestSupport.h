@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/TableReader.h"
 #include "engine/core/Log.h"
 #include "fixtures/TestSupport.h"
 
@@ -19,6 +20,17 @@ inline std::string Replaced(std::string text, const std::string& from, const std
     EXPECT_NE(at, std::string::npos) << "not in the document: " << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+// The message of the TableLoadError that `read` throws; "" when it throws none.
+template <class Read>
+std::string ErrorOf(Read read) {
+    try {
+        read();
+    } catch (const VornQel::TableLoadError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // Captures the log for each test.

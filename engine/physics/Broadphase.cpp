@@ -29,6 +29,12 @@ bool Contains(const Aabb& outer, const Aabb& inner) {
            inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
 }
 
+// Wider than b by more than slack along some axis.
+bool Wider(const Aabb& a, const Aabb& b, float slack) {
+    return a.max.x - a.min.x > b.max.x - b.min.x + slack || a.max.y - a.min.y > b.max.y - b.min.y + slack ||
+           a.max.z - a.min.z > b.max.z - b.min.z + slack;
+}
+
 }  // namespace
 
 bool RayMeetsBox(const Vector3& o, const Vector3& d, float maxDistance, const Aabb& box) {
@@ -118,7 +124,9 @@ bool Broadphase::Move(int id, const Aabb& box, const Vector3& motion) {
     (ahead.z < 0.0f ? fat.min.z : fat.max.z) += ahead.z;
     const Aabb& current = m_nodes[static_cast<std::size_t>(leaf)].box;
     // Still inside, and the leaf's box not far larger than a fresh one would be (after a fast stretch).
-    if (Contains(current, box) && Contains(fat.Grown(4.0f * kMargin), current)) return false;
+    // Its size is what counts, not where it lies: a steadily moving shape crosses a box of a fresh box's
+    // size, which trails behind it more with each step.
+    if (Contains(current, box) && !Wider(current, fat, 4.0f * kMargin)) return false;
     RemoveLeaf(leaf);
     m_nodes[static_cast<std::size_t>(leaf)].box = fat;
     InsertLeaf(leaf);

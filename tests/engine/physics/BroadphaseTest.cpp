@@ -122,6 +122,52 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
     EXPECT_TRUE(rebuilt);
 }
 
+// How often a moving shape's leaf is put back: a steady mover only every few steps, whatever the
+// speed it is followed at, and a box stretched by a fast move shrinks again once the shape slows down.
+TEST(Broadphase, LeafIsPutBackOnlyWhenItsShapeLeavesItOrItIsFarTooLarge) {
+    struct Case {
+        const char* name;
+        Vector3 step;  // the shape's motion each step
+        int steps;
+        int mostPutBack;
+    };
+    const Case cases[] = {
+        {"still", {0, 0, 0}, 40, 0},
+        {"within the margin", {0.004f, 0, 0}, 40, 0},
+        {"a bullet", {0.67f, 0, 0}, 60, 60 / 4},
+        {"diagonal", {-0.3f, 0.1f, 0.3f}, 60, 60 / 4},
+        {"jumps", {5, 0, 0}, 10, 10},
+    };
+    for (const Case& c : cases) {
+        physics::Broadphase tree;
+        physics::Aabb box{{0, 0, 0}, {0.1f, 0.1f, 0.1f}};
+        const int id = tree.Insert(box, 0);
+        int putBack = 0;
+        for (int i = 0; i < c.steps; ++i) {
+            box = {box.min + c.step, box.max + c.step};
+            putBack += tree.Move(id, box, c.step) ? 1 : 0;
+            const physics::Aabb& own = tree.LeafBox(id);
+            ASSERT_TRUE(own.min.x <= box.min.x && own.min.y <= box.min.y && own.min.z <= box.min.z &&
+                        box.max.x <= own.max.x && box.max.y <= own.max.y && box.max.z <= own.max.z)
+                << c.name << " step " << i;
+        }
+        EXPECT_LE(putBack, c.mostPutBack) << c.name;
+        if (c.mostPutBack == c.steps) {
+            EXPECT_EQ(putBack, c.steps) << c.name;
+        }
+    }
+    // After a fast stretch the shape stops: its leaf is put back once, to a box of its size, and then kept.
+    physics::Broadphase tree;
+    physics::Aabb box{{0, 0, 0}, {0.1f, 0.1f, 0.1f}};
+    const int id = tree.Insert(box, 0);
+    box = {box.min + Vector3{0.9f, 0, 0}, box.max + Vector3{0.9f, 0, 0}};
+    EXPECT_TRUE(tree.Move(id, box, {0.9f, 0, 0}));
+    EXPECT_TRUE(tree.Move(id, box));
+    const physics::Aabb& own = tree.LeafBox(id);
+    EXPECT_NEAR(own.max.x - own.min.x, 0.1f + 2 * physics::Broadphase::kMargin, 1e-5f);
+    EXPECT_FALSE(tree.Move(id, box));
+}
+
 namespace {
 
 // Keeps the pairs its colliders are in, from the events alone; a collider that stops taking part drops

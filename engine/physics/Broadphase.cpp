@@ -37,23 +37,46 @@ bool Wider(const Aabb& a, const Aabb& b, float slack) {
 
 }  // namespace
 
-bool RayMeetsBox(const Vector3& o, const Vector3& d, float maxDistance, const Aabb& box) {
-    float tmin = 0.0f, tmax = maxDistance;
-    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
-    const float lo[3] = {box.min.x, box.min.y, box.min.z}, hi[3] = {box.max.x, box.max.y, box.max.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(ds[i]) < 1e-12f) {
-            if (os[i] < lo[i] || os[i] > hi[i]) return false;
-            continue;
+namespace {
+
+// The slab test of one ray against many boxes: the ray's inverse direction is taken once.
+struct Slabs {
+    float origin[3];
+    float inv[3];
+    bool parallel[3];
+    float maxDistance;
+
+    Slabs(const Vector3& o, const Vector3& d, float reach) : origin{o.x, o.y, o.z}, maxDistance(reach) {
+        const float ds[3] = {d.x, d.y, d.z};
+        for (int i = 0; i < 3; ++i) {
+            parallel[i] = std::fabs(ds[i]) < 1e-12f;
+            inv[i] = parallel[i] ? 0.0f : 1.0f / ds[i];
         }
-        float inv = 1.0f / ds[i];
-        float t1 = (lo[i] - os[i]) * inv, t2 = (hi[i] - os[i]) * inv;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
     }
-    return true;
+    // The box grown by `grow` on every side.
+    bool Meets(const Aabb& box, float grow) const {
+        float tmin = 0.0f, tmax = maxDistance;
+        const float lo[3] = {box.min.x - grow, box.min.y - grow, box.min.z - grow};
+        const float hi[3] = {box.max.x + grow, box.max.y + grow, box.max.z + grow};
+        for (int i = 0; i < 3; ++i) {
+            if (parallel[i]) {
+                if (origin[i] < lo[i] || origin[i] > hi[i]) return false;
+                continue;
+            }
+            float t1 = (lo[i] - origin[i]) * inv[i], t2 = (hi[i] - origin[i]) * inv[i];
+            if (t1 > t2) std::swap(t1, t2);
+            tmin = std::max(tmin, t1);
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool RayMeetsBox(const Vector3& o, const Vector3& d, float maxDistance, const Aabb& box) {
+    return Slabs(o, d, maxDistance).Meets(box, 0.0f);
 }
 
 int Broadphase::Allocate() {
@@ -375,7 +398,8 @@ void Broadphase::QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_
 
 void Broadphase::QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
                           std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return RayMeetsBox(origin, dir, maxDistance, b.Grown(radius)); }, out, m_root);
+    const Slabs slabs(origin, dir, maxDistance);
+    Walk([&](const Aabb& b) { return slabs.Meets(b, radius); }, out, m_root);
 }
 
 }  // namespace engine::physics

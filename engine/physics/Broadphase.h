@@ -19,8 +19,9 @@ namespace engine::physics {
 class Broadphase {
 public:
     static constexpr float kMargin = 0.2f;
-    // How many steps of its motion a moved leaf's box reaches ahead.
-    static constexpr float kAhead = 4.0f;
+    // How many steps of its motion a moved leaf's box reaches ahead. Putting a leaf back costs far more
+    // than the few more candidates a longer box brings: the battle's tracers cross a box in 16 steps.
+    static constexpr float kAhead = 16.0f;
     // Longer moves are jumps, which stretch nothing.
     static constexpr float kMaxFollowed = 1.0f;
 

@@ -280,7 +280,8 @@ void Animation::Advance(float dt) {
     for (std::size_t i = 0; i < m_states.size(); ++i)
         if (m_states[i]->m_enabled) AdvanceState(i, dt, events, samples);
     // 3. Curves write to the materials.
-    ApplyCurves(samples);
+    if (!samples.empty()) ApplyCurves(samples);
+    if (events.empty()) return;
     // 4. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
     std::stable_sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) {
         if (a.when != b.when) return a.when < b.when;
@@ -298,8 +299,16 @@ void Animation::Advance(float dt) {
 }
 
 void Animation::AdvanceState(std::size_t index, float dt, std::vector<PendingEvent>& events,
-                             std::vector<std::pair<AnimationState*, float>>& samples) {
+                             std::vector<std::pair<AnimationState*, float>>& curveSamples) {
     AnimationState& s = *m_states[index];
+    // Only clips with curves have anything to sample.
+    struct Samples {
+        std::vector<std::pair<AnimationState*, float>>& out;
+        bool keep;
+        void Add(AnimationState* state, float time) {
+            if (keep) out.emplace_back(state, time);
+        }
+    } samples{curveSamples, !s.m_clip->Curves().empty()};
     const float length = s.Length();
     const engine::WrapMode mode = s.EffectiveWrapMode();
     const float d = dt * s.m_speed;
@@ -314,14 +323,14 @@ void Animation::AdvanceState(std::size_t index, float dt, std::vector<PendingEve
             if (t < 0.0f) t += length;
         } else if (t <= 0.0f) {
             if (mode == engine::WrapMode::Once) {
-                samples.emplace_back(&s, 0.0f);
+                samples.Add(&s, 0.0f);
                 s.End();
                 return;
             }
             t = 0.0f;
         }
         s.m_time = t;
-        samples.emplace_back(&s, std::min(t, length));
+        samples.Add(&s, std::min(t, length));
         return;
     }
 
@@ -354,16 +363,16 @@ void Animation::AdvanceState(std::size_t index, float dt, std::vector<PendingEve
             if (t >= length - kEpsilon) t = 0.0f;
         }
         s.m_time = t;
-        samples.emplace_back(&s, t);
+        samples.Add(&s, t);
     } else if (b >= length - kEpsilon) {
-        samples.emplace_back(&s, length);
+        samples.Add(&s, length);
         if (mode == engine::WrapMode::Once)
             s.End();
         else
             s.m_time = b;  // ClampForever holds the last frame while its time runs on
     } else {
         s.m_time = b;
-        samples.emplace_back(&s, b);
+        samples.Add(&s, b);
     }
 }
 

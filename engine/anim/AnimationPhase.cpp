@@ -15,19 +15,32 @@ struct Entry {
     AnimationPhase::Advance advance;
 };
 
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
+struct Entries {
+    std::vector<Entry> list;
+    int walks = 0;       // RunPhase calls under way
+    bool holes = false;  // entries emptied during a walk, erased after it
+};
+
+Entries& E() {
+    static Entries entries;
     return entries;
 }
 
 void RunPhase() {
     float dt = Clock::DeltaTime();
-    // Handlers may create or destroy animated components: walk a snapshot and re-check each one.
-    std::vector<std::pair<Ref<Component>, AnimationPhase::Advance>> snapshot;
-    snapshot.reserve(Entries().size());
-    for (const Entry& e : Entries()) snapshot.emplace_back(e.component, e.advance);
-    for (auto& [ref, advance] : snapshot)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) advance(*c, dt);
+    // Handlers may create or destroy animated components: the walk covers the components there were when
+    // it began, and one destroyed meanwhile leaves an empty entry until the walk is over.
+    Entries& e = E();
+    ++e.walks;
+    const std::size_t n = e.list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Entry entry = e.list[i];
+        if (entry.component && entry.component->IsActiveAndEnabled()) entry.advance(*entry.component, dt);
+    }
+    if (--e.walks == 0 && e.holes) {
+        std::erase_if(e.list, [](const Entry& x) { return x.component == nullptr; });
+        e.holes = false;
+    }
 }
 
 }  // namespace
@@ -35,11 +48,20 @@ void RunPhase() {
 void AnimationPhase::Add(Component* component, Advance advance) {
     static int s_handler = Runtime::AddPhaseHandler(FramePhase::Animation, &RunPhase);
     (void)s_handler;
-    Entries().push_back({component, advance});
+    E().list.push_back({component, advance});
 }
 
 void AnimationPhase::Remove(Component* component) {
-    std::erase_if(Entries(), [component](const Entry& e) { return e.component == component; });
+    Entries& e = E();
+    if (e.walks == 0) {
+        std::erase_if(e.list, [component](const Entry& x) { return x.component == component; });
+        return;
+    }
+    for (Entry& x : e.list)
+        if (x.component == component) {
+            x.component = nullptr;
+            e.holes = true;
+        }
 }
 
 }  // namespace engine::detail

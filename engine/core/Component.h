@@ -88,6 +88,7 @@ private:
     bool m_destroying = false;     // part of a teardown: it wakes and enables no more
     bool m_destroyCalled = false;  // OnDestroy ran
     int m_startSlot = -1;
+    bool m_startCandidate = false;  // its slot is among the start queue's entries to look at
     int m_updateSlot = -1, m_fixedSlot = -1, m_lateSlot = -1, m_guiSlot = -1;
 };
 
@@ -95,6 +96,32 @@ namespace detail {
 template <class MemberFn>
 constexpr bool Overrides() {
     return !std::is_same_v<MemberFn, void (Component::*)()>;
+}
+
+// Its address stands for T in ComponentType::casts.
+template <class T>
+inline constexpr char TypeKey = 0;
+
+// The component as a T, or nullptr: the answer of dynamic_cast, which runs once per pair of types.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        const void* key = &TypeKey<T>;
+        for (const auto& [k, is] : c->Type().casts)
+            if (k == key) {
+                if (!is) return nullptr;
+                // A component type is one dynamic type, so a yes holds for every component of it.
+                if constexpr (requires { static_cast<T*>(c); })
+                    return static_cast<T*>(c);
+                else
+                    return dynamic_cast<T*>(c);
+            }
+        T* t = dynamic_cast<T*>(c);
+        c->Type().casts.emplace_back(key, t != nullptr);
+        return t;
+    }
 }
 }  // namespace detail
 

@@ -77,6 +77,9 @@ struct ComponentType {
     std::vector<ParamInfo> params;
     std::unordered_map<std::string, MessageHandler> messages;
     unsigned callbacks = 0;
+    // Whether this type's components are a given type (keyed by detail::TypeKey), learnt at the first
+    // lookup by that type: lookups would otherwise pay a dynamic_cast for every component they pass.
+    mutable std::vector<std::pair<const void*, bool>> casts;
     // Reads child elements of the component's element; empty text on success.
     std::function<std::string(Component&, const DocumentNode&, ValueContext&)> childElement;
 

@@ -53,7 +53,12 @@ struct CallList {
 struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::size_t objectHoles = 0;
+    // Components not started yet, in creation order; destroyed and started ones leave empty slots.
     std::vector<Component*> startQueue;
+    std::size_t startHoles = 0;
+    // Slots of the start queue whose component may have become ready to start (woken, enabled or
+    // activated) since it was last looked at; the others cannot start, so the frame skips them.
+    std::vector<int> startCandidates;
     CallList update, fixed, late, gui;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy;
     std::vector<TimedDestroy> timedDestroy;
@@ -114,6 +119,12 @@ void Compact(CallList& list, SlotOf slotOf) {
 
 }  // namespace
 
+void Runtime::MarkStartCandidate(Component* c) {
+    if (c->m_startSlot < 0 || c->m_startCandidate) return;
+    c->m_startCandidate = true;
+    S().startCandidates.push_back(c->m_startSlot);
+}
+
 const std::vector<std::unique_ptr<SceneObject>>& Runtime::Objects() { return S().objects; }
 int Runtime::ActiveScene() { return S().activeScene; }
 bool Runtime::Constructing() { return S().constructing > 0; }
@@ -163,10 +174,12 @@ void Runtime::OnComponentAdded(Component* c) {
     if (cb & kHasOnGUI) AddTo(s.gui, c, c->m_guiSlot);
     c->m_startSlot = static_cast<int>(s.startQueue.size());
     s.startQueue.push_back(c);
+    MarkStartCandidate(c);
     if (Constructing() || !o->m_activeInHierarchy) return;
     // Added to a live, active object: it wakes at once.
     Ref<Component> ref(c);
     c->m_awoken = true;
+    MarkStartCandidate(c);
     c->Awake();
     if (ref && c->m_enabled && c->m_object->m_activeInHierarchy && !c->m_enableCalled) {
         c->m_enableCalled = true;
@@ -185,6 +198,7 @@ void Runtime::WakeTogether(const std::vector<SceneObject*>& objects) {
             if (!c || !r || !r->m_activeInHierarchy) continue;
             if (!c->m_awoken && !c->m_destroying) {
                 c->m_awoken = true;
+                MarkStartCandidate(c.Get());
                 c->Awake();
             }
         }
@@ -242,6 +256,8 @@ void Runtime::RefreshActive(SceneObject* root) {
             o->m_activeInHierarchy = active;
             nowActive = active;
             changed.emplace_back(o);
+            if (active)
+                for (auto& c : o->m_components) MarkStartCandidate(c.get());
         }
     }
     if (Constructing()) return;
@@ -252,6 +268,7 @@ void Runtime::RefreshActive(SceneObject* root) {
             for (auto& c : comps)
                 if (c && r && r->m_activeInHierarchy && !c->m_awoken && !c->m_destroying) {
                     c->m_awoken = true;
+                    MarkStartCandidate(c.Get());
                     c->Awake();
                 }
             for (auto& c : comps)
@@ -276,6 +293,7 @@ void Runtime::RefreshActive(SceneObject* root) {
 void Runtime::SetEnabled(Component* c, bool enabled) {
     if (c->m_enabled == enabled) return;
     c->m_enabled = enabled;
+    if (enabled) MarkStartCandidate(c);
     if (Constructing() || c->m_object->IsTemplate()) return;
     if (enabled) {
         if (c->m_awoken && c->m_object->m_activeInHierarchy && !c->m_enableCalled && !c->m_destroying) {
@@ -394,7 +412,10 @@ struct Runtime::Teardown {
         RemoveFrom(s.fixed, c->m_fixedSlot);
         RemoveFrom(s.late, c->m_lateSlot);
         RemoveFrom(s.gui, c->m_guiSlot);
-        if (c->m_startSlot >= 0) s.startQueue[static_cast<std::size_t>(c->m_startSlot)] = nullptr;
+        if (c->m_startSlot >= 0) {
+            s.startQueue[static_cast<std::size_t>(c->m_startSlot)] = nullptr;
+            ++s.startHoles;
+        }
         c->m_startSlot = -1;
     }
 
@@ -516,6 +537,60 @@ void Runtime::ApplicationPause(bool paused) {
         if (c) c->OnApplicationPause(paused);
 }
 
+// One pass over the start queue in its order, looking only at the candidates: a candidate behind the
+// pass (marked by a Start) waits for the next frame, as it would in a walk of the whole queue.
+void Runtime::StartReady() {
+    State& s = S();
+    if (s.startCandidates.empty()) return;
+    std::vector<int> ahead;
+    ahead.swap(s.startCandidates);
+    std::vector<int> behind;
+    const auto later = std::greater<int>();
+    std::make_heap(ahead.begin(), ahead.end(), later);
+    int pos = 0;
+    for (;;) {
+        for (int slot : s.startCandidates) {
+            if (slot < pos) {
+                behind.push_back(slot);
+            } else {
+                ahead.push_back(slot);
+                std::push_heap(ahead.begin(), ahead.end(), later);
+            }
+        }
+        s.startCandidates.clear();
+        if (ahead.empty()) break;
+        std::pop_heap(ahead.begin(), ahead.end(), later);
+        const int slot = ahead.back();
+        ahead.pop_back();
+        pos = slot + 1;
+        Component* c = s.startQueue[static_cast<std::size_t>(slot)];
+        if (!c) continue;
+        c->m_startCandidate = false;
+        if (!c->m_awoken || c->m_started || !c->m_enabled || !c->m_object->m_activeInHierarchy) continue;
+        s.startQueue[static_cast<std::size_t>(slot)] = nullptr;
+        ++s.startHoles;
+        c->m_startSlot = -1;
+        c->m_started = true;
+        c->Start();
+    }
+    s.startCandidates = std::move(behind);
+    // Squeezing out the empty slots moves the candidates' slots along.
+    if (s.startHoles <= 64 || s.startHoles * 2 <= s.startQueue.size()) return;
+    std::vector<Component*> marked;
+    for (int slot : s.startCandidates)
+        if (Component* c = s.startQueue[static_cast<std::size_t>(slot)]) marked.push_back(c);
+    std::size_t w = 0;
+    for (Component* c : s.startQueue)
+        if (c) {
+            c->m_startSlot = static_cast<int>(w);
+            s.startQueue[w++] = c;
+        }
+    s.startQueue.resize(w);
+    s.startHoles = 0;
+    s.startCandidates.clear();
+    for (Component* c : marked) s.startCandidates.push_back(c->m_startSlot);
+}
+
 void Runtime::Step(double realSeconds) {
     State& s = S();
     // 1. Clock.
@@ -523,24 +598,7 @@ void Runtime::Step(double realSeconds) {
     // 2. Input snapshot.
     RunPhase(FramePhase::Input);
     // 3. Start of components that have not started (also those created by a Start).
-    for (std::size_t i = 0; i < s.startQueue.size(); ++i) {
-        Component* c = s.startQueue[i];
-        if (!c || !c->m_awoken || c->m_started || !c->m_enabled || !c->m_object->m_activeInHierarchy)
-            continue;
-        s.startQueue[i] = nullptr;
-        c->m_startSlot = -1;
-        c->m_started = true;
-        c->Start();
-    }
-    {
-        std::size_t w = 0;
-        for (Component* c : s.startQueue)
-            if (c && !c->m_started) {
-                c->m_startSlot = static_cast<int>(w);
-                s.startQueue[w++] = c;
-            }
-        s.startQueue.resize(w);
-    }
+    StartReady();
     // 4. UI events.
     RunPhase(FramePhase::UIEvents);
     // 5. Fixed steps on scaled time; what exceeds the cap is dropped.

@@ -89,6 +89,10 @@ public:
     static void StopRoutines(Component* owner);
     static const std::vector<std::unique_ptr<SceneObject>>& Objects();
     static void MoveToScene(SceneObject* root, int scene);
+
+private:
+    static void MarkStartCandidate(Component* c);
+    static void StartReady();
 };
 
 }  // namespace engine

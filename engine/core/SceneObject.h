@@ -58,14 +58,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::As<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first; inactive ones only when asked.
@@ -112,7 +112,7 @@ public:
             if (o->m_activeInHierarchy)
                 for (const auto& c : o->m_components)
                     if (!c->m_destroying)
-                        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                        if (auto* t = detail::As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

@@ -234,8 +234,8 @@ const ComponentType& ComponentRegistry::Of() {
 namespace detail {
 template <class C>
 C* ComponentOn(SceneObject& object) {
-    return dynamic_cast<C*>(
-        FindComponentIf(object, [](Component* c) { return dynamic_cast<C*>(c) != nullptr; }));
+    Component* found = FindComponentIf(object, [](Component* c) { return As<C>(c) != nullptr; });
+    return found ? As<C>(found) : nullptr;
 }
 }  // namespace detail
 

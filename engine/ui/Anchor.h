@@ -33,6 +33,21 @@ protected:
     void Awake() override { Apply(); }
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
+
+private:
+    // What the last placement wrote and the frame it wrote into: the same target over an unmoved object
+    // under an unmoved parent would settle to the same local position, so it is not written again.
+    struct Placement {
+        const Transform* parent = nullptr;
+        Vector3 target;
+        Vector3 local;
+        Vector3 parentPosition;
+        Quaternion parentRotation;
+        Vector3 parentScale;
+    };
+    static bool Same(const Placement& a, const Placement& b);
+    bool m_placed = false;
+    Placement m_last;
 };
 
 }  // namespace engine::ui

@@ -39,8 +39,16 @@ void Root::UpdateScale() {
     GetTransform().LocalScale(Vector3(s, s, s));
 }
 
+Root* Root::Above(const SceneObject& object) {
+    const ComponentType& type = ComponentRegistry::Of<Root>();
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (&c->Type() == &type) return static_cast<Root*>(c.get());
+    return nullptr;
+}
+
 float Root::GetPixelSizeAdjustment(const SceneObject& object) {
-    const Root* root = object.GetComponentInParent<Root>();
+    const Root* root = Above(object);
     return root ? root->PixelSizeAdjustment() : 1.0f;
 }
 
@@ -52,7 +60,9 @@ std::vector<Root*> Root::List() {
 }
 
 void Root::UpdateAll() {
-    for (Root* r : List())
+    // Every frame: over the kept list itself (a scale change makes no root), without a copy.
+    std::erase_if(Known(), [](const Ref<Root>& r) { return !r; });
+    for (const auto& r : Known())
         if (r->IsActiveAndEnabled()) r->UpdateScale();
 }
 

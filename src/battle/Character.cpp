@@ -289,7 +289,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
     }
     // The attacker locks on; an elite shows in the target panel.
     if (source && !DataCenter::State().isPVPMode() && IsUnitLayer(source->Layer())) {
-        auto* sourceUnit = dynamic_cast<Character*>(source);
+        Character* sourceUnit = source->AsCharacter();
         if (!own->bSkill && source->effectPlayManager) source->effectPlayManager->PlayEffect("Hit", true);
         if (sourceUnit) sourceUnit->lockedTarget = this;
         auto* hero = PlayerOf(source);

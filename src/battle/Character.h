@@ -28,6 +28,8 @@ class Character : public QelActiveObject, public IPathFinding {
 public:
     using SkillType = VornQel::SkillType;
 
+    Character* AsCharacter() override { return this; }
+
     // A unit's base combat values.
     class CharacterAttribute {
     public:
@@ -73,7 +75,7 @@ public:
     std::shared_ptr<HitInfo> GetHitInfo() override { return skillAttack ? skillHitInfo : hitInfo; }
     IPathFinding* GetPathFinding() override { return nullptr; }
     IBuffManager* GetBuffManager() override;
-    bool Visible() const override { return m_visible; }
+    using QelActiveObject::Visible;
     // Also shows or hides the "Shadow" child.
     void Visible(bool visible) override;
     // Tells the triggers, removes every buff, dies, then the "DeadBlood" effect.

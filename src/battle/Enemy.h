@@ -57,7 +57,7 @@ public:
     // Once per life: a second call before the next Reset does nothing.
     void OnDeath() override;
     void OnDeathOver() override;
-    bool Visible() const override { return m_visible; }
+    using NPC::Visible;
     void Visible(bool visible) override;
     void SetEnemy(const engine::Vector3& position, const engine::Quaternion& rotation);
     // The chase state, when "Chase" is one (spawn points call it).

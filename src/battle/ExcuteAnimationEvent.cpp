@@ -27,7 +27,10 @@ QelActiveObject* ExcuteAnimationEvent::Owner() const {
     return QelObjectStub::GetObject<QelActiveObject>(belong.Get());
 }
 
-Character* ExcuteAnimationEvent::OwnerCharacter() const { return dynamic_cast<Character*>(Owner()); }
+Character* ExcuteAnimationEvent::OwnerCharacter() const {
+    QelActiveObject* owner = Owner();
+    return owner ? owner->AsCharacter() : nullptr;
+}
 
 void ExcuteAnimationEvent::AttackCollideEnable(int type) {
     if (Character* c = OwnerCharacter())

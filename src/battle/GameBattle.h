@@ -180,6 +180,8 @@ public:
     // -1: the controlled hero; 0 to teammates - 1: that teammate; else nullptr.
     Player* GetPlayer(int index) const;
     std::vector<QelActiveObject*> GetPlayerList() const { return m_cliquePlayerList; }
+    // The player list itself, for a per-frame reader that changes no list while it walks it.
+    const std::vector<QelActiveObject*>& PlayerSide() const { return m_cliquePlayerList; }
     std::vector<QelActiveObject*> GetEnemyList() const { return m_cliqueComputerList; }
     std::vector<QelActiveObject*> GetComputerList() const { return m_cliqueComputerList; }
     std::vector<QelActiveObject*> GetPlayerAliveList() const { return m_cliquePlayerAliveList; }
@@ -240,6 +242,9 @@ public:
     engine::Ref<engine::Animator> m_cameraQuakeControl;
     engine::Ref<engine::SceneObject> mainCamera;
     engine::Ref<engine::SceneObject> mainCameraModel;
+    // The camera GetCamera found on the model, and the model it was found on.
+    mutable engine::Ref<engine::Camera> m_modelCamera;
+    mutable const engine::SceneObject* m_modelCameraOf = nullptr;
     engine::Ref<engine::SceneObject> m_cameraPoint;
     float m_cameraViewDisY = 10.0f;
     float m_cameraViewDisZ = 10.0f;

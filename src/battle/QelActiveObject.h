@@ -34,6 +34,7 @@ public:
     void Update(float deltaTime) override;
     ICollider* GetCollider() override { return this; }
     IFighter* GetFighter() override { return this; }
+    QelActiveObject* AsActive() override { return this; }
     // true also empties the state map and drops the hit record.
     void Destroy(bool destroy) override;
 
@@ -43,8 +44,9 @@ public:
     std::shared_ptr<HitInfo> GetHitInfo() override { return hitInfo; }
     virtual IPathFinding* GetPathFinding() { return nullptr; }
     virtual IBuffManager* GetBuffManager() { return nullptr; }
-    virtual bool Alive() const { return m_hp > 0; }
-    virtual bool Visible() const { return m_visible; }
+    // Plain reads: the target searches ask them of every enemy several times a frame.
+    bool Alive() const { return m_hp > 0; }
+    bool Visible() const { return m_visible; }
     virtual void Visible(bool visible) { m_visible = visible; }
     // A target the battle's searches may pick: alive and shown.
     bool IsTargetable() const { return Alive() && Visible(); }

@@ -71,11 +71,6 @@ void QelObject::Destroy(bool destroy) {
     if (GameBattle* battle = GameBattle::Instance()) battle->RemoveEndedObject(this);
 }
 
-engine::Transform* QelObject::GetTransform() const {
-    engine::SceneObject* wrap = m_wrapObject.Get();
-    return wrap ? &wrap->GetTransform() : nullptr;
-}
-
 engine::Transform* QelObject::ModelTransform() const {
     engine::SceneObject* model = m_modelObject.Get();
     return model ? &model->GetTransform() : nullptr;
@@ -100,11 +95,6 @@ void QelObject::LookAt(const engine::Transform& target) {
     } else {
         engine::Log::Warning("----------LookAt!!----disY: " + FloatText(disY));
     }
-}
-
-engine::Vector3 PositionOf(const QelObject* obj) {
-    engine::Transform* t = obj ? obj->GetTransform() : nullptr;
-    return t ? t->Position() : engine::Vector3{};
 }
 
 }  // namespace VornQel

@@ -9,9 +9,11 @@
 
 namespace VornQel {
 
+class Character;
 class ICollider;
 class IFighter;
 class Player;
+class QelActiveObject;
 
 class QelObject {
 public:
@@ -34,6 +36,9 @@ public:
     // tree, which costs a name comparison at each of its levels.
     virtual Player* AsPlayer() { return nullptr; }
     virtual const Player* AsPlayer() const { return nullptr; }
+    // The same for the fighting objects and the characters among them.
+    virtual QelActiveObject* AsActive() { return nullptr; }
+    virtual Character* AsCharacter() { return nullptr; }
     // false parks the object (wrap object inactive, everything kept, the pool hands it out again); true
     // ends its scene side. The second true does nothing: a disposal may reach one object twice.
     virtual void Destroy(bool destroy);
@@ -43,7 +48,10 @@ public:
 
     engine::SceneObject* GetSceneObject() const { return m_wrapObject.Get(); }
     // Both answer the wrap transform; nullptr once the wrap object is gone.
-    engine::Transform* GetTransform() const;
+    engine::Transform* GetTransform() const {
+        engine::SceneObject* wrap = m_wrapObject.Get();
+        return wrap ? &wrap->GetTransform() : nullptr;
+    }
     engine::Transform* GetModelTransform() const { return GetTransform(); }
     // The model object's transform (the wrap object's when it has no "Model").
     engine::Transform* ModelTransform() const;
@@ -99,7 +107,10 @@ inline Player* PlayerOf(QelObject* obj) { return obj ? obj->AsPlayer() : nullptr
 inline const Player* PlayerOf(const QelObject* obj) { return obj ? obj->AsPlayer() : nullptr; }
 
 // The object's position: its wrap object's, the origin for none or once the wrap object is gone.
-engine::Vector3 PositionOf(const QelObject* obj);
+inline engine::Vector3 PositionOf(const QelObject* obj) {
+    engine::Transform* t = obj ? obj->GetTransform() : nullptr;
+    return t ? t->Position() : engine::Vector3{};
+}
 // Squared distance between two points, and between two objects' positions.
 inline float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return (a - b).SqrMagnitude();

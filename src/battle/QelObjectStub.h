@@ -4,14 +4,13 @@
 #include <string>
 #include <type_traits>
 
+#include "battle/QelObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {
 
-class QelObject;
-
-class QelObjectStub : public engine::Component {
+class QelObjectStub final : public engine::Component {
     ENGINE_COMPONENT(QelObjectStub)
 public:
     // Binds the object to the scene object's stub, adding a stub when it has none.
@@ -26,7 +25,7 @@ public:
         if constexpr (std::is_same_v<T, QelObject>) {
             return bound;
         } else {
-            T* typed = dynamic_cast<T*>(bound);
+            T* typed = Typed<T>(bound);
             if (!typed)
                 engine::Log::Error("QelObjectStub.GetObject: " + sceneObject->Name() +
                                    " holds another class");
@@ -41,6 +40,19 @@ public:
     QelObject* m_object = nullptr;
 
 private:
+    // Contacts and hits ask many times a frame: the common classes answer through the object's own
+    // virtual rather than a walk of the type tree.
+    template <class T>
+    static T* Typed(QelObject* bound) {
+        if constexpr (std::is_same_v<T, QelActiveObject>)
+            return bound->AsActive();
+        else if constexpr (std::is_same_v<T, Character>)
+            return bound->AsCharacter();
+        else if constexpr (std::is_same_v<T, Player>)
+            return bound->AsPlayer();
+        else
+            return dynamic_cast<T*>(bound);
+    }
     static QelObject* Bound(const engine::SceneObject* sceneObject);
 };
 

@@ -345,9 +345,9 @@ void BattleUIEvent::UpdateHurtFlash() {
 void BattleUIEvent::UpdateReloadMarks() {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return;
-    const std::vector<QelActiveObject*> side = battle->GetPlayerList();
+    const std::vector<QelActiveObject*>& side = battle->PlayerSide();
     for (std::size_t k = 0; k < side.size() && k < m_sceneObjects.size(); ++k) {
-        auto* hero = dynamic_cast<Character*>(side[k]);
+        Character* hero = side[k] ? side[k]->AsCharacter() : nullptr;
         engine::SceneObject* mark = m_sceneObjects[k].Get();
         const bool kind = hero && (hero->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER ||
                                    hero->objectType == Defined::OBJECT_TYPE::OBJECT_TYPE_ALLY);

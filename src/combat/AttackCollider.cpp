@@ -14,12 +14,13 @@ void AttackCollider::Awake() {
 void AttackCollider::OnTriggerEnter(engine::Collider& other) {
     // The owner.
     if (!belong) return;
-    auto* owner = dynamic_cast<Character*>(QelObjectStub::GetObject<QelObject>(belong.Get()));
+    QelObject* bound = QelObjectStub::GetObject<QelObject>(belong.Get());
+    Character* owner = bound ? bound->AsCharacter() : nullptr;
     if (!owner) return;
     QelObject* entering = QelObjectStub::GetObject<QelObject>(&other.GetObject());
     // A grab catches instead of hitting.
     if (type == AttackColliderType::Grab) {
-        if (auto* caught = dynamic_cast<Character*>(entering)) owner->AddToGrabList(caught);
+        if (Character* caught = entering ? entering->AsCharacter() : nullptr) owner->AddToGrabList(caught);
         return;
     }
     // The owner's record, aimed at the target.

@@ -77,7 +77,7 @@ void Bullet::SetBullet(QelActiveObject* creator, const engine::Vector3& position
 bool Bullet::TryHit(QelObject* obj, bool setSource, HitResultInfo& result) {
     // Only a living fighter of another side.
     if (!obj || !obj->GetFighter() || !hitInfo) return false;
-    auto* active = dynamic_cast<QelActiveObject*>(obj);
+    QelActiveObject* active = obj->AsActive();
     if (!active || !active->Alive()) return false;
     if (m_creator && active->clique == m_creator->clique) return false;
     // Where and from whom.
@@ -111,9 +111,21 @@ void Bullet::StartFlight() {
     if (EffectParticleContinuous* trail = m_effectParticle.Get()) trail->StartEmit(true);
 }
 
+LinearMoveToDestroy* Bullet::StraightMover(engine::SceneObject& o) {
+    // Components are only appended, so while the kept one lives it is still the object's first.
+    if (&o == m_moverOf)
+        if (LinearMoveToDestroy* kept = m_mover.Get()) return kept;
+    LinearMoveToDestroy* mover = o.GetComponent<LinearMoveToDestroy>();
+    if (mover) {
+        m_mover = mover;
+        m_moverOf = &o;
+    }
+    return mover;
+}
+
 void Bullet::Emit(float distanceLife) {
     engine::SceneObject* o = GetSceneObject();
-    if (auto* mover = o ? o->GetComponent<LinearMoveToDestroy>() : nullptr)
+    if (auto* mover = o ? StraightMover(*o) : nullptr)
         mover->Move(attribute ? attribute->speed : 0.0f, Forward(), distanceLife, false);
     StartFlight();
 }

@@ -36,3 +36,34 @@ TEST(Anchor, KeepsItsObjectAtItsCornerOfTheScreen) {
         EXPECT_NEAR(centre.x, 0.0f, 1e-3);
     }
 }
+
+TEST(Anchor, PutsItsObjectBackAfterAMoveOfItOrOfAnObjectAbove) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneDocument("Hud", R"(<Scene>
+      <Object name="Root">
+        <Root scalingStyle="PixelPerfect" minimumHeight="1" maximumHeight="768"/>
+        <Object name="Direct"><Anchor side="TopRight"/></Object>
+        <Object name="Middle" position="10 20 0">
+          <Object name="Nested"><Anchor side="TopRight"/></Object>
+        </Object>
+      </Object></Scene>)"));
+    Screen::SetSize(1136, 640);
+    world.Step();
+    struct Case {
+        const char* moved;
+        Vector3 by;
+    };
+    const Case cases[] = {
+        {"Direct", {7, 0, 0}}, {"Nested", {0, -4, 0}}, {"Middle", {0, 3, 0}}, {"Root", {2, 2, 0}}};
+    for (const Case& c : cases) {
+        Transform& moved = world.Find(c.moved)->GetTransform();
+        moved.LocalPosition(moved.LocalPosition() + c.by);
+        world.Step();
+        const Transform& root = world.Find("Root")->GetTransform();
+        for (const char* anchored : {"Direct", "Nested"}) {
+            const Vector3 at = root.InverseTransformPoint(world.Find(anchored)->GetTransform().Position());
+            EXPECT_NEAR(at.x, 568.0f, 1e-3) << c.moved << " moved, " << anchored;
+            EXPECT_NEAR(at.y, 320.0f, 1e-3) << c.moved << " moved, " << anchored;
+        }
+    }
+}

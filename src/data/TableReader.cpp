@@ -478,7 +478,8 @@ std::vector<T> List(const Node& node, std::string_view attribute, std::string_vi
         if (next == end) break;
         p = next + 1;
     }
-    if (more.empty()) return std::vector<T>(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
+    if (more.empty())
+        return std::vector<T>(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
     more.insert(more.begin(), gathered.begin(), gathered.end());
     return more;
 }
@@ -623,11 +624,9 @@ std::vector<std::uint16_t> UInt16List(const Node& node, const char* attribute) {
 Attributes::Attributes(const Node& node, std::span<const std::string_view> names)
     : m_node(node), m_names(names.first(std::min(names.size(), kMaxNames))) {
     if (const TableScan* scan = node.Scan()) {
-        const TableScan::Element& e = node.Scanned();
-        const std::span<const TableScan::Attribute> attributes = scan->AttributesOf(e);
+        const std::span<const TableScan::Attribute> attributes = scan->AttributesOf(node.Scanned());
         m_scanned = attributes.data();
         m_count = static_cast<std::uint32_t>(attributes.size());
-        if (e.mayRepeat) m_next = kAnywhere;
         return;
     }
     const std::size_t count = m_names.size();
@@ -645,23 +644,20 @@ Attributes::Attributes(const Node& node, std::span<const std::string_view> names
     });
 }
 
+bool Attributes::PassedOver(std::string_view name) const {
+    for (std::size_t i = 0; i < m_next; ++i)
+        if (SameName(m_scanned[i].name, name)) return true;
+    return false;
+}
+
 const std::string_view* Attributes::SearchScanned(std::string_view name) const {
-    if (m_next == kAnywhere) {
-        for (std::uint32_t i = 0; i < m_count; ++i)
-            if (SameName(m_scanned[i].name, name)) return &m_scanned[i].value;
-        return nullptr;
+    // From the first, so that a repeated name gives its first value.
+    for (std::size_t i = 0; i < m_count; ++i) {
+        if (!SameName(m_scanned[i].name, name)) continue;
+        // Reads mostly go on from here: the attributes passed on the way count as passed over.
+        for (; m_next <= i; ++m_next) m_passed |= NameBit(m_scanned[m_next].name);
+        return &m_scanned[i].value;
     }
-    // No name repeats, so the first found is the only one: from the expected place on, then the rest.
-    for (std::size_t i = m_next; i < m_count; ++i)
-        if (SameName(m_scanned[i].name, name)) {
-            m_next = i + 1;
-            return &m_scanned[i].value;
-        }
-    for (std::size_t i = 0; i < m_next && i < m_count; ++i)
-        if (SameName(m_scanned[i].name, name)) {
-            m_next = i + 1;
-            return &m_scanned[i].value;
-        }
     return nullptr;
 }
 

@@ -333,7 +333,16 @@ private:
     // The value of that name, null when the element has no such attribute.
     const std::string_view* Find(std::string_view name) const {
         if (m_scanned) {
-            if (m_next < m_count && SameName(m_scanned[m_next].name, name)) return &m_scanned[m_next++].value;
+            // The attribute after the last one read, unless that name came before it: then the first
+            // of the two is the value. Only a name among those passed can have, which m_passed rules
+            // out for most names.
+            if (m_next < m_count && SameName(m_scanned[m_next].name, name)) {
+                const std::uint64_t bit = NameBit(name);
+                if (!(m_passed & bit) || !PassedOver(name)) {
+                    m_passed |= bit;
+                    return &m_scanned[m_next++].value;
+                }
+            }
             return SearchScanned(name);
         }
         // Reads mostly come in the list's order and name it with the same literal.
@@ -347,6 +356,16 @@ private:
         m_found = value;
         return &m_found;
     }
+    // A bit for a name, the same for equal names; the name is not empty.
+    static std::uint64_t NameBit(std::string_view name) {
+        const std::uint32_t first = static_cast<unsigned char>(name.front());
+        const std::uint32_t last = static_cast<unsigned char>(name.back());
+        const std::uint32_t mixed =
+            (static_cast<std::uint32_t>(name.size()) | first << 8 | last << 16) * 0x9E3779B1u;
+        return std::uint64_t{1} << (mixed >> 26);
+    }
+    // Whether a scanned attribute before m_next has that name.
+    bool PassedOver(std::string_view name) const;
     const std::string_view* SearchScanned(std::string_view name) const;
     const std::string_view* Search(std::string_view name) const;
 
@@ -355,10 +374,10 @@ private:
     // A scanned element's attributes; null for an element of the general document.
     const TableScan::Attribute* m_scanned = nullptr;
     std::uint32_t m_count = 0;
-    // Where the next read most likely is: among the scanned attributes, or in `names`. kAnywhere for a
-    // scanned element whose attributes may repeat a name, whose reads all search from its first.
-    static constexpr std::size_t kAnywhere = ~std::size_t{0};
+    // Where the next read most likely is: among the scanned attributes, or in `names`.
     mutable std::size_t m_next = 0;
+    // The NameBit of every scanned attribute before m_next, and maybe others.
+    mutable std::uint64_t m_passed = 0;
     // The general document's values, by the place of their names; null for none. The first
     // m_names.size() are set.
     std::array<const char*, kMaxNames> m_values;

@@ -134,54 +134,6 @@ QEL_SCAN_STEP char* SkipValue(char* p) {
 #endif
 }
 
-// Finds attributes of an element that may share a name by a hash of each name in a small table,
-// without comparing every pair. Equal hashes of distinct names only make the readers take the slower
-// search, which is right for any element.
-class RepeatCheck {
-public:
-    void Start() {
-        ++m_element;
-        m_count = 0;
-    }
-    // False when the name may have come before in this element.
-    QEL_SCAN_STEP bool Add(const char* name, std::size_t size) {
-        if (++m_count > kSlots / 2) return false;  // too full to say
-        const std::uint32_t hash = Hash(name, size);
-        for (std::uint32_t i = hash >> 26;; ++i) {
-            Slot& slot = m_slots[i % kSlots];
-            if (slot.element != m_element) {
-                slot = {m_element, hash};
-                return true;
-            }
-            if (slot.hash == hash) return false;
-        }
-    }
-
-private:
-    static constexpr std::uint32_t kSlots = 64;
-    struct Slot {
-        std::uint32_t element = 0;
-        std::uint32_t hash = 0;
-    };
-    // The first and last eight bytes and the length; the padding makes the loads safe.
-    QEL_SCAN_STEP static std::uint32_t Hash(const char* name, std::size_t size) {
-        std::uint64_t first, last;
-        std::memcpy(&first, name, sizeof first);
-        if (size < 8) {
-            first &= (std::uint64_t{1} << (8 * size)) - 1;
-            last = size;
-        } else {
-            std::memcpy(&last, name + size - 8, sizeof last);
-            last = (last << 1) ^ size;
-        }
-        return static_cast<std::uint32_t>(((first ^ last) * 0x9E3779B97F4A7C15ull) >> 32);
-    }
-
-    std::array<Slot, kSlots> m_slots{};
-    std::uint32_t m_element = 0;
-    std::uint32_t m_count = 0;
-};
-
 #undef QEL_SCAN_STEP
 
 }  // namespace
@@ -223,7 +175,6 @@ bool TableScan::ScanElements(char* p, const char* end) {
 
     std::array<std::uint32_t, kMaxLevels> open{};  // the elements not yet closed
     int depth = 0;
-    RepeatCheck repeats;
     for (;;) {
         if (!p || *p != '<') return false;  // text content, or the end before the root element closes
         ++p;
@@ -251,8 +202,6 @@ bool TableScan::ScanElements(char* p, const char* end) {
         if (depth == kMaxLevels) return false;
         const auto index = static_cast<std::uint32_t>(m_elements.size());
         const auto first = static_cast<std::uint32_t>(m_attributes.size());
-        bool mayRepeat = false;
-        repeats.Start();
         while (IsBlank(*p)) {
             p = SkipBlanks(p);
             char* attribute = p;
@@ -260,7 +209,6 @@ bool TableScan::ScanElements(char* p, const char* end) {
             if (p == attribute) break;
             if (p[0] != '=' || p[1] != '"') return false;
             const auto nameSize = static_cast<std::size_t>(p - attribute);
-            mayRepeat = !repeats.Add(attribute, nameSize) || mayRepeat;
             p += 2;
             char* value = p;
             // A value the general parse would change or refuse ends the scan: references, markup,
@@ -273,7 +221,7 @@ bool TableScan::ScanElements(char* p, const char* end) {
             ++p;
         }
         m_elements.push_back({elementName, depth == 0 ? kNone : open[static_cast<std::size_t>(depth - 1)],
-                              index + 1, first, static_cast<std::uint32_t>(m_attributes.size()), mayRepeat});
+                              index + 1, first, static_cast<std::uint32_t>(m_attributes.size())});
         if (*p == '/') {
             if (p[1] != '>') return false;
             p += 2;

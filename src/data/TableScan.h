@@ -58,9 +58,6 @@ public:
         std::uint32_t end;     // one past its last descendant
         std::uint32_t firstAttribute;
         std::uint32_t attributeEnd;
-        // False when no two of its attributes can share a name, so that any search finds a name's
-        // first value; true may also be said of distinct names.
-        bool mayRepeat;
     };
     static constexpr std::uint32_t kNone = 0xffffffffu;
 

@@ -37,8 +37,8 @@ bool Is(char c, std::uint8_t what) { return (kClasses[static_cast<unsigned char>
 
 bool IsBlank(char c) { return Is(c, kBlank); }
 
-// Whole blocks of 16 bytes may be read from anywhere up to the text's end.
-constexpr std::size_t kPadding = 16;
+// Two blocks of 16 bytes may be read from anywhere up to the text's end.
+constexpr std::size_t kPadding = 32;
 
 // The scan's steps are forced in line, so that their constants stay in registers across the loop.
 #if defined(__GNUC__)
@@ -93,19 +93,34 @@ QEL_SCAN_STEP __m128i InRange(__m128i block, char low, char high) {
 
 // Past the name at p, p itself when no name starts there. Names are mostly under 16 bytes: one block
 // classified at once costs less than a lookup per byte.
+#if defined(__SSE2__)
+// The bytes of the block that are no name characters, a bit each.
+QEL_SCAN_STEP std::uint32_t NotName(__m128i block) {
+    const __m128i letters = InRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
+    const __m128i marks = InRange(block, '-', '.');
+    const __m128i digits = InRange(block, '0', ':');  // the digits and ':'
+    const __m128i under = _mm_cmpeq_epi8(block, _mm_set1_epi8('_'));
+    const __m128i name = _mm_or_si128(_mm_or_si128(letters, marks), _mm_or_si128(digits, under));
+    return ~static_cast<std::uint32_t>(_mm_movemask_epi8(name)) & 0xffffu;
+}
+
+// The bytes of the block that end a value (see SkipValue), a bit each.
+QEL_SCAN_STEP std::uint32_t ValueEnds(__m128i block) {
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1f)), block);
+    const __m128i quotes = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+    const __m128i amps = _mm_cmpeq_epi8(block, _mm_set1_epi8('&'));
+    const __m128i opens = _mm_cmpeq_epi8(block, _mm_set1_epi8('<'));
+    return static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(controls, quotes), _mm_or_si128(amps, opens))));
+}
+#endif
+
 QEL_SCAN_STEP char* SkipName(char* p) {
     if (!Is(*p, kNameStart)) return p;
 #if defined(__SSE2__)
-    for (char* q = p;; q += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        const __m128i letters = InRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
-        const __m128i marks = InRange(block, '-', '.');
-        const __m128i digits = InRange(block, '0', ':');  // the digits and ':'
-        const __m128i under = _mm_cmpeq_epi8(block, _mm_set1_epi8('_'));
-        const __m128i name = _mm_or_si128(_mm_or_si128(letters, marks), _mm_or_si128(digits, under));
-        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xffffu;
-        if (others) return q + std::countr_zero(others);
-    }
+    for (char* q = p;; q += 16)
+        if (const std::uint32_t others = NotName(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q))))
+            return q + std::countr_zero(others);
 #else
     ++p;
     while (Is(*p, kName)) ++p;
@@ -118,19 +133,37 @@ QEL_SCAN_STEP char* SkipName(char* p) {
 // leaves it.
 QEL_SCAN_STEP char* SkipValue(char* p) {
 #if defined(__SSE2__)
-    for (;; p += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1f)), block);
-        const __m128i quotes = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-        const __m128i amps = _mm_cmpeq_epi8(block, _mm_set1_epi8('&'));
-        const __m128i opens = _mm_cmpeq_epi8(block, _mm_set1_epi8('<'));
-        const __m128i ends = _mm_or_si128(_mm_or_si128(controls, quotes), _mm_or_si128(amps, opens));
-        if (const unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(ends)))
+    for (;; p += 16)
+        if (const std::uint32_t marks = ValueEnds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))))
             return p + std::countr_zero(marks);
-    }
 #else
     while (!Is(*p, kValueEnd)) ++p;
     return p;
+#endif
+}
+
+// An attribute at p, a name start: false when no '="' follows its name, else its name's end and its
+// value's end, the first byte SkipValue stops at. Most attributes fit in 32 bytes, which are classified
+// once for both, so that the value's search need not wait for the name's end.
+QEL_SCAN_STEP bool ScanAttribute(char* p, char*& nameEnd, char*& valueEnd) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const std::uint32_t others = NotName(low) | NotName(high) << 16;
+    const std::uint32_t ends = ValueEnds(low) | ValueEnds(high) << 16;
+    const int name = others ? std::countr_zero(others) : 32;
+    nameEnd = name < 32 ? p + name : SkipName(p + 32);
+    if (nameEnd[0] != '=' || nameEnd[1] != '"') return false;
+    // The quote that opens the value is itself a value end; the ends after it are the value's.
+    const std::uint32_t after = name + 2 < 32 ? ends >> (name + 2) : 0;
+    valueEnd =
+        after ? nameEnd + 2 + std::countr_zero(after) : SkipValue(name + 2 < 32 ? p + 32 : nameEnd + 2);
+    return true;
+#else
+    nameEnd = SkipName(p);
+    if (nameEnd[0] != '=' || nameEnd[1] != '"') return false;
+    valueEnd = SkipValue(nameEnd + 2);
+    return true;
 #endif
 }
 
@@ -204,16 +237,14 @@ bool TableScan::ScanElements(char* p, const char* end) {
         const auto first = static_cast<std::uint32_t>(m_attributes.size());
         while (IsBlank(*p)) {
             p = SkipBlanks(p);
+            if (!Is(*p, kNameStart)) break;
             char* attribute = p;
-            p = SkipName(p);
-            if (p == attribute) break;
-            if (p[0] != '=' || p[1] != '"') return false;
-            const auto nameSize = static_cast<std::size_t>(p - attribute);
-            p += 2;
-            char* value = p;
+            char* nameEnd;
+            if (!ScanAttribute(attribute, nameEnd, p)) return false;
+            const auto nameSize = static_cast<std::size_t>(nameEnd - attribute);
+            char* value = nameEnd + 2;
             // A value the general parse would change or refuse ends the scan: references, markup,
             // and every control character (tabs and line ends become spaces there).
-            p = SkipValue(p);
             if (*p != '"') return false;
             *p = '\0';
             m_attributes.push_back({std::string_view(attribute, nameSize),

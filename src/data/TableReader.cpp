@@ -536,44 +536,6 @@ NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::s
     return {l, r};
 }
 
-bool QuickInt(const char* value, std::int32_t& out) {
-    const bool negative = *value == '-';
-    const char* p = value + (negative ? 1 : 0);
-    std::int32_t digits = 0;
-    int count = 0;
-    for (; IsDigit(*p); ++p, ++count) {
-        if (count == 9) return false;  // before the sum could leave the int
-        digits = digits * 10 + (*p - '0');
-    }
-    if (*p != '\0' || count == 0) return false;
-    out = negative ? -digits : digits;
-    return true;
-}
-
-bool QuickFloat(const char* value, float& out) {
-    // PlainDecimal's form and result, in one pass up to the NUL. The digits are counted once at the
-    // end: a longer text wraps the sum, which is unsigned, and is refused all the same.
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const bool negative = *value == '-';
-    const char* p = value + (negative ? 1 : 0);
-    const char* const start = p;
-    std::uint32_t digits = 0;
-    for (; IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
-    const auto whole = p - start;
-    if (whole == 0) return false;
-    std::ptrdiff_t fraction = 0;
-    if (*p == '.') {
-        const char* const point = ++p;
-        for (; IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
-        fraction = p - point;
-        if (fraction == 0) return false;
-    }
-    if (*p != '\0' || whole + fraction > 7) return false;
-    out = static_cast<float>(digits) / kPowers[fraction];
-    if (negative) out = -out;
-    return true;
-}
-
 std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text) {
     return List<int>(node, attribute, text, IntegerPieces<int>{}, "is not a list of whole numbers");
 }

@@ -270,8 +270,45 @@ std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribu
 // The common forms read straight from the NUL-ended value: a whole number of at most nine digits, or a
 // decimal [-]digits[.digits] of at most seven digits. False for anything else, blanks included, which
 // the reads above then take, errors and all.
-bool QuickInt(const char* value, std::int32_t& out);
-bool QuickFloat(const char* value, float& out);
+// In line: they take most values, and a call costs about as much as the reading.
+inline bool QuickInt(const char* value, std::int32_t& out) {
+    // Nine digits at most, counted once at the end: a longer text wraps the unsigned sum and is
+    // refused all the same.
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    const char* const start = p;
+    std::uint32_t digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    const auto count = p - start;
+    if (*p != '\0' || count == 0 || count > 9) return false;
+    out = negative ? -static_cast<std::int32_t>(digits) : static_cast<std::int32_t>(digits);
+    return true;
+}
+
+inline bool QuickFloat(const char* value, float& out) {
+    // PlainDecimal's form and result, in one pass up to the NUL. The digits are counted once at the
+    // end: a longer text wraps the sum, which is unsigned, and is refused all the same.
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    const char* const start = p;
+    std::uint32_t digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    const auto whole = p - start;
+    if (whole == 0) return false;
+    std::ptrdiff_t fraction = 0;
+    if (*p == '.') {
+        const char* const point = ++p;
+        for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+        fraction = p - point;
+        if (fraction == 0) return false;
+    }
+    if (*p != '\0' || whole + fraction > 7) return false;
+    out = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) out = -out;
+    return true;
+}
+
 }  // namespace Value
 
 // One element's attributes, read by name without searching them all for every value. On a scanned

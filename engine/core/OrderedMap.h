@@ -1,7 +1,11 @@
 #pragma once
 // A map that walks its entries in insertion order; re-assigning a key keeps its place.
+// The entries sit in one vector; an open-addressed table of their places finds a key, so an insertion
+// allocates nothing but the vector's and the table's growth.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,35 +20,32 @@ public:
 
     // Inserts or replaces; returns true when the key was new.
     bool Set(const K& key, V value) {
-        auto it = m_index.find(key);
-        if (it != m_index.end()) {
-            m_items[it->second].second = std::move(value);
+        if (V* found = Find(key)) {
+            *found = std::move(value);
             return false;
         }
-        m_index.emplace(key, m_items.size());
-        m_items.emplace_back(key, std::move(value));
+        Insert(key, std::move(value));
         return true;
     }
     // Inserts only when absent; false when the key exists already.
     bool Add(const K& key, V value) {
         if (Contains(key)) return false;
-        Set(key, std::move(value));
+        Insert(key, std::move(value));
         return true;
     }
     V& operator[](const K& key) {
-        auto it = m_index.find(key);
-        if (it != m_index.end()) return m_items[it->second].second;
-        Set(key, V{});
+        if (V* found = Find(key)) return *found;
+        Insert(key, V{});
         return m_items.back().second;
     }
-    bool Contains(const K& key) const { return m_index.count(key) != 0; }
+    bool Contains(const K& key) const { return Place(key) != kNone; }
     V* Find(const K& key) {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_items[it->second].second;
+        const std::size_t place = Place(key);
+        return place == kNone ? nullptr : &m_items[place].second;
     }
     const V* Find(const K& key) const {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_items[it->second].second;
+        const std::size_t place = Place(key);
+        return place == kNone ? nullptr : &m_items[place].second;
     }
     const V& At(const K& key) const {
         const V* v = Find(key);
@@ -52,18 +53,15 @@ public:
         return *v;
     }
     bool Remove(const K& key) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return false;
-        std::size_t pos = it->second;
-        m_index.erase(it);
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (auto& [k, i] : m_index)
-            if (i > pos) --i;
+        const std::size_t place = Place(key);
+        if (place == kNone) return false;
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(place));
+        Reindex(m_slots.size());
         return true;
     }
     void Clear() {
         m_items.clear();
-        m_index.clear();
+        m_slots.clear();
     }
     std::size_t Size() const { return m_items.size(); }
     bool Empty() const { return m_items.empty(); }
@@ -73,8 +71,43 @@ public:
     const_iterator end() const { return m_items.end(); }
 
 private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    // A slot holds an entry's place plus one, 0 when free. The hash is mixed, as std::hash of a whole
+    // number is the number itself and the table takes its low bits.
+    std::size_t Start(const K& key) const {
+        const auto h = static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
+    }
+    std::size_t Place(const K& key) const {
+        if (m_slots.empty()) return kNone;
+        for (std::size_t i = Start(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            const std::uint32_t slot = m_slots[i];
+            if (slot == 0) return kNone;
+            if (m_items[slot - 1].first == key) return slot - 1;
+        }
+    }
+    void Insert(const K& key, V value) {
+        m_items.emplace_back(key, std::move(value));
+        // At most half full, so that a search ends soon at a free slot.
+        if (m_items.size() * 2 > m_slots.size())
+            Reindex(m_slots.empty() ? 16 : m_slots.size() * 2);
+        else
+            Enter(m_items.size() - 1);
+    }
+    void Enter(std::size_t place) {
+        std::size_t i = Start(m_items[place].first);
+        while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = static_cast<std::uint32_t>(place + 1);
+    }
+    void Reindex(std::size_t slots) {
+        m_slots.assign(slots, 0);
+        if (m_items.empty()) return;
+        for (std::size_t place = 0; place < m_items.size(); ++place) Enter(place);
+    }
+
     std::vector<value_type> m_items;
-    std::unordered_map<K, std::size_t, Hash> m_index;
+    std::vector<std::uint32_t> m_slots;  // empty, or a power of two in size
 };
 
 }  // namespace engine

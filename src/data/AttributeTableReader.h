@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "combat/SpecialAttribute.h"
@@ -29,6 +30,7 @@ inline std::vector<SpecialAttribute::SpecialAttributeEffectData> Effects(const T
 // A kind's record read whole, and what stores it in the kind's field.
 template <class Base>
 struct Parsed {
+    using element_type = Base;
     std::shared_ptr<Base> record;  // null for an index that names no kind
     void* field = nullptr;
     void (*store)(void* field, const std::shared_ptr<Base>& record) = nullptr;
@@ -52,17 +54,24 @@ Parsed<Base> Make(std::shared_ptr<const T>& field, Fill fill) {
 template <class Type, class Table, class ReadKind, class KindName>
 void ReadKinds(const std::vector<TableReader::Node>& attributes, std::span<const std::string_view> names,
                Table& table, ReadKind readKind, KindName kindName, const std::string& what) {
+    using Base = typename std::invoke_result_t<ReadKind&, Type, const TableReader::Attributes&>::element_type;
     for (const TableReader::Node& node : attributes) {
         const TableReader::Attributes a(node, names);
         const auto type = static_cast<Type>(a.Int("index"));
+        // The texts cannot fail, so they are taken here, in the order documents write them, and the
+        // numbers still fail as they always did.
+        const std::string_view name = a.Text("name");
+        std::string_view iconFileName;
+        if constexpr (requires(Base & base) { base.iconFileName; }) iconFileName = a.Text("iconFileName");
+        const std::string_view description = a.Text("description");
         auto effects = Effects(node);
         auto parsed = readKind(type, a);
         if (!parsed.record) continue;
         auto& record = *parsed.record;
         record.type = type;
-        record.name = a.Text("name");
-        if constexpr (requires { record.iconFileName; }) record.iconFileName = a.Text("iconFileName");
-        record.description = a.Text("description");
+        record.name = name;
+        if constexpr (requires { record.iconFileName; }) record.iconFileName = iconFileName;
+        record.description = description;
         record.effects = std::move(effects);
         if (!table.Add(type, parsed.record)) throw TableLoadError(what + kindName(type) + " occurs twice");
         // Only a record that was read whole and entered the table becomes the kind's record.

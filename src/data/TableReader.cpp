@@ -1,6 +1,7 @@
 #include "data/TableReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -124,23 +125,56 @@ namespace {
 
 // Scans a text of the narrow form into the document; false for any other text, which takes the
 // general parse.
-bool ScanNarrowForm(TableScan& scan, std::string_view text, std::string_view table) {
+bool ScanNarrowForm(Document& doc, std::string_view text, std::string_view table) {
     if (!engine::IsValidUtf8(text))
         throw TableLoadError(std::string(table) + ": the document is not UTF-8 text");
-    return Document::s_statics.scanNarrowForm && scan.Scan(text);
+    return Document::s_statics.scanNarrowForm && doc.Scan().Scan(text);
+}
+
+// Scans whose documents are gone, for the next documents of the thread; a few are enough for documents
+// read inside one another, and a scan of a very large text gives its memory back.
+struct ScanPool {
+    static constexpr std::size_t kKept = 4;
+    static constexpr std::size_t kLargest = std::size_t{1} << 20;
+    std::vector<std::unique_ptr<TableScan>> free;
+};
+
+ScanPool& Pool() {
+    thread_local ScanPool pool;
+    return pool;
 }
 
 }  // namespace
 
+TableScan& Document::Scan() {
+    if (!m_scan) {
+        ScanPool& pool = Pool();
+        if (pool.free.empty()) {
+            m_scan = std::make_unique<TableScan>();
+        } else {
+            m_scan = std::move(pool.free.back());
+            pool.free.pop_back();
+        }
+    }
+    return *m_scan;
+}
+
+Document::~Document() {
+    if (!m_scan) return;
+    ScanPool& pool = Pool();
+    if (pool.free.size() < ScanPool::kKept && m_scan->TextCapacity() <= ScanPool::kLargest)
+        pool.free.push_back(std::move(m_scan));
+}
+
 void Parse(Document& doc, std::string_view text, std::string_view table) {
-    doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
+    doc.m_scanned = ScanNarrowForm(doc, text, table);
     if (!doc.m_scanned) Parse(doc.m_xml.emplace(), text, table);
 }
 
 std::vector<Node> ParseRecords(Document& doc, std::string_view text, std::string_view table,
                                const char* name) {
     std::vector<Node> out;
-    doc.m_scanned = ScanNarrowForm(doc.m_scan, text, table);
+    doc.m_scanned = ScanNarrowForm(doc, text, table);
     if (doc.m_scanned) {
         return AllElements(doc.Root(), name);
     }
@@ -229,28 +263,39 @@ Node RequiredElement(const Node& node, const char* name) {
     return found;
 }
 
-const char* Node::Value(std::string_view attribute) const {
+bool Node::Find(std::string_view attribute, std::string_view& value) const {
     if (m_scan) {
         for (const TableScan::Attribute& a : m_scan->AttributesOf(Scanned()))
-            if (SameName(a.name, attribute)) return a.value;
-        return nullptr;
+            if (SameName(a.name, attribute)) {
+                value = a.value;
+                return true;
+            }
+        return false;
     }
     for (pugi::xml_attribute a = m_xml.first_attribute(); a; a = a.next_attribute())
-        if (attribute == a.name()) return a.value();
-    return nullptr;
+        if (attribute == a.name()) {
+            value = a.value();
+            return true;
+        }
+    return false;
 }
 
-std::string Text(const Node& node, const char* attribute) {
-    const char* value = node.Value(attribute);
-    return value ? value : "";
+const char* Node::Value(std::string_view attribute) const {
+    std::string_view value;
+    return Find(attribute, value) ? value.data() : nullptr;
 }
+
+std::string Text(const Node& node, const char* attribute) { return std::string(TextView(node, attribute)); }
 
 std::string_view TextView(const Node& node, const char* attribute) {
-    const char* value = node.Value(attribute);
-    return value ? value : "";
+    std::string_view value;
+    return node.Find(attribute, value) ? value : std::string_view("");
 }
 
-bool Has(const Node& node, const char* attribute) { return node.Value(attribute) != nullptr; }
+bool Has(const Node& node, const char* attribute) {
+    std::string_view value;
+    return node.Find(attribute, value);
+}
 
 void Fail(const Node& node, std::string_view attribute, std::string_view what) {
     std::string message = "<";
@@ -352,20 +397,91 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
     return ReadFloat(piece, out);
 }
 
-// Pieces between ',' each read by `read`; any bad piece fails the load.
-template <class T, class ReadPiece>
-std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, ReadPiece read,
-                    std::string_view what) {
-    std::size_t pieces = 1;
-    for (char c : text) pieces += c == ',' ? 1 : 0;
-    std::vector<T> out(pieces);
-    std::size_t start = 0;
-    for (T& v : out) {
-        const std::size_t end = Position(text, ',', start);
-        if (!read(text.substr(start, end - start), v)) Fail(node, attribute, Bad(text, what));
-        start = end + 1;
+// The common pieces read where they are, up to the ',' or the end that follows them: bare digits that
+// fit T, or PlainDecimal's form. Null for any other piece, which the full reads then take.
+template <class T>
+const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
+    // Unsigned, so that a longer piece wraps harmlessly before its length refuses it.
+    std::uint32_t v = 0;
+    const char* const start = p;
+    for (; p != end && IsDigit(*p); ++p) v = v * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (p == start || p - start > 9 || (p != end && *p != ',')) return nullptr;
+    if (v > static_cast<std::uint32_t>(std::numeric_limits<T>::max())) return nullptr;
+    out = static_cast<T>(v);
+    return p;
+}
+
+const char* QuickFloatPiece(const char* p, const char* end, float& out) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const start = p;
+    std::int32_t digits = 0;
+    int count = 0;
+    for (; p != end && IsDigit(*p); ++p) {
+        if (++count > 7) return nullptr;
+        digits = digits * 10 + (*p - '0');
     }
-    return out;
+    if (p == start) return nullptr;
+    int fraction = 0;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (++count > 7) return nullptr;
+            digits = digits * 10 + (*p - '0');
+        }
+        if (p == point) return nullptr;
+        fraction = static_cast<int>(p - point);
+    }
+    if (p != end && *p != ',') return nullptr;
+    out = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) out = -out;
+    return p;
+}
+
+// Pieces between ',' each read by `quick`, else by `read`; any bad piece fails the load. The values
+// gather on the stack, so that the list is allocated once at its size.
+// The readers as objects, so that List calls them in line rather than through a pointer.
+template <class T>
+struct IntegerPieces {
+    const char* Quick(const char* p, const char* end, T& out) const { return QuickIntegerPiece(p, end, out); }
+    bool Read(std::string_view piece, T& out) const { return ReadPieceInteger(piece, out); }
+};
+struct FloatPieces {
+    const char* Quick(const char* p, const char* end, float& out) const {
+        return QuickFloatPiece(p, end, out);
+    }
+    bool Read(std::string_view piece, float& out) const { return ReadPieceFloat(piece, out); }
+};
+
+template <class T, class Pieces>
+std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+                    std::string_view what) {
+    std::array<T, 32> gathered;
+    std::size_t count = 0;
+    std::vector<T> more;  // the pieces past the gathered ones
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        T v{};
+        const char* next = pieces.Quick(p, end, v);
+        if (!next) {
+            next = p;
+            while (next != end && *next != ',') ++next;
+            if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), v))
+                Fail(node, attribute, Bad(text, what));
+        }
+        if (count < gathered.size())
+            gathered[count++] = v;
+        else
+            more.push_back(v);
+        if (next == end) break;
+        p = next + 1;
+    }
+    if (more.empty())
+        return std::vector<T>(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
+    more.insert(more.begin(), gathered.begin(), gathered.end());
+    return more;
 }
 
 }  // namespace
@@ -420,59 +536,16 @@ NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::s
     return {l, r};
 }
 
-bool QuickInt(const char* value, std::int32_t& out) {
-    const bool negative = *value == '-';
-    const char* p = value + (negative ? 1 : 0);
-    std::int32_t digits = 0;
-    int count = 0;
-    for (; IsDigit(*p); ++p, ++count) {
-        if (count == 9) return false;  // before the sum could leave the int
-        digits = digits * 10 + (*p - '0');
-    }
-    if (*p != '\0' || count == 0) return false;
-    out = negative ? -digits : digits;
-    return true;
-}
-
-bool QuickFloat(const char* value, float& out) {
-    // PlainDecimal's form and result, in one pass up to the NUL.
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const bool negative = *value == '-';
-    const char* p = value + (negative ? 1 : 0);
-    const char* const start = p;
-    std::int32_t digits = 0;
-    int count = 0;
-    for (; IsDigit(*p); ++p) {
-        if (++count > 7) return false;
-        digits = digits * 10 + (*p - '0');
-    }
-    if (p == start) return false;
-    int fraction = 0;
-    if (*p == '.') {
-        const char* const point = ++p;
-        for (; IsDigit(*p); ++p) {
-            if (++count > 7) return false;
-            digits = digits * 10 + (*p - '0');
-        }
-        if (p == point) return false;
-        fraction = static_cast<int>(p - point);
-    }
-    if (*p != '\0') return false;
-    out = static_cast<float>(digits) / kPowers[fraction];
-    if (negative) out = -out;
-    return true;
-}
-
 std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<int>(node, attribute, text, ReadPieceInteger<int>, "is not a list of whole numbers");
+    return List<int>(node, attribute, text, IntegerPieces<int>{}, "is not a list of whole numbers");
 }
 
 std::vector<float> FloatList(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<float>(node, attribute, text, ReadPieceFloat, "is not a list of numbers");
+    return List<float>(node, attribute, text, FloatPieces{}, "is not a list of numbers");
 }
 
 std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<std::uint16_t>(node, attribute, text, ReadPieceInteger<std::uint16_t>,
+    return List<std::uint16_t>(node, attribute, text, IntegerPieces<std::uint16_t>{},
                                "is not a list of numbers from 0 to 65535");
 }
 
@@ -512,6 +585,12 @@ std::vector<std::uint16_t> UInt16List(const Node& node, const char* attribute) {
 
 Attributes::Attributes(const Node& node, std::span<const std::string_view> names)
     : m_node(node), m_names(names.first(std::min(names.size(), kMaxNames))) {
+    if (const TableScan* scan = node.Scan()) {
+        const std::span<const TableScan::Attribute> attributes = scan->AttributesOf(node.Scanned());
+        m_scanned = attributes.data();
+        m_count = static_cast<std::uint32_t>(attributes.size());
+        return;
+    }
     const std::size_t count = m_names.size();
     std::fill_n(m_values.begin(), count, nullptr);
     std::size_t next = 0;  // documents mostly write the names in the list's order
@@ -527,20 +606,36 @@ Attributes::Attributes(const Node& node, std::span<const std::string_view> names
     });
 }
 
-const char* Attributes::Search(std::string_view name) const {
+bool Attributes::PassedOver(std::string_view name) const {
+    for (std::size_t i = 0; i < m_next; ++i)
+        if (SameName(m_scanned[i].name, name)) return true;
+    return false;
+}
+
+const std::string_view* Attributes::SearchScanned(std::string_view name) const {
+    // From the first, so that a repeated name gives its first value.
+    for (std::size_t i = 0; i < m_count; ++i) {
+        if (!SameName(m_scanned[i].name, name)) continue;
+        // Reads mostly go on from here: the attributes passed on the way count as passed over.
+        for (; m_next <= i; ++m_next) m_passed |= NameBit(m_scanned[m_next].name);
+        return &m_scanned[i].value;
+    }
+    return nullptr;
+}
+
+const std::string_view* Attributes::Search(std::string_view name) const {
     const std::size_t count = m_names.size();
+    const auto at = [&](std::size_t i) {
+        m_next = i + 1;
+        return Found(m_values[i]);
+    };
     // Reads name the list's own literals, so the same text is found first by where it is.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (m_names[i].data() != name.data() || m_names[i].size() != name.size()) continue;
-        m_next = i + 1;
-        return m_values[i];
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (m_names[i] != name) continue;
-        m_next = i + 1;
-        return m_values[i];
-    }
-    return m_node.Value(name);
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_names[i].data() == name.data() && m_names[i].size() == name.size()) return at(i);
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_names[i] == name) return at(i);
+    if (!m_node.Find(name, m_found)) return nullptr;
+    return &m_found;
 }
 
 }  // namespace VornQel::TableReader

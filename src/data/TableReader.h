@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <span>
@@ -42,11 +43,14 @@ public:
     std::string_view Name() const { return m_scan ? Scanned().name : std::string_view(m_xml.name()); }
     // The first value of that attribute, null when the element has none.
     const char* Value(std::string_view attribute) const;
+    // The same with its length; false when the element has none.
+    bool Find(std::string_view attribute, std::string_view& value) const;
     // Every attribute's name and value in document order, to visit(std::string_view, const char*).
     template <class Visit>
     void EachAttribute(Visit visit) const {
         if (m_scan) {
-            for (const TableScan::Attribute& a : m_scan->AttributesOf(Scanned())) visit(a.name, a.value);
+            for (const TableScan::Attribute& a : m_scan->AttributesOf(Scanned()))
+                visit(a.name, a.value.data());
             return;
         }
         for (pugi::xml_attribute a = m_xml.first_attribute(); a; a = a.next_attribute())
@@ -56,10 +60,10 @@ public:
     const pugi::xml_node& Xml() const { return m_xml; }
     const TableScan* Scan() const { return m_scan; }
     std::uint32_t ScannedIndex() const { return m_element; }
-
-private:
+    // The scanned element; only for a node of a scan.
     const TableScan::Element& Scanned() const { return m_scan->Elements()[m_element]; }
 
+private:
     pugi::xml_node m_xml;
     const TableScan* m_scan = nullptr;
     std::uint32_t m_element = 0;
@@ -68,11 +72,20 @@ private:
 // A parsed table: the narrow form's scan when the text has that form, else the general document.
 class Document {
 public:
+    Document() = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    // Hands the scan's buffers back for the next document of this thread.
+    ~Document();
+
     Node Root() const {
-        if (m_scanned) return Node(m_scan, 0);
+        if (m_scanned) return Node(*m_scan, 0);
         return m_xml ? Node(m_xml->document_element()) : Node();
     }
     bool Scanned() const { return m_scanned; }
+    // The scan, with buffers a document before it on this thread left, so that a load allocates
+    // nothing for it.
+    TableScan& Scan();
 
     // Whether texts of the narrow form are scanned; off, every text takes the general parse, which the
     // tests compare the scan with.
@@ -88,7 +101,7 @@ private:
                                           const char* name);
 
     std::optional<pugi::xml_document> m_xml;  // made only for a text outside the narrow form
-    TableScan m_scan;
+    std::unique_ptr<TableScan> m_scan;
     bool m_scanned = false;
 };
 
@@ -257,16 +270,54 @@ std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribu
 // The common forms read straight from the NUL-ended value: a whole number of at most nine digits, or a
 // decimal [-]digits[.digits] of at most seven digits. False for anything else, blanks included, which
 // the reads above then take, errors and all.
-bool QuickInt(const char* value, std::int32_t& out);
-bool QuickFloat(const char* value, float& out);
+// In line: they take most values, and a call costs about as much as the reading.
+inline bool QuickInt(const char* value, std::int32_t& out) {
+    // Nine digits at most, counted once at the end: a longer text wraps the unsigned sum and is
+    // refused all the same.
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    const char* const start = p;
+    std::uint32_t digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    const auto count = p - start;
+    if (*p != '\0' || count == 0 || count > 9) return false;
+    out = negative ? -static_cast<std::int32_t>(digits) : static_cast<std::int32_t>(digits);
+    return true;
+}
+
+inline bool QuickFloat(const char* value, float& out) {
+    // PlainDecimal's form and result, in one pass up to the NUL. The digits are counted once at the
+    // end: a longer text wraps the sum, which is unsigned, and is refused all the same.
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const bool negative = *value == '-';
+    const char* p = value + (negative ? 1 : 0);
+    const char* const start = p;
+    std::uint32_t digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    const auto whole = p - start;
+    if (whole == 0) return false;
+    std::ptrdiff_t fraction = 0;
+    if (*p == '.') {
+        const char* const point = ++p;
+        for (; *p >= '0' && *p <= '9'; ++p) digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+        fraction = p - point;
+        if (fraction == 0) return false;
+    }
+    if (*p != '\0' || whole + fraction > 7) return false;
+    out = static_cast<float>(digits) / kPowers[fraction];
+    if (negative) out = -out;
+    return true;
+}
+
 }  // namespace Value
 
-// One element's attributes, taken in a single walk over them: each attribute whose name is in `names`
-// keeps its value in place in the document, and the reads below take it from there. Looking a name up
-// by name on the element would scan its attributes again for every value. `names` is the record's list,
-// best in the order documents write them and the reads come; it must outlive the object. A repeated
-// attribute reads its first value, as the lookup by name does; a name outside the list is looked up on
-// the element.
+// One element's attributes, read by name without searching them all for every value. On a scanned
+// element the reads follow the element's own attributes: a read mostly names the one after the last
+// read's, which costs one comparison. On an element of the general document each attribute whose name is
+// in `names` keeps its value in one walk over them, and the reads take it from there. `names` is the
+// record's list, best in the order documents write them and the reads come; it must outlive the object.
+// A repeated attribute reads its first value, as the lookup by name does; a name outside the list is
+// looked up on the element.
 class Attributes {
 public:
     static constexpr std::size_t kMaxNames = 40;
@@ -275,24 +326,28 @@ public:
 
     const TableReader::Node& Element() const { return m_node; }
     // The value in the document, "" when absent; valid while the document is.
-    std::string_view Text(std::string_view name) const { return ViewOf(Find(name)); }
+    std::string_view Text(std::string_view name) const {
+        const std::string_view* value = Find(name);
+        return value ? *value : std::string_view();
+    }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     std::int32_t Int(std::string_view name) const {
-        const char* value = Find(name);
+        const std::string_view* value = Find(name);
         std::int32_t out = 0;
-        return value && Value::QuickInt(value, out) ? out : Value::Int(m_node, name, ViewOf(value));
+        return value && Value::QuickInt(value->data(), out) ? out : Value::Int(m_node, name, ViewOf(value));
     }
     std::uint16_t UInt16(std::string_view name) const {
-        const char* value = Find(name);
+        const std::string_view* value = Find(name);
         std::int32_t out = 0;
-        return value && Value::QuickInt(value, out) && out >= 0 && out <= 65535
+        return value && Value::QuickInt(value->data(), out) && out >= 0 && out <= 65535
                    ? static_cast<std::uint16_t>(out)
                    : Value::UInt16(m_node, name, ViewOf(value));
     }
     float Float(std::string_view name) const {
-        const char* value = Find(name);
+        const std::string_view* value = Find(name);
         float out = 0;
-        return value && Value::QuickFloat(value, out) ? out : Value::Float(m_node, name, ViewOf(value));
+        return value && Value::QuickFloat(value->data(), out) ? out
+                                                              : Value::Float(m_node, name, ViewOf(value));
     }
     NumberSection<float> FloatRange(std::string_view name) const {
         return Value::FloatRange(m_node, name, Text(name));
@@ -309,24 +364,61 @@ public:
     }
 
 private:
-    static std::string_view ViewOf(const char* value) {
-        return value ? std::string_view(value) : std::string_view();
+    static std::string_view ViewOf(const std::string_view* value) {
+        return value ? *value : std::string_view();
     }
     // The value of that name, null when the element has no such attribute.
-    const char* Find(std::string_view name) const {
+    const std::string_view* Find(std::string_view name) const {
+        if (m_scanned) {
+            // The attribute after the last one read, unless that name came before it: then the first
+            // of the two is the value. Only a name among those passed can have, which m_passed rules
+            // out for most names.
+            if (m_next < m_count && SameName(m_scanned[m_next].name, name)) {
+                const std::uint64_t bit = NameBit(name);
+                if (!(m_passed & bit) || !PassedOver(name)) {
+                    m_passed |= bit;
+                    return &m_scanned[m_next++].value;
+                }
+            }
+            return SearchScanned(name);
+        }
         // Reads mostly come in the list's order and name it with the same literal.
         if (m_next < m_names.size() && m_names[m_next].data() == name.data() &&
             m_names[m_next].size() == name.size())
-            return m_values[m_next++];
+            return Found(m_values[m_next++]);
         return Search(name);
     }
-    const char* Search(std::string_view name) const;
+    const std::string_view* Found(const char* value) const {
+        if (!value) return nullptr;
+        m_found = value;
+        return &m_found;
+    }
+    // A bit for a name, the same for equal names; the name is not empty.
+    static std::uint64_t NameBit(std::string_view name) {
+        const std::uint32_t first = static_cast<unsigned char>(name.front());
+        const std::uint32_t last = static_cast<unsigned char>(name.back());
+        const std::uint32_t mixed =
+            (static_cast<std::uint32_t>(name.size()) | first << 8 | last << 16) * 0x9E3779B1u;
+        return std::uint64_t{1} << (mixed >> 26);
+    }
+    // Whether a scanned attribute before m_next has that name.
+    bool PassedOver(std::string_view name) const;
+    const std::string_view* SearchScanned(std::string_view name) const;
+    const std::string_view* Search(std::string_view name) const;
 
     TableReader::Node m_node;
     std::span<const std::string_view> m_names;
-    std::array<const char*, kMaxNames> m_values;  // the first m_names.size() are set
-    // Where the next read most likely is.
+    // A scanned element's attributes; null for an element of the general document.
+    const TableScan::Attribute* m_scanned = nullptr;
+    std::uint32_t m_count = 0;
+    // Where the next read most likely is: among the scanned attributes, or in `names`.
     mutable std::size_t m_next = 0;
+    // The NameBit of every scanned attribute before m_next, and maybe others.
+    mutable std::uint64_t m_passed = 0;
+    // The general document's values, by the place of their names; null for none. The first
+    // m_names.size() are set.
+    std::array<const char*, kMaxNames> m_values;
+    mutable std::string_view m_found;  // the last value read from the general element
 };
 
 }  // namespace TableReader

@@ -2,11 +2,12 @@
 // A reader of the narrow form the server tables are written in: an optional XML declaration, one root
 // element, elements with double-quoted attributes nested inside it, blanks and comments between them,
 // nothing else.
-// It builds no general document: the elements in document order, each with its attributes, on three
-// allocations. Whatever the form does not allow (text content, comments, CDATA, references, other quotes,
-// carriage returns, tabs or line ends inside a value, an unended comment, a deep nesting, a mismatched end
-// tag, ...) makes the scan give up, and the reader then parses the text as a general XML document, which
-// gives that text its errors, its defaults and its normalised values exactly as before.
+// It builds no general document: the elements in document order, each with its attributes, in buffers
+// that a scan kept for the next text reuses. Whatever the form does not allow (text content, comments, CDATA,
+// references, other quotes, carriage returns, tabs or line ends inside a value, an unended comment, a deep
+// nesting, a mismatched end tag, ...) makes the scan give up, and the reader then parses the text as a
+// general XML document, which gives that text its errors, its defaults and its normalised values exactly as
+// before.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -49,7 +50,7 @@ public:
 
     struct Attribute {
         std::string_view name;
-        const char* value;  // NUL-ended in the scan's own copy of the text
+        std::string_view value;  // NUL-ended in the scan's own copy of the text
     };
     struct Element {
         std::string_view name;
@@ -70,6 +71,7 @@ public:
         return std::span<const Attribute>(m_attributes)
             .subspan(e.firstAttribute, e.attributeEnd - e.firstAttribute);
     }
+    std::size_t TextCapacity() const { return m_text.capacity(); }
 
 private:
     bool ScanElements(char* p, const char* end);

@@ -83,27 +83,76 @@ struct OneValue {
 }  // namespace
 
 TEST_F(TableReaderTest, AttributesReadWhatTheLookupsByNameRead) {
-    pugi::xml_document doc;
-    // Out of the list's order, a repeated name, an empty value, a name outside the list.
-    TableReader::Parse(doc, R"(<r b="2.5" a="1" a="9" d="" e="x" f="7"/>)", "test");
-    const pugi::xml_node r = doc.document_element();
-    static constexpr std::string_view kNames[] = {"a", "b", "c", "d"};
-    const Attributes a(r, kNames);
-    EXPECT_EQ(a.Int("a"), 1);  // the first of a repeated name, as the lookup by name
-    EXPECT_EQ(a.Int("a"), TableReader::Int(r, "a"));
-    EXPECT_EQ(a.Float("b"), 2.5f);
-    EXPECT_FALSE(a.Has("c"));
-    EXPECT_EQ(a.Text("c"), "");
-    EXPECT_TRUE(a.Has("d"));
-    EXPECT_EQ(a.Text("e"), "x");
-    EXPECT_EQ(a.Int("f"), 7);
-    EXPECT_EQ(a.Text("b"), "2.5");  // read again, after the others
-    for (const char* name : {"c", "d", "e"}) {
-        const std::string error = ErrorOf([&] { a.Int(name); });
-        EXPECT_FALSE(error.empty()) << name;
-        EXPECT_EQ(error, ErrorOf([&] { TableReader::Int(r, name); })) << name;
+    // Both the scan and the general document: out of the list's order, a repeated name, an empty value,
+    // a name outside the list.
+    struct Restore {
+        ~Restore() { TableReader::Document::s_statics.scanNarrowForm = true; }
+    } restore;
+    for (const bool scan : {true, false}) {
+        TableReader::Document::s_statics.scanNarrowForm = scan;
+        TableReader::Document doc;
+        TableReader::Parse(doc, R"(<r b="2.5" a="1" a="9" d="" e="x" f="7"/>)", "test");
+        ASSERT_EQ(doc.Scanned(), scan);
+        const TableReader::Node r = doc.Root();
+        static constexpr std::string_view kNames[] = {"a", "b", "c", "d"};
+        const Attributes a(r, kNames);
+        EXPECT_EQ(a.Int("a"), 1) << scan;  // the first of a repeated name, as the lookup by name
+        EXPECT_EQ(a.Int("a"), TableReader::Int(r, "a"));
+        EXPECT_EQ(a.Float("b"), 2.5f);
+        EXPECT_FALSE(a.Has("c"));
+        EXPECT_EQ(a.Text("c"), "");
+        EXPECT_TRUE(a.Has("d"));
+        EXPECT_EQ(a.Text("e"), "x");
+        EXPECT_EQ(a.Int("f"), 7);
+        EXPECT_EQ(a.Text("b"), "2.5");  // read again, after the others
+        for (const char* name : {"c", "d", "e"}) {
+            const std::string error = ErrorOf([&] { a.Int(name); });
+            EXPECT_FALSE(error.empty()) << name;
+            EXPECT_EQ(error, ErrorOf([&] { TableReader::Int(r, name); })) << name;
+        }
+        EXPECT_EQ(ErrorOf([&] { a.Float("c"); }), "<r> attribute \"c\": \"\" is not a number");
     }
-    EXPECT_EQ(ErrorOf([&] { a.Float("c"); }), "<r> attribute \"c\": \"\" is not a number");
+}
+
+TEST_F(TableReaderTest, ARepeatedNameReadsItsFirstValueInAnyReadingOrder) {
+    // Reads in the document's order, which the scan's reads follow, with the repeat later, earlier and
+    // on an element of more attributes than the scan tells apart.
+    std::string many = "<r";
+    std::vector<std::string> manyNames;
+    for (int i = 0; i < 40; ++i) {
+        manyNames.push_back("n" + std::to_string(i));
+        many += " " + manyNames.back() + "=\"" + std::to_string(i) + "\"";
+    }
+    many += " n0=\"99\"/>";
+    manyNames.push_back("n0");
+    struct Case {
+        std::string text;
+        std::vector<std::string> reads;
+        std::vector<std::string> values;
+    };
+    const std::vector<Case> cases = {
+        {R"(<r a="1" b="2" a="3"/>)", {"a", "b", "a"}, {"1", "2", "1"}},
+        {R"(<r a="1" a="3" b="2"/>)", {"b", "a", "a"}, {"2", "1", "1"}},
+        {R"(<r b="2" a="1" a="3"/>)", {"b", "a", "a"}, {"2", "1", "1"}},
+        {R"(<r abcdefghij="1" abcdefghij="2"/>)", {"abcdefghij", "abcdefghij"}, {"1", "1"}},
+        {many, manyNames,
+         [] {
+             std::vector<std::string> v;
+             for (int i = 0; i < 40; ++i) v.push_back(std::to_string(i));
+             v.push_back("0");
+             return v;
+         }()},
+    };
+    for (const Case& c : cases) {
+        TableReader::Document doc;
+        TableReader::Parse(doc, c.text, "test");
+        ASSERT_TRUE(doc.Scanned()) << c.text;
+        std::vector<std::string_view> names(c.reads.begin(), c.reads.end());
+        const Attributes a(doc.Root(), names);
+        std::vector<std::string> values;
+        for (const std::string& name : c.reads) values.emplace_back(a.Text(name));
+        EXPECT_EQ(values, c.values) << c.text;
+    }
 }
 
 TEST_F(TableReaderTest, NumbersReadAsTheStrictParsersRead) {

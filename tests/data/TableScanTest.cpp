@@ -191,7 +191,17 @@ TEST_F(TableScanTest, TheScanTakesOnlyTheNarrowForm) {
         {std::string("<r a=\"1\"/>\0", 11), false},
         {"\xef\xbb\xbf<r/>", false},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Names and values ending on either side of the blocks the scan classifies at once.
+    for (const int name : {1, 13, 14, 15, 16, 17, 29, 30, 31, 32, 33, 47})
+        for (const int value : {0, 1, 13, 14, 15, 16, 17, 31, 33}) {
+            const std::string attribute = std::string(static_cast<std::size_t>(name), 'n') + "=\"" +
+                                          std::string(static_cast<std::size_t>(value), 'v');
+            all.push_back({"<r " + attribute + "\" b=\"1\"/>", true});
+            all.push_back({"<r " + attribute + "&amp;\"/>", false});
+            all.push_back({"<r " + attribute + "\t\"/>", false});
+        }
+    for (const Case& c : all) {
         Document byScan, byParse;
         const std::string scanError = ParseBy(true, byScan, c.text);
         const std::string parseError = ParseBy(false, byParse, c.text);

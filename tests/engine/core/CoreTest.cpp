@@ -1,6 +1,8 @@
 // Events, ordered maps, random draws, Base64, transforms and the object finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Base64.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -43,6 +45,41 @@ TEST(OrderedMap, WalksInInsertionOrderAndKeepsThePlaceOnReassignment) {
     std::vector<std::pair<std::string, int>> items(m.begin(), m.end());
     EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"b", 4}, {"c", 3}}));
     EXPECT_EQ(*m.Find("c"), 3);
+}
+
+TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {
+    // Against a plain list of the entries: keys that share low bits, growth past several table sizes,
+    // removals from the front, the middle and the end, and re-insertion of a removed key.
+    OrderedMap<int, int> m;
+    std::vector<std::pair<int, int>> model;
+    const auto check = [&](const char* step) {
+        ASSERT_EQ((std::vector<std::pair<int, int>>(m.begin(), m.end())), model) << step;
+        for (const auto& [k, v] : model) ASSERT_TRUE(m.Find(k) && *m.Find(k) == v) << step << " " << k;
+        EXPECT_FALSE(m.Contains(-1)) << step;
+    };
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(m.Add(i * 64, i));
+        model.emplace_back(i * 64, i);
+    }
+    check("added");
+    EXPECT_FALSE(m.Add(64, 0));
+    m[64] = 7;
+    model[1].second = 7;
+    check("reassigned");
+    for (const int k : {0, 50 * 64, 99 * 64}) {
+        EXPECT_TRUE(m.Remove(k));
+        model.erase(std::find_if(model.begin(), model.end(), [k](const auto& e) { return e.first == k; }));
+    }
+    EXPECT_FALSE(m.Remove(0));
+    check("removed");
+    EXPECT_TRUE(m.Set(0, 5));
+    model.emplace_back(0, 5);
+    check("re-inserted");
+    m.Clear();
+    model.clear();
+    check("cleared");
+    EXPECT_TRUE(m.Add(3, 3));
+    EXPECT_EQ(m.At(3), 3);
 }
 
 TEST(Random, ScriptedDrawsComeFirstAndRangesKeepTheirEnds) {

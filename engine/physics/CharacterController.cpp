@@ -21,8 +21,7 @@ CollisionFlags Classify(const Vector3& normal) {
 
 bool CharacterController::WorldShape(physics::Shape& out) const {
     Vector3 p, s;
-    Quaternion r;
-    WorldFrame(m_center, p, r, s);
+    WorldPoint(m_center, p, s);
     float radius = std::fabs(m_radius) * std::max(std::fabs(s.x), std::fabs(s.z));
     float half = std::max(0.0f, 0.5f * std::fabs(m_height) * std::fabs(s.y) - radius);
     out = physics::Shape::Capsule(p - Vector3::Up() * half, p + Vector3::Up() * half, radius);

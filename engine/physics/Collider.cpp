@@ -35,8 +35,11 @@ Quaternion Multiply(const Quaternion& a, const Quaternion& b) {
 
 }  // namespace
 
-void Collider::WorldFrame(const Vector3& local, Vector3& point, Quaternion& rotation, Vector3& scale) const {
-    const Transform* t = &GetTransform();
+namespace {
+
+// One walk up the hierarchy from t; the world rotation is gathered only when asked for.
+template <bool kRotation>
+void Frame(const Transform* t, const Vector3& local, Vector3& point, Quaternion& rotation, Vector3& scale) {
     // The object itself, then each parent in turn.
     Quaternion r = t->LocalRotation();
     Vector3 s = t->LocalScale();
@@ -49,14 +52,25 @@ void Collider::WorldFrame(const Vector3& local, Vector3& point, Quaternion& rota
         p = Vector3::Scale(ps, p);
         if (!IsIdentity(pr)) {
             p = Rotate(pr, p);
-            r = Multiply(pr, r);
+            if constexpr (kRotation) r = Multiply(pr, r);
         }
         p += t->LocalPosition();
         s = Vector3::Scale(ps, s);
     }
     point = p;
-    rotation = r;
+    if constexpr (kRotation) rotation = r;
     scale = s;
+}
+
+}  // namespace
+
+void Collider::WorldFrame(const Vector3& local, Vector3& point, Quaternion& rotation, Vector3& scale) const {
+    Frame<true>(&GetTransform(), local, point, rotation, scale);
+}
+
+void Collider::WorldPoint(const Vector3& local, Vector3& point, Vector3& scale) const {
+    Quaternion unused;
+    Frame<false>(&GetTransform(), local, point, unused, scale);
 }
 
 Bounds Collider::WorldBounds() const {
@@ -92,8 +106,7 @@ Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fab
 
 bool SphereCollider::WorldShape(physics::Shape& out) const {
     Vector3 p, s;
-    Quaternion r;
-    WorldFrame(m_center, p, r, s);
+    WorldPoint(m_center, p, s);
     float radius = std::fabs(m_radius) * std::max(std::max(std::fabs(s.x), std::fabs(s.y)), std::fabs(s.z));
     out.kind = physics::Shape::Kind::Capsule;
     out.a = p;

@@ -96,6 +96,8 @@ protected:
 
     // One walk up the hierarchy: the world point of a local offset, the world rotation, the lossy scale.
     void WorldFrame(const Vector3& local, Vector3& point, Quaternion& rotation, Vector3& scale) const;
+    // The same without the rotation, for the shapes that do not turn with their object.
+    void WorldPoint(const Vector3& local, Vector3& point, Vector3& scale) const;
 
     bool m_controller = false;
 

@@ -23,18 +23,50 @@ bool Anchor::Same(const Placement& a, const Placement& b) {
            ui::Same(a.parentScale, b.parentScale);
 }
 
+bool Anchor::Same(const Corner& a, const Corner& b) {
+    return a.root == b.root && a.screenWidth == b.screenWidth && a.screenHeight == b.screenHeight &&
+           a.side == b.side && a.scaling == b.scaling && a.manualHeight == b.manualHeight &&
+           a.minimumHeight == b.minimumHeight && a.maximumHeight == b.maximumHeight &&
+           ui::Same(a.rootPosition, b.rootPosition) && ui::Same(a.rootRotation, b.rootRotation) &&
+           ui::Same(a.rootScale, b.rootScale);
+}
+
+Vector3 Anchor::CornerInWorld(Root& root) {
+    const Transform& rt = root.GetTransform();
+    Corner now;
+    now.root = &root;
+    now.screenWidth = Screen::Width();
+    now.screenHeight = Screen::Height();
+    now.side = m_side;
+    now.scaling = static_cast<int>(root.m_scalingStyle);
+    now.manualHeight = root.m_manualHeight;
+    now.minimumHeight = root.m_minimumHeight;
+    now.maximumHeight = root.m_maximumHeight;
+    now.rootPosition = rt.LocalPosition();
+    now.rootRotation = rt.LocalRotation();
+    now.rootScale = rt.LocalScale();
+    const bool keepable = !rt.Parent() && root.m_scalingStyle != Root::Scaling::FixedSizeOnMobiles;
+    if (keepable && m_cornerKept && Same(now, m_corner)) return m_cornerWorld;
+    // The root's scale first, so that a screen resized since its last frame is already followed.
+    root.UpdateScale();
+    const float width = static_cast<float>(now.screenWidth) * root.PixelSizeAdjustment();
+    const float height = static_cast<float>(root.ActiveHeight());
+    const Vector2 at = PivotOffset(m_side);
+    const Vector3 corner((at.x - 0.5f) * width, (at.y - 0.5f) * height, 0.0f);
+    const Vector3 world = rt.TransformPoint(corner);
+    now.rootScale = rt.LocalScale();
+    m_cornerKept = keepable;
+    m_corner = now;
+    m_cornerWorld = world;
+    return world;
+}
+
 void Anchor::Apply() {
     SceneObject& object = GetObject();
     Root* root = object.Parent() ? Root::Above(*object.Parent()) : nullptr;
     if (!root) return;
-    // The root's scale first, so that a screen resized since its last frame is already followed.
-    root->UpdateScale();
-    const float width = static_cast<float>(Screen::Width()) * root->PixelSizeAdjustment();
-    const float height = static_cast<float>(root->ActiveHeight());
-    const Vector2 at = PivotOffset(m_side);
-    const Vector3 corner((at.x - 0.5f) * width, (at.y - 0.5f) * height, 0.0f);
+    const Vector3 world = CornerInWorld(*root);
     Transform& t = GetTransform();
-    const Vector3 world = root->GetTransform().TransformPoint(corner);
     Placement now;
     now.parent = t.Parent();
     now.target = Vector3(world.x, world.y, t.Position().z);

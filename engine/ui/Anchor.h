@@ -7,6 +7,10 @@
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
+class Root;
+}
+
+namespace engine::ui {
 
 class Anchor : public Component {
     ENGINE_COMPONENT(Anchor)
@@ -45,9 +49,31 @@ private:
         Quaternion parentRotation;
         Vector3 parentScale;
     };
+    // What the corner's world point was made of, for a root at the top of its hierarchy that does not
+    // depend on the platform: with all of it unchanged, the root's scale is already the one it would be
+    // given and the point is the one kept.
+    struct Corner {
+        const Root* root = nullptr;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Pivot side = Pivot::Center;
+        int scaling = 0;
+        int manualHeight = 0;
+        int minimumHeight = 0;
+        int maximumHeight = 0;
+        Vector3 rootPosition;
+        Quaternion rootRotation;
+        Vector3 rootScale;
+    };
     static bool Same(const Placement& a, const Placement& b);
+    static bool Same(const Corner& a, const Corner& b);
+    // The corner's world point, the root's scale updated first.
+    Vector3 CornerInWorld(Root& root);
     bool m_placed = false;
     Placement m_last;
+    bool m_cornerKept = false;
+    Corner m_corner;
+    Vector3 m_cornerWorld;
 };
 
 }  // namespace engine::ui

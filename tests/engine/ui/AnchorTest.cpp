@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Anchor.h"
+#include "engine/ui/Root.h"
 
 using namespace engine;
 
@@ -65,5 +66,25 @@ TEST(Anchor, PutsItsObjectBackAfterAMoveOfItOrOfAnObjectAbove) {
             EXPECT_NEAR(at.x, 568.0f, 1e-3) << c.moved << " moved, " << anchored;
             EXPECT_NEAR(at.y, 320.0f, 1e-3) << c.moved << " moved, " << anchored;
         }
+    }
+}
+
+TEST(Anchor, FollowsAChangeOfTheRootsHeight) {
+    engine::testing::World world;
+    ASSERT_TRUE(world.LoadSceneDocument("Hud", R"(<Scene>
+      <Object name="Root">
+        <Root scalingStyle="FixedSize" manualHeight="720"/>
+        <Object name="TopRight"><Anchor side="TopRight"/></Object>
+      </Object></Scene>)"));
+    Screen::SetSize(1136, 640);
+    auto* root = world.Find("Root")->GetComponent<ui::Root>();
+    ASSERT_NE(root, nullptr);
+    for (const int height : {720, 360, 720}) {
+        root->m_manualHeight = height;
+        world.Step();
+        const Vector3 tr =
+            root->GetTransform().InverseTransformPoint(world.Find("TopRight")->GetTransform().Position());
+        EXPECT_NEAR(tr.x, 1136.0f * height / 640.0f / 2.0f, 1e-3) << height;
+        EXPECT_NEAR(tr.y, height / 2.0f, 1e-3) << height;
     }
 }

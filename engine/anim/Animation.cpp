@@ -261,28 +261,29 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::AdvanceComponent(Component& c, float dt) { static_cast<Animation&>(c).Advance(dt); }
 
 void Animation::Advance(float dt) {
-    // 1. Cross-fades move the weights; a state faded out stops.
-    for (auto& sp : m_states) {
-        AnimationState& s = *sp;
-        if (!s.m_enabled || !s.m_fading) continue;
-        float step = s.m_fadeRate * dt;
-        if (std::abs(s.m_fadeTarget - s.m_weight) <= step + kEpsilon) {
-            s.m_weight = s.m_fadeTarget;
-            s.m_fading = false;
-            if (s.m_weight <= 0.0f) StopState(s);
-        } else {
-            s.m_weight += s.m_fadeTarget > s.m_weight ? step : -step;
-        }
-    }
-    // 2. Playheads move; events passed on the way are collected.
+    // 1. Cross-fades move the weights (a state faded out stops), then playheads move and the events
+    // passed on the way are collected; each state's steps touch that state alone, so one pass does both.
     std::vector<PendingEvent> events;
     std::vector<std::pair<AnimationState*, float>> samples;
-    for (std::size_t i = 0; i < m_states.size(); ++i)
-        if (m_states[i]->m_enabled) AdvanceState(i, dt, events, samples);
-    // 3. Curves write to the materials.
+    for (std::size_t i = 0; i < m_states.size(); ++i) {
+        AnimationState& s = *m_states[i];
+        if (!s.m_enabled) continue;
+        if (s.m_fading) {
+            float step = s.m_fadeRate * dt;
+            if (std::abs(s.m_fadeTarget - s.m_weight) <= step + kEpsilon) {
+                s.m_weight = s.m_fadeTarget;
+                s.m_fading = false;
+                if (s.m_weight <= 0.0f) StopState(s);
+            } else {
+                s.m_weight += s.m_fadeTarget > s.m_weight ? step : -step;
+            }
+        }
+        if (s.m_enabled) AdvanceState(i, dt, events, samples);
+    }
+    // 2. Curves write to the materials.
     if (!samples.empty()) ApplyCurves(samples);
     if (events.empty()) return;
-    // 4. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
+    // 3. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
     std::stable_sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) {
         if (a.when != b.when) return a.when < b.when;
         if (a.state != b.state) return a.state < b.state;

@@ -212,6 +212,53 @@ TEST(Finds, PathsSearchesAndActivity) {
     EXPECT_EQ(root->GetTransform().GetChild(0)->GetObject().Name(), "Hidden");
 }
 
+namespace {
+// Lookups by type see through bases, interfaces beside Component and types that answer no.
+struct LookupHittable {
+    virtual ~LookupHittable() = default;
+    int m_hits = 0;
+};
+class LookupShape : public Component {
+    ENGINE_COMPONENT(LookupShape)
+};
+class LookupBall : public LookupShape, public LookupHittable {
+    ENGINE_COMPONENT(LookupBall)
+};
+class LookupWall : public Component, public LookupHittable {
+    ENGINE_COMPONENT(LookupWall)
+};
+class LookupLabel : public Component {
+    ENGINE_COMPONENT(LookupLabel)
+};
+}  // namespace
+
+TEST(Finds, LookupsByTypeAnswerAsACastOfEachComponentWouldEveryTime) {
+    engine::testing::World world;
+    auto* a = SceneObject::Create("A");
+    LookupLabel* label = a->AddComponent<LookupLabel>();
+    LookupBall* ball = a->AddComponent<LookupBall>();
+    LookupWall* wall = a->AddComponent<LookupWall>();
+    auto* b = SceneObject::Create("B");
+    LookupLabel* lone = b->AddComponent<LookupLabel>();
+    // Twice over: the second round takes the answers learnt in the first.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Component>(), label);
+        EXPECT_EQ(a->GetComponent<LookupShape>(), ball);
+        EXPECT_EQ(a->GetComponent<LookupBall>(), ball);
+        EXPECT_EQ(a->GetComponent<LookupWall>(), wall);
+        EXPECT_EQ(a->GetComponent<LookupHittable>(), static_cast<LookupHittable*>(ball));
+        EXPECT_EQ(a->GetComponents<LookupHittable>(),
+                  (std::vector<LookupHittable*>{static_cast<LookupHittable*>(ball),
+                                                static_cast<LookupHittable*>(wall)}));
+        EXPECT_EQ(b->GetComponent<LookupLabel>(), lone);
+        EXPECT_EQ(b->GetComponent<LookupShape>(), nullptr);
+        EXPECT_EQ(b->GetComponent<LookupHittable>(), nullptr);
+        EXPECT_EQ(lone->GetComponent<LookupBall>(), nullptr);
+        EXPECT_EQ(SceneObject::FindObjectsOfType<LookupShape>(), (std::vector<LookupShape*>{ball}));
+    }
+}
+
 TEST(Input, FedInputIsSeenFromTheNextFrameOn) {
     engine::testing::World world;
     world.Touch(3, TouchPhase::Began, {100, 50});

@@ -48,8 +48,8 @@ TEST(OrderedMap, WalksInInsertionOrderAndKeepsThePlaceOnReassignment) {
 }
 
 TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {
-    // Against a plain list of the entries: keys that share low bits, growth past several table sizes,
-    // removals from the front, the middle and the end, and re-insertion of a removed key.
+    // Against a plain list of the entries: keys that share low bits, growth past several table sizes, room
+    // made ahead, removals from the front, the middle and the end, and re-insertion of a removed key.
     OrderedMap<int, int> m;
     std::vector<std::pair<int, int>> model;
     const auto check = [&](const char* step) {
@@ -62,6 +62,8 @@ TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {
         model.emplace_back(i * 64, i);
     }
     check("added");
+    m.Reserve(300);
+    check("reserved");
     EXPECT_FALSE(m.Add(64, 0));
     m[64] = 7;
     model[1].second = 7;

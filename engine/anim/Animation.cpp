@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -47,7 +48,7 @@ void AnimationState::Weight(float weight) {
 void AnimationState::Enabled(bool enabled) {
     if (m_enabled == enabled) return;
     // Disabling keeps the time (a pause); Stop is what rewinds.
-    m_enabled = enabled;
+    Playing(enabled);
     m_fading = false;
     ++m_playId;
 }
@@ -96,10 +97,17 @@ void AnimationState::Restart() {
 
 void AnimationState::End() {
     // The play-through keeps its id so that the events it passed in its last frame still fire.
-    m_enabled = false;
+    Playing(false);
     m_fading = false;
     m_time = 0.0f;
     m_fromStart = true;
+}
+
+void AnimationState::Playing(bool playing) {
+    m_enabled = playing;
+    std::uint64_t& word = m_owner->m_playing[m_index >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (m_index & 63);
+    word = playing ? word | bit : word & ~bit;
 }
 
 // --- Animation ---
@@ -176,6 +184,8 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     }
     m_states.push_back(
         std::unique_ptr<AnimationState>(new AnimationState(*this, std::move(name), std::move(clip))));
+    m_states.back()->m_index = m_states.size() - 1;
+    if (m_states.size() > m_playing.size() * 64) m_playing.push_back(0);
 }
 
 void Animation::WrapMode(engine::WrapMode mode) {
@@ -184,7 +194,7 @@ void Animation::WrapMode(engine::WrapMode mode) {
 }
 
 void Animation::StopState(AnimationState& s) {
-    s.m_enabled = false;
+    s.Playing(false);
     s.m_fading = false;
     s.Restart();
 }
@@ -203,7 +213,7 @@ bool Animation::Play(std::string_view name) {
     for (auto& other : m_states)
         if (other.get() != s && other->m_layer == s->m_layer && other->m_enabled) StopState(*other);
     if (!s->m_enabled) {
-        s->m_enabled = true;
+        s->Playing(true);
         ++s->m_playId;
     }
     s->m_weight = 1.0f;
@@ -220,7 +230,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength) {
         return;
     }
     if (!s->m_enabled) s->m_weight = 0.0f;
-    s->m_enabled = true;
+    s->Playing(true);
     s->Restart();
     // Every fading state reaches its target at the same moment.
     auto fadeTo = [fadeLength](AnimationState& st, float target) {
@@ -261,28 +271,32 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::AdvanceComponent(Component& c, float dt) { static_cast<Animation&>(c).Advance(dt); }
 
 void Animation::Advance(float dt) {
-    // 1. Cross-fades move the weights; a state faded out stops.
-    for (auto& sp : m_states) {
-        AnimationState& s = *sp;
-        if (!s.m_enabled || !s.m_fading) continue;
-        float step = s.m_fadeRate * dt;
-        if (std::abs(s.m_fadeTarget - s.m_weight) <= step + kEpsilon) {
-            s.m_weight = s.m_fadeTarget;
-            s.m_fading = false;
-            if (s.m_weight <= 0.0f) StopState(s);
-        } else {
-            s.m_weight += s.m_fadeTarget > s.m_weight ? step : -step;
-        }
-    }
-    // 2. Playheads move; events passed on the way are collected.
+    // 1. Cross-fades move the weights (a state faded out stops), then playheads move and the events
+    // passed on the way are collected; each state's steps touch that state alone, so one pass does both.
     std::vector<PendingEvent> events;
     std::vector<std::pair<AnimationState*, float>> samples;
-    for (std::size_t i = 0; i < m_states.size(); ++i)
-        if (m_states[i]->m_enabled) AdvanceState(i, dt, events, samples);
-    // 3. Curves write to the materials.
+    // States change only themselves here, so a word of the playing bits read once stays true for the rest.
+    for (std::size_t w = 0; w < m_playing.size(); ++w)
+        for (std::uint64_t bits = m_playing[w]; bits; bits &= bits - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            AnimationState& s = *m_states[i];
+            if (!s.m_enabled) continue;
+            if (s.m_fading) {
+                float step = s.m_fadeRate * dt;
+                if (std::abs(s.m_fadeTarget - s.m_weight) <= step + kEpsilon) {
+                    s.m_weight = s.m_fadeTarget;
+                    s.m_fading = false;
+                    if (s.m_weight <= 0.0f) StopState(s);
+                } else {
+                    s.m_weight += s.m_fadeTarget > s.m_weight ? step : -step;
+                }
+            }
+            if (s.m_enabled) AdvanceState(i, dt, events, samples);
+        }
+    // 2. Curves write to the materials.
     if (!samples.empty()) ApplyCurves(samples);
     if (events.empty()) return;
-    // 4. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
+    // 3. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
     std::stable_sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) {
         if (a.when != b.when) return a.when < b.when;
         if (a.state != b.state) return a.state < b.state;

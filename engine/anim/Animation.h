@@ -11,6 +11,7 @@
 // - An event handler may stop or restart clips or destroy the object: the remaining events of a clip
 //   that was stopped, restarted or rewound are dropped, and nothing more happens once the component is
 //   gone.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,8 +76,11 @@ private:
     void Restart();
     // A Once clip reached its end: stopped and rewound.
     void End();
+    // Every change of m_enabled goes through here, so that the owner knows which states play.
+    void Playing(bool playing);
 
     Animation* m_owner;
+    std::size_t m_index = 0;  // in the owner's states
     std::string m_name;
     std::shared_ptr<AnimationClip> m_clip;
     float m_time = 0.0f;
@@ -161,6 +165,9 @@ private:
     void StopState(AnimationState& state);
 
     std::vector<std::unique_ptr<AnimationState>> m_states;
+    // Bit i: m_states[i] is enabled. A character holds many clips and plays one or two, and every frame
+    // would otherwise look at each.
+    std::vector<std::uint64_t> m_playing;
     std::string m_clip;
     bool m_playAutomatically = true;
     engine::WrapMode m_wrapMode = engine::WrapMode::Default;

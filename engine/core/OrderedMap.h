@@ -59,6 +59,13 @@ public:
         Reindex(m_slots.size());
         return true;
     }
+    // Room for `count` entries in all, so that adding up to them allocates nothing more.
+    void Reserve(std::size_t count) {
+        m_items.reserve(count);
+        std::size_t slots = m_slots.empty() ? 16 : m_slots.size();
+        while (count * 2 > slots) slots *= 2;
+        if (slots != m_slots.size()) Reindex(slots);
+    }
     void Clear() {
         m_items.clear();
         m_slots.clear();

@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <map>
 
 #include "engine/core/Clock.h"
@@ -44,11 +46,40 @@ std::vector<Ref<Component>> Snapshot(const SceneObject& o) {
     return comps;
 }
 
-// Components in creation order; destroyed ones leave an empty slot until the next compaction.
+// A few Refs in place, more on the heap: activation passes mostly take one object of a handful of
+// components, and run often enough (pools) that a heap vector each time shows.
+template <class T, std::size_t N>
+class SmallRefs {
+public:
+    void Add(T* t) {
+        if (m_count < N)
+            m_inline[m_count] = Ref<T>(t);
+        else
+            m_more.emplace_back(t);
+        ++m_count;
+    }
+    std::size_t Size() const { return m_count; }
+    const Ref<T>& operator[](std::size_t i) const { return i < N ? m_inline[i] : m_more[i - N]; }
+
+private:
+    std::array<Ref<T>, N> m_inline;
+    std::vector<Ref<T>> m_more;
+    std::size_t m_count = 0;
+};
+
+// Components in creation order; destroyed ones leave an empty slot until the next compaction. A slot
+// whose bit in `maybe` is clear holds a component that could not be called (not started, disabled or
+// inactive) when the frame last looked at it, and nothing has changed that since, so the walk skips it;
+// pooled objects lie inactive in numbers.
 struct CallList {
     std::vector<Component*> items;
+    std::vector<std::uint64_t> maybe;
     std::size_t holes = 0;
 };
+
+void Mark(CallList& list, int slot) {
+    if (slot >= 0) list.maybe[static_cast<std::size_t>(slot) >> 6] |= std::uint64_t{1} << (slot & 63);
+}
 
 struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -95,6 +126,8 @@ void RunPhase(FramePhase phase) {
 void AddTo(CallList& list, Component* c, int& slot) {
     slot = static_cast<int>(list.items.size());
     list.items.push_back(c);
+    if (list.items.size() > list.maybe.size() * 64) list.maybe.push_back(0);
+    Mark(list, slot);
 }
 
 void RemoveFrom(CallList& list, int& slot) {
@@ -108,16 +141,28 @@ template <class SlotOf>
 void Compact(CallList& list, SlotOf slotOf) {
     if (list.holes == 0) return;
     std::size_t w = 0;
-    for (Component* c : list.items)
-        if (c) {
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (Component* c = list.items[i]) {
+            const bool maybe = (list.maybe[i >> 6] >> (i & 63)) & 1u;
+            const std::uint64_t bit = std::uint64_t{1} << (w & 63);
+            list.maybe[w >> 6] = maybe ? list.maybe[w >> 6] | bit : list.maybe[w >> 6] & ~bit;
             slotOf(c) = static_cast<int>(w);
             list.items[w++] = c;
         }
     list.items.resize(w);
+    list.maybe.resize((w + 63) / 64);
     list.holes = 0;
 }
 
 }  // namespace
+
+void Runtime::MarkCallable(Component* c) {
+    State& s = S();
+    Mark(s.update, c->m_updateSlot);
+    Mark(s.fixed, c->m_fixedSlot);
+    Mark(s.late, c->m_lateSlot);
+    Mark(s.gui, c->m_guiSlot);
+}
 
 void Runtime::MarkStartCandidate(Component* c) {
     if (c->m_startSlot < 0 || c->m_startCandidate) return;
@@ -245,40 +290,50 @@ void CollectPostOrder(SceneObject* o, std::vector<SceneObject*>& out) {
 
 void Runtime::RefreshActive(SceneObject* root) {
     // Which objects of the subtree change state, parents before children.
-    std::vector<SceneObject*> all;
-    CollectPreOrder(root, all);
-    std::vector<Ref<SceneObject>> changed;
+    SmallRefs<SceneObject, 4> changed;
     bool nowActive = false;
-    for (SceneObject* o : all) {
+    auto visit = [&](auto& self, SceneObject* o) -> void {
         SceneObject* p = o->Parent();
         bool active = !o->IsTemplate() && o->m_activeSelf && (!p || p->m_activeInHierarchy);
         if (active != o->m_activeInHierarchy) {
             o->m_activeInHierarchy = active;
             nowActive = active;
-            changed.emplace_back(o);
+            changed.Add(o);
             if (active)
-                for (auto& c : o->m_components) MarkStartCandidate(c.get());
+                for (auto& c : o->m_components) {
+                    MarkStartCandidate(c.get());
+                    MarkCallable(c.get());
+                }
         }
-    }
+        for (Transform* c : o->GetTransform().Children()) self(self, &c->GetObject());
+    };
+    visit(visit, root);
     if (Constructing()) return;
-    for (auto& r : changed) {
+    for (std::size_t i = 0; i < changed.Size(); ++i) {
+        const Ref<SceneObject>& r = changed[i];
         if (!r) continue;
-        std::vector<Ref<Component>> comps = Snapshot(*r);
+        SmallRefs<Component, 8> comps;
+        for (const auto& c : r->Components()) comps.Add(c.get());
         if (nowActive) {
-            for (auto& c : comps)
+            for (std::size_t k = 0; k < comps.Size(); ++k) {
+                const Ref<Component>& c = comps[k];
                 if (c && r && r->m_activeInHierarchy && !c->m_awoken && !c->m_destroying) {
                     c->m_awoken = true;
                     MarkStartCandidate(c.Get());
                     c->Awake();
                 }
-            for (auto& c : comps)
+            }
+            for (std::size_t k = 0; k < comps.Size(); ++k) {
+                const Ref<Component>& c = comps[k];
                 if (c && r && r->m_activeInHierarchy && c->m_awoken && c->m_enabled && !c->m_enableCalled &&
                     !c->m_destroying) {
                     c->m_enableCalled = true;
                     c->OnEnable();
                 }
+            }
         } else {
-            for (auto& c : comps) {
+            for (std::size_t k = 0; k < comps.Size(); ++k) {
+                const Ref<Component>& c = comps[k];
                 if (!c) continue;
                 StopRoutines(c.Get());
                 if (c->m_enableCalled && !r->m_activeInHierarchy) {
@@ -293,7 +348,10 @@ void Runtime::RefreshActive(SceneObject* root) {
 void Runtime::SetEnabled(Component* c, bool enabled) {
     if (c->m_enabled == enabled) return;
     c->m_enabled = enabled;
-    if (enabled) MarkStartCandidate(c);
+    if (enabled) {
+        MarkStartCandidate(c);
+        MarkCallable(c);
+    }
     if (Constructing() || c->m_object->IsTemplate()) return;
     if (enabled) {
         if (c->m_awoken && c->m_object->m_activeInHierarchy && !c->m_enableCalled && !c->m_destroying) {
@@ -571,6 +629,7 @@ void Runtime::StartReady() {
         ++s.startHoles;
         c->m_startSlot = -1;
         c->m_started = true;
+        MarkCallable(c);
         c->Start();
     }
     s.startCandidates = std::move(behind);
@@ -593,6 +652,28 @@ void Runtime::StartReady() {
 
 void Runtime::Step(double realSeconds) {
     State& s = S();
+    // Calls in creation order the components of the list that are started, enabled and active when the
+    // walk reaches them; those added meanwhile wait for the next frame.
+    auto walk = [](CallList& list, auto call) {
+        const std::size_t n = list.items.size();
+        std::size_t i = 0;
+        while (i < n) {
+            const std::size_t w = i >> 6;
+            const std::uint64_t bits = list.maybe[w] >> (i & 63);
+            if (!bits) {
+                i = (w + 1) << 6;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(bits));
+            if (i >= n) break;
+            Component* c = list.items[i];
+            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy)
+                call(c);
+            else
+                list.maybe[w] &= ~(std::uint64_t{1} << (i & 63));
+            ++i;
+        }
+    };
     // 1. Clock.
     Clock::Advance(realSeconds);
     // 2. Input snapshot.
@@ -609,11 +690,7 @@ void Runtime::Step(double realSeconds) {
         s.fixedAccumulator -= step;
         ++steps;
         Clock::BeginFixedStep();
-        std::size_t n = s.fixed.items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s.fixed.items[i];
-            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->FixedUpdate();
-        }
+        walk(s.fixed, [](Component* c) { c->FixedUpdate(); });
         RunPhase(FramePhase::PhysicsStep);
         Clock::EndFixedStep();
     }
@@ -621,13 +698,7 @@ void Runtime::Step(double realSeconds) {
     // 6. Network poll.
     RunPhase(FramePhase::NetworkPoll);
     // 7. Update in creation order.
-    {
-        std::size_t n = s.update.items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s.update.items[i];
-            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->Update();
-        }
-    }
+    walk(s.update, [](Component* c) { c->Update(); });
     // 8. Delayed calls that are due, then routines.
     {
         double now = Clock::Time();
@@ -687,22 +758,10 @@ void Runtime::Step(double realSeconds) {
     RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Animation);
     // 11. LateUpdate.
-    {
-        std::size_t n = s.late.items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s.late.items[i];
-            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->LateUpdate();
-        }
-    }
+    walk(s.late, [](Component* c) { c->LateUpdate(); });
     // 12. Tweens and audio, 13. debug GUI.
     RunPhase(FramePhase::Tweens);
-    {
-        std::size_t n = s.gui.items.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s.gui.items[i];
-            if (c && c->m_started && c->m_enabled && c->m_object->m_activeInHierarchy) c->OnGUI();
-        }
-    }
+    walk(s.gui, [](Component* c) { c->OnGUI(); });
     RunPhase(FramePhase::DebugGui);
     // 14. Destroy sweep; an OnDestroy may ask for more.
     while (!s.pendingDestroy.empty()) {

@@ -92,6 +92,7 @@ public:
 
 private:
     static void MarkStartCandidate(Component* c);
+    static void MarkCallable(Component* c);
     static void StartReady();
 };
 

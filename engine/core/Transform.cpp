@@ -24,6 +24,7 @@ void Transform::SettleFrame() const {
         m_rotation = m_localRotation;
         m_lossyScale = m_localScale;
     }
+    m_identityChain = IsIdentity() && (!m_parent || m_parent->m_identityChain);
     m_dirty = false;
 }
 
@@ -87,13 +88,16 @@ bool Transform::IsIdentity() const {
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 r = p;
-    for (const Transform* t = this; t; t = t->m_parent)
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (!t->m_dirty && t->m_identityChain) break;
         if (!t->IsIdentity())
             r = t->m_localRotation * Vector3::Scale(t->m_localScale, r) + t->m_localPosition;
+    }
     return r;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    if (!m_dirty && m_identityChain) return p;
     Vector3 r = m_parent ? m_parent->InverseTransformPoint(p) : p;
     if (IsIdentity()) return r;
     return SafeDivide(Quaternion::Inverse(m_localRotation) * (r - m_localPosition), m_localScale);

@@ -155,6 +155,8 @@ private:
     // rotation means a stale position, and a transform's stale rotation means stale ones below it.
     mutable bool m_dirty = true;
     mutable bool m_positionDirty = true;
+    // While the rotation is settled: this transform and every parent leave a point as it is.
+    mutable bool m_identityChain = false;
     std::uint32_t m_watchers = 0;
     int m_watchMark = -1;
     Quaternion m_localRotation = Quaternion::Identity();

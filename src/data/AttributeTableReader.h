@@ -55,6 +55,7 @@ template <class Type, class Table, class ReadKind, class KindName>
 void ReadKinds(const std::vector<TableReader::Node>& attributes, std::span<const std::string_view> names,
                Table& table, ReadKind readKind, KindName kindName, const std::string& what) {
     using Base = typename std::invoke_result_t<ReadKind&, Type, const TableReader::Attributes&>::element_type;
+    table.Reserve(table.Size() + attributes.size());
     for (const TableReader::Node& node : attributes) {
         const TableReader::Attributes a(node, names);
         const auto type = static_cast<Type>(a.Int("index"));

@@ -163,6 +163,7 @@ void DataConf::LoadEnemyData(std::string_view text) {
     s_enemyRandomSkillOdds = randomOdds;
 
     m_enemyData = {};
+    m_enemyData.Reserve(enemies.size());
     for (const Node& node : enemies) {
         auto enemy = ReadEnemy(node);
         const auto type = static_cast<Enemy::EnemyType>(enemy->index);
@@ -193,6 +194,7 @@ void DataConf::LoadHeroData(std::string_view text) {
     Document doc;
     const std::vector<Node> heroes = ParseRecords(doc, text, "hero table", "Hero");
     m_heroData = {};
+    m_heroData.Reserve(heroes.size());
     for (const Node& node : heroes) {
         auto hero = ReadHero(node);
         const int index = hero->index;

@@ -145,6 +145,7 @@ void DataConf::LoadStuffData(std::string_view text) {
             if (SameName(name, passes[i].first)) elements[i].push_back(e);
     });
     m_stuffData = {};
+    m_stuffData.Reserve(elements[0].size() + elements[1].size() + elements[2].size());
     for (std::size_t pass = 0; pass < std::size(passes); ++pass) {
         const Reader read = passes[pass].second;
         for (const Node& node : elements[pass]) {
@@ -168,6 +169,7 @@ void DataConf::LoadEquipData(std::string_view text) {
     Document doc;
     const std::vector<Node> equips = ParseRecords(doc, text, "equipment table", "Equip");
     m_equipData = {};
+    m_equipData.Reserve(equips.size());
     for (const Node& node : equips) {
         auto equip = ReadEquip(node);
         const int index = equip->index;

@@ -178,7 +178,9 @@ void DataConf::LoadTeamAttributeData(std::string_view text) {
 
     // Evolutions.
     m_teamAttributeEvolve = {};
-    for (const Node& node : AllElements(RequiredElement(root, "Evolve"), "Attribute")) {
+    const std::vector<Node> evolves = AllElements(RequiredElement(root, "Evolve"), "Attribute");
+    m_teamAttributeEvolve.Reserve(evolves.size());
+    for (const Node& node : evolves) {
         static constexpr std::string_view kEvolveNames[] = {
             "name", "iconFileName", "index", "probability", "percent", "time", "description"};
         const Attributes a(node, kEvolveNames);

@@ -32,6 +32,7 @@ void DataConf::LoadWeaponData(std::string_view text) {
     const std::vector<Node> weapons = ParseRecords(doc, text, "weapon table", "Weapon");
     const Node root = doc.Root();
     m_weaponData = {};
+    m_weaponData.Reserve(weapons.size());
     s_weaponLevelPerPhase = Int(root, "levelPerPhase");
 
     for (const Node& node : weapons) {

@@ -51,6 +51,7 @@ void DataConf::LoadRewardBoxData(std::string_view text) {
     Document doc;
     const std::vector<Node> rewards = ParseRecords(doc, text, "reward box table", "Reward");
     dictRewardbox = {};
+    dictRewardbox.Reserve(rewards.size());
     static constexpr std::string_view kRewardNames[] = {"index", "name", "probability", "durcation", "icon"};
     for (const Node& node : rewards) {
         const Attributes a(node, kRewardNames);

@@ -149,6 +149,26 @@ TEST_F(AnimationTest, PlayAndCrossFadeActOnTheirOwnLayer) {
     EXPECT_TRUE(anim->IsPlaying("Wave"));
 }
 
+TEST_F(AnimationTest, AmongManyClipsOnlyThoseStartedAnyWayMoveAndStoppedOnesStayPut) {
+    for (int i = 0; i < 70; ++i) anim->AddClip(MakeClip("C" + std::to_string(i), 10.0f, WrapMode::Loop));
+    State("C3").Layer(1);
+    State("C40").Layer(2);
+    anim->Play("C65");
+    State("C3").Enabled(true);
+    anim->CrossFade("C40", 1.0f);
+    world.Step(0.25f, 2);
+    State("C3").Enabled(false);  // a pause
+    anim->Stop("C65");
+    world.Step(0.25f);
+    for (int i = 0; i < 70; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const float expected = name == "C3" ? 0.5f : name == "C40" ? 0.75f : 0.0f;
+        EXPECT_FLOAT_EQ(State(name).Time(), expected);
+        EXPECT_EQ(anim->IsPlaying(name), name == "C40");
+    }
+}
+
 TEST_F(AnimationTest, EventsFireOncePerPassInTheirOrder) {
     struct Case {
         WrapMode mode;

@@ -48,8 +48,8 @@ TEST(OrderedMap, WalksInInsertionOrderAndKeepsThePlaceOnReassignment) {
 }
 
 TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {
-    // Against a plain list of the entries: keys that share low bits, growth past several table sizes,
-    // removals from the front, the middle and the end, and re-insertion of a removed key.
+    // Against a plain list of the entries: keys that share low bits, growth past several table sizes, room
+    // made ahead, removals from the front, the middle and the end, and re-insertion of a removed key.
     OrderedMap<int, int> m;
     std::vector<std::pair<int, int>> model;
     const auto check = [&](const char* step) {
@@ -62,6 +62,8 @@ TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {
         model.emplace_back(i * 64, i);
     }
     check("added");
+    m.Reserve(300);
+    check("reserved");
     EXPECT_FALSE(m.Add(64, 0));
     m[64] = 7;
     model[1].second = 7;
@@ -247,6 +249,53 @@ TEST(Finds, PathsSearchesAndActivity) {
     EXPECT_EQ(button->GetTransform().SiblingIndex(), 0);
     hidden->GetTransform().SetAsFirstSibling();
     EXPECT_EQ(root->GetTransform().GetChild(0)->GetObject().Name(), "Hidden");
+}
+
+namespace {
+// Lookups by type see through bases, interfaces beside Component and types that answer no.
+struct LookupHittable {
+    virtual ~LookupHittable() = default;
+    int m_hits = 0;
+};
+class LookupShape : public Component {
+    ENGINE_COMPONENT(LookupShape)
+};
+class LookupBall : public LookupShape, public LookupHittable {
+    ENGINE_COMPONENT(LookupBall)
+};
+class LookupWall : public Component, public LookupHittable {
+    ENGINE_COMPONENT(LookupWall)
+};
+class LookupLabel : public Component {
+    ENGINE_COMPONENT(LookupLabel)
+};
+}  // namespace
+
+TEST(Finds, LookupsByTypeAnswerAsACastOfEachComponentWouldEveryTime) {
+    engine::testing::World world;
+    auto* a = SceneObject::Create("A");
+    LookupLabel* label = a->AddComponent<LookupLabel>();
+    LookupBall* ball = a->AddComponent<LookupBall>();
+    LookupWall* wall = a->AddComponent<LookupWall>();
+    auto* b = SceneObject::Create("B");
+    LookupLabel* lone = b->AddComponent<LookupLabel>();
+    // Twice over: the second round takes the answers learnt in the first.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Component>(), label);
+        EXPECT_EQ(a->GetComponent<LookupShape>(), ball);
+        EXPECT_EQ(a->GetComponent<LookupBall>(), ball);
+        EXPECT_EQ(a->GetComponent<LookupWall>(), wall);
+        EXPECT_EQ(a->GetComponent<LookupHittable>(), static_cast<LookupHittable*>(ball));
+        EXPECT_EQ(a->GetComponents<LookupHittable>(),
+                  (std::vector<LookupHittable*>{static_cast<LookupHittable*>(ball),
+                                                static_cast<LookupHittable*>(wall)}));
+        EXPECT_EQ(b->GetComponent<LookupLabel>(), lone);
+        EXPECT_EQ(b->GetComponent<LookupShape>(), nullptr);
+        EXPECT_EQ(b->GetComponent<LookupHittable>(), nullptr);
+        EXPECT_EQ(lone->GetComponent<LookupBall>(), nullptr);
+        EXPECT_EQ(SceneObject::FindObjectsOfType<LookupShape>(), (std::vector<LookupShape*>{ball}));
+    }
 }
 
 TEST(Input, FedInputIsSeenFromTheNextFrameOn) {

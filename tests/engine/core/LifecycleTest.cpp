@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -21,6 +22,7 @@ class Probe : public Component {
 public:
     std::string m_label = "p";
     std::function<void(Probe&)> m_onAwake;
+    std::function<void(Probe&)> m_onStart;
     std::function<void(Probe&)> m_onUpdate;
     std::function<void(Probe&)> m_onDisable;
     std::function<void(Probe&)> m_onDestroy;
@@ -30,7 +32,10 @@ public:
         if (m_onAwake) m_onAwake(*this);
     }
     void OnEnable() override { g_calls.push_back(m_label + ".OnEnable"); }
-    void Start() override { g_calls.push_back(m_label + ".Start"); }
+    void Start() override {
+        g_calls.push_back(m_label + ".Start");
+        if (m_onStart) m_onStart(*this);
+    }
     void Update() override {
         g_calls.push_back(m_label + ".Update");
         if (m_onUpdate) m_onUpdate(*this);
@@ -106,6 +111,86 @@ TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivationAndDeactivationDisable
     EXPECT_EQ(Take(), (Calls{"c.OnDisable"}));
     world.Step();
     EXPECT_EQ(Take(), (Calls{"p.Start", "p.Update"}));
+}
+
+TEST(LifecycleOrder, ACallThatWakesOrEnablesAnotherComponentKeepsTheFramesCreationOrder) {
+    // Probes a, b, c made in that order; the case's callbacks of a and c act on b in the given frame.
+    struct Probes {
+        SceneObject* objectB;
+        Probe *a, *b, *c;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Probes&, const int& frame)> setUp;
+        std::vector<Calls> frames;
+    };
+    const std::vector<Case> cases = {
+        {"b's object activated by a's Start: b starts in the same pass",
+         [](Probes& p, const int&) {
+             p.objectB->SetActive(false);
+             p.a->m_onStart = [&p](Probe&) { p.objectB->SetActive(true); };
+         },
+         {{"b.OnDisable", "a.Start", "b.OnEnable", "b.Start", "c.Start", "a.Update", "b.Update",
+           "c.Update"}}},
+        {"b's object activated by c's Start: the pass is beyond b, which starts next frame",
+         [](Probes& p, const int&) {
+             p.objectB->SetActive(false);
+             p.c->m_onStart = [&p](Probe&) { p.objectB->SetActive(true); };
+         },
+         {{"b.OnDisable", "a.Start", "c.Start", "b.OnEnable", "a.Update", "c.Update"},
+          {"b.Start", "a.Update", "b.Update", "c.Update"}}},
+        {"b enabled by a's Update: it starts next frame",
+         [](Probes& p, const int& frame) {
+             p.b->Enabled(false);
+             p.a->m_onUpdate = [&p, &frame](Probe&) {
+                 if (frame == 1) p.b->Enabled(true);
+             };
+         },
+         {{"b.OnDisable", "a.Start", "c.Start", "a.Update", "b.OnEnable", "c.Update"},
+          {"b.Start", "a.Update", "b.Update", "c.Update"}}},
+        {"b disabled by c's Update, enabled again by a's: its Update comes back in that frame",
+         [](Probes& p, const int& frame) {
+             p.c->m_onUpdate = [&p, &frame](Probe&) {
+                 if (frame == 1) p.b->Enabled(false);
+             };
+             p.a->m_onUpdate = [&p, &frame](Probe&) {
+                 if (frame == 3) p.b->Enabled(true);
+             };
+         },
+         {{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "b.OnDisable"},
+          {"a.Update", "c.Update"},
+          {"a.Update", "b.OnEnable", "b.Update", "c.Update"}}},
+        {"b's object deactivated by a's Update, activated again by c's: back from the next frame",
+         [](Probes& p, const int& frame) {
+             p.a->m_onUpdate = [&p, &frame](Probe&) {
+                 if (frame == 1) p.objectB->SetActive(false);
+             };
+             p.c->m_onUpdate = [&p, &frame](Probe&) {
+                 if (frame == 2) p.objectB->SetActive(true);
+             };
+         },
+         {{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable", "c.Update"},
+          {"a.Update", "c.Update", "b.OnEnable"},
+          {"a.Update", "b.Update", "c.Update"}}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        engine::testing::World fresh;
+        Probes p{};
+        p.a = AddProbe(SceneObject::Create("A"), "a");
+        p.objectB = SceneObject::Create("B");
+        p.b = AddProbe(p.objectB, "b");
+        p.c = AddProbe(SceneObject::Create("C"), "c");
+        g_calls.clear();
+        int frame = 0;
+        tc.setUp(p, frame);
+        for (const Calls& expected : tc.frames) {
+            SCOPED_TRACE(frame);
+            ++frame;
+            fresh.Step();
+            EXPECT_EQ(std::exchange(g_calls, {}), expected);
+        }
+    }
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheSweepAndImmediateActsAtOnce) {

@@ -235,3 +235,33 @@ TEST(TransformCache, APointPassesAHolderAtTheOriginAsItIsAndAnyOtherHolderTurnsI
     EXPECT_TRUE(SameBits(child->GetTransform().LocalPosition(), at));
     EXPECT_TRUE(SameBits(child->GetTransform().Position(), at));
 }
+
+TEST(TransformCache, AHolderThatLeavesTheOriginNoLongerPassesPointsAsTheyAre) {
+    engine::testing::World world;
+    auto* pool = SceneObject::Create("Pool");
+    auto* holder = SceneObject::Create("Holder", pool);
+    auto* child = SceneObject::Create("Child", holder);
+    const Vector3 at{1, 2, 3};
+    struct Step {
+        const char* name;
+        SceneObject* moved;
+        Vector3 to;
+        Vector3 local;  // of the child placed at `at` in the world
+    };
+    const Step steps[] = {
+        {"all at the origin", pool, {0, 0, 0}, {1, 2, 3}}, {"holder offset", holder, {1, 0, 0}, {0, 2, 3}},
+        {"holder back", holder, {0, 0, 0}, {1, 2, 3}},     {"pool offset", pool, {0, 2, 0}, {1, 0, 3}},
+        {"pool back", pool, {0, 0, 0}, {1, 2, 3}},
+    };
+    // Each step begins with every world value read, so that the move has kept values to invalidate.
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        for (SceneObject* o : {pool, holder, child}) (void)o->GetTransform().Position();
+        s.moved->GetTransform().LocalPosition(s.to);
+        child->GetTransform().Position(at);
+        EXPECT_TRUE(SameBits(child->GetTransform().LocalPosition(), s.local));
+        EXPECT_TRUE(SameBits(holder->GetTransform().InverseTransformPoint(at), s.local));
+        EXPECT_TRUE(SameBits(child->GetTransform().Position(), at));
+        EXPECT_TRUE(SameBits(holder->GetTransform().TransformPoint(s.local), at));
+    }
+}

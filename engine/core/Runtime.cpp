@@ -219,7 +219,6 @@ void Runtime::OnComponentAdded(Component* c) {
     if (cb & kHasOnGUI) AddTo(s.gui, c, c->m_guiSlot);
     c->m_startSlot = static_cast<int>(s.startQueue.size());
     s.startQueue.push_back(c);
-    MarkStartCandidate(c);
     if (Constructing() || !o->m_activeInHierarchy) return;
     // Added to a live, active object: it wakes at once.
     Ref<Component> ref(c);

@@ -63,7 +63,7 @@ Vector3 Anchor::CornerInWorld(Root& root) {
 
 void Anchor::Apply() {
     SceneObject& object = GetObject();
-    Root* root = object.Parent() ? Root::Above(*object.Parent()) : nullptr;
+    Root* root = object.Parent() ? object.Parent()->GetComponentInParent<Root>() : nullptr;
     if (!root) return;
     const Vector3 world = CornerInWorld(*root);
     Transform& t = GetTransform();

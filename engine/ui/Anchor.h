@@ -7,10 +7,8 @@
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
-class Root;
-}
 
-namespace engine::ui {
+class Root;
 
 class Anchor : public Component {
     ENGINE_COMPONENT(Anchor)

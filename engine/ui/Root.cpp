@@ -39,16 +39,8 @@ void Root::UpdateScale() {
     GetTransform().LocalScale(Vector3(s, s, s));
 }
 
-Root* Root::Above(const SceneObject& object) {
-    const ComponentType& type = ComponentRegistry::Of<Root>();
-    for (const SceneObject* o = &object; o; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (&c->Type() == &type) return static_cast<Root*>(c.get());
-    return nullptr;
-}
-
 float Root::GetPixelSizeAdjustment(const SceneObject& object) {
-    const Root* root = Above(object);
+    const Root* root = object.GetComponentInParent<Root>();
     return root ? root->PixelSizeAdjustment() : 1.0f;
 }
 

@@ -30,9 +30,6 @@ public:
     // Applies the scale for the current screen size (the event system does so every frame).
     void UpdateScale();
 
-    // The nearest root on the object or above it, found by component type rather than by casting every
-    // component on the way (the anchors ask each frame; final keeps the two answers the same).
-    static Root* Above(const SceneObject& object);
     // The adjustment of the root above the object; 1 when it has none.
     static float GetPixelSizeAdjustment(const SceneObject& object);
     // Every awake root, in creation order.

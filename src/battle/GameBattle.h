@@ -242,9 +242,6 @@ public:
     engine::Ref<engine::Animator> m_cameraQuakeControl;
     engine::Ref<engine::SceneObject> mainCamera;
     engine::Ref<engine::SceneObject> mainCameraModel;
-    // The camera GetCamera found on the model, and the model it was found on.
-    mutable engine::Ref<engine::Camera> m_modelCamera;
-    mutable const engine::SceneObject* m_modelCameraOf = nullptr;
     engine::Ref<engine::SceneObject> m_cameraPoint;
     float m_cameraViewDisY = 10.0f;
     float m_cameraViewDisZ = 10.0f;

@@ -458,16 +458,8 @@ Player* GameBattle::GetCurrentSelectPlayer(const std::vector<BUIInput>& inputs) 
 }
 
 engine::Camera* GameBattle::GetCamera() const {
-    if (engine::SceneObject* model = mainCameraModel.Get()) {
-        // Components are only appended, so while the kept one lives it is still the model's first.
-        if (model == m_modelCameraOf)
-            if (engine::Camera* kept = m_modelCamera.Get()) return kept;
-        if (auto* camera = model->GetComponent<engine::Camera>()) {
-            m_modelCamera = camera;
-            m_modelCameraOf = model;
-            return camera;
-        }
-    }
+    if (engine::SceneObject* model = mainCameraModel.Get())
+        if (auto* camera = model->GetComponent<engine::Camera>()) return camera;
     return engine::Camera::Main();
 }
 

@@ -18,11 +18,8 @@ void QelObjectStub::OnDestroy() {
 
 QelObject* QelObjectStub::Bound(const engine::SceneObject* sceneObject) {
     if (!sceneObject) return nullptr;
-    // The stub class is final: its registered type names it exactly, without a cast per component.
-    const engine::ComponentType& type = engine::ComponentRegistry::Of<QelObjectStub>();
-    for (const auto& c : sceneObject->Components())
-        if (&c->Type() == &type) return static_cast<const QelObjectStub*>(c.get())->m_object;
-    return nullptr;
+    const QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
+    return stub ? stub->m_object : nullptr;
 }
 
 }  // namespace VornQel

@@ -111,21 +111,9 @@ void Bullet::StartFlight() {
     if (EffectParticleContinuous* trail = m_effectParticle.Get()) trail->StartEmit(true);
 }
 
-LinearMoveToDestroy* Bullet::StraightMover(engine::SceneObject& o) {
-    // Components are only appended, so while the kept one lives it is still the object's first.
-    if (&o == m_moverOf)
-        if (LinearMoveToDestroy* kept = m_mover.Get()) return kept;
-    LinearMoveToDestroy* mover = o.GetComponent<LinearMoveToDestroy>();
-    if (mover) {
-        m_mover = mover;
-        m_moverOf = &o;
-    }
-    return mover;
-}
-
 void Bullet::Emit(float distanceLife) {
     engine::SceneObject* o = GetSceneObject();
-    if (auto* mover = o ? StraightMover(*o) : nullptr)
+    if (auto* mover = o ? o->GetComponent<LinearMoveToDestroy>() : nullptr)
         mover->Move(attribute ? attribute->speed : 0.0f, Forward(), distanceLife, false);
     StartFlight();
 }

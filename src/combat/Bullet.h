@@ -9,7 +9,6 @@
 namespace VornQel {
 
 class EffectParticleContinuous;
-class LinearMoveToDestroy;
 
 class Bullet : public QelActiveObject {
 public:
@@ -116,13 +115,6 @@ protected:
     // Steps 1 to 3 of a single hit; the result, or nothing when no hit was tried.
     bool TryHit(QelObject* obj, bool setSource, HitResultInfo& result);
     void StartFlight();
-
-private:
-    // The straight mover of the wrap object, kept with the object it was found on (a pooled bullet
-    // flies again and again).
-    LinearMoveToDestroy* StraightMover(engine::SceneObject& o);
-    engine::Ref<LinearMoveToDestroy> m_mover;
-    const engine::SceneObject* m_moverOf = nullptr;
 };
 
 // A rifle bullet; nothing makes one.

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define QEL_SCAN_AVX2 1
+#endif
 
 namespace VornQel::TableReader {
 namespace {
@@ -37,8 +41,28 @@ bool Is(char c, std::uint8_t what) { return (kClasses[static_cast<unsigned char>
 
 bool IsBlank(char c) { return Is(c, kBlank); }
 
-// Two blocks of 16 bytes may be read from anywhere up to the text's end.
-constexpr std::size_t kPadding = 32;
+// The copy of the text is classified in blocks of this many bytes, a bit each in a word per kind.
+constexpr std::size_t kBlock = 64;
+// The kernels copy `blocks` blocks from `from` to `to` (which may be the same) and set each block's two
+// masks, the bytes that are no name character and the bytes that end a value (see ValueEnds).
+using Classify = void (*)(const char* from, char* to, std::size_t blocks, std::uint64_t* notNames,
+                          std::uint64_t* valueEnds);
+
+void ClassifyBytes(const char* from, char* to, std::size_t blocks, std::uint64_t* notNames,
+                   std::uint64_t* valueEnds) {
+    for (std::size_t k = 0; k < blocks; ++k, from += kBlock, to += kBlock) {
+        std::uint64_t notName = 0;
+        std::uint64_t endsValue = 0;
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            const std::uint8_t c = kClasses[static_cast<unsigned char>(from[j])];
+            notName |= static_cast<std::uint64_t>((c & kName) == 0) << j;
+            endsValue |= static_cast<std::uint64_t>((c & kValueEnd) != 0) << j;
+        }
+        std::memmove(to, from, kBlock);
+        notNames[k] = notName;
+        valueEnds[k] = endsValue;
+    }
+}
 
 // The scan's steps are forced in line, so that their constants stay in registers across the loop.
 #if defined(__GNUC__)
@@ -46,6 +70,107 @@ constexpr std::size_t kPadding = 32;
 #else
 #define QEL_SCAN_STEP inline
 #endif
+
+#if defined(__SSE2__)
+// Bytes of the block within [low, high], as a mask of their high bits.
+QEL_SCAN_STEP __m128i InRange(__m128i block, char low, char high) {
+    // Shifted so that the range starts at the lowest signed byte, one signed comparison tells.
+    const __m128i shifted = _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0x80 - low)));
+    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + (high - low) + 1)));
+}
+
+// The bytes of the block that are no name characters, a bit each.
+QEL_SCAN_STEP std::uint32_t NotName(__m128i block) {
+    const __m128i letters = InRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
+    const __m128i marks = InRange(block, '-', '.');
+    const __m128i digits = InRange(block, '0', ':');  // the digits and ':'
+    const __m128i under = _mm_cmpeq_epi8(block, _mm_set1_epi8('_'));
+    const __m128i name = _mm_or_si128(_mm_or_si128(letters, marks), _mm_or_si128(digits, under));
+    return ~static_cast<std::uint32_t>(_mm_movemask_epi8(name)) & 0xffffu;
+}
+
+// The bytes of the block that end a value, a bit each: its quote, and what the general parse would
+// change or refuse there, a control character, '&' or '<'.
+QEL_SCAN_STEP std::uint32_t ValueEnds(__m128i block) {
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1f)), block);
+    // '"' and '&' differ in one bit only.
+    const __m128i quotes = _mm_cmpeq_epi8(_mm_or_si128(block, _mm_set1_epi8(0x04)), _mm_set1_epi8('&'));
+    const __m128i opens = _mm_cmpeq_epi8(block, _mm_set1_epi8('<'));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(controls, quotes), opens)));
+}
+
+void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t* notNames,
+                  std::uint64_t* valueEnds) {
+    for (std::size_t k = 0; k < blocks; ++k, from += kBlock, to += kBlock) {
+        std::uint64_t notName = 0;
+        std::uint64_t endsValue = 0;
+        for (std::size_t j = 0; j < kBlock; j += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + j), block);
+            notName |= static_cast<std::uint64_t>(NotName(block)) << j;
+            endsValue |= static_cast<std::uint64_t>(ValueEnds(block)) << j;
+        }
+        notNames[k] = notName;
+        valueEnds[k] = endsValue;
+    }
+}
+#endif
+
+#if defined(QEL_SCAN_AVX2)
+// Each byte's class is the AND of a lookup by its low half and one by its high half: every bit of it
+// stands for a rectangle of such halves, and the name characters and the value ends are unions of them.
+//   1: high 4 or 6, low 1-F (A-O, a-o)      2: high 3, 5 or 7, low 0-A (0-9, ':', P-Z, p-z)
+//   4: '_'     8: '-' and '.'     16: high 0 or 1 (the controls)     32: '"' and '&'     64: '<'
+// Bytes from 0x80 on look up a high half of 8 or more, which is in no rectangle.
+[[gnu::target("avx2")]] void ClassifyAvx2(const char* from, char* to, std::size_t blocks,
+                                          std::uint64_t* notNames, std::uint64_t* valueEnds) {
+    const __m256i lows = _mm256_setr_epi8(0x12, 0x13, 0x33, 0x13, 0x13, 0x13, 0x33, 0x13, 0x13, 0x13, 0x13,
+                                          0x11, 0x51, 0x19, 0x19, 0x15, 0x12, 0x13, 0x33, 0x13, 0x13, 0x13,
+                                          0x33, 0x13, 0x13, 0x13, 0x13, 0x11, 0x51, 0x19, 0x19, 0x15);
+    const __m256i highs =
+        _mm256_setr_epi8(0x10, 0x10, 0x28, 0x42, 0x01, 0x06, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0x10,
+                         0x28, 0x42, 0x01, 0x06, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i nameBits = _mm256_set1_epi8(0x0f);
+    const __m256i endBits = _mm256_set1_epi8(0x70);
+    const __m256i zero = _mm256_setzero_si256();
+    for (std::size_t k = 0; k < blocks; ++k, from += kBlock, to += kBlock) {
+        std::uint64_t notName = 0;
+        std::uint64_t endsValue = 0;
+        for (std::size_t j = 0; j < kBlock; j += 32) {
+            const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + j));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + j), block);
+            const __m256i low = _mm256_shuffle_epi8(lows, _mm256_and_si256(block, nibble));
+            const __m256i high =
+                _mm256_shuffle_epi8(highs, _mm256_and_si256(_mm256_srli_epi16(block, 4), nibble));
+            const __m256i classes = _mm256_and_si256(low, high);
+            const auto others = static_cast<std::uint32_t>(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(classes, nameBits), zero)));
+            const auto ends = ~static_cast<std::uint32_t>(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(classes, endBits), zero)));
+            notName |= static_cast<std::uint64_t>(others) << j;
+            endsValue |= static_cast<std::uint64_t>(ends) << j;
+        }
+        notNames[k] = notName;
+        valueEnds[k] = endsValue;
+    }
+}
+#endif
+
+Classify KernelFunction(TableScan::Kernel kernel) {
+    switch (kernel) {
+#if defined(__SSE2__)
+        case TableScan::Kernel::Sse2:
+            return ClassifySse2;
+#endif
+#if defined(QEL_SCAN_AVX2)
+        case TableScan::Kernel::Avx2:
+            return ClassifyAvx2;
+#endif
+        default:
+            return ClassifyBytes;
+    }
+}
 
 // The copy ends in NULs, which every test below refuses, so no scan runs past the end: a NUL inside
 // the text ends the scan the same way.
@@ -82,116 +207,97 @@ QEL_SCAN_STEP char* SkipBlanksAndComments(char* p) {
     }
 }
 
-#if defined(__SSE2__)
-// Bytes of the block within [low, high], as a mask of their high bits.
-QEL_SCAN_STEP __m128i InRange(__m128i block, char low, char high) {
-    // Shifted so that the range starts at the lowest signed byte, one signed comparison tells.
-    const __m128i shifted = _mm_add_epi8(block, _mm_set1_epi8(static_cast<char>(0x80 - low)));
-    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + (high - low) + 1)));
-}
-#endif
-
-// Past the name at p, p itself when no name starts there. Names are mostly under 16 bytes: one block
-// classified at once costs less than a lookup per byte.
-#if defined(__SSE2__)
-// The bytes of the block that are no name characters, a bit each.
-QEL_SCAN_STEP std::uint32_t NotName(__m128i block) {
-    const __m128i letters = InRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
-    const __m128i marks = InRange(block, '-', '.');
-    const __m128i digits = InRange(block, '0', ':');  // the digits and ':'
-    const __m128i under = _mm_cmpeq_epi8(block, _mm_set1_epi8('_'));
-    const __m128i name = _mm_or_si128(_mm_or_si128(letters, marks), _mm_or_si128(digits, under));
-    return ~static_cast<std::uint32_t>(_mm_movemask_epi8(name)) & 0xffffu;
+// The place of the first byte from `at` on that the mask marks. The copy's end, a NUL, is marked in both
+// masks, and the scan never passes it, so the search ends within the copy.
+QEL_SCAN_STEP std::size_t NextMarked(const std::uint64_t* mask, std::size_t at) {
+    std::size_t block = at / kBlock;
+    if (const std::uint64_t marks = mask[block] >> (at % kBlock)) [[likely]]
+        return at + static_cast<unsigned>(std::countr_zero(marks));
+    while (!mask[++block]) {
+    }
+    return block * kBlock + static_cast<unsigned>(std::countr_zero(mask[block]));
 }
 
-// The bytes of the block that end a value (see SkipValue), a bit each.
-QEL_SCAN_STEP std::uint32_t ValueEnds(__m128i block) {
-    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1f)), block);
-    const __m128i quotes = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-    const __m128i amps = _mm_cmpeq_epi8(block, _mm_set1_epi8('&'));
-    const __m128i opens = _mm_cmpeq_epi8(block, _mm_set1_epi8('<'));
-    return static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(controls, quotes), _mm_or_si128(amps, opens))));
-}
-#endif
-
-QEL_SCAN_STEP char* SkipName(char* p) {
-    if (!Is(*p, kNameStart)) return p;
-#if defined(__SSE2__)
-    for (char* q = p;; q += 16)
-        if (const std::uint32_t others = NotName(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q))))
-            return q + std::countr_zero(others);
-#else
-    ++p;
-    while (Is(*p, kName)) ++p;
-    return p;
-#endif
-}
-
-// The first byte of a value that is its quote or that the general parse would change or refuse there:
-// a control character, '"', '&' or '<'. The copy of the text ends in padding, so a block read never
-// leaves it.
-QEL_SCAN_STEP char* SkipValue(char* p) {
-#if defined(__SSE2__)
-    for (;; p += 16)
-        if (const std::uint32_t marks = ValueEnds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))))
-            return p + std::countr_zero(marks);
-#else
-    while (!Is(*p, kValueEnd)) ++p;
-    return p;
-#endif
-}
-
-// An attribute at p, a name start: false when no '="' follows its name, else its name's end and its
-// value's end, the first byte SkipValue stops at. Most attributes fit in 32 bytes, which are classified
-// once for both, so that the value's search need not wait for the name's end.
-QEL_SCAN_STEP bool ScanAttribute(char* p, char*& nameEnd, char*& valueEnd) {
-#if defined(__SSE2__)
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-    const std::uint32_t others = NotName(low) | NotName(high) << 16;
-    const std::uint32_t ends = ValueEnds(low) | ValueEnds(high) << 16;
-    const int name = others ? std::countr_zero(others) : 32;
-    nameEnd = name < 32 ? p + name : SkipName(p + 32);
-    if (nameEnd[0] != '=' || nameEnd[1] != '"') return false;
-    // The quote that opens the value is itself a value end; the ends after it are the value's.
-    const std::uint32_t after = name + 2 < 32 ? ends >> (name + 2) : 0;
-    valueEnd =
-        after ? nameEnd + 2 + std::countr_zero(after) : SkipValue(name + 2 < 32 ? p + 32 : nameEnd + 2);
-    return true;
-#else
-    nameEnd = SkipName(p);
-    if (nameEnd[0] != '=' || nameEnd[1] != '"') return false;
-    valueEnd = SkipValue(nameEnd + 2);
-    return true;
-#endif
+// Whether the two bytes at p are '="', which open a value after its attribute's name.
+QEL_SCAN_STEP bool OpensValue(const char* p) {
+    constexpr std::uint16_t kOpening =
+        std::endian::native == std::endian::little ? '=' | '"' << 8 : '"' | '=' << 8;
+    std::uint16_t two;
+    std::memcpy(&two, p, sizeof two);
+    return two == kOpening;
 }
 
 #undef QEL_SCAN_STEP
 
 }  // namespace
 
-bool TableScan::Scan(std::string_view text) {
-    // The padding lets the scan read whole blocks; it ends the text as its NUL does. The buffers are
-    // kept from the last scan, so a text no longer than the ones before allocates nothing.
-    m_text.resize(text.size() + kPadding);
-    std::memcpy(m_text.data(), text.data(), text.size());
-    std::memset(m_text.data() + text.size(), 0, kPadding);
-    m_elements.clear();
-    m_attributes.clear();
-    // About one element per 64 bytes and one attribute per 18 in the shipped tables: grown at most
-    // once or twice.
-    m_elements.reserve(text.size() / 48 + 4);
-    m_attributes.reserve(text.size() / 16 + 8);
-    if (!ScanElements(m_text.data(), m_text.data() + text.size())) {
-        m_elements.clear();
-        m_attributes.clear();
-        return false;
+bool TableScan::Supports(Kernel kernel) {
+    switch (kernel) {
+        case Kernel::Bytes:
+            return true;
+        case Kernel::Sse2:
+#if defined(__SSE2__)
+            return true;
+#else
+            return false;
+#endif
+        case Kernel::Avx2:
+#if defined(QEL_SCAN_AVX2)
+            return __builtin_cpu_supports("avx2");
+#else
+            return false;
+#endif
     }
-    return true;
+    return false;
 }
 
-bool TableScan::ScanElements(char* p, const char* end) {
+TableScan::Kernel TableScan::Fastest() {
+    static const Kernel fastest = Supports(Kernel::Avx2)   ? Kernel::Avx2
+                                  : Supports(Kernel::Sse2) ? Kernel::Sse2
+                                                           : Kernel::Bytes;
+    return fastest;
+}
+
+bool TableScan::Scan(std::string_view text) {
+    // The copy is whole blocks and one more: the last block of the text holds at least its end, a NUL
+    // as every byte after it, and the block after lets the steps read a little ahead. The buffers are
+    // kept from the last scan, so a text no longer than the ones before allocates nothing.
+    const std::size_t size = text.size();
+    const std::size_t blocks = size / kBlock + 1;
+    m_text.resize((blocks + 1) * kBlock);
+    if (m_masks.size() < 2 * blocks) m_masks.resize(2 * blocks);
+    char* copy = m_text.data();
+    const Classify classify = KernelFunction(Supports(m_kernel) ? m_kernel : Kernel::Bytes);
+    const std::size_t whole = (blocks - 1) * kBlock;
+    std::uint64_t* const notNames = m_masks.data();
+    std::uint64_t* const valueEnds = notNames + blocks;
+    classify(text.data(), copy, blocks - 1, notNames, valueEnds);
+    if (size > whole) std::memcpy(copy + whole, text.data() + whole, size - whole);
+    std::memset(copy + size, 0, m_text.size() - size);
+    classify(copy + whole, copy + whole, 1, notNames + blocks - 1, valueEnds + blocks - 1);
+    // About one element per 64 bytes and one attribute per 18 in the shipped tables: grown at most
+    // once or twice.
+    if (m_elements.size() < size / 48 + 4) m_elements.resize(size / 48 + 4);
+    if (m_attributes.size() < size / 16 + 8) m_attributes.resize(size / 16 + 8);
+    m_elementCount = 0;
+    return ScanElements(copy, copy + size, notNames, valueEnds);
+}
+
+void TableScan::GrowElements() { m_elements.resize(m_elements.size() * 2); }
+
+void TableScan::GrowAttributes() { m_attributes.resize(m_attributes.size() * 2); }
+
+bool TableScan::ScanElements(char* p, const char* end, const std::uint64_t* notNames,
+                             const std::uint64_t* valueEnds) {
+    char* const text = p;
+    // The records go through locals, which the stores into the text cannot touch.
+    Element* elements = m_elements.data();
+    std::size_t elementRoom = m_elements.size();
+    std::size_t count = 0;
+    Attribute* attributes = m_attributes.data();
+    std::size_t attributeRoom = m_attributes.size();
+    std::size_t attributeCount = 0;
+
     // The declaration, when there is one, opens the text and says nothing the tables need.
     constexpr std::string_view kDeclaration = "<?xml ";
     if (std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(kDeclaration)) {
@@ -206,53 +312,79 @@ bool TableScan::ScanElements(char* p, const char* end) {
     }
     p = SkipBlanksAndComments(p);
 
-    std::array<std::uint32_t, kMaxLevels> open{};  // the elements not yet closed
+    // The elements not yet closed; the innermost is the parent of the next.
+    std::array<std::uint32_t, kMaxLevels> open;
     int depth = 0;
+    std::uint32_t parent = kNone;
+    // The loop ends as the root element does, so a second root element is what follows the loop.
     for (;;) {
         if (!p || *p != '<') return false;  // text content, or the end before the root element closes
         ++p;
         if (*p == '/') {
             // An end tag, exactly "</name>" for the innermost open element.
             if (depth == 0) return false;
-            Element& e = m_elements[open[static_cast<std::size_t>(depth - 1)]];
+            Element& e = elements[open[static_cast<std::size_t>(depth - 1)]];
             ++p;
             const std::size_t size = e.name.size();
             if (static_cast<std::size_t>(end - p) <= size || !SameName(std::string_view(p, size), e.name) ||
                 p[size] != '>')
                 return false;
             p += size + 1;
-            e.end = static_cast<std::uint32_t>(m_elements.size());
+            e.end = static_cast<std::uint32_t>(count);
             if (--depth == 0) break;
+            parent = open[static_cast<std::size_t>(depth - 1)];
             p = SkipBlanksAndComments(p);
             continue;
         }
         // A start tag: the name, then blank-separated name="value" pairs, then ">" or "/>".
-        char* name = p;
-        p = SkipName(p);
-        if (p == name) return false;  // "<!", "<?" and anything else that is no element
-        const std::string_view elementName(name, static_cast<std::size_t>(p - name));
-        if (depth == 0 && !m_elements.empty()) return false;  // a second root element
+        // "<!", "<?" and anything else that is no element ends the scan.
+        if (!Is(*p, kNameStart)) return false;
         if (depth == kMaxLevels) return false;
-        const auto index = static_cast<std::uint32_t>(m_elements.size());
-        const auto first = static_cast<std::uint32_t>(m_attributes.size());
-        while (IsBlank(*p)) {
-            p = SkipBlanks(p);
-            if (!Is(*p, kNameStart)) break;
-            char* attribute = p;
-            char* nameEnd;
-            if (!ScanAttribute(attribute, nameEnd, p)) return false;
-            const auto nameSize = static_cast<std::size_t>(nameEnd - attribute);
-            char* value = nameEnd + 2;
-            // A value the general parse would change or refuse ends the scan: references, markup,
-            // and every control character (tabs and line ends become spaces there).
-            if (*p != '"') return false;
-            *p = '\0';
-            m_attributes.push_back({std::string_view(attribute, nameSize),
-                                    std::string_view(value, static_cast<std::size_t>(p - value))});
-            ++p;
+        char* name = p;
+        p = text + NextMarked(notNames, static_cast<std::size_t>(p + 1 - text));
+        const std::string_view elementName(name, static_cast<std::size_t>(p - name));
+        const auto first = static_cast<std::uint32_t>(attributeCount);
+        if (IsBlank(*p)) {
+            p = SkipBlanks(p + 1);
+            if (Is(*p, kNameStart)) {
+                auto at = static_cast<std::size_t>(p - text);  // the next attribute's name
+                for (;;) {
+                    const std::size_t nameEnd = NextMarked(notNames, at + 1);
+                    if (!OpensValue(text + nameEnd)) return false;
+                    const std::size_t value = nameEnd + 2;
+                    // A value the general parse would change or refuse ends the scan: references,
+                    // markup, and every control character (tabs and line ends become spaces there).
+                    const std::size_t valueEnd = NextMarked(valueEnds, value);
+                    if (text[valueEnd] != '"') return false;
+                    text[valueEnd] = '\0';
+                    if (attributeCount == attributeRoom) [[unlikely]] {
+                        GrowAttributes();
+                        attributes = m_attributes.data();
+                        attributeRoom = m_attributes.size();
+                    }
+                    attributes[attributeCount++] = {std::string_view(text + at, nameEnd - at),
+                                                    std::string_view(text + value, valueEnd - value)};
+                    at = valueEnd + 1;
+                    // Mostly a single space and the next name.
+                    if (text[at] == ' ' && Is(text[at + 1], kNameStart)) {
+                        ++at;
+                        continue;
+                    }
+                    if (!IsBlank(text[at])) break;
+                    at = static_cast<std::size_t>(SkipBlanks(text + at + 1) - text);
+                    if (!Is(text[at], kNameStart)) break;
+                }
+                p = text + at;
+            }
         }
-        m_elements.push_back({elementName, depth == 0 ? kNone : open[static_cast<std::size_t>(depth - 1)],
-                              index + 1, first, static_cast<std::uint32_t>(m_attributes.size())});
+        if (count == elementRoom) [[unlikely]] {
+            GrowElements();
+            elements = m_elements.data();
+            elementRoom = m_elements.size();
+        }
+        const auto index = static_cast<std::uint32_t>(count);
+        elements[count++] = {elementName, parent, index + 1, first,
+                             static_cast<std::uint32_t>(attributeCount)};
         if (*p == '/') {
             if (p[1] != '>') return false;
             p += 2;
@@ -260,6 +392,7 @@ bool TableScan::ScanElements(char* p, const char* end) {
         } else if (*p == '>') {
             ++p;
             open[static_cast<std::size_t>(depth++)] = index;
+            parent = index;
         } else {
             return false;
         }
@@ -267,7 +400,9 @@ bool TableScan::ScanElements(char* p, const char* end) {
     }
     // Only blanks and comments may follow the root element.
     p = SkipBlanksAndComments(p);
-    return p && p == end;
+    if (!p || p != end) return false;
+    m_elementCount = count;
+    return true;
 }
 
 }  // namespace VornQel::TableReader

@@ -61,24 +61,39 @@ public:
     };
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
+    // How the text is sorted into name and value bytes, 64 at a time: a byte at a time, with SSE2, or with
+    // AVX2. Each gives the same scan; a scan takes the fastest the machine has unless told otherwise.
+    enum class Kernel : std::uint8_t { Bytes, Sse2, Avx2 };
+    static bool Supports(Kernel kernel);
+    static Kernel Fastest();
+    void UseKernel(Kernel kernel) { m_kernel = kernel; }
+
     // Scans `text`; false when it is not of the narrow form, and then nothing is kept.
     bool Scan(std::string_view text);
 
     // Element 0 is the root element; the others follow in document order, so an element's
     // descendants are the elements after it up to its `end`.
-    std::span<const Element> Elements() const { return m_elements; }
+    std::span<const Element> Elements() const { return {m_elements.data(), m_elementCount}; }
     std::span<const Attribute> AttributesOf(const Element& e) const {
-        return std::span<const Attribute>(m_attributes)
-            .subspan(e.firstAttribute, e.attributeEnd - e.firstAttribute);
+        return {m_attributes.data() + e.firstAttribute, m_attributes.data() + e.attributeEnd};
     }
     std::size_t TextCapacity() const { return m_text.capacity(); }
 
 private:
-    bool ScanElements(char* p, const char* end);
+    bool ScanElements(char* p, const char* end, const std::uint64_t* notNames,
+                      const std::uint64_t* valueEnds);
+    // Room for more records: the buffers only grow, and the scan's records are their first ones.
+    void GrowElements();
+    void GrowAttributes();
 
+    Kernel m_kernel = Fastest();
     std::string m_text;
+    // A bit per byte of the copy, a word per block of 64: the bytes that are no name character, then the
+    // bytes that end a value.
+    std::vector<std::uint64_t> m_masks;
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
+    std::size_t m_elementCount = 0;
 };
 
 }  // namespace VornQel::TableReader

@@ -105,6 +105,57 @@ std::vector<Text> AllTableTexts() {
     return out;
 }
 
+using Kernel = TableReader::TableScan::Kernel;
+
+std::vector<Kernel> SupportedKernels() {
+    std::vector<Kernel> out;
+    for (const Kernel k : {Kernel::Bytes, Kernel::Sse2, Kernel::Avx2})
+        if (TableReader::TableScan::Supports(k)) out.push_back(k);
+    return out;
+}
+
+// Everything a scan keeps, with every value checked to end in its NUL; "" when the scan gives up.
+std::string Dump(const TableReader::TableScan& scan, bool scanned) {
+    if (!scanned) return scan.Elements().empty() ? "" : "records kept after giving up";
+    std::string out;
+    for (const TableReader::TableScan::Element& e : scan.Elements()) {
+        out += std::string(e.name) + " " + std::to_string(e.parent) + " " + std::to_string(e.end) + ":";
+        for (const TableReader::TableScan::Attribute& a : scan.AttributesOf(e)) {
+            out += " " + std::string(a.name) + "=[" + std::string(a.value) + "]";
+            if (a.value.data()[a.value.size()] != '\0') out += "(no NUL)";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Whether every kernel scans each text alike, into scans reused from text to text as the readers' are;
+// the first difference, "" when none.
+std::string KernelsDiffer(const std::vector<std::string>& texts) {
+    const std::vector<Kernel> kernels = SupportedKernels();
+    std::vector<TableReader::TableScan> scans(kernels.size());
+    for (std::size_t k = 0; k < kernels.size(); ++k) scans[k].UseKernel(kernels[k]);
+    for (const std::string& text : texts) {
+        TableReader::TableScan fresh;
+        fresh.UseKernel(Kernel::Bytes);
+        const std::string expected = Dump(fresh, fresh.Scan(text));
+        for (std::size_t k = 0; k < kernels.size(); ++k) {
+            const std::string got = Dump(scans[k], scans[k].Scan(text));
+            if (got != expected)
+                return "kernel " + std::to_string(static_cast<int>(kernels[k])) + " on [" + text + "]:\n" +
+                       got + "\nnot\n" + expected;
+        }
+    }
+    return "";
+}
+
+// An attribute "a" whose name starts `at` bytes into the text, after a root of that many bytes:
+// `<r p="xxx" ` and the rest.
+std::string AttributeAt(std::size_t at, const std::string& rest) {
+    const std::string open = "<r p=\"";
+    return open + std::string(at - open.size() - 2, 'x') + "\" " + rest;
+}
+
 }  // namespace
 
 TEST_F(TableScanTest, ScannedTextsHoldWhatTheGeneralParseHolds) {
@@ -257,4 +308,79 @@ TEST_F(TableScanTest, SearchesFindTheSameElementsOnBothPaths) {
                   "the required element <e> is missing");
         EXPECT_EQ(ErrorOf([&] { TableReader::Float(a, "x"); }), "<a> attribute \"x\": \"\" is not a number");
     }
+}
+
+TEST_F(TableScanTest, EveryKernelScansAlike) {
+    // The table texts, and the same texts cut short at every block edge and a byte either side.
+    std::vector<std::string> texts;
+    for (const Text& t : AllTableTexts()) {
+        texts.push_back(t.text);
+        for (std::size_t edge = 64; edge < t.text.size() && edge < 64 * 6; edge += 64)
+            for (const std::size_t cut : {edge - 1, edge, edge + 1}) texts.push_back(t.text.substr(0, cut));
+    }
+    EXPECT_EQ(KernelsDiffer(texts), "");
+}
+
+TEST_F(TableScanTest, EveryByteEndsNamesAndValuesAsTheParseHasIt) {
+    // Every byte inside a name and inside a value, and between and after attributes, on both sides of
+    // a block edge: for every kernel, and against the general parse.
+    std::vector<std::string> texts;
+    for (int b = 0; b < 256; ++b) {
+        const std::string c(1, static_cast<char>(b));
+        for (const std::size_t at : {60u, 62u, 63u, 64u, 127u}) {
+            texts.push_back(AttributeAt(at, "a" + c + "b=\"1\"/>"));
+            texts.push_back(AttributeAt(at, "ab=\"" + c + "\"/>"));
+            texts.push_back(AttributeAt(at, "ab=\"12" + c + "3\"/>"));
+            texts.push_back(AttributeAt(at, "a=\"1\"" + c + "b=\"2\"/>"));
+            texts.push_back(AttributeAt(at, "a=\"1\"/" + c));
+        }
+    }
+    EXPECT_EQ(KernelsDiffer(texts), "");
+    // A byte from 0x80 on alone is no UTF-8, which both paths refuse alike.
+    for (const std::string& text : texts) {
+        Document byScan, byParse;
+        const std::string scanError = ParseBy(true, byScan, text);
+        EXPECT_EQ(scanError, ParseBy(false, byParse, text)) << text;
+        if (scanError.empty()) {
+            EXPECT_EQ(Flatten(byScan), Flatten(byParse)) << text;
+        }
+    }
+}
+
+TEST_F(TableScanTest, NamesAndValuesAcrossBlockEdges) {
+    // Names and values that start, end or span whole blocks of 64 bytes, and a text that ends there.
+    std::vector<std::string> texts;
+    for (std::size_t at = 56; at <= 72; ++at)
+        for (const std::size_t name : {1u, 2u, 7u, 8u, 63u, 64u, 65u, 130u})
+            for (const std::size_t value : {0u, 1u, 6u, 63u, 64u, 65u, 200u}) {
+                const std::string attribute = std::string(name, 'n') + "=\"" + std::string(value, 'v') + "\"";
+                texts.push_back(AttributeAt(at, attribute + "/>"));
+                texts.push_back(AttributeAt(at, attribute + " b=\"1\"></r>"));
+                texts.push_back(AttributeAt(at, attribute + "&amp;\"/>"));
+            }
+    for (std::size_t size = 60; size <= 132; ++size) texts.push_back(AttributeAt(size - 4, "/>\n\n"));
+    EXPECT_EQ(KernelsDiffer(texts), "");
+    for (const std::string& text : texts) {
+        Document byScan, byParse;
+        const std::string scanError = ParseBy(true, byScan, text);
+        EXPECT_EQ(scanError, ParseBy(false, byParse, text)) << text;
+        EXPECT_EQ(byScan.Scanned(), text.find('&') == std::string::npos) << text;
+        if (scanError.empty()) {
+            EXPECT_EQ(Flatten(byScan), Flatten(byParse)) << text;
+        }
+    }
+}
+
+TEST_F(TableScanTest, RecordsBeyondTheFirstGuessOfTheirNumber) {
+    // Far more elements and attributes per byte than the tables have, which the scan's buffers grow for.
+    std::string text = "<r>";
+    for (int i = 0; i < 3000; ++i)
+        text += i % 3 == 0 ? "<a/>" : "<b c=\"\" d=\"" + std::to_string(i) + "\"/>";
+    text += "</r>";
+    Document byScan, byParse;
+    ASSERT_EQ(ParseBy(true, byScan, text), "");
+    ASSERT_EQ(ParseBy(false, byParse, text), "");
+    ASSERT_TRUE(byScan.Scanned());
+    EXPECT_EQ(Flatten(byScan), Flatten(byParse));
+    EXPECT_EQ(KernelsDiffer({text, "<r/>", text.substr(0, text.size() - 4) + "</r>"}), "");
 }

@@ -132,7 +132,7 @@ void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t*
                          0x28, 0x42, 0x01, 0x06, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m256i nibble = _mm256_set1_epi8(0x0f);
     const __m256i nameBits = _mm256_set1_epi8(0x0f);
-    const __m256i endBits = _mm256_set1_epi8(0x70);
+    const __m256i endCarry = _mm256_set1_epi8(0x70);
     const __m256i zero = _mm256_setzero_si256();
     for (std::size_t k = 0; k < blocks; ++k, from += kBlock, to += kBlock) {
         std::uint64_t notName = 0;
@@ -146,8 +146,9 @@ void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t*
             const __m256i classes = _mm256_and_si256(low, high);
             const auto others = static_cast<std::uint32_t>(
                 _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(classes, nameBits), zero)));
-            const auto ends = ~static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(classes, endBits), zero)));
+            // The value ends are the classes from 16 on, which adding 0x70 carries into the high bit.
+            const auto ends =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_add_epi8(classes, endCarry)));
             notName |= static_cast<std::uint64_t>(others) << j;
             endsValue |= static_cast<std::uint64_t>(ends) << j;
         }
@@ -157,20 +158,9 @@ void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t*
 }
 #endif
 
-Classify KernelFunction(TableScan::Kernel kernel) {
-    switch (kernel) {
-#if defined(__SSE2__)
-        case TableScan::Kernel::Sse2:
-            return ClassifySse2;
-#endif
-#if defined(QEL_SCAN_AVX2)
-        case TableScan::Kernel::Avx2:
-            return ClassifyAvx2;
-#endif
-        default:
-            return ClassifyBytes;
-    }
-}
+using Kernel = TableScan::Kernel;
+using Element = TableScan::Element;
+using Attribute = TableScan::Attribute;
 
 // The copy ends in NULs, which every test below refuses, so no scan runs past the end: a NUL inside
 // the text ends the scan the same way.
@@ -179,31 +169,105 @@ QEL_SCAN_STEP char* SkipBlanks(char* p) {
     return p;
 }
 
+#if defined(__SSE2__)
+// The first byte from p on that `stops` marks in its block of 16, a block at a time.
+template <class Stops>
+QEL_SCAN_STEP char* FirstOf(char* p, Stops stops) {
+    for (;; p += 16)
+        if (const unsigned marks = stops(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))))
+            return p + std::countr_zero(marks);
+}
+
+// The control characters of the block other than the blanks, a byte each.
+QEL_SCAN_STEP __m128i NonBlankControls(__m128i block) {
+    const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(0x1f)), block);
+    const __m128i blanks =
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    return _mm_andnot_si128(blanks, controls);
+}
+#endif
+
 // Blanks between elements: a line end and an indent, a block at a time.
+template <Kernel K>
 QEL_SCAN_STEP char* SkipBlankRun(char* p) {
 #if defined(__SSE2__)
-    for (;; p += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
-                                            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
-                                                         _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'))));
-        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xffffu;
-        if (others) return p + std::countr_zero(others);
+    if constexpr (K != Kernel::Bytes) {
+        // Mostly a line end and a few spaces: the first byte of the next word that is no space (the
+        // machines with SSE2 put a word's first byte lowest).
+        if (*p == '\n') {
+            std::uint64_t word;
+            std::memcpy(&word, p + 1, sizeof word);
+            if (const std::uint64_t others = word ^ 0x2020202020202020u) {
+                char* q = p + 1 + std::countr_zero(others) / 8;
+                if (!IsBlank(*q)) return q;
+            }
+        }
+        return FirstOf(p, [](__m128i block) {
+            const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                                _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+                                                             _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'))));
+            return ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xffffu;
+        });
     }
-#else
-    return SkipBlanks(p);
 #endif
+    return SkipBlanks(p);
+}
+
+// The declaration's closing '?' from p on; null when a byte before it is a control character other than
+// a blank, '<', '>' or '&'.
+template <Kernel K>
+[[gnu::noinline]] char* DeclarationEnd(char* p) {
+#if defined(__SSE2__)
+    if constexpr (K != Kernel::Bytes) {
+        p = FirstOf(p, [](__m128i block) {
+            const __m128i marks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('?')),
+                                               _mm_cmpeq_epi8(block, _mm_set1_epi8('<')));
+            const __m128i others = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('>')),
+                                                _mm_cmpeq_epi8(block, _mm_set1_epi8('&')));
+            return static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(marks, others), NonBlankControls(block))));
+        });
+        return *p == '?' ? p : nullptr;
+    }
+#endif
+    while (*p != '?') {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 ? !IsBlank(*p) : (c == '<' || c == '>' || c == '&')) return nullptr;
+        ++p;
+    }
+    return p;
+}
+
+// Past the first "-->" from p on, the end of a comment; null when a control character other than a
+// blank comes first.
+template <Kernel K>
+[[gnu::noinline]] char* CommentEnd(char* p) {
+#if defined(__SSE2__)
+    if constexpr (K != Kernel::Bytes) {
+        for (;; ++p) {
+            p = FirstOf(p, [](__m128i block) {
+                return static_cast<unsigned>(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('-')), NonBlankControls(block))));
+            });
+            if (*p != '-') return nullptr;
+            if (p[1] == '-' && p[2] == '>') return p + 3;
+        }
+    }
+#endif
+    for (; !(p[0] == '-' && p[1] == '-' && p[2] == '>'); ++p)
+        if (static_cast<unsigned char>(*p) < 0x20 && !IsBlank(*p)) return nullptr;
+    return p + 3;
 }
 
 // Blanks and comments, which the general parse drops as well: a comment ends at the first "-->".
 // Null for a comment that does not end or holds a control character other than a blank.
+template <Kernel K>
 QEL_SCAN_STEP char* SkipBlanksAndComments(char* p) {
     for (;;) {
-        p = SkipBlankRun(p);
+        p = SkipBlankRun<K>(p);
         if (!(p[0] == '<' && p[1] == '!' && p[2] == '-' && p[3] == '-')) return p;
-        for (p += 4; !(p[0] == '-' && p[1] == '-' && p[2] == '>'); ++p)
-            if (static_cast<unsigned char>(*p) < 0x20 && !IsBlank(*p)) return nullptr;
-        p += 3;
+        p = CommentEnd<K>(p + 4);
+        if (!p) return nullptr;
     }
 }
 
@@ -227,6 +291,172 @@ QEL_SCAN_STEP bool OpensValue(const char* p) {
     return two == kOpening;
 }
 
+// The elements and attributes of the classified copy `text`, which ends at `end`, into the buffers from
+// their first records on; the number of elements, 0 when the text is not of the narrow form. The buffers
+// only grow.
+template <Kernel K>
+QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t* notNames,
+                               const std::uint64_t* valueEnds, std::vector<Element>& elementBuffer,
+                               std::vector<Attribute>& attributeBuffer) {
+    char* p = text;
+    // The records go through locals, which the stores into the text cannot touch.
+    Element* elements = elementBuffer.data();
+    std::size_t elementRoom = elementBuffer.size();
+    std::size_t count = 0;
+    Attribute* attributes = attributeBuffer.data();
+    Attribute* attributesEnd = attributes + attributeBuffer.size();
+    Attribute* out = attributes;
+
+    // The declaration, when there is one, opens the text and says nothing the tables need.
+    constexpr std::string_view kDeclaration = "<?xml ";
+    if (std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(kDeclaration)) {
+        p = DeclarationEnd<K>(p + kDeclaration.size());
+        if (!p || p[1] != '>') return 0;
+        p += 2;
+    }
+    p = SkipBlanksAndComments<K>(p);
+
+    // The elements not yet closed; the innermost is the parent of the next.
+    std::array<std::uint32_t, TableScan::kMaxLevels> open;
+    int depth = 0;
+    std::uint32_t parent = TableScan::kNone;
+    // The loop ends as the root element does, so a second root element is what follows the loop.
+    for (;;) {
+        if (!p || *p != '<') return 0;  // text content, or the end before the root element closes
+        ++p;
+        if (*p == '/') {
+            // An end tag, exactly "</name>" for the innermost open element.
+            if (depth == 0) return 0;
+            Element& e = elements[open[static_cast<std::size_t>(depth - 1)]];
+            ++p;
+            const std::size_t size = e.name.size();
+            if (static_cast<std::size_t>(end - p) <= size || !SameName(std::string_view(p, size), e.name) ||
+                p[size] != '>')
+                return 0;
+            p += size + 1;
+            e.end = static_cast<std::uint32_t>(count);
+            if (--depth == 0) break;
+            parent = open[static_cast<std::size_t>(depth - 1)];
+            p = SkipBlanksAndComments<K>(p);
+            continue;
+        }
+        // A start tag: the name, then blank-separated name="value" pairs, then ">" or "/>".
+        // "<!", "<?" and anything else that is no element ends the scan.
+        if (!Is(*p, kNameStart)) return 0;
+        if (depth == TableScan::kMaxLevels) return 0;
+        char* name = p;
+        p = text + NextMarked(notNames, static_cast<std::size_t>(p + 1 - text));
+        const std::string_view elementName(name, static_cast<std::size_t>(p - name));
+        const auto first = static_cast<std::uint32_t>(out - attributes);
+        if (IsBlank(*p)) {
+            p = SkipBlanks(p + 1);
+            if (Is(*p, kNameStart)) {
+                auto at = static_cast<std::size_t>(p - text);  // the next attribute's name
+                for (;;) {
+                    const std::size_t nameEnd = NextMarked(notNames, at + 1);
+                    if (!OpensValue(text + nameEnd)) return 0;
+                    const std::size_t value = nameEnd + 2;
+                    // A value the general parse would change or refuse ends the scan: references,
+                    // markup, and every control character (tabs and line ends become spaces there).
+                    const std::size_t valueEnd = NextMarked(valueEnds, value);
+                    if (text[valueEnd] != '"') return 0;
+                    text[valueEnd] = '\0';
+                    if (out == attributesEnd) [[unlikely]] {
+                        attributeBuffer.resize(attributeBuffer.size() * 2);
+                        out = attributeBuffer.data() + (out - attributes);
+                        attributes = attributeBuffer.data();
+                        attributesEnd = attributes + attributeBuffer.size();
+                    }
+                    *out++ = {std::string_view(text + at, nameEnd - at),
+                              std::string_view(text + value, valueEnd - value)};
+                    at = valueEnd + 1;
+                    // Mostly a single space and the next name.
+                    if (text[at] == ' ' && Is(text[at + 1], kNameStart)) {
+                        ++at;
+                        continue;
+                    }
+                    if (!IsBlank(text[at])) break;
+                    at = static_cast<std::size_t>(SkipBlanks(text + at + 1) - text);
+                    if (!Is(text[at], kNameStart)) break;
+                }
+                p = text + at;
+            }
+        }
+        if (count == elementRoom) [[unlikely]] {
+            elementBuffer.resize(elementRoom * 2);
+            elements = elementBuffer.data();
+            elementRoom = elementBuffer.size();
+        }
+        const auto index = static_cast<std::uint32_t>(count);
+        elements[count++] = {elementName, parent, index + 1, first,
+                             static_cast<std::uint32_t>(out - attributes)};
+        if (*p == '/') {
+            if (p[1] != '>') return 0;
+            p += 2;
+            if (depth == 0) break;  // an empty root element
+        } else if (*p == '>') {
+            ++p;
+            open[static_cast<std::size_t>(depth++)] = index;
+            parent = index;
+        } else {
+            return 0;
+        }
+        p = SkipBlanksAndComments<K>(p);
+    }
+    // Only blanks and comments may follow the root element.
+    p = SkipBlanksAndComments<K>(p);
+    return p && p == end ? count : 0;
+}
+
+using WalkFunction = std::size_t (*)(char* text, const char* end, const std::uint64_t* notNames,
+                                     const std::uint64_t* valueEnds, std::vector<Element>& elements,
+                                     std::vector<Attribute>& attributes);
+
+std::size_t WalkBytes(char* text, const char* end, const std::uint64_t* notNames,
+                      const std::uint64_t* valueEnds, std::vector<Element>& elements,
+                      std::vector<Attribute>& attributes) {
+    return Walk<Kernel::Bytes>(text, end, notNames, valueEnds, elements, attributes);
+}
+
+#if defined(__SSE2__)
+std::size_t WalkSse2(char* text, const char* end, const std::uint64_t* notNames,
+                     const std::uint64_t* valueEnds, std::vector<Element>& elements,
+                     std::vector<Attribute>& attributes) {
+    return Walk<Kernel::Sse2>(text, end, notNames, valueEnds, elements, attributes);
+}
+#endif
+
+#if defined(QEL_SCAN_AVX2)
+// The same walk, in the instructions of the machines that have AVX2, which all have BMI2 as well.
+[[gnu::target("avx2,bmi,bmi2")]] std::size_t WalkAvx2(char* text, const char* end,
+                                                      const std::uint64_t* notNames,
+                                                      const std::uint64_t* valueEnds,
+                                                      std::vector<Element>& elements,
+                                                      std::vector<Attribute>& attributes) {
+    return Walk<Kernel::Avx2>(text, end, notNames, valueEnds, elements, attributes);
+}
+#endif
+
+struct KernelFunctions {
+    Classify classify;
+    WalkFunction walk;
+};
+
+KernelFunctions FunctionsOf(Kernel kernel) {
+    switch (kernel) {
+#if defined(__SSE2__)
+        case Kernel::Sse2:
+            return {ClassifySse2, WalkSse2};
+#endif
+#if defined(QEL_SCAN_AVX2)
+        case Kernel::Avx2:
+            return {ClassifyAvx2, WalkAvx2};
+#endif
+        default:
+            return {ClassifyBytes, WalkBytes};
+    }
+}
+
 #undef QEL_SCAN_STEP
 
 }  // namespace
@@ -243,7 +473,8 @@ bool TableScan::Supports(Kernel kernel) {
 #endif
         case Kernel::Avx2:
 #if defined(QEL_SCAN_AVX2)
-            return __builtin_cpu_supports("avx2");
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                   __builtin_cpu_supports("bmi2");
 #else
             return false;
 #endif
@@ -267,142 +498,20 @@ bool TableScan::Scan(std::string_view text) {
     m_text.resize((blocks + 1) * kBlock);
     if (m_masks.size() < 2 * blocks) m_masks.resize(2 * blocks);
     char* copy = m_text.data();
-    const Classify classify = KernelFunction(Supports(m_kernel) ? m_kernel : Kernel::Bytes);
+    const KernelFunctions kernel = FunctionsOf(Supports(m_kernel) ? m_kernel : Kernel::Bytes);
     const std::size_t whole = (blocks - 1) * kBlock;
     std::uint64_t* const notNames = m_masks.data();
     std::uint64_t* const valueEnds = notNames + blocks;
-    classify(text.data(), copy, blocks - 1, notNames, valueEnds);
+    kernel.classify(text.data(), copy, blocks - 1, notNames, valueEnds);
     if (size > whole) std::memcpy(copy + whole, text.data() + whole, size - whole);
     std::memset(copy + size, 0, m_text.size() - size);
-    classify(copy + whole, copy + whole, 1, notNames + blocks - 1, valueEnds + blocks - 1);
+    kernel.classify(copy + whole, copy + whole, 1, notNames + blocks - 1, valueEnds + blocks - 1);
     // About one element per 64 bytes and one attribute per 18 in the shipped tables: grown at most
     // once or twice.
     if (m_elements.size() < size / 48 + 4) m_elements.resize(size / 48 + 4);
     if (m_attributes.size() < size / 16 + 8) m_attributes.resize(size / 16 + 8);
-    m_elementCount = 0;
-    return ScanElements(copy, copy + size, notNames, valueEnds);
-}
-
-void TableScan::GrowElements() { m_elements.resize(m_elements.size() * 2); }
-
-void TableScan::GrowAttributes() { m_attributes.resize(m_attributes.size() * 2); }
-
-bool TableScan::ScanElements(char* p, const char* end, const std::uint64_t* notNames,
-                             const std::uint64_t* valueEnds) {
-    char* const text = p;
-    // The records go through locals, which the stores into the text cannot touch.
-    Element* elements = m_elements.data();
-    std::size_t elementRoom = m_elements.size();
-    std::size_t count = 0;
-    Attribute* attributes = m_attributes.data();
-    std::size_t attributeRoom = m_attributes.size();
-    std::size_t attributeCount = 0;
-
-    // The declaration, when there is one, opens the text and says nothing the tables need.
-    constexpr std::string_view kDeclaration = "<?xml ";
-    if (std::string_view(p, static_cast<std::size_t>(end - p)).starts_with(kDeclaration)) {
-        p += kDeclaration.size();
-        while (*p != '?') {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c < 0x20 ? !IsBlank(*p) : (c == '<' || c == '>' || c == '&')) return false;
-            ++p;
-        }
-        if (p[1] != '>') return false;
-        p += 2;
-    }
-    p = SkipBlanksAndComments(p);
-
-    // The elements not yet closed; the innermost is the parent of the next.
-    std::array<std::uint32_t, kMaxLevels> open;
-    int depth = 0;
-    std::uint32_t parent = kNone;
-    // The loop ends as the root element does, so a second root element is what follows the loop.
-    for (;;) {
-        if (!p || *p != '<') return false;  // text content, or the end before the root element closes
-        ++p;
-        if (*p == '/') {
-            // An end tag, exactly "</name>" for the innermost open element.
-            if (depth == 0) return false;
-            Element& e = elements[open[static_cast<std::size_t>(depth - 1)]];
-            ++p;
-            const std::size_t size = e.name.size();
-            if (static_cast<std::size_t>(end - p) <= size || !SameName(std::string_view(p, size), e.name) ||
-                p[size] != '>')
-                return false;
-            p += size + 1;
-            e.end = static_cast<std::uint32_t>(count);
-            if (--depth == 0) break;
-            parent = open[static_cast<std::size_t>(depth - 1)];
-            p = SkipBlanksAndComments(p);
-            continue;
-        }
-        // A start tag: the name, then blank-separated name="value" pairs, then ">" or "/>".
-        // "<!", "<?" and anything else that is no element ends the scan.
-        if (!Is(*p, kNameStart)) return false;
-        if (depth == kMaxLevels) return false;
-        char* name = p;
-        p = text + NextMarked(notNames, static_cast<std::size_t>(p + 1 - text));
-        const std::string_view elementName(name, static_cast<std::size_t>(p - name));
-        const auto first = static_cast<std::uint32_t>(attributeCount);
-        if (IsBlank(*p)) {
-            p = SkipBlanks(p + 1);
-            if (Is(*p, kNameStart)) {
-                auto at = static_cast<std::size_t>(p - text);  // the next attribute's name
-                for (;;) {
-                    const std::size_t nameEnd = NextMarked(notNames, at + 1);
-                    if (!OpensValue(text + nameEnd)) return false;
-                    const std::size_t value = nameEnd + 2;
-                    // A value the general parse would change or refuse ends the scan: references,
-                    // markup, and every control character (tabs and line ends become spaces there).
-                    const std::size_t valueEnd = NextMarked(valueEnds, value);
-                    if (text[valueEnd] != '"') return false;
-                    text[valueEnd] = '\0';
-                    if (attributeCount == attributeRoom) [[unlikely]] {
-                        GrowAttributes();
-                        attributes = m_attributes.data();
-                        attributeRoom = m_attributes.size();
-                    }
-                    attributes[attributeCount++] = {std::string_view(text + at, nameEnd - at),
-                                                    std::string_view(text + value, valueEnd - value)};
-                    at = valueEnd + 1;
-                    // Mostly a single space and the next name.
-                    if (text[at] == ' ' && Is(text[at + 1], kNameStart)) {
-                        ++at;
-                        continue;
-                    }
-                    if (!IsBlank(text[at])) break;
-                    at = static_cast<std::size_t>(SkipBlanks(text + at + 1) - text);
-                    if (!Is(text[at], kNameStart)) break;
-                }
-                p = text + at;
-            }
-        }
-        if (count == elementRoom) [[unlikely]] {
-            GrowElements();
-            elements = m_elements.data();
-            elementRoom = m_elements.size();
-        }
-        const auto index = static_cast<std::uint32_t>(count);
-        elements[count++] = {elementName, parent, index + 1, first,
-                             static_cast<std::uint32_t>(attributeCount)};
-        if (*p == '/') {
-            if (p[1] != '>') return false;
-            p += 2;
-            if (depth == 0) break;  // an empty root element
-        } else if (*p == '>') {
-            ++p;
-            open[static_cast<std::size_t>(depth++)] = index;
-            parent = index;
-        } else {
-            return false;
-        }
-        p = SkipBlanksAndComments(p);
-    }
-    // Only blanks and comments may follow the root element.
-    p = SkipBlanksAndComments(p);
-    if (!p || p != end) return false;
-    m_elementCount = count;
-    return true;
+    m_elementCount = kernel.walk(copy, copy + size, notNames, valueEnds, m_elements, m_attributes);
+    return m_elementCount != 0;
 }
 
 }  // namespace VornQel::TableReader

@@ -80,12 +80,6 @@ public:
     std::size_t TextCapacity() const { return m_text.capacity(); }
 
 private:
-    bool ScanElements(char* p, const char* end, const std::uint64_t* notNames,
-                      const std::uint64_t* valueEnds);
-    // Room for more records: the buffers only grow, and the scan's records are their first ones.
-    void GrowElements();
-    void GrowAttributes();
-
     Kernel m_kernel = Fastest();
     std::string m_text;
     // A bit per byte of the copy, a word per block of 64: the bytes that are no name character, then the

@@ -62,7 +62,8 @@ public:
     static constexpr std::uint32_t kNone = 0xffffffffu;
 
     // How the text is sorted into name and value bytes, 64 at a time: a byte at a time, with SSE2, or with
-    // AVX2. Each gives the same scan; a scan takes the fastest the machine has unless told otherwise.
+    // AVX2. Each gives the same scan; a scan takes the fastest the machine has unless told otherwise, and
+    // one the machine lacks goes a byte at a time.
     enum class Kernel : std::uint8_t { Bytes, Sse2, Avx2 };
     static bool Supports(Kernel kernel);
     static Kernel Fastest();
@@ -85,6 +86,7 @@ private:
     // A bit per byte of the copy, a word per block of 64: the bytes that are no name character, then the
     // bytes that end a value.
     std::vector<std::uint64_t> m_masks;
+    // Only ever grown: the scan's records are their first ones.
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
     std::size_t m_elementCount = 0;

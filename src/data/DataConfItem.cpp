@@ -1,4 +1,6 @@
 // The item (bag) and equipment tables.
+#include <array>
+
 #include "data/DataConf.h"
 #include "data/TableReader.h"
 #include "data/TableRecords.h"
@@ -36,7 +38,9 @@ void ReadBoxItem(const Node& node, DataConf::BoxItemInfo& item) {
     item.probability = TableRecords::IntRange(a, "probability");
 }
 
-void ReadStuff(const Node& node, DataConf::StuffData& s) {
+// The readers of whole records stay out of line: inlined into a load's loop, they leave the compiler
+// calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadStuff(const Node& node, DataConf::StuffData& s) {
     const Attributes a(node, kStuffNames);
     ReadStuffBase(a, s);
     s.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
@@ -44,7 +48,7 @@ void ReadStuff(const Node& node, DataConf::StuffData& s) {
     s.description = a.Text("description");
 }
 
-void ReadBox(const Node& node, DataConf::BoxData& b) {
+[[gnu::noinline]] void ReadBox(const Node& node, DataConf::BoxData& b) {
     const Attributes a(node, kBoxNames);
     ReadStuffBase(a, b);
     b.boxRank = static_cast<Defined::BOX_RANK>(a.Int("boxRank"));
@@ -68,7 +72,7 @@ void ReadBox(const Node& node, DataConf::BoxData& b) {
     if (encourage) ReadBoxItem(encourage, b.systemEncourage.emplace());
 }
 
-void ReadExpTome(const Node& node, DataConf::ExpTomeData& t) {
+[[gnu::noinline]] void ReadExpTome(const Node& node, DataConf::ExpTomeData& t) {
     const Attributes a(node, kExpTomeNames);
     ReadStuffBase(a, t);
     t.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
@@ -125,16 +129,14 @@ constexpr std::string_view kEquipNames[] = {"index",
     e.description = a.Text("description");
 }
 
-// Reads every element of that name below `root` into a record of `block`, handing each to `add`.
-template <class Record, class Read, class Add>
-void ReadKind(const Node& root, const char* name, const TableRecords::Block<Record>& block, Read read,
-              Add add) {
-    if (block.Size() == 0) return;
-    std::size_t next = 0;
-    EachElement(root, name, [&](const Node& node) {
-        read(node, block[next]);
-        add(block.Share(next++));
-    });
+// The item kinds, in the order their passes read them.
+enum Kind : std::size_t { kStuff, kBox, kExpTome, kKinds };
+
+std::size_t KindOf(std::string_view name) {
+    if (SameName(name, "Stuff")) return kStuff;
+    if (SameName(name, "Box")) return kBox;
+    if (SameName(name, "ExpTome")) return kExpTome;
+    return kKinds;
 }
 
 }  // namespace
@@ -143,29 +145,45 @@ void DataConf::LoadStuffData(std::string_view text) {
     Document doc;
     Parse(doc, text, "item table");
     const Node root = doc.Root();
-    // Plain items, then boxes, then experience tomes: one index space across the three passes.
-    std::size_t stuffs = 0, boxes = 0, tomes = 0;
-    EachElement(root, [&](const Node& e) {
-        const std::string_view name = e.Name();
-        stuffs += SameName(name, "Stuff") ? 1 : 0;
-        boxes += SameName(name, "Box") ? 1 : 0;
-        tomes += SameName(name, "ExpTome") ? 1 : 0;
-    });
+    // Plain items, then boxes, then experience tomes: one index space across the three passes. The
+    // elements are counted, then sorted into their passes on a second walk.
+    std::array<std::size_t, kKinds + 1> counts{};
+    EachElement(root, [&counts](const Node& e) { ++counts[KindOf(e.Name())]; });
+    std::array<std::size_t, kKinds + 1> starts{};
+    for (std::size_t k = 0; k < kKinds; ++k) starts[k + 1] = starts[k] + counts[k];
+    std::vector<Node> elements(starts[kKinds]);
+    if (!elements.empty()) {
+        std::array<std::size_t, kKinds + 1> next = starts;
+        EachElement(root, [&](const Node& e) {
+            const std::size_t kind = KindOf(e.Name());
+            if (kind != kKinds) elements[next[kind]++] = e;
+        });
+    }
+
     m_stuffData = {};
-    m_stuffData.Reserve(stuffs + boxes + tomes);
+    m_stuffData.Reserve(elements.size());
     const auto add = [this](std::shared_ptr<const StuffData> stuff) {
         const int index = stuff->index;
         if (!m_stuffData.Add(index, std::move(stuff)))
             throw TableLoadError("item table: the item index " + std::to_string(index) + " occurs twice");
     };
-    ReadKind(root, "Stuff", TableRecords::Block<StuffData>(stuffs), &ReadStuff,
-             [&](std::shared_ptr<const StuffData> stuff) {
-                 // Only plain items name the radar; the last one wins, even when its add then fails.
-                 if (stuff->stuffType == Defined::STUFF_TYPE::Radar) radarIndex = stuff->index;
-                 add(std::move(stuff));
-             });
-    ReadKind(root, "Box", TableRecords::Block<BoxData>(boxes), &ReadBox, add);
-    ReadKind(root, "ExpTome", TableRecords::Block<ExpTomeData>(tomes), &ReadExpTome, add);
+    const TableRecords::Block<StuffData> stuffs(counts[kStuff]);
+    for (std::size_t i = 0; i < stuffs.Size(); ++i) {
+        ReadStuff(elements[starts[kStuff] + i], stuffs[i]);
+        // Only plain items name the radar; the last one wins, even when its add then fails.
+        if (stuffs[i].stuffType == Defined::STUFF_TYPE::Radar) radarIndex = stuffs[i].index;
+        add(stuffs.Share(i));
+    }
+    const TableRecords::Block<BoxData> boxes(counts[kBox]);
+    for (std::size_t i = 0; i < boxes.Size(); ++i) {
+        ReadBox(elements[starts[kBox] + i], boxes[i]);
+        add(boxes.Share(i));
+    }
+    const TableRecords::Block<ExpTomeData> tomes(counts[kExpTome]);
+    for (std::size_t i = 0; i < tomes.Size(); ++i) {
+        ReadExpTome(elements[starts[kExpTome] + i], tomes[i]);
+        add(tomes.Share(i));
+    }
 }
 
 std::shared_ptr<const DataConf::StuffData> DataConf::GetStuffDataByIndex(int index) const {

@@ -43,6 +43,53 @@ constexpr std::string_view kFeatureNames[] = {"emitTimeInAnimation", "deviationS
 constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo",         "reload",
                                             "fireFrequence", "rapid",      "rapidInterval"};
 
+// Out of line, as the other readers of whole records are: inlined into the load's loop, it leaves the
+// compiler calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadWeapon(const Node& node, DataConf::WeaponData& w) {
+    const Attributes a(node, kWeaponNames);
+    w.type = static_cast<Weapon::WeaponType>(a.Int("type"));
+    w.name = a.Text("name");
+    w.modelFileName = a.Text("modelFileName");
+    w.iconFileName = a.Text("iconFileName");
+
+    const Node bulletNode = RequiredChild(node, "Bullet");
+    const Attributes bullet(bulletNode, kBulletNames);
+    w.bulletType = bullet.Int("type");
+    w.bulletSpeed = bullet.Float("speed");
+    w.attackRange = bullet.Float("range");
+    w.hitType = bullet.Int("hitType");
+    w.repelDis = TableRecords::FloatRange(bullet, "repelDis");
+    w.repelTime = bullet.Float("repelTime");
+    w.effectHit = bullet.Int("effectHitType");
+    w.hitStrength = bullet.Int("hitStrength");
+    ReadExtras(bulletNode, w.extra);
+
+    const Attributes feature(RequiredChild(node, "Feature"), kFeatureNames);
+    w.emitTimeInAnimation = feature.Float("emitTimeInAnimation");
+    w.deviationStart = feature.Int("deviationStart");
+    w.deviationRecoverTime = feature.Float("deviationRecoverTime");
+    w.deviationDeltaAngle = feature.Float("deviationDeltaAngle");
+    w.deviationMaxAngle = feature.Float("deviationMaxAngle");
+
+    const Node phases = RequiredChild(node, "UpgradePhase");
+    std::size_t count = 0;
+    EachElement(phases, "Phase", [&count](const Node&) { ++count; });
+    w.upgradePhaseList.reserve(count);
+    EachElement(phases, "Phase", [&w](const Node& phaseNode) {
+        const Attributes p(phaseNode, kPhaseNames);
+        DataConf::WeaponUpgradePhase& phase = w.upgradePhaseList.emplace_back();
+        phase.damage = TableRecords::FloatRange(p, "damage");
+        phase.damageIncr = p.Float("damageIncr");
+        phase.ammo = p.Int("ammo");
+        phase.reloadTime = p.Float("reload");
+        // Shots per minute become seconds per shot; 0 gives an endless interval.
+        const int perMinute = p.Int("fireFrequence");
+        phase.fireFrequence = 1.0f / (static_cast<float>(perMinute) / 60.0f);
+        phase.rapid = p.Int("rapid");
+        phase.rapidInterval = p.Float("rapidInterval");
+    });
+}
+
 }  // namespace
 
 void DataConf::LoadWeaponData(std::string_view text) {
@@ -55,52 +102,8 @@ void DataConf::LoadWeaponData(std::string_view text) {
 
     const TableRecords::Block<WeaponData> block(weapons.size());
     for (std::size_t i = 0; i < weapons.size(); ++i) {
-        const Node& node = weapons[i];
-        WeaponData& w = block[i];
-        const Attributes a(node, kWeaponNames);
-        w.type = static_cast<Weapon::WeaponType>(a.Int("type"));
-        w.name = a.Text("name");
-        w.modelFileName = a.Text("modelFileName");
-        w.iconFileName = a.Text("iconFileName");
-
-        const Node bulletNode = RequiredChild(node, "Bullet");
-        const Attributes bullet(bulletNode, kBulletNames);
-        w.bulletType = bullet.Int("type");
-        w.bulletSpeed = bullet.Float("speed");
-        w.attackRange = bullet.Float("range");
-        w.hitType = bullet.Int("hitType");
-        w.repelDis = TableRecords::FloatRange(bullet, "repelDis");
-        w.repelTime = bullet.Float("repelTime");
-        w.effectHit = bullet.Int("effectHitType");
-        w.hitStrength = bullet.Int("hitStrength");
-        ReadExtras(bulletNode, w.extra);
-
-        const Attributes feature(RequiredChild(node, "Feature"), kFeatureNames);
-        w.emitTimeInAnimation = feature.Float("emitTimeInAnimation");
-        w.deviationStart = feature.Int("deviationStart");
-        w.deviationRecoverTime = feature.Float("deviationRecoverTime");
-        w.deviationDeltaAngle = feature.Float("deviationDeltaAngle");
-        w.deviationMaxAngle = feature.Float("deviationMaxAngle");
-
-        const Node phases = RequiredChild(node, "UpgradePhase");
-        std::size_t count = 0;
-        EachElement(phases, "Phase", [&count](const Node&) { ++count; });
-        w.upgradePhaseList.reserve(count);
-        EachElement(phases, "Phase", [&w](const Node& phaseNode) {
-            const Attributes p(phaseNode, kPhaseNames);
-            WeaponUpgradePhase& phase = w.upgradePhaseList.emplace_back();
-            phase.damage = TableRecords::FloatRange(p, "damage");
-            phase.damageIncr = p.Float("damageIncr");
-            phase.ammo = p.Int("ammo");
-            phase.reloadTime = p.Float("reload");
-            // Shots per minute become seconds per shot; 0 gives an endless interval.
-            const int perMinute = p.Int("fireFrequence");
-            phase.fireFrequence = 1.0f / (static_cast<float>(perMinute) / 60.0f);
-            phase.rapid = p.Int("rapid");
-            phase.rapidInterval = p.Float("rapidInterval");
-        });
-
-        const Weapon::WeaponType type = w.type;
+        ReadWeapon(weapons[i], block[i]);
+        const Weapon::WeaponType type = block[i].type;
         if (!m_weaponData.Add(type, block.Share(i)))
             throw TableLoadError("weapon table: the weapon type " + Weapon::Name(type) + " occurs twice");
     }

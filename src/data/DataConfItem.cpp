@@ -69,7 +69,11 @@ void ReadBoxItem(const Node& node, DataConf::BoxItemInfo& item) {
     b.boxItemInfo.reserve(items);
     if (items != 0)
         EachElement(node, "BoxItem", [&](const Node& e) { ReadBoxItem(e, b.boxItemInfo.emplace_back()); });
-    if (encourage) ReadBoxItem(encourage, b.systemEncourage.emplace());
+    if (encourage) {
+        DataConf::BoxItemInfo reward;
+        ReadBoxItem(encourage, reward);
+        b.systemEncourage = std::move(reward);
+    }
 }
 
 [[gnu::noinline]] void ReadExpTome(const Node& node, DataConf::ExpTomeData& t) {

@@ -75,7 +75,9 @@ constexpr std::string_view kEnemyNames[] = {
     "repelTime",  "repelDis",    "proStun",    "proResurge"};
 constexpr std::string_view kDropNames[] = {"probability", "eruptProbability", "money", "increase"};
 
-void ReadEnemy(const Node& node, DataConf::EnemyData& e) {
+// The readers of whole records stay out of line: inlined into a load's loop, they leave the compiler
+// calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadEnemy(const Node& node, DataConf::EnemyData& e) {
     const Attributes a(node, kEnemyNames);
     e.index = a.Int("index");
     e.name = a.Text("name");
@@ -127,7 +129,7 @@ constexpr std::string_view kHeroNames[] = {"index", "characterType", "weaponType
 constexpr std::string_view kPropertyNames[] = {"hp",          "moveSpeed",  "hitRate",
                                                "proCritical", "critDamage", "dodge"};
 
-void ReadHero(const Node& node, DataConf::HeroData& h) {
+[[gnu::noinline]] void ReadHero(const Node& node, DataConf::HeroData& h) {
     const Attributes a(node, kHeroNames);
     h.index = a.Int("index");
     h.characterType = static_cast<Player::CharacterType>(a.Int("characterType"));

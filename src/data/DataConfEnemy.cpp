@@ -6,6 +6,7 @@
 #include "combat/Weapon.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -51,9 +52,8 @@ constexpr std::string_view kSkillNames[] = {"name",      "type",      "attackRan
                                             "time",      "damage",    "percentDamage", "repelDis",
                                             "repelTime", "animReady", "animProcess",   "animEnd"};
 
-DataConf::SkillInfo ReadSkill(const Node& node) {
+void ReadSkill(const Node& node, DataConf::SkillInfo& skill) {
     const Attributes a(node, kSkillNames);
-    DataConf::SkillInfo skill;
     skill.name = a.Text("name");
     skill.type = static_cast<Character::SkillType>(a.Int("type"));
     skill.attackRange = a.Float("attackRange");
@@ -66,7 +66,6 @@ DataConf::SkillInfo ReadSkill(const Node& node) {
     skill.animReady = a.Text("animReady");
     skill.animProcess = a.Text("animProcess");
     skill.animEnd = a.Text("animEnd");
-    return skill;
 }
 
 constexpr std::string_view kEnemyNames[] = {
@@ -76,41 +75,53 @@ constexpr std::string_view kEnemyNames[] = {
     "repelTime",  "repelDis",    "proStun",    "proResurge"};
 constexpr std::string_view kDropNames[] = {"probability", "eruptProbability", "money", "increase"};
 
-std::shared_ptr<DataConf::EnemyData> ReadEnemy(const Node& node) {
-    auto e = std::make_shared<DataConf::EnemyData>();
+// The readers of whole records stay out of line: inlined into a load's loop, they leave the compiler
+// calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadEnemy(const Node& node, DataConf::EnemyData& e) {
     const Attributes a(node, kEnemyNames);
-    e->index = a.Int("index");
-    e->name = a.Text("name");
-    e->modelFileName = a.Text("modelName");
-    e->iconFileName = a.Text("iconFileName");
-    e->hp = a.Int("hp");
-    e->eliteScale = a.Float("eliteScale");
-    e->bossScale = a.Float("bossScale");
-    e->moveSpeed = a.Float("moveSpeed");
-    e->level = a.Int("level");
-    e->rank = a.Int("rank");
-    e->damage = a.FloatRange("damage");
-    e->proCritical = a.Int("proCritical");
-    e->critDamage = a.Float("critDamage");
-    e->attackPrequence = a.Float("attackFrequence");
-    e->proFirstAttackLose = a.Int("proFirstAttackLose");
-    e->repelTime = a.Float("repelTime");
-    e->repelDis = a.FloatRange("repelDis");
-    e->proStun = a.Int("proStun");
-    e->proResurge = a.Int("proResurge");
+    e.index = a.Int("index");
+    e.name = a.Text("name");
+    e.modelFileName = a.Text("modelName");
+    e.iconFileName = a.Text("iconFileName");
+    e.hp = a.Int("hp");
+    e.eliteScale = a.Float("eliteScale");
+    e.bossScale = a.Float("bossScale");
+    e.moveSpeed = a.Float("moveSpeed");
+    e.level = a.Int("level");
+    e.rank = a.Int("rank");
+    e.damage = TableRecords::FloatRange(a, "damage");
+    e.proCritical = a.Int("proCritical");
+    e.critDamage = a.Float("critDamage");
+    e.attackPrequence = a.Float("attackFrequence");
+    e.proFirstAttackLose = a.Int("proFirstAttackLose");
+    e.repelTime = a.Float("repelTime");
+    e.repelDis = TableRecords::FloatRange(a, "repelDis");
+    e.proStun = a.Int("proStun");
+    e.proResurge = a.Int("proResurge");
 
-    const Attributes drops(RequiredElement(node, "Drops"), kDropNames);
-    e->dropData.probability = drops.UInt16("probability");
-    e->dropData.eruptProbability = drops.UInt16("eruptProbability");
-    e->dropData.money = drops.Int("money");
-    e->dropData.increase = drops.Float("increase");
+    // The first drop and skill list anywhere below the enemy, on one walk; the drop is required.
+    Node dropNode, skills;
+    EachElement(node, [&](const Node& child) {
+        const std::string_view name = child.Name();
+        if (!dropNode && SameName(name, "Drops"))
+            dropNode = child;
+        else if (!skills && SameName(name, "Skills"))
+            skills = child;
+    });
+    if (!dropNode) throw TableLoadError("the required element <Drops> is missing");
+    const Attributes drops(dropNode, kDropNames);
+    e.dropData.probability = drops.UInt16("probability");
+    e.dropData.eruptProbability = drops.UInt16("eruptProbability");
+    e.dropData.money = drops.Int("money");
+    e.dropData.increase = drops.Float("increase");
 
-    if (const Node skills = FirstElement(node, "Skills")) {
-        const std::vector<Node> rows = AllElements(skills, "Skill");
-        e->skillInfos.emplace().reserve(rows.size());
-        for (const Node& s : rows) e->skillInfos->push_back(ReadSkill(s));
+    if (skills) {
+        std::size_t count = 0;
+        EachElement(skills, "Skill", [&count](const Node&) { ++count; });
+        std::vector<DataConf::SkillInfo>& list = e.skillInfos.emplace();
+        list.reserve(count);
+        EachElement(skills, "Skill", [&list](const Node& s) { ReadSkill(s, list.emplace_back()); });
     }
-    return e;
 }
 
 constexpr std::string_view kHeroNames[] = {"index", "characterType", "weaponType",    "equipAdditionPercent",
@@ -118,28 +129,26 @@ constexpr std::string_view kHeroNames[] = {"index", "characterType", "weaponType
 constexpr std::string_view kPropertyNames[] = {"hp",          "moveSpeed",  "hitRate",
                                                "proCritical", "critDamage", "dodge"};
 
-std::shared_ptr<DataConf::HeroData> ReadHero(const Node& node) {
-    auto h = std::make_shared<DataConf::HeroData>();
+[[gnu::noinline]] void ReadHero(const Node& node, DataConf::HeroData& h) {
     const Attributes a(node, kHeroNames);
-    h->index = a.Int("index");
-    h->characterType = static_cast<Player::CharacterType>(a.Int("characterType"));
-    h->weaponType = static_cast<Weapon::WeaponType>(a.Int("weaponType"));
-    h->equipAdditionPercent = a.Float("equipAdditionPercent");
-    h->name = a.Text("name");
-    h->profession = a.Text("profession");
-    h->modelFileName = a.Text("modelFileName");
-    h->iconFileName = a.Text("iconFileName");
+    h.index = a.Int("index");
+    h.characterType = static_cast<Player::CharacterType>(a.Int("characterType"));
+    h.weaponType = static_cast<Weapon::WeaponType>(a.Int("weaponType"));
+    h.equipAdditionPercent = a.Float("equipAdditionPercent");
+    h.name = a.Text("name");
+    h.profession = a.Text("profession");
+    h.modelFileName = a.Text("modelFileName");
+    h.iconFileName = a.Text("iconFileName");
 
     const Attributes property(RequiredChild(node, "Property"), kPropertyNames);
-    h->hp = property.Int("hp");
-    h->moveSpeed = property.Float("moveSpeed");
-    h->hitRate = property.Int("hitRate");
-    h->proCritical = property.UInt16("proCritical");
-    h->critDamage = property.Float("critDamage");
-    h->dodge = property.Int("dodge");
+    h.hp = property.Int("hp");
+    h.moveSpeed = property.Float("moveSpeed");
+    h.hitRate = property.Int("hitRate");
+    h.proCritical = property.UInt16("proCritical");
+    h.critDamage = property.Float("critDamage");
+    h.dodge = property.Int("dodge");
 
-    h->description = TextView(RequiredChild(node, "Description"), "content");
-    return h;
+    h.description = TextView(RequiredChild(node, "Description"), "content");
 }
 
 }  // namespace
@@ -164,10 +173,11 @@ void DataConf::LoadEnemyData(std::string_view text) {
 
     m_enemyData = {};
     m_enemyData.Reserve(enemies.size());
-    for (const Node& node : enemies) {
-        auto enemy = ReadEnemy(node);
-        const auto type = static_cast<Enemy::EnemyType>(enemy->index);
-        if (!m_enemyData.Add(type, std::move(enemy)))
+    const TableRecords::Block<EnemyData> block(enemies.size());
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        ReadEnemy(enemies[i], block[i]);
+        const auto type = static_cast<Enemy::EnemyType>(block[i].index);
+        if (!m_enemyData.Add(type, block.Share(i)))
             throw TableLoadError("enemy table: the enemy " + Enemy::Name(type) + " occurs twice");
     }
 }
@@ -195,10 +205,11 @@ void DataConf::LoadHeroData(std::string_view text) {
     const std::vector<Node> heroes = ParseRecords(doc, text, "hero table", "Hero");
     m_heroData = {};
     m_heroData.Reserve(heroes.size());
-    for (const Node& node : heroes) {
-        auto hero = ReadHero(node);
-        const int index = hero->index;
-        if (!m_heroData.Add(index, std::move(hero)))
+    const TableRecords::Block<HeroData> block(heroes.size());
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        ReadHero(heroes[i], block[i]);
+        const int index = block[i].index;
+        if (!m_heroData.Add(index, block.Share(i)))
             throw TableLoadError("hero table: the hero index " + std::to_string(index) + " occurs twice");
     }
 }

@@ -1,9 +1,9 @@
 // The item (bag) and equipment tables.
 #include <array>
-#include <iterator>
 
 #include "data/DataConf.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -30,53 +30,60 @@ void ReadStuffBase(const Attributes& a, DataConf::StuffData& s) {
     s.stuffType = static_cast<Defined::STUFF_TYPE>(a.Int("stuffType"));
 }
 
-DataConf::BoxItemInfo ReadBoxItem(const Node& node) {
+void ReadBoxItem(const Node& node, DataConf::BoxItemInfo& item) {
     const Attributes a(node, kBoxItemNames);
-    DataConf::BoxItemInfo item;
     item.type = a.Text("type");
     item.index = a.IntList("index");
     item.count = a.Int("count");
-    item.probability = a.IntRange("probability");
-    return item;
+    item.probability = TableRecords::IntRange(a, "probability");
 }
 
-std::shared_ptr<DataConf::StuffData> ReadStuff(const Node& node) {
-    auto s = std::make_shared<DataConf::StuffData>();
+// The readers of whole records stay out of line: inlined into a load's loop, they leave the compiler
+// calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadStuff(const Node& node, DataConf::StuffData& s) {
     const Attributes a(node, kStuffNames);
-    ReadStuffBase(a, *s);
-    s->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
-    s->cost = a.Int("cost");
-    s->description = a.Text("description");
-    return s;
+    ReadStuffBase(a, s);
+    s.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    s.cost = a.Int("cost");
+    s.description = a.Text("description");
 }
 
-std::shared_ptr<DataConf::StuffData> ReadBox(const Node& node) {
-    auto b = std::make_shared<DataConf::BoxData>();
+[[gnu::noinline]] void ReadBox(const Node& node, DataConf::BoxData& b) {
     const Attributes a(node, kBoxNames);
-    ReadStuffBase(a, *b);
-    b->boxRank = static_cast<Defined::BOX_RANK>(a.Int("boxRank"));
-    b->needKey = a.Int("needKey");
-    b->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
-    b->cost = a.Int("cost");
-    b->description = a.Text("description");
-    const std::vector<Node> items = AllElements(node, "BoxItem");
-    b->boxItemInfo.reserve(items.size());
-    for (const Node& item : items) b->boxItemInfo.push_back(ReadBoxItem(item));
-    if (const Node encourage = FirstElement(node, "SystemEncourage"))
-        b->systemEncourage = ReadBoxItem(encourage);
-    return b;
+    ReadStuffBase(a, b);
+    b.boxRank = static_cast<Defined::BOX_RANK>(a.Int("boxRank"));
+    b.needKey = a.Int("needKey");
+    b.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    b.cost = a.Int("cost");
+    b.description = a.Text("description");
+    // The contents anywhere below the box, and the first guaranteed reward, which reads after them all.
+    std::size_t items = 0;
+    Node encourage;
+    EachElement(node, [&](const Node& e) {
+        const std::string_view name = e.Name();
+        if (SameName(name, "BoxItem"))
+            ++items;
+        else if (!encourage && SameName(name, "SystemEncourage"))
+            encourage = e;
+    });
+    b.boxItemInfo.reserve(items);
+    if (items != 0)
+        EachElement(node, "BoxItem", [&](const Node& e) { ReadBoxItem(e, b.boxItemInfo.emplace_back()); });
+    if (encourage) {
+        DataConf::BoxItemInfo reward;
+        ReadBoxItem(encourage, reward);
+        b.systemEncourage = std::move(reward);
+    }
 }
 
-std::shared_ptr<DataConf::StuffData> ReadExpTome(const Node& node) {
-    auto t = std::make_shared<DataConf::ExpTomeData>();
+[[gnu::noinline]] void ReadExpTome(const Node& node, DataConf::ExpTomeData& t) {
     const Attributes a(node, kExpTomeNames);
-    ReadStuffBase(a, *t);
-    t->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
-    t->cost = a.Int("cost");
-    t->value = a.Int("value");
-    t->calType = static_cast<Defined::CalType>(a.Int("calType"));
-    t->description = a.Text("description");
-    return t;
+    ReadStuffBase(a, t);
+    t.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    t.cost = a.Int("cost");
+    t.value = a.Int("value");
+    t.calType = static_cast<Defined::CalType>(a.Int("calType"));
+    t.description = a.Text("description");
 }
 
 constexpr std::string_view kEquipNames[] = {"index",
@@ -101,61 +108,85 @@ constexpr std::string_view kEquipNames[] = {"index",
                                             "specialAttr",
                                             "description"};
 
-std::shared_ptr<DataConf::EquipData> ReadEquip(const Node& node) {
-    auto e = std::make_shared<DataConf::EquipData>();
+[[gnu::noinline]] void ReadEquip(const Node& node, DataConf::EquipData& e) {
     const Attributes a(node, kEquipNames);
-    e->index = a.Int("index");
-    e->name = a.Text("name");
-    e->fileName = a.Text("fileName");
-    e->equipType = static_cast<Defined::EQUIP_TYPE>(a.Int("equipType"));
-    e->rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
-    e->hp = a.IntList("hp");
-    e->def = a.Float("def");
-    e->proCrit = a.UInt16("proCrit");
-    e->critDamagePercent = a.Float("critDamagePercent");
-    e->proResilience = a.UInt16("proResilience");
-    e->proHit = a.UInt16("proHit");
-    e->hpPercent = a.Float("hpPercent");
-    e->proDodge = a.UInt16("proDodge");
-    e->proStab = a.UInt16("proStab");
-    e->atkPercent = a.Float("atkPercent");
-    e->atkFrequencyPercent = a.Float("atkFrequencyPercent");
-    e->reduceDamagePercent = a.Float("reduceDamagePercent");
-    e->moveSpeedPercent = a.Float("moveSpeedPercent");
-    e->atkRange = a.Float("atkRange");
-    e->specialAttr = a.UInt16("specialAttr");
-    e->description = a.Text("description");
-    return e;
+    e.index = a.Int("index");
+    e.name = a.Text("name");
+    e.fileName = a.Text("fileName");
+    e.equipType = static_cast<Defined::EQUIP_TYPE>(a.Int("equipType"));
+    e.rank = static_cast<Defined::RANK_TYPE>(a.Int("rank"));
+    e.hp = a.IntList("hp");
+    e.def = a.Float("def");
+    e.proCrit = a.UInt16("proCrit");
+    e.critDamagePercent = a.Float("critDamagePercent");
+    e.proResilience = a.UInt16("proResilience");
+    e.proHit = a.UInt16("proHit");
+    e.hpPercent = a.Float("hpPercent");
+    e.proDodge = a.UInt16("proDodge");
+    e.proStab = a.UInt16("proStab");
+    e.atkPercent = a.Float("atkPercent");
+    e.atkFrequencyPercent = a.Float("atkFrequencyPercent");
+    e.reduceDamagePercent = a.Float("reduceDamagePercent");
+    e.moveSpeedPercent = a.Float("moveSpeedPercent");
+    e.atkRange = a.Float("atkRange");
+    e.specialAttr = a.UInt16("specialAttr");
+    e.description = a.Text("description");
+}
+
+// The item kinds, in the order their passes read them.
+enum Kind : std::size_t { kStuff, kBox, kExpTome, kKinds };
+
+std::size_t KindOf(std::string_view name) {
+    if (SameName(name, "Stuff")) return kStuff;
+    if (SameName(name, "Box")) return kBox;
+    if (SameName(name, "ExpTome")) return kExpTome;
+    return kKinds;
 }
 
 }  // namespace
 
 void DataConf::LoadStuffData(std::string_view text) {
     Document doc;
-    // Plain items, then boxes, then experience tomes: one index space across the three passes, whose
-    // elements the parse's walk sorts out.
-    using Reader = std::shared_ptr<StuffData> (*)(const Node&);
-    const std::pair<std::string_view, Reader> passes[] = {
-        {"Stuff", &ReadStuff}, {"Box", &ReadBox}, {"ExpTome", &ReadExpTome}};
-    std::array<std::vector<Node>, std::size(passes)> elements;
     Parse(doc, text, "item table");
-    EachElement(doc.Root(), [&](const Node& e) {
-        const std::string_view name = e.Name();
-        for (std::size_t i = 0; i < std::size(passes); ++i)
-            if (SameName(name, passes[i].first)) elements[i].push_back(e);
-    });
+    const Node root = doc.Root();
+    // Plain items, then boxes, then experience tomes: one index space across the three passes. The
+    // elements are counted, then sorted into their passes on a second walk.
+    std::array<std::size_t, kKinds + 1> counts{};
+    EachElement(root, [&counts](const Node& e) { ++counts[KindOf(e.Name())]; });
+    std::array<std::size_t, kKinds + 1> starts{};
+    for (std::size_t k = 0; k < kKinds; ++k) starts[k + 1] = starts[k] + counts[k];
+    std::vector<Node> elements(starts[kKinds]);
+    if (!elements.empty()) {
+        std::array<std::size_t, kKinds + 1> next = starts;
+        EachElement(root, [&](const Node& e) {
+            const std::size_t kind = KindOf(e.Name());
+            if (kind != kKinds) elements[next[kind]++] = e;
+        });
+    }
+
     m_stuffData = {};
-    m_stuffData.Reserve(elements[0].size() + elements[1].size() + elements[2].size());
-    for (std::size_t pass = 0; pass < std::size(passes); ++pass) {
-        const Reader read = passes[pass].second;
-        for (const Node& node : elements[pass]) {
-            auto stuff = read(node);
-            const int index = stuff->index;
-            // Only plain items name the radar; the last one wins, even when its add then fails.
-            if (read == &ReadStuff && stuff->stuffType == Defined::STUFF_TYPE::Radar) radarIndex = index;
-            if (!m_stuffData.Add(index, std::move(stuff)))
-                throw TableLoadError("item table: the item index " + std::to_string(index) + " occurs twice");
-        }
+    m_stuffData.Reserve(elements.size());
+    const auto add = [this](std::shared_ptr<const StuffData> stuff) {
+        const int index = stuff->index;
+        if (!m_stuffData.Add(index, std::move(stuff)))
+            throw TableLoadError("item table: the item index " + std::to_string(index) + " occurs twice");
+    };
+    const TableRecords::Block<StuffData> stuffs(counts[kStuff]);
+    for (std::size_t i = 0; i < stuffs.Size(); ++i) {
+        ReadStuff(elements[starts[kStuff] + i], stuffs[i]);
+        // Only plain items name the radar; the last one wins, even when its add then fails.
+        if (stuffs[i].stuffType == Defined::STUFF_TYPE::Radar) radarIndex = stuffs[i].index;
+        add(stuffs.Share(i));
+    }
+    const TableRecords::Block<BoxData> boxes(counts[kBox]);
+    for (std::size_t i = 0; i < boxes.Size(); ++i) {
+        ReadBox(elements[starts[kBox] + i], boxes[i]);
+        add(boxes.Share(i));
+    }
+    const TableRecords::Block<ExpTomeData> tomes(counts[kExpTome]);
+    for (std::size_t i = 0; i < tomes.Size(); ++i) {
+        ReadExpTome(elements[starts[kExpTome] + i], tomes[i]);
+        add(tomes.Share(i));
     }
 }
 
@@ -170,10 +201,11 @@ void DataConf::LoadEquipData(std::string_view text) {
     const std::vector<Node> equips = ParseRecords(doc, text, "equipment table", "Equip");
     m_equipData = {};
     m_equipData.Reserve(equips.size());
-    for (const Node& node : equips) {
-        auto equip = ReadEquip(node);
-        const int index = equip->index;
-        if (!m_equipData.Add(index, std::move(equip)))
+    const TableRecords::Block<EquipData> block(equips.size());
+    for (std::size_t i = 0; i < equips.size(); ++i) {
+        ReadEquip(equips[i], block[i]);
+        const int index = block[i].index;
+        if (!m_equipData.Add(index, block.Share(i)))
             throw TableLoadError("equipment table: the equipment index " + std::to_string(index) +
                                  " occurs twice");
     }

@@ -6,6 +6,7 @@
 #include "combat/Weapon.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -20,10 +21,74 @@ constexpr std::string_view kBulletNames[] = {
     "hitStrength", "extra1", "extra2", "extra3",  "extra4",   "extra5"};
 // The optional extra values, into WeaponData::extra in order.
 constexpr std::array<std::string_view, 5> kExtraNames = {"extra1", "extra2", "extra3", "extra4", "extra5"};
+
+// The optional extra values of a bullet, each its first value, read in order, so that a bad one fails
+// the load as it always did; one walk over the bullet's attributes finds them all.
+void ReadExtras(const Node& bullet, std::array<float, 5>& extra) {
+    std::array<const char*, kExtraNames.size()> values{};
+    bullet.EachAttribute([&values](std::string_view name, const char* value) {
+        if (name.size() != 6 || !name.starts_with("extra") || name[5] < '1' || name[5] > '5') return;
+        const char*& slot = values[static_cast<std::size_t>(name[5] - '1')];
+        if (!slot) slot = value;
+    });
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (!values[k]) continue;
+        float v = 0;
+        extra[k] = Value::QuickFloat(values[k], v) ? v : Value::Float(bullet, kExtraNames[k], values[k]);
+    }
+}
+
 constexpr std::string_view kFeatureNames[] = {"emitTimeInAnimation", "deviationStart", "deviationRecoverTime",
                                               "deviationDeltaAngle", "deviationMaxAngle"};
 constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo",         "reload",
                                             "fireFrequence", "rapid",      "rapidInterval"};
+
+// Out of line, as the other readers of whole records are: inlined into the load's loop, it leaves the
+// compiler calling the attribute reads rather than inlining them.
+[[gnu::noinline]] void ReadWeapon(const Node& node, DataConf::WeaponData& w) {
+    const Attributes a(node, kWeaponNames);
+    w.type = static_cast<Weapon::WeaponType>(a.Int("type"));
+    w.name = a.Text("name");
+    w.modelFileName = a.Text("modelFileName");
+    w.iconFileName = a.Text("iconFileName");
+
+    const Node bulletNode = RequiredChild(node, "Bullet");
+    const Attributes bullet(bulletNode, kBulletNames);
+    w.bulletType = bullet.Int("type");
+    w.bulletSpeed = bullet.Float("speed");
+    w.attackRange = bullet.Float("range");
+    w.hitType = bullet.Int("hitType");
+    w.repelDis = TableRecords::FloatRange(bullet, "repelDis");
+    w.repelTime = bullet.Float("repelTime");
+    w.effectHit = bullet.Int("effectHitType");
+    w.hitStrength = bullet.Int("hitStrength");
+    ReadExtras(bulletNode, w.extra);
+
+    const Attributes feature(RequiredChild(node, "Feature"), kFeatureNames);
+    w.emitTimeInAnimation = feature.Float("emitTimeInAnimation");
+    w.deviationStart = feature.Int("deviationStart");
+    w.deviationRecoverTime = feature.Float("deviationRecoverTime");
+    w.deviationDeltaAngle = feature.Float("deviationDeltaAngle");
+    w.deviationMaxAngle = feature.Float("deviationMaxAngle");
+
+    const Node phases = RequiredChild(node, "UpgradePhase");
+    std::size_t count = 0;
+    EachElement(phases, "Phase", [&count](const Node&) { ++count; });
+    w.upgradePhaseList.reserve(count);
+    EachElement(phases, "Phase", [&w](const Node& phaseNode) {
+        const Attributes p(phaseNode, kPhaseNames);
+        DataConf::WeaponUpgradePhase& phase = w.upgradePhaseList.emplace_back();
+        phase.damage = TableRecords::FloatRange(p, "damage");
+        phase.damageIncr = p.Float("damageIncr");
+        phase.ammo = p.Int("ammo");
+        phase.reloadTime = p.Float("reload");
+        // Shots per minute become seconds per shot; 0 gives an endless interval.
+        const int perMinute = p.Int("fireFrequence");
+        phase.fireFrequence = 1.0f / (static_cast<float>(perMinute) / 60.0f);
+        phase.rapid = p.Int("rapid");
+        phase.rapidInterval = p.Float("rapidInterval");
+    });
+}
 
 }  // namespace
 
@@ -35,52 +100,11 @@ void DataConf::LoadWeaponData(std::string_view text) {
     m_weaponData.Reserve(weapons.size());
     s_weaponLevelPerPhase = Int(root, "levelPerPhase");
 
-    for (const Node& node : weapons) {
-        auto w = std::make_shared<WeaponData>();
-        const Attributes a(node, kWeaponNames);
-        w->type = static_cast<Weapon::WeaponType>(a.Int("type"));
-        w->name = a.Text("name");
-        w->modelFileName = a.Text("modelFileName");
-        w->iconFileName = a.Text("iconFileName");
-
-        const Attributes bullet(RequiredChild(node, "Bullet"), kBulletNames);
-        w->bulletType = bullet.Int("type");
-        w->bulletSpeed = bullet.Float("speed");
-        w->attackRange = bullet.Float("range");
-        w->hitType = bullet.Int("hitType");
-        w->repelDis = bullet.FloatRange("repelDis");
-        w->repelTime = bullet.Float("repelTime");
-        w->effectHit = bullet.Int("effectHitType");
-        w->hitStrength = bullet.Int("hitStrength");
-        for (std::size_t k = 0; k < kExtraNames.size(); ++k)
-            if (bullet.Has(kExtraNames[k])) w->extra[k] = bullet.Float(kExtraNames[k]);
-
-        const Attributes feature(RequiredChild(node, "Feature"), kFeatureNames);
-        w->emitTimeInAnimation = feature.Float("emitTimeInAnimation");
-        w->deviationStart = feature.Int("deviationStart");
-        w->deviationRecoverTime = feature.Float("deviationRecoverTime");
-        w->deviationDeltaAngle = feature.Float("deviationDeltaAngle");
-        w->deviationMaxAngle = feature.Float("deviationMaxAngle");
-
-        const std::vector<Node> phases = AllElements(RequiredChild(node, "UpgradePhase"), "Phase");
-        w->upgradePhaseList.reserve(phases.size());
-        for (const Node& phaseNode : phases) {
-            const Attributes p(phaseNode, kPhaseNames);
-            WeaponUpgradePhase phase;
-            phase.damage = p.FloatRange("damage");
-            phase.damageIncr = p.Float("damageIncr");
-            phase.ammo = p.Int("ammo");
-            phase.reloadTime = p.Float("reload");
-            // Shots per minute become seconds per shot; 0 gives an endless interval.
-            const int perMinute = p.Int("fireFrequence");
-            phase.fireFrequence = 1.0f / (static_cast<float>(perMinute) / 60.0f);
-            phase.rapid = p.Int("rapid");
-            phase.rapidInterval = p.Float("rapidInterval");
-            w->upgradePhaseList.push_back(phase);
-        }
-
-        const Weapon::WeaponType type = w->type;
-        if (!m_weaponData.Add(type, std::move(w)))
+    const TableRecords::Block<WeaponData> block(weapons.size());
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        ReadWeapon(weapons[i], block[i]);
+        const Weapon::WeaponType type = block[i].type;
+        if (!m_weaponData.Add(type, block.Share(i)))
             throw TableLoadError("weapon table: the weapon type " + Weapon::Name(type) + " occurs twice");
     }
 }

@@ -8,6 +8,7 @@
 
 #include "battle/Player.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -77,7 +78,7 @@ namespace {
 // ---- Phase records ----
 
 void ReadDamage(const Attributes& n, SkillDamageUpgrade& p) {
-    p.damage = n.FloatRange("damage");
+    p.damage = TableRecords::FloatRange(n, "damage");
     p.damageIncr = n.Float("damageIncr");
 }
 void ReadPhase(const Node& node, SkillDamageUpgrade& p) {
@@ -127,7 +128,7 @@ void ReadPhase(const Node& node, SkillEvaUpgrade& p) {
 void ReadFixed(const Node& node, SkillMike& s) {
     static constexpr std::string_view kNames[] = {"repelDis", "stunTime", "debuffMoveSpd", "debuffTime"};
     const Attributes n(node, kNames);
-    s.repelDis = n.FloatRange("repelDis");
+    s.repelDis = TableRecords::FloatRange(n, "repelDis");
     s.stunTime = n.Float("stunTime");
     s.reduceSpeed = n.Float("debuffMoveSpd");
     s.reduceSpeedTime = n.Float("debuffTime");
@@ -137,7 +138,7 @@ void ReadFixed(const Node& node, SkillChris& s) {  // also FireDragon and Rock
     const Attributes n(node, kNames);
     s.dashDistance = n.Float("dashDistance");
     s.dashTime = n.Float("dashTime");
-    s.repelDis = n.FloatRange("repelDis");
+    s.repelDis = TableRecords::FloatRange(n, "repelDis");
 }
 void ReadFixed(const Node& node, SkillLili& s) {
     static constexpr std::string_view kNames[] = {"healTime", "healInterval"};
@@ -205,7 +206,7 @@ void ReadFixed(const Node& node, SkillTanya& s) {
     static constexpr std::string_view kNames[] = {"damageRadius", "repelDis"};
     const Attributes n(node, kNames);
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = n.FloatRange("repelDis");
+    s.repelDis = TableRecords::FloatRange(n, "repelDis");
 }
 void ReadFixed(const Node& node, SkillBourne& s) {
     static constexpr std::string_view kNames[] = {"shootTime", "damageCount",     "damageRadius",
@@ -214,7 +215,7 @@ void ReadFixed(const Node& node, SkillBourne& s) {
     s.shootTime = n.Float("shootTime");
     s.damageCount = n.Int("damageCount");
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = n.FloatRange("repelDis");
+    s.repelDis = TableRecords::FloatRange(n, "repelDis");
     s.debuffMoveSpeed = n.Float("debuffMoveSpeed");
     s.debuffTime = n.Float("debuffTime");
 }
@@ -223,7 +224,7 @@ void ReadFixed(const Node& node, SkillWesker& s) {
                                                   "count"};
     const Attributes n(node, kNames);
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = n.FloatRange("repelDis");
+    s.repelDis = TableRecords::FloatRange(n, "repelDis");
     s.limitTime = n.Float("limitTime");
     s.moveSpeed = n.Float("moveSpeed");
     s.count = n.Int("count");
@@ -248,13 +249,12 @@ std::shared_ptr<DataConf::HeroSkillInfo> ReadSkill(const Node& element) {
     auto skill = std::make_shared<Skill>();
     DataConf::LoadHeroSkillBaseData(element, *skill);
     ReadFixed(RequiredChild(element, "FixedProperty"), *skill);
-    const std::vector<Node> phases = AllElements(RequiredChild(element, "UpgradeProperty"), "Phase");
-    skill->upgradePhaseList.reserve(phases.size());
-    for (const Node& node : phases) {
-        typename decltype(skill->upgradePhaseList)::value_type phase;
-        ReadPhase(node, phase);
-        skill->upgradePhaseList.push_back(phase);
-    }
+    const Node phases = RequiredChild(element, "UpgradeProperty");
+    std::size_t count = 0;
+    EachElement(phases, "Phase", [&count](const Node&) { ++count; });
+    auto& list = skill->upgradePhaseList;
+    list.reserve(count);
+    EachElement(phases, "Phase", [&list](const Node& node) { ReadPhase(node, list.emplace_back()); });
     return skill;
 }
 

@@ -34,8 +34,9 @@ struct RewardFields {
 };
 
 template <class Box, class... Own>
-std::shared_ptr<const DataConf::RewardBoxBase> Make(const RewardFields& f, Own... own) {
-    return std::make_shared<Box>(f.type, f.name, f.probability, f.durcation, f.icon, std::move(own)...);
+std::shared_ptr<const DataConf::RewardBoxBase> Make(RewardFields& f, Own... own) {
+    return std::make_shared<Box>(f.type, std::move(f.name), f.probability, f.durcation, std::move(f.icon),
+                                 std::move(own)...);
 }
 
 }  // namespace
@@ -57,8 +58,8 @@ void DataConf::LoadRewardBoxData(std::string_view text) {
         const Attributes a(node, kRewardNames);
         const int index = a.Int("index");
         const auto type = static_cast<RewardBoxType>(index);
-        const RewardFields base{type, std::string(a.Text("name")), a.Float("probability"),
-                                a.Float("durcation"), std::string(a.Text("icon"))};
+        RewardFields base{type, std::string(a.Text("name")), a.Float("probability"), a.Float("durcation"),
+                          std::string(a.Text("icon"))};
 
         // The kind's own values, then the record; the record goes in only once it has read whole.
         auto percentage = [&node] { return Float(RequiredElement(node, "Property"), "percentage"); };

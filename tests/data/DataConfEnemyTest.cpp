@@ -1,4 +1,5 @@
 // The enemy, hero, item and equipment tables.
+#include <functional>
 #include <memory>
 
 #include "battle/Character.h"
@@ -269,4 +270,87 @@ TEST_F(DataConfEnemyTest, EquipmentTableReadsBonusesPerLevel) {
         EXPECT_TRUE(conf.GetEquipDataByIndex(100));
         EXPECT_FALSE(conf.GetEquipDataByIndex(200));
     }
+}
+
+TEST_F(DataConfEnemyTest, PartsAnywhereBelowARecordAreFoundAndFailInReadingOrder) {
+    // A box's contents at any depth, read before its first guaranteed reward wherever that stands.
+    const std::string box =
+        "<Stuffs><Box index=\"1\" stuffType=\"2\" boxRank=\"0\" needKey=\"-1\" rank=\"0\" cost=\"0\">"
+        "<SystemEncourage type=\"stuff\" index=\"3\" count=\"2\" probability=\"0-99\"/>"
+        "<Contents><BoxItem type=\"money\" index=\"0\" count=\"5\" probability=\"0-49\"/>"
+        "<BoxItem type=\"stuff\" index=\"4,7\" count=\"1\" probability=\"50-99\"/></Contents>"
+        "<SystemEncourage type=\"stuff\" index=\"9\" count=\"9\" probability=\"0-99\"/></Box></Stuffs>";
+    conf.LoadStuffData(box);
+    auto read = std::dynamic_pointer_cast<const DataConf::BoxData>(conf.GetStuffDataByIndex(1));
+    ASSERT_TRUE(read && read->systemEncourage);
+    ASSERT_EQ(read->boxItemInfo.size(), 2u);
+    EXPECT_EQ(read->boxItemInfo[1].index, (std::vector<int>{4, 7}));
+    EXPECT_EQ(read->boxItemInfo[1].probability.left, 50);
+    EXPECT_EQ(read->systemEncourage->count, 2);
+
+    // An enemy's drop and skills at any depth; the drop is required before any skill reads.
+    const std::string enemy =
+        "<Enemies EliteHpMultiple=\"4\" BossHpMultiple=\"12\" skillcdTime=\"5-8\" randomSkillInterval=\"3\" "
+        "randomSkillOdds=\"25.5\"><Enemy index=\"0\" name=\"Zombie\" modelName=\"Zombie\" iconFileName=\"z\" "
+        "hp=\"120\" eliteScale=\"1.3\" bossScale=\"1.8\" moveSpeed=\"2.5\" level=\"1\" rank=\"0\" "
+        "damage=\"8-12\" proCritical=\"5\" critDamage=\"0.5\" attackFrequence=\"1.2\" "
+        "proFirstAttackLose=\"30\" "
+        "repelTime=\"0.2\" repelDis=\"0.5-1\" proStun=\"10\" proResurge=\"0\"><Skills><Group>"
+        "<Skill name=\"Dash\" type=\"0\" attackRange=\"6\" speed=\"12\" time=\"0.5\" damage=\"20\" "
+        "percentDamage=\"0.1\" repelDis=\"2\" repelTime=\"0.3\" animReady=\"\" animProcess=\"Dash\" "
+        "animEnd=\"\"/></Group></Skills><Loot><Drops probability=\"40\" eruptProbability=\"10\" money=\"5\" "
+        "increase=\"0.1\"/></Loot></Enemy></Enemies>";
+    conf.LoadEnemyData(enemy);
+    auto zombie = conf.GetEnemyDataByType(EnemyType::Zombie);
+    ASSERT_TRUE(zombie && zombie->skillInfos);
+    EXPECT_EQ(zombie->dropData.money, 5);
+    ASSERT_EQ(zombie->skillInfos->size(), 1u);
+    EXPECT_EQ((*zombie->skillInfos)[0].animProcess, "Dash");
+
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a bad content before a bad reward that stands first",
+         [&] {
+             conf.LoadStuffData(
+                 Replaced(Replaced(box, "count=\"2\"", "count=\"two\""), "count=\"5\"", "count=\"x\""));
+         },
+         "<BoxItem> attribute \"count\": \"x\" is not a whole number"},
+        {"a bad reward once the contents read",
+         [&] { conf.LoadStuffData(Replaced(box, "count=\"2\"", "count=\"two\"")); },
+         "<SystemEncourage> attribute \"count\": \"two\" is not a whole number"},
+        {"no drop, and a bad skill before where it stood",
+         [&] {
+             conf.LoadEnemyData(Replaced(Replaced(enemy, "type=\"0\"", "type=\"dash\""), "<Drops", "<Drop"));
+         },
+         "the required element <Drops> is missing"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qeltest::ErrorOf(c.load), c.error) << c.what;
+}
+
+TEST_F(DataConfEnemyTest, RecordsHandedOutOutliveTheirTable) {
+    std::shared_ptr<const DataConf::StuffData> box;
+    std::shared_ptr<const DataConf::EnemyData> zombie;
+    std::shared_ptr<const DataConf::EquipData> helmet;
+    {
+        DataConf loaded;
+        loaded.LoadStuffData(DataFixture("Stuffs.xml"));
+        loaded.LoadEnemyData(DataFixture("Enemies.xml"));
+        loaded.LoadEquipData(DataFixture("Equips.xml"));
+        box = loaded.GetStuffDataByIndex(10);
+        zombie = loaded.GetEnemyDataByType(EnemyType::Zombie);
+        helmet = loaded.GetEquipDataByIndex(100);
+        // A later load replaces the tables the records came from.
+        loaded.LoadStuffData("<Stuffs><Stuff index=\"10\" stuffType=\"0\" rank=\"0\" cost=\"1\"/></Stuffs>");
+        EXPECT_NE(loaded.GetStuffDataByIndex(10), box);
+    }
+    auto gold = std::dynamic_pointer_cast<const DataConf::BoxData>(box);
+    ASSERT_TRUE(gold && zombie && helmet);
+    EXPECT_EQ(gold->description, "Shiny.");
+    EXPECT_EQ(gold->boxItemInfo[0].index, (std::vector<int>{4, 7}));
+    EXPECT_EQ((*zombie->skillInfos)[1].animProcess, "Gnaw");
+    EXPECT_EQ(helmet->hp, (std::vector<int>{10, 20, 35}));
 }

@@ -43,7 +43,15 @@ bool IsValidUtf8(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t left = text.size();
     while (left > 0) {
-        // ASCII runs: two words, then one, then single bytes until the next lead byte.
+        // ASCII runs: eight words, two, then one, then single bytes until the next lead byte. Whole
+        // documents are mostly ASCII, so the long step carries them.
+        while (left >= 64) {
+            std::uint64_t w[8];
+            std::memcpy(w, p, 64);
+            if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & kHighBits) != 0) break;
+            p += 64;
+            left -= 64;
+        }
         while (left >= 16) {
             std::uint64_t a, b;
             std::memcpy(&a, p, 8);

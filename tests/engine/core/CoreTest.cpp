@@ -178,8 +178,9 @@ TEST(Utf8, SequencesAreJudgedAlikeAtEveryOffset) {
         {"\xc3\xa9\xbf", false},  // one continuation too many
     };
     for (const Case& c : cases) {
-        for (std::size_t before = 0; before <= 17; ++before) {
-            for (std::size_t after : {0, 1, 7, 8, 9, 16}) {
+        for (std::size_t before :
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 63, 64, 65, 79, 80, 130}) {
+            for (std::size_t after : {0, 1, 7, 8, 9, 16, 64}) {
                 const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'z');
                 EXPECT_EQ(IsValidUtf8(text), c.valid)
                     << "case " << &c - cases << " at " << before << "+" << after;

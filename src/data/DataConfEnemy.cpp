@@ -173,11 +173,12 @@ void DataConf::LoadEnemyData(std::string_view text) {
 
     m_enemyData = {};
     m_enemyData.Reserve(enemies.size());
-    const TableRecords::Block<EnemyData> block(enemies.size());
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
-        ReadEnemy(enemies[i], block[i]);
-        const auto type = static_cast<Enemy::EnemyType>(block[i].index);
-        if (!m_enemyData.Add(type, block.Share(i)))
+    TableRecords::Blocks<EnemyData> records(enemies.size());
+    for (const Node& node : enemies) {
+        auto enemy = records.Next();
+        ReadEnemy(node, *enemy);
+        const auto type = static_cast<Enemy::EnemyType>(enemy->index);
+        if (!m_enemyData.Add(type, std::move(enemy)))
             throw TableLoadError("enemy table: the enemy " + Enemy::Name(type) + " occurs twice");
     }
 }
@@ -205,11 +206,12 @@ void DataConf::LoadHeroData(std::string_view text) {
     const std::vector<Node> heroes = ParseRecords(doc, text, "hero table", "Hero");
     m_heroData = {};
     m_heroData.Reserve(heroes.size());
-    const TableRecords::Block<HeroData> block(heroes.size());
-    for (std::size_t i = 0; i < heroes.size(); ++i) {
-        ReadHero(heroes[i], block[i]);
-        const int index = block[i].index;
-        if (!m_heroData.Add(index, block.Share(i)))
+    TableRecords::Blocks<HeroData> records(heroes.size());
+    for (const Node& node : heroes) {
+        auto hero = records.Next();
+        ReadHero(node, *hero);
+        const int index = hero->index;
+        if (!m_heroData.Add(index, std::move(hero)))
             throw TableLoadError("hero table: the hero index " + std::to_string(index) + " occurs twice");
     }
 }

@@ -171,22 +171,25 @@ void DataConf::LoadStuffData(std::string_view text) {
         if (!m_stuffData.Add(index, std::move(stuff)))
             throw TableLoadError("item table: the item index " + std::to_string(index) + " occurs twice");
     };
-    const TableRecords::Block<StuffData> stuffs(counts[kStuff]);
-    for (std::size_t i = 0; i < stuffs.Size(); ++i) {
-        ReadStuff(elements[starts[kStuff] + i], stuffs[i]);
+    TableRecords::Blocks<StuffData> stuffs(counts[kStuff]);
+    for (std::size_t i = starts[kStuff]; i < starts[kBox]; ++i) {
+        auto stuff = stuffs.Next();
+        ReadStuff(elements[i], *stuff);
         // Only plain items name the radar; the last one wins, even when its add then fails.
-        if (stuffs[i].stuffType == Defined::STUFF_TYPE::Radar) radarIndex = stuffs[i].index;
-        add(stuffs.Share(i));
+        if (stuff->stuffType == Defined::STUFF_TYPE::Radar) radarIndex = stuff->index;
+        add(std::move(stuff));
     }
-    const TableRecords::Block<BoxData> boxes(counts[kBox]);
-    for (std::size_t i = 0; i < boxes.Size(); ++i) {
-        ReadBox(elements[starts[kBox] + i], boxes[i]);
-        add(boxes.Share(i));
+    TableRecords::Blocks<BoxData> boxes(counts[kBox]);
+    for (std::size_t i = starts[kBox]; i < starts[kExpTome]; ++i) {
+        auto box = boxes.Next();
+        ReadBox(elements[i], *box);
+        add(std::move(box));
     }
-    const TableRecords::Block<ExpTomeData> tomes(counts[kExpTome]);
-    for (std::size_t i = 0; i < tomes.Size(); ++i) {
-        ReadExpTome(elements[starts[kExpTome] + i], tomes[i]);
-        add(tomes.Share(i));
+    TableRecords::Blocks<ExpTomeData> tomes(counts[kExpTome]);
+    for (std::size_t i = starts[kExpTome]; i < starts[kKinds]; ++i) {
+        auto tome = tomes.Next();
+        ReadExpTome(elements[i], *tome);
+        add(std::move(tome));
     }
 }
 
@@ -201,11 +204,12 @@ void DataConf::LoadEquipData(std::string_view text) {
     const std::vector<Node> equips = ParseRecords(doc, text, "equipment table", "Equip");
     m_equipData = {};
     m_equipData.Reserve(equips.size());
-    const TableRecords::Block<EquipData> block(equips.size());
-    for (std::size_t i = 0; i < equips.size(); ++i) {
-        ReadEquip(equips[i], block[i]);
-        const int index = block[i].index;
-        if (!m_equipData.Add(index, block.Share(i)))
+    TableRecords::Blocks<EquipData> records(equips.size());
+    for (const Node& node : equips) {
+        auto equip = records.Next();
+        ReadEquip(node, *equip);
+        const int index = equip->index;
+        if (!m_equipData.Add(index, std::move(equip)))
             throw TableLoadError("equipment table: the equipment index " + std::to_string(index) +
                                  " occurs twice");
     }

@@ -100,11 +100,12 @@ void DataConf::LoadWeaponData(std::string_view text) {
     m_weaponData.Reserve(weapons.size());
     s_weaponLevelPerPhase = Int(root, "levelPerPhase");
 
-    const TableRecords::Block<WeaponData> block(weapons.size());
-    for (std::size_t i = 0; i < weapons.size(); ++i) {
-        ReadWeapon(weapons[i], block[i]);
-        const Weapon::WeaponType type = block[i].type;
-        if (!m_weaponData.Add(type, block.Share(i)))
+    TableRecords::Blocks<WeaponData> records(weapons.size());
+    for (const Node& node : weapons) {
+        auto weapon = records.Next();
+        ReadWeapon(node, *weapon);
+        const Weapon::WeaponType type = weapon->type;
+        if (!m_weaponData.Add(type, std::move(weapon)))
             throw TableLoadError("weapon table: the weapon type " + Weapon::Name(type) + " occurs twice");
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the record readers of the server tables share: the records of a table made in one allocation,
-// and the ranges a record reads most, taken in place.
+// What the record readers of the server tables share: the records of a table made in blocks, and the
+// ranges a record reads most, taken in place.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,26 +11,36 @@
 
 namespace VornQel::TableRecords {
 
-// The records of one kind for one load, made side by side in one allocation: a table of a hundred
-// records then costs one allocation and one release rather than one of each per record, and its
-// records are destroyed in one sweep. Each record handed out shares the block, which lives as long as
-// any of them does.
+// The records of one kind for one load, made side by side a block of them at a time: a table of a
+// hundred records then costs a few allocations and releases rather than one of each per record, and its
+// records are destroyed in sweeps. A block holds at most kBlock records, so that a document claiming
+// many records that then fails early makes few of them. Each record handed out shares its block, which
+// lives as long as any of its records does.
 template <class Record>
-class Block {
+class Blocks {
 public:
-    explicit Block(std::size_t count)
-        : m_records(count == 0 ? nullptr : std::make_shared<Record[]>(count)), m_count(count) {}
+    static constexpr std::size_t kBlock = 256;
 
-    std::size_t Size() const { return m_count; }
-    Record& operator[](std::size_t i) const { return m_records[i]; }
-    // The record at `i` as a record of its own for the table.
-    std::shared_ptr<Record> Share(std::size_t i) const {
-        return std::shared_ptr<Record>(m_records, &m_records[i]);
+    // Room for `count` records in all.
+    explicit Blocks(std::size_t count) : m_left(count) {}
+
+    // A fresh record of the table; null once `count` records were handed out.
+    std::shared_ptr<Record> Next() {
+        if (m_used == m_size) {
+            if (m_left == 0) return nullptr;
+            m_size = m_left < kBlock ? m_left : kBlock;
+            m_left -= m_size;
+            m_block = std::make_shared<Record[]>(m_size);
+            m_used = 0;
+        }
+        return std::shared_ptr<Record>(m_block, &m_block[m_used++]);
     }
 
 private:
-    std::shared_ptr<Record[]> m_records;
-    std::size_t m_count;
+    std::shared_ptr<Record[]> m_block;
+    std::size_t m_size = 0;  // records in m_block
+    std::size_t m_used = 0;  // of them handed out
+    std::size_t m_left;      // records not yet in a block
 };
 
 namespace detail {

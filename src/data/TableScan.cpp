@@ -346,8 +346,18 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
         if (depth == TableScan::kMaxLevels) return 0;
         char* name = p;
         p = text + NextMarked(notNames, static_cast<std::size_t>(p + 1 - text));
-        const std::string_view elementName(name, static_cast<std::size_t>(p - name));
-        const auto first = static_cast<std::uint32_t>(out - attributes);
+        if (count == elementRoom) [[unlikely]] {
+            elementBuffer.resize(elementRoom * 2);
+            elements = elementBuffer.data();
+            elementRoom = elementBuffer.size();
+        }
+        // Written before its attributes are read, so that little stays in hand across them.
+        const auto index = static_cast<std::uint32_t>(count++);
+        Element& element = elements[index];
+        element.name = std::string_view(name, static_cast<std::size_t>(p - name));
+        element.parent = parent;
+        element.end = index + 1;
+        element.firstAttribute = static_cast<std::uint32_t>(out - attributes);
         if (IsBlank(*p)) {
             p = SkipBlanks(p + 1);
             if (Is(*p, kNameStart)) {
@@ -382,14 +392,7 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
                 p = text + at;
             }
         }
-        if (count == elementRoom) [[unlikely]] {
-            elementBuffer.resize(elementRoom * 2);
-            elements = elementBuffer.data();
-            elementRoom = elementBuffer.size();
-        }
-        const auto index = static_cast<std::uint32_t>(count);
-        elements[count++] = {elementName, parent, index + 1, first,
-                             static_cast<std::uint32_t>(out - attributes)};
+        element.attributeEnd = static_cast<std::uint32_t>(out - attributes);
         if (*p == '/') {
             if (p[1] != '>') return 0;
             p += 2;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/TableRecords.h"
 #include "data/TableTestSupport.h"
@@ -74,21 +75,33 @@ TEST_F(TableRecordsTest, RangesReadInPlaceAsTheGeneralReadReadsThem) {
     }
 }
 
-TEST_F(TableRecordsTest, ARecordKeepsItsBlockAfterTheTableLetsGo) {
-    std::shared_ptr<std::string> kept;
-    std::weak_ptr<std::string> other;
+TEST_F(TableRecordsTest, RecordsShareTheirBlockAndOutliveTheTable) {
+    using Blocks = TableRecords::Blocks<std::string>;
+    std::shared_ptr<std::string> first, last;
+    std::weak_ptr<std::string> firstBlock, lastBlock;
     {
-        const TableRecords::Block<std::string> block(3);
-        ASSERT_EQ(block.Size(), 3u);
-        for (std::size_t i = 0; i < block.Size(); ++i) block[i] = "record " + std::to_string(i);
-        kept = block.Share(1);
-        other = block.Share(2);
-        EXPECT_NE(kept.get(), block.Share(2).get());
+        // One record past a whole block: the last record sits in a block of its own.
+        Blocks records(Blocks::kBlock + 1);
+        std::vector<std::shared_ptr<std::string>> all;
+        for (std::size_t i = 0; i <= Blocks::kBlock; ++i) {
+            all.push_back(records.Next());
+            ASSERT_TRUE(all.back()) << i;
+            EXPECT_TRUE(all.back()->empty()) << i;
+            *all.back() = "record " + std::to_string(i);
+        }
+        EXPECT_FALSE(records.Next());
+        EXPECT_EQ(all[1].get(), all[0].get() + 1);  // side by side
+        first = all[0];
+        last = all.back();
+        firstBlock = all[1];
+        lastBlock = all.back();
     }
-    ASSERT_FALSE(other.expired());  // the block lives while any of its records does
-    EXPECT_EQ(*kept, "record 1");
-    EXPECT_EQ(*other.lock(), "record 2");
-    kept.reset();
-    EXPECT_TRUE(other.expired());
-    EXPECT_EQ(TableRecords::Block<std::string>(0).Size(), 0u);
+    // A record keeps its block, and only its own, once the table let go.
+    EXPECT_FALSE(firstBlock.expired());
+    EXPECT_EQ(*first, "record 0");
+    EXPECT_EQ(*last, "record " + std::to_string(Blocks::kBlock));
+    first.reset();
+    EXPECT_TRUE(firstBlock.expired());
+    EXPECT_FALSE(lastBlock.expired());
+    EXPECT_FALSE(Blocks(0).Next());
 }

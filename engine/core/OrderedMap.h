@@ -20,22 +20,25 @@ public:
 
     // Inserts or replaces; returns true when the key was new.
     bool Set(const K& key, V value) {
-        if (V* found = Find(key)) {
-            *found = std::move(value);
+        const std::size_t i = Probe(key);
+        if (m_slots[i] != 0) {
+            m_items[m_slots[i] - 1].second = std::move(value);
             return false;
         }
-        Insert(key, std::move(value));
+        Append(i, key, std::move(value));
         return true;
     }
     // Inserts only when absent; false when the key exists already.
     bool Add(const K& key, V value) {
-        if (Contains(key)) return false;
-        Insert(key, std::move(value));
+        const std::size_t i = Probe(key);
+        if (m_slots[i] != 0) return false;
+        Append(i, key, std::move(value));
         return true;
     }
     V& operator[](const K& key) {
-        if (V* found = Find(key)) return *found;
-        Insert(key, V{});
+        const std::size_t i = Probe(key);
+        if (m_slots[i] != 0) return m_items[m_slots[i] - 1].second;
+        Append(i, key, V{});
         return m_items.back().second;
     }
     bool Contains(const K& key) const { return Place(key) != kNone; }
@@ -94,13 +97,23 @@ private:
             if (m_items[slot - 1].first == key) return slot - 1;
         }
     }
-    void Insert(const K& key, V value) {
+    // The slot that holds the key, else the free slot where it would go; one search serves both the
+    // lookup and the insertion.
+    std::size_t Probe(const K& key) {
+        if (m_slots.empty()) m_slots.assign(16, 0);
+        for (std::size_t i = Start(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            const std::uint32_t slot = m_slots[i];
+            if (slot == 0 || m_items[slot - 1].first == key) return i;
+        }
+    }
+    // Appends a new key, whose free slot Probe found.
+    void Append(std::size_t free, const K& key, V value) {
         m_items.emplace_back(key, std::move(value));
         // At most half full, so that a search ends soon at a free slot.
         if (m_items.size() * 2 > m_slots.size())
-            Reindex(m_slots.empty() ? 16 : m_slots.size() * 2);
+            Reindex(m_slots.size() * 2);
         else
-            Enter(m_items.size() - 1);
+            m_slots[free] = static_cast<std::uint32_t>(m_items.size());
     }
     void Enter(std::size_t place) {
         std::size_t i = Start(m_items[place].first);

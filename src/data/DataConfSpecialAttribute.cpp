@@ -195,12 +195,12 @@ Parsed ReadKind(DataConf& c, AT type, const Attributes& n) {
 
 void DataConf::LoadSpecialAttributeData(std::string_view text) {
     Document doc;
-    const std::vector<Node> attributes = ParseRecords(doc, text, "special-attribute table", "Attribute");
+    Parse(doc, text, "special-attribute table");
     // The per-kind fields are not cleared: a kind missing from this document keeps its last record there.
     m_specialAttributeData = {};
 
     AttributeTableReader::ReadKinds<AT>(
-        attributes, kNames, m_specialAttributeData,
+        doc.Root(), kNames, m_specialAttributeData,
         [this](AT type, const Attributes& a) { return ReadKind(*this, type, a); }, SA::Name,
         "special-attribute table: the attribute ");
 }

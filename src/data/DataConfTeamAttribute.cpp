@@ -59,101 +59,101 @@ constexpr std::string_view kNames[] = {"index",
 Parsed ReadKind(DataConf& c, TT type, const Attributes& n) {
     switch (type) {
         case TT::Reinforcement:
-            return Make(c.m_teamAttributeReinforcement, [&](auto& r) { r.damage = n.FloatList("damage"); });
+            return Make(c.m_teamAttributeReinforcement, [&](auto& r) { n.FloatList("damage", r.damage); });
         case TT::UrgentTreatment:
             return Make(c.m_teamAttributeUrgentTreatment, [&](auto& r) {
-                r.hpPercent = n.FloatList("hpPercent");
+                n.FloatList("hpPercent", r.hpPercent);
                 r.frequency = n.Float("frequency");
             });
         case TT::SpecialTraining:
             return Make(c.m_teamAttributeSpecialTraining,
-                        [&](auto& r) { r.hpMaxPercent = n.FloatList("hpMaxPercent"); });
+                        [&](auto& r) { n.FloatList("hpMaxPercent", r.hpMaxPercent); });
         case TT::Armsmaster:
             return Make(c.m_teamAttributeArmsmaster, [&](auto& r) {
-                r.clipPercent = n.FloatList("clipPercent");
-                r.cdPercent = n.FloatList("cdPercent");
+                n.FloatList("clipPercent", r.clipPercent);
+                n.FloatList("cdPercent", r.cdPercent);
             });
         case TT::Biobomb:
-            return Make(c.m_teamAttributeBiobomb, [&](auto& r) { r.proBomb = n.UInt16List("proBomb"); });
+            return Make(c.m_teamAttributeBiobomb, [&](auto& r) { n.UInt16List("proBomb", r.proBomb); });
         case TT::LinkedLives:
             return Make(c.m_teamAttributeLinkedLives,
-                        [&](auto& r) { r.proShareDamage = n.UInt16List("proShareDamage"); });
+                        [&](auto& r) { n.UInt16List("proShareDamage", r.proShareDamage); });
         case TT::LivingCells:
             return Make(c.m_teamAttributeLivingCells, [&](auto& r) {
-                r.proResHp = n.UInt16List("proResHp");
+                n.UInt16List("proResHp", r.proResHp);
                 r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::Mania:
             return Make(c.m_teamAttributeMania, [&](auto& r) {
-                r.proCrit = n.UInt16List("proCrit");
-                r.critDamagePercent = n.FloatList("critDamagePercent");
+                n.UInt16List("proCrit", r.proCrit);
+                n.FloatList("critDamagePercent", r.critDamagePercent);
             });
         case TT::VolatileBomb:
             return Make(c.m_teamAttributeVolatileBomb, [&](auto& r) {
-                r.proBomb = n.UInt16List("proBomb");
-                r.stunTime = n.FloatList("stunTime");
+                n.UInt16List("proBomb", r.proBomb);
+                n.FloatList("stunTime", r.stunTime);
             });
         case TT::ForceField:
             return Make(c.m_teamAttributeForceField, [&](auto& r) {
-                r.proReduceDamage = n.UInt16List("proReduceDamage");
+                n.UInt16List("proReduceDamage", r.proReduceDamage);
                 r.reduceDamagePercent = n.Float("reduceDamagePercent");
             });
         case TT::Prayer:
             return Make(c.m_teamAttributePrayer,
-                        [&](auto& r) { r.reduceDamagePercent = n.FloatList("reduceDamagePercent"); });
+                        [&](auto& r) { n.FloatList("reduceDamagePercent", r.reduceDamagePercent); });
         case TT::ProlongedFirepower:
             return Make(c.m_teamAttributeProlongedFirepower, [&](auto& r) {
-                r.skillEmplacementTimePercent = n.FloatList("skillEmplacementTimePercent");
+                n.FloatList("skillEmplacementTimePercent", r.skillEmplacementTimePercent);
             });
         case TT::Nanotech:
             return Make(c.m_teamAttributeNanotech,
-                        [&](auto& r) { r.reduceDebuffPercent = n.FloatList("reduceDebuffPercent"); });
+                        [&](auto& r) { n.FloatList("reduceDebuffPercent", r.reduceDebuffPercent); });
         case TT::SealingTechnique:
-            return Make(c.m_teamAttributeSealingTechnique, [&](auto& r) { r.proCd = n.UInt16List("proCd"); });
+            return Make(c.m_teamAttributeSealingTechnique, [&](auto& r) { n.UInt16List("proCd", r.proCd); });
         case TT::Stun:
             return Make(c.m_teamAttributeStun, [&](auto& r) {
-                r.proStun = n.UInt16List("proStun");
+                n.UInt16List("proStun", r.proStun);
                 r.stunTime = n.Float("stunTime");
             });
         case TT::Freeze:
             return Make(c.m_teamAttributeFreeze, [&](auto& r) {
-                r.proReduceMoveSpeedAndAttack = n.UInt16List("proReduceMoveSpeedAndAttack");
+                n.UInt16List("proReduceMoveSpeedAndAttack", r.proReduceMoveSpeedAndAttack);
                 r.reduceMoveSpeedAndAttackPercent = n.Float("reduceMoveSpeedAndAttackPercent");
                 r.time = n.Float("time");
             });
         case TT::Splash:
             return Make(c.m_teamAttributeSplash,
-                        [&](auto& r) { r.probability = n.UInt16List("probability"); });
+                        [&](auto& r) { n.UInt16List("probability", r.probability); });
         case TT::ShadowWalk:
-            return Make(c.m_teamAttributeShadowWalk, [&](auto& r) { r.proDodge = n.UInt16List("proDodge"); });
+            return Make(c.m_teamAttributeShadowWalk, [&](auto& r) { n.UInt16List("proDodge", r.proDodge); });
         case TT::AimedShot:
             return Make(c.m_teamAttributeAimedShot,
-                        [&](auto& r) { r.proIgnoreDefence = n.UInt16List("proIgnoreDefence"); });
+                        [&](auto& r) { n.UInt16List("proIgnoreDefence", r.proIgnoreDefence); });
         case TT::Resolve:
             return Make(c.m_teamAttributeResolve, [&](auto& r) {
-                r.attackPercent = n.FloatList("attackPercent");
+                n.FloatList("attackPercent", r.attackPercent);
                 r.hpReducePercent = n.Float("hpReducePercent");
             });
         case TT::Resurrection:
             return Make(c.m_teamAttributeResurrection, [&](auto& r) {
-                r.proAvoidDead = n.UInt16List("proAvoidDead");
+                n.UInt16List("proAvoidDead", r.proAvoidDead);
                 r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::RelentlessRage:
             return Make(c.m_teamAttributeRelentlessRage, [&](auto& r) {
-                r.attackPercent = n.FloatList("attackPercent");
-                r.proCrit = n.FloatList("proCrit");
+                n.FloatList("attackPercent", r.attackPercent);
+                n.FloatList("proCrit", r.proCrit);
             });
         case TT::Vampire:
             return Make(c.m_teamAttributeVampire, [&](auto& r) {
-                r.proResHp = n.UInt16List("proResHp");
+                n.UInt16List("proResHp", r.proResHp);
                 r.resHpPercent = n.Float("resHpPercent");
             });
         case TT::Cooling:
-            return Make(c.m_teamAttributeCooling, [&](auto& r) { r.proNoCd = n.UInt16List("proNoCd"); });
+            return Make(c.m_teamAttributeCooling, [&](auto& r) { n.UInt16List("proNoCd", r.proNoCd); });
         case TT::Executioner:
             return Make(c.m_teamAttributeExecutioner, [&](auto& r) {
-                r.probability = n.FloatList("probability");
+                n.FloatList("probability", r.probability);
                 r.critTimes = n.Int("critTimes");
             });
         default:
@@ -172,31 +172,33 @@ void DataConf::LoadTeamAttributeData(std::string_view text) {
     // record there.
     m_teamAttributeData = {};
     AttributeTableReader::ReadKinds<TT>(
-        AllElements(RequiredElement(root, "Talent"), "Attribute"), kNames, m_teamAttributeData,
+        RequiredElement(root, "Talent"), kNames, m_teamAttributeData,
         [this](TT type, const Attributes& a) { return ReadKind(*this, type, a); },
         [](TT type) { return TSA::Name(type); }, "team talent table: the talent ");
 
     // Evolutions.
     m_teamAttributeEvolve = {};
-    const std::vector<Node> evolves = AllElements(RequiredElement(root, "Evolve"), "Attribute");
-    m_teamAttributeEvolve.Reserve(evolves.size());
-    for (const Node& node : evolves) {
+    const Node evolves = RequiredElement(root, "Evolve");
+    m_teamAttributeEvolve.Reserve(CountElements(evolves, "Attribute"));
+    EachElement(evolves, "Attribute", [&](const Node& node) {
         static constexpr std::string_view kEvolveNames[] = {
             "name", "iconFileName", "index", "probability", "percent", "time", "description"};
         const Attributes a(node, kEvolveNames);
-        auto evolve = std::make_shared<TSA::TeamAttributeEvolveData>();
-        evolve->name = a.Text("name");
-        evolve->iconFileName = a.Text("iconFileName");
+        // Every member has its initialiser, so the record needs no zero fill first; its texts start empty,
+        // and appending fills them without the checks of an assignment for a text that overlaps its own.
+        auto evolve = std::make_shared_for_overwrite<TSA::TeamAttributeEvolveData>();
+        evolve->name.append(a.Text("name"));
+        evolve->iconFileName.append(a.Text("iconFileName"));
         evolve->type = static_cast<TSA::TeamAttributeEvolveType>(a.Int("index"));
-        evolve->probability = a.FloatList("probability");
-        evolve->percent = a.FloatList("percent");
+        a.FloatList("probability", evolve->probability);
+        a.FloatList("percent", evolve->percent);
         evolve->time = a.Float("time");
-        evolve->description = a.Text("description");
+        evolve->description.append(a.Text("description"));
         evolve->effects = AttributeTableReader::Effects(node);
         const TSA::TeamAttributeEvolveType type = evolve->type;
         if (!m_teamAttributeEvolve.Add(type, std::move(evolve)))
             throw TableLoadError("team talent table: the evolution " + TSA::Name(type) + " occurs twice");
-    }
+    });
 }
 
 void DataConf::LoadTeamAttribteDataFromDisk() {

@@ -233,6 +233,20 @@ std::vector<Node> AllElements(const Node& node, const char* name) {
     return out;
 }
 
+std::size_t CountElements(const Node& node, const char* name) {
+    std::size_t count = 0;
+    if (const TableScan* scan = node.Scan()) {
+        const std::span<const TableScan::Element> elements = scan->Elements();
+        const std::string_view wanted(name);
+        const std::uint32_t end = elements[node.ScannedIndex()].end;
+        for (std::uint32_t i = node.ScannedIndex() + 1; i < end; ++i)
+            count += SameName(elements[i].name, wanted) ? 1 : 0;
+        return count;
+    }
+    EachElement(node, name, [&count](const Node&) { ++count; });
+    return count;
+}
+
 Node FirstElement(const Node& node, const char* name) {
     if (const TableScan* scan = node.Scan()) {
         const std::span<const TableScan::Element> elements = scan->Elements();
@@ -398,42 +412,42 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
 }
 
 // The common pieces read where they are, up to the ',' or the end that follows them: bare digits that
-// fit T, or PlainDecimal's form. Null for any other piece, which the full reads then take.
-template <class T>
+// fit T, or PlainDecimal's form. Null for any other piece, which the full reads then take. With kEnded the
+// text is NUL-ended at `end`, so the digits are read up to the first that is none without a bound.
+template <bool kEnded, class T>
 const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
     // Unsigned, so that a longer piece wraps harmlessly before its length refuses it.
     std::uint32_t v = 0;
     const char* const start = p;
-    for (; p != end && IsDigit(*p); ++p) v = v * 10 + static_cast<std::uint32_t>(*p - '0');
+    for (; (kEnded || p != end) && IsDigit(*p); ++p) v = v * 10 + static_cast<std::uint32_t>(*p - '0');
     if (p == start || p - start > 9 || (p != end && *p != ',')) return nullptr;
     if (v > static_cast<std::uint32_t>(std::numeric_limits<T>::max())) return nullptr;
     out = static_cast<T>(v);
     return p;
 }
 
+template <bool kEnded>
 const char* QuickFloatPiece(const char* p, const char* end, float& out) {
+    // PlainDecimal's form and result. The digits are counted once at the end: a longer piece wraps the
+    // sum, which is unsigned, and is refused all the same.
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const bool negative = p != end && *p == '-';
+    const bool negative = (kEnded || p != end) && *p == '-';
     if (negative) ++p;
     const char* const start = p;
-    std::int32_t digits = 0;
-    int count = 0;
-    for (; p != end && IsDigit(*p); ++p) {
-        if (++count > 7) return nullptr;
-        digits = digits * 10 + (*p - '0');
-    }
-    if (p == start) return nullptr;
-    int fraction = 0;
+    std::uint32_t digits = 0;
+    for (; (kEnded || p != end) && IsDigit(*p); ++p)
+        digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+    const std::ptrdiff_t whole = p - start;
+    if (whole == 0) return nullptr;
+    std::ptrdiff_t fraction = 0;
     if (p != end && *p == '.') {
         const char* const point = ++p;
-        for (; p != end && IsDigit(*p); ++p) {
-            if (++count > 7) return nullptr;
-            digits = digits * 10 + (*p - '0');
-        }
-        if (p == point) return nullptr;
-        fraction = static_cast<int>(p - point);
+        for (; (kEnded || p != end) && IsDigit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
+        fraction = p - point;
+        if (fraction == 0) return nullptr;
     }
-    if (p != end && *p != ',') return nullptr;
+    if ((p != end && *p != ',') || whole + fraction > 7) return nullptr;
     out = static_cast<float>(digits) / kPowers[fraction];
     if (negative) out = -out;
     return p;
@@ -442,21 +456,29 @@ const char* QuickFloatPiece(const char* p, const char* end, float& out) {
 // Pieces between ',' each read by `quick`, else by `read`; any bad piece fails the load. The values
 // gather on the stack, so that the list is allocated once at its size.
 // The readers as objects, so that List calls them in line rather than through a pointer.
-template <class T>
+template <bool kEnded, class T>
 struct IntegerPieces {
-    const char* Quick(const char* p, const char* end, T& out) const { return QuickIntegerPiece(p, end, out); }
+    const char* Quick(const char* p, const char* end, T& out) const {
+        return QuickIntegerPiece<kEnded>(p, end, out);
+    }
     bool Read(std::string_view piece, T& out) const { return ReadPieceInteger(piece, out); }
 };
+template <bool kEnded>
 struct FloatPieces {
     const char* Quick(const char* p, const char* end, float& out) const {
-        return QuickFloatPiece(p, end, out);
+        return QuickFloatPiece<kEnded>(p, end, out);
     }
     bool Read(std::string_view piece, float& out) const { return ReadPieceFloat(piece, out); }
 };
 
+constexpr std::string_view kNotInts = "is not a list of whole numbers";
+constexpr std::string_view kNotFloats = "is not a list of numbers";
+constexpr std::string_view kNotShorts = "is not a list of numbers from 0 to 65535";
+
+// Reads the list into `out`, which it replaces.
 template <class T, class Pieces>
-std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
-                    std::string_view what) {
+void List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+          std::string_view what, std::vector<T>& out) {
     std::array<T, 32> gathered;
     std::size_t count = 0;
     std::vector<T> more;  // the pieces past the gathered ones
@@ -478,10 +500,20 @@ std::vector<T> List(const Node& node, std::string_view attribute, std::string_vi
         if (next == end) break;
         p = next + 1;
     }
-    if (more.empty())
-        return std::vector<T>(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
+    if (more.empty()) {
+        out.assign(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
+        return;
+    }
     more.insert(more.begin(), gathered.begin(), gathered.end());
-    return more;
+    out = std::move(more);
+}
+
+template <class T, class Pieces>
+std::vector<T> List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+                    std::string_view what) {
+    std::vector<T> out;
+    List(node, attribute, text, pieces, what, out);
+    return out;
 }
 
 }  // namespace
@@ -537,16 +569,15 @@ NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::s
 }
 
 std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<int>(node, attribute, text, IntegerPieces<int>{}, "is not a list of whole numbers");
+    return List<int>(node, attribute, text, IntegerPieces<false, int>{}, kNotInts);
 }
 
 std::vector<float> FloatList(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<float>(node, attribute, text, FloatPieces{}, "is not a list of numbers");
+    return List<float>(node, attribute, text, FloatPieces<false>{}, kNotFloats);
 }
 
 std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribute, std::string_view text) {
-    return List<std::uint16_t>(node, attribute, text, IntegerPieces<std::uint16_t>{},
-                               "is not a list of numbers from 0 to 65535");
+    return List<std::uint16_t>(node, attribute, text, IntegerPieces<false, std::uint16_t>{}, kNotShorts);
 }
 
 }  // namespace Value
@@ -606,6 +637,37 @@ Attributes::Attributes(const Node& node, std::span<const std::string_view> names
     });
 }
 
+// The values Find gives are NUL-ended in the document, so their lists are read without a bound.
+std::vector<int> Attributes::IntList(std::string_view name) const {
+    std::vector<int> out;
+    IntList(name, out);
+    return out;
+}
+
+std::vector<float> Attributes::FloatList(std::string_view name) const {
+    std::vector<float> out;
+    FloatList(name, out);
+    return out;
+}
+
+std::vector<std::uint16_t> Attributes::UInt16List(std::string_view name) const {
+    std::vector<std::uint16_t> out;
+    UInt16List(name, out);
+    return out;
+}
+
+void Attributes::IntList(std::string_view name, std::vector<int>& into) const {
+    List(m_node, name, EndedText(name), IntegerPieces<true, int>{}, kNotInts, into);
+}
+
+void Attributes::FloatList(std::string_view name, std::vector<float>& into) const {
+    List(m_node, name, EndedText(name), FloatPieces<true>{}, kNotFloats, into);
+}
+
+void Attributes::UInt16List(std::string_view name, std::vector<std::uint16_t>& into) const {
+    List(m_node, name, EndedText(name), IntegerPieces<true, std::uint16_t>{}, kNotShorts, into);
+}
+
 bool Attributes::PassedOver(std::string_view name) const {
     for (std::size_t i = 0; i < m_next; ++i)
         if (SameName(m_scanned[i].name, name)) return true;
@@ -613,6 +675,15 @@ bool Attributes::PassedOver(std::string_view name) const {
 }
 
 const std::string_view* Attributes::SearchScanned(std::string_view name) const {
+    // A read mostly skips at most one attribute the record does not keep: the one after it is the value
+    // unless an attribute before it has the name.
+    if (const std::size_t i = m_next + 1; i < m_count && SameName(m_scanned[i].name, name) &&
+                                          !SameName(m_scanned[m_next].name, name) &&
+                                          !((m_passed & NameBit(name)) && PassedOver(name))) {
+        m_passed |= NameBit(m_scanned[m_next].name) | NameBit(name);
+        m_next = i + 1;
+        return &m_scanned[i].value;
+    }
     // From the first, so that a repeated name gives its first value.
     for (std::size_t i = 0; i < m_count; ++i) {
         if (!SameName(m_scanned[i].name, name)) continue;

@@ -209,6 +209,8 @@ pugi::xml_node RequiredElement(const pugi::xml_node& node, const char* name);
 
 // The searches above on a table element of either kind.
 std::vector<Node> AllElements(const Node& node, const char* name);
+// How many elements of that name are below `node`: room to make before EachElement hands them over.
+std::size_t CountElements(const Node& node, const char* name);
 Node FirstElement(const Node& node, const char* name);
 Node RequiredChild(const Node& node, const char* name);
 Node RequiredElement(const Node& node, const char* name);
@@ -355,17 +357,22 @@ public:
     NumberSection<int> IntRange(std::string_view name) const {
         return Value::IntRange(m_node, name, Text(name));
     }
-    std::vector<int> IntList(std::string_view name) const { return Value::IntList(m_node, name, Text(name)); }
-    std::vector<float> FloatList(std::string_view name) const {
-        return Value::FloatList(m_node, name, Text(name));
-    }
-    std::vector<std::uint16_t> UInt16List(std::string_view name) const {
-        return Value::UInt16List(m_node, name, Text(name));
-    }
+    std::vector<int> IntList(std::string_view name) const;
+    std::vector<float> FloatList(std::string_view name) const;
+    std::vector<std::uint16_t> UInt16List(std::string_view name) const;
+    // The same into a record's own list, which it replaces: no list to move in afterwards.
+    void IntList(std::string_view name, std::vector<int>& into) const;
+    void FloatList(std::string_view name, std::vector<float>& into) const;
+    void UInt16List(std::string_view name, std::vector<std::uint16_t>& into) const;
 
 private:
     static std::string_view ViewOf(const std::string_view* value) {
         return value ? *value : std::string_view();
+    }
+    // Text, NUL-ended even when absent.
+    std::string_view EndedText(std::string_view name) const {
+        const std::string_view* value = Find(name);
+        return value ? *value : std::string_view("");
     }
     // The value of that name, null when the element has no such attribute.
     const std::string_view* Find(std::string_view name) const {

@@ -135,6 +135,10 @@ TEST_F(TableReaderTest, ARepeatedNameReadsItsFirstValueInAnyReadingOrder) {
         {R"(<r a="1" a="3" b="2"/>)", {"b", "a", "a"}, {"2", "1", "1"}},
         {R"(<r b="2" a="1" a="3"/>)", {"b", "a", "a"}, {"2", "1", "1"}},
         {R"(<r abcdefghij="1" abcdefghij="2"/>)", {"abcdefghij", "abcdefghij"}, {"1", "1"}},
+        // Reads that skip an attribute the record does not keep, with the repeat before and after.
+        {R"(<r a="1" x="0" b="2" a="3"/>)", {"a", "b", "a"}, {"1", "2", "1"}},
+        {R"(<r a="1" b="2" x="0" a="3"/>)", {"a", "b", "a"}, {"1", "2", "1"}},
+        {R"(<r x="0" a="1" a="3"/>)", {"a", "a"}, {"1", "1"}},
         {many, manyNames,
          [] {
              std::vector<std::string> v;
@@ -271,12 +275,19 @@ TEST_F(TableReaderTest, TheParseBuildsWhatTheDefaultParseBuilds) {
 
 TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
     struct Case {
-        const char* text;
+        std::string text;
         std::vector<int> ints;  // empty: not a list of whole numbers
         std::vector<std::uint16_t> shorts;
         std::vector<float> floats;
     };
-    const Case cases[] = {
+    // More pieces than a list gathers before it allocates.
+    std::string forty;
+    std::vector<int> fortyValues;
+    for (int i = 0; i < 40; ++i) {
+        forty += (i ? "," : "") + std::to_string(i * 7);
+        fortyValues.push_back(i * 7);
+    }
+    const std::vector<Case> cases = {
         {"1,20,300", {1, 20, 300}, {1, 20, 300}, {1, 20, 300}},
         {"7", {7}, {7}, {7}},
         {" 1, +2 ,3\t", {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
@@ -284,31 +295,71 @@ TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
         {"65535,65536", {65535, 65536}, {}, {65535, 65536}},
         {"123456789,1234567890", {123456789, 1234567890}, {}, {123456789.0f, 1234567890.0f}},
         {"0.5,1.25", {}, {}, {0.5f, 1.25f}},
+        {"12345678,0.1234567,1.", {}, {}, {12345678.0f, 0.1234567f, 1.0f}},
         {"1e2,3", {}, {}, {100, 3}},
+        {forty,
+         fortyValues,
+         {fortyValues.begin(), fortyValues.end()},
+         {fortyValues.begin(), fortyValues.end()}},
         {"1,,2", {}, {}, {}},
         {"1,2,", {}, {}, {}},
         {"", {}, {}, {}},
         {"1;2", {}, {}, {}},
     };
     for (const Case& c : cases) {
+        // The reads of the general document and of the scan, into a list that held something before, and
+        // the reads by name.
         const OneValue one(c.text);
-        const Attributes& a = one.a;
+        TableReader::Document doc;
+        TableReader::Parse(doc, "<r v=\"" + c.text + "\"/>", "test");
+        const Attributes scanned(doc.Root(), OneValue::kNames);
         const std::string& quoted = one.quoted;
-        if (!c.ints.empty())
-            EXPECT_EQ(a.IntList("v"), c.ints) << c.text;
-        else
-            EXPECT_EQ(ErrorOf([&] { a.IntList("v"); }), quoted + "is not a list of whole numbers") << c.text;
-        if (!c.shorts.empty())
-            EXPECT_EQ(a.UInt16List("v"), c.shorts) << c.text;
-        else
-            EXPECT_EQ(ErrorOf([&] { a.UInt16List("v"); }),
-                      quoted + "is not a list of numbers from 0 to 65535")
-                << c.text;
-        if (!c.floats.empty())
-            EXPECT_EQ(a.FloatList("v"), c.floats) << c.text;
-        else
-            EXPECT_EQ(ErrorOf([&] { a.FloatList("v"); }), quoted + "is not a list of numbers") << c.text;
+        const auto expect = [&](const auto& read, const auto& expected, const std::string& error) {
+            if (!expected.empty())
+                EXPECT_EQ(read(), expected) << c.text;
+            else
+                EXPECT_EQ(ErrorOf([&] { read(); }), quoted + error) << c.text;
+        };
+        const std::string notInts = "is not a list of whole numbers";
+        const std::string notShorts = "is not a list of numbers from 0 to 65535";
+        const std::string notFloats = "is not a list of numbers";
+        for (const Attributes* a : {&one.a, &scanned}) {
+            expect([&] { return a->IntList("v"); }, c.ints, notInts);
+            expect([&] { return a->UInt16List("v"); }, c.shorts, notShorts);
+            expect([&] { return a->FloatList("v"); }, c.floats, notFloats);
+            expect(
+                [&] {
+                    std::vector<int> into{5, 5};
+                    a->IntList("v", into);
+                    return into;
+                },
+                c.ints, notInts);
+            expect(
+                [&] {
+                    std::vector<std::uint16_t> into{5, 5};
+                    a->UInt16List("v", into);
+                    return into;
+                },
+                c.shorts, notShorts);
+            expect(
+                [&] {
+                    std::vector<float> into{5, 5};
+                    a->FloatList("v", into);
+                    return into;
+                },
+                c.floats, notFloats);
+        }
+        expect([&] { return TableReader::IntList(one.r, "v"); }, c.ints, notInts);
+        expect([&] { return TableReader::UInt16List(one.r, "v"); }, c.shorts, notShorts);
+        expect([&] { return TableReader::FloatList(one.r, "v"); }, c.floats, notFloats);
     }
+    // An absent list reads as the empty text, on either kind of element.
+    const OneValue one("1");
+    TableReader::Document doc;
+    TableReader::Parse(doc, "<r v=\"1\"/>", "test");
+    const Attributes scanned(doc.Root(), OneValue::kNames);
+    for (const Attributes* a : {&one.a, &scanned})
+        EXPECT_EQ(ErrorOf([&] { a->FloatList("w"); }), "<r> attribute \"w\": \"\" is not a list of numbers");
 }
 
 TEST_F(TableReaderTest, WalksGoThroughEveryElementInDocumentOrder) {

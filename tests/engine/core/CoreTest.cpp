@@ -39,12 +39,14 @@ TEST(OrderedMap, WalksInInsertionOrderAndKeepsThePlaceOnReassignment) {
     m.Set("b", 1);
     m.Set("a", 2);
     m.Set("c", 3);
-    m.Set("b", 4);
+    EXPECT_FALSE(m.Set("b", 4));
     EXPECT_FALSE(m.Add("a", 9));
     m.Remove("a");
+    m["d"] += 5;  // a new key through the subscript
+    m["c"] += 1;
     std::vector<std::pair<std::string, int>> items(m.begin(), m.end());
-    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"b", 4}, {"c", 3}}));
-    EXPECT_EQ(*m.Find("c"), 3);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"b", 4}, {"c", 4}, {"d", 5}}));
+    EXPECT_EQ(*m.Find("c"), 4);
 }
 
 TEST(OrderedMap, FindsEveryKeyAcrossGrowthAndRemovals) {

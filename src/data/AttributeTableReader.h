@@ -13,6 +13,7 @@
 
 #include "combat/SpecialAttribute.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 
 namespace VornQel::AttributeTableReader {
 
@@ -60,10 +61,8 @@ struct Parsed {
 
 // Makes a record of the field's class and fills it; a fill that fails leaves the field untouched.
 template <class Base, class T, class Fill>
-Parsed<Base> Make(std::shared_ptr<const T>& field, Fill fill) {
-    // Every member of a record has its initialiser: the zero fill of a value-initialised record would
-    // only be written over.
-    auto record = std::make_shared_for_overwrite<T>();
+Parsed<Base> Make(TableRecords::Arena& arena, std::shared_ptr<const T>& field, Fill fill) {
+    auto record = arena.Make<T>();
     fill(*record);
     // The field shares the table's record: one count more, and no copy of the pointer that is dropped.
     return {std::move(record), &field, [](void* to, const std::shared_ptr<const Base>& entered) {
@@ -77,7 +76,10 @@ Parsed<Base> Make(std::shared_ptr<const T>& field, Fill fill) {
 template <class Type, class Table, class ReadKind, class KindName>
 void ReadKinds(const TableReader::Node& parent, std::span<const std::string_view> names, Table& table,
                ReadKind readKind, KindName kindName, const std::string& what) {
-    using Base = typename std::invoke_result_t<ReadKind&, Type, const TableReader::Attributes&>::element_type;
+    using Base = typename std::invoke_result_t<ReadKind&, Type, const TableReader::Attributes&,
+                                               TableRecords::Arena&>::element_type;
+    // The table's records share their chunks.
+    TableRecords::Arena arena;
     table.Reserve(table.Size() + TableReader::CountElements(parent, "Attribute"));
     TableReader::EachElement(parent, "Attribute", [&](const TableReader::Node& node) {
         const TableReader::Attributes a(node, names);
@@ -89,7 +91,7 @@ void ReadKinds(const TableReader::Node& parent, std::span<const std::string_view
         if constexpr (requires(Base & base) { base.iconFileName; }) iconFileName = a.Text("iconFileName");
         const std::string_view description = a.Text("description");
         auto effects = Effects(node);
-        auto parsed = readKind(type, a);
+        auto parsed = readKind(type, a, arena);
         if (!parsed.record) return;
         auto& record = *parsed.record;
         record.type = type;

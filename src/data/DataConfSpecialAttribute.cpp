@@ -2,6 +2,7 @@
 #include "data/AttributeTableReader.h"
 #include "data/DataConf.h"
 #include "data/TableReader.h"
+#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -18,8 +19,8 @@ using Parsed = AttributeTableReader::Parsed<SA::SpecialAttributeData>;
 float NotAbove0(float value) { return value > 0 ? -value : value; }
 
 template <class T, class Fill>
-Parsed Make(std::shared_ptr<const T>& field, Fill fill) {
-    return AttributeTableReader::Make<SA::SpecialAttributeData>(field, fill);
+Parsed Make(TableRecords::Arena& arena, std::shared_ptr<const T>& field, Fill fill) {
+    return AttributeTableReader::Make<SA::SpecialAttributeData>(arena, field, fill);
 }
 
 // The kind's record with its parameters read in table order; no record for an index outside 1 to 32.
@@ -40,152 +41,156 @@ constexpr std::string_view kNames[] = {"index",           "name",
                                        "poisonFrequency", "zombie",
                                        "zombieBomb"};
 
-Parsed ReadKind(DataConf& c, AT type, const Attributes& n) {
+Parsed ReadKind(DataConf& c, AT type, const Attributes& n, TableRecords::Arena& arena) {
     switch (type) {
         case AT::Reinforcement:
-            return Make(c.m_specialAttributeReinforcement, [&](auto& r) { r.damage = n.Float("damage"); });
+            return Make(arena, c.m_specialAttributeReinforcement,
+                        [&](auto& r) { r.damage = n.Float("damage"); });
         case AT::Mania:
-            return Make(c.m_specialAttributeMania, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeMania, [&](auto& r) {
                 r.proCrit = n.UInt16("proCrit");
                 r.critDamage = n.Float("critDamage");
             });
         case AT::Rapid:
-            return Make(c.m_specialAttributeRapid, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeRapid, [&](auto& r) {
                 r.attFrequency = n.Float("attFrequency");
                 r.addMoveSpeedPercent = n.Float("addMoveSpeedPercent");
             });
         case AT::Dodge:
-            return Make(c.m_specialAttributeDodge, [&](auto& r) { r.proDodge = n.UInt16("proDodge"); });
+            return Make(arena, c.m_specialAttributeDodge,
+                        [&](auto& r) { r.proDodge = n.UInt16("proDodge"); });
         case AT::Decay:
-            return Make(c.m_specialAttributeDecay, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeDecay, [&](auto& r) {
                 r.reduceHpPercent = NotAbove0(n.Float("reduceHpPercent"));
                 r.frequency = n.Float("frequency");
             });
         case AT::Harden:
-            return Make(c.m_specialAttributeHarden,
+            return Make(arena, c.m_specialAttributeHarden,
                         [&](auto& r) { r.reduceDamage = n.Float("reduceDamage"); });
         case AT::Rifrigerate:
-            return Make(c.m_specialAttributeRifrigerate, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeRifrigerate, [&](auto& r) {
                 r.reduceSpeed = n.Float("reduceSpeed");
                 r.probability = n.UInt16("probability");
                 r.reduceSpeed = NotAbove0(r.reduceSpeed);
                 r.frozenTime = n.Float("frozenTime");
             });
         case AT::Electric:
-            return Make(c.m_specialAttributeElectric, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeElectric, [&](auto& r) {
                 r.probability = n.UInt16("probability");
                 r.reduceDamage = n.Float("reduceDamage");
             });
         case AT::Variation:
-            return Make(c.m_specialAttributeVariation, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeVariation, [&](auto& r) {
                 r.damage = n.Float("damage");
                 r.attFrequency = n.Float("attFrequency");
                 r.addMoveSpeedPercent = n.Float("addMoveSpeedPercent");
             });
         case AT::Hellfire:
-            return Make(c.m_specialAttributeHellfire, [&](auto& r) { r.frequency = n.Float("frequency"); });
+            return Make(arena, c.m_specialAttributeHellfire,
+                        [&](auto& r) { r.frequency = n.Float("frequency"); });
         case AT::Strengthen:
-            return Make(c.m_specialAttributeStrengthen, [&](auto& r) { r.hpMax = n.Float("hpMax"); });
+            return Make(arena, c.m_specialAttributeStrengthen, [&](auto& r) { r.hpMax = n.Float("hpMax"); });
         case AT::Endure:
-            return Make(c.m_specialAttributeEndure, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeEndure, [&](auto& r) {
                 r.probability = n.UInt16("probability");
                 r.duration = n.Float("duration");
             });
         case AT::DeadSpawnBomb:
-            return Make(c.m_specialAttributeDeadSpawnBomb,
+            return Make(arena, c.m_specialAttributeDeadSpawnBomb,
                         [&](auto& r) { r.probability = n.UInt16("probability"); });
         case AT::Bloodsucking:
-            return Make(c.m_specialAttributeBloodsucking, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeBloodsucking, [&](auto& r) {
                 r.addSpeedPercent = n.Float("addSpeedPercent");
                 r.damage = n.Float("damage");
                 r.duration = n.Float("duration");
                 r.accumulate = n.UInt16("accumulate");
             });
         case AT::RangeWeaken:
-            return Make(c.m_specialAttributeRangeWeaken,
+            return Make(arena, c.m_specialAttributeRangeWeaken,
                         [&](auto& r) { r.reduceDamage = n.Float("reduceDamage"); });
         case AT::Territory:
-            return Make(c.m_specialAttributeRangeTerritory, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeRangeTerritory, [&](auto& r) {
                 r.critDamage = n.Float("critDamage");
                 r.normalDamage = n.Float("normalDamage");
             });
         case AT::StrickBack:
-            return Make(c.m_specialAttributeStrickBack, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeStrickBack, [&](auto& r) {
                 r.bombDamage = n.Float("bombDamage");
                 r.frozenTime = n.Float("frozenTime");
                 r.probability = n.UInt16("probability");
             });
         case AT::InvalidSkill:
-            return Make(c.m_specialAttributeInvalidSkill, [](auto&) {});
+            return Make(arena, c.m_specialAttributeInvalidSkill, [](auto&) {});
         case AT::PoisonClaw:
-            return Make(c.m_specialAttributePoisonClaw, [&](auto& r) {
+            return Make(arena, c.m_specialAttributePoisonClaw, [&](auto& r) {
                 r.probability = n.UInt16("probability");
                 r.duration = n.Float("duration");
                 r.damage = n.FloatRange("damage");
             });
         case AT::Exacerbate:
-            return Make(c.m_specialAttributeExacerbate, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeExacerbate, [&](auto& r) {
                 r.probability = n.UInt16("probability");
                 r.duration = n.Float("duration");
                 r.damage = n.FloatRange("damage");
             });
         case AT::Knell:
-            return Make(c.m_specialAttributeKnell, [&](auto& r) { r.probability = n.UInt16("probability"); });
+            return Make(arena, c.m_specialAttributeKnell,
+                        [&](auto& r) { r.probability = n.UInt16("probability"); });
         case AT::Elegy:
-            return Make(c.m_specialAttributeElegy, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeElegy, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.hp = n.Float("hp");
             });
         case AT::Vampire:
-            return Make(c.m_specialAttributeVampire, [](auto&) {});
+            return Make(arena, c.m_specialAttributeVampire, [](auto&) {});
         case AT::Grind:
-            return Make(c.m_specialAttributeGrind, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeGrind, [&](auto& r) {
                 r.reduceAtt = n.Float("reduceAtt");
                 r.reduceMoveSpeed = NotAbove0(n.Float("reduceMoveSpeed"));
                 r.duration = n.Float("duration");
             });
         case AT::Split:
-            return Make(c.m_specialAttributeSplit, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeSplit, [&](auto& r) {
                 r.hp = n.Float("hp");
                 r.newHp = n.Float("newHp");
             });
         case AT::Tornado:
-            return Make(c.m_specialAttributeTornado, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeTornado, [&](auto& r) {
                 r.attFrequency = n.Float("attFrequency");
                 r.damage = n.FloatRange("damage");
             });
         case AT::God:
-            return Make(c.m_specialAttributeGod, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeGod, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.duration = n.Float("duration");
             });
         case AT::PusBlood:
-            return Make(c.m_specialAttributePusBlood, [&](auto& r) {
+            return Make(arena, c.m_specialAttributePusBlood, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.damage = n.Float("damage");
                 r.poisonDuration = n.Float("poisonDuration");
                 r.poisonFrequency = n.Float("poisonFrequency");
             });
         case AT::Bomb:
-            return Make(c.m_specialAttributeBomb, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeBomb, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.damage = n.Float("damage");
             });
         case AT::LiquidNitrogen:
-            return Make(c.m_specialAttributeLiquidNitrogen, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeLiquidNitrogen, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.damage = n.Float("damage");
                 r.frozenTime = n.Float("frozenTime");
             });
         case AT::Summon:
-            return Make(c.m_specialAttributeSummon, [&](auto& r) {
+            return Make(arena, c.m_specialAttributeSummon, [&](auto& r) {
                 r.frequency = n.Float("frequency");
                 r.zombie = n.UInt16("zombie");
                 r.zombieBomb = n.UInt16("zombieBomb");
                 r.addSpeedPercent = n.Float("addSpeedPercent");
             });
         case AT::LifeLink:
-            return Make(c.m_specialAttributeLifeLink, [](auto&) {});
+            return Make(arena, c.m_specialAttributeLifeLink, [](auto&) {});
         default:
             return {};
     }
@@ -201,8 +206,10 @@ void DataConf::LoadSpecialAttributeData(std::string_view text) {
 
     AttributeTableReader::ReadKinds<AT>(
         doc.Root(), kNames, m_specialAttributeData,
-        [this](AT type, const Attributes& a) { return ReadKind(*this, type, a); }, SA::Name,
-        "special-attribute table: the attribute ");
+        [this](AT type, const Attributes& a, TableRecords::Arena& arena) {
+            return ReadKind(*this, type, a, arena);
+        },
+        SA::Name, "special-attribute table: the attribute ");
 }
 
 void DataConf::LoadSpecialAttribteDataFromDisk() {

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -46,9 +50,17 @@ bool IsValidUtf8(std::string_view text) {
         // ASCII runs: eight words, two, then one, then single bytes until the next lead byte. Whole
         // documents are mostly ASCII, so the long step carries them.
         while (left >= 64) {
+#if defined(__SSE2__)
+            const auto* block = reinterpret_cast<const __m128i*>(p);
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                             _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+            if (_mm_movemask_epi8(any) != 0) break;
+#else
             std::uint64_t w[8];
             std::memcpy(w, p, 64);
             if (((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & kHighBits) != 0) break;
+#endif
             p += 64;
             left -= 64;
         }

@@ -89,13 +89,13 @@ constexpr std::string_view kDropNames[] = {"probability", "eruptProbability", "m
     e.moveSpeed = a.Float("moveSpeed");
     e.level = a.Int("level");
     e.rank = a.Int("rank");
-    e.damage = TableRecords::FloatRange(a, "damage");
+    e.damage = a.FloatRange("damage");
     e.proCritical = a.Int("proCritical");
     e.critDamage = a.Float("critDamage");
     e.attackPrequence = a.Float("attackFrequence");
     e.proFirstAttackLose = a.Int("proFirstAttackLose");
     e.repelTime = a.Float("repelTime");
-    e.repelDis = TableRecords::FloatRange(a, "repelDis");
+    e.repelDis = a.FloatRange("repelDis");
     e.proStun = a.Int("proStun");
     e.proResurge = a.Int("proResurge");
 

@@ -35,7 +35,7 @@ void ReadBoxItem(const Node& node, DataConf::BoxItemInfo& item) {
     item.type = a.Text("type");
     item.index = a.IntList("index");
     item.count = a.Int("count");
-    item.probability = TableRecords::IntRange(a, "probability");
+    item.probability = a.IntRange("probability");
 }
 
 // The readers of whole records stay out of line: inlined into a load's loop, they leave the compiler

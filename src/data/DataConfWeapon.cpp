@@ -58,7 +58,7 @@ constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo
     w.bulletSpeed = bullet.Float("speed");
     w.attackRange = bullet.Float("range");
     w.hitType = bullet.Int("hitType");
-    w.repelDis = TableRecords::FloatRange(bullet, "repelDis");
+    w.repelDis = bullet.FloatRange("repelDis");
     w.repelTime = bullet.Float("repelTime");
     w.effectHit = bullet.Int("effectHitType");
     w.hitStrength = bullet.Int("hitStrength");
@@ -78,7 +78,7 @@ constexpr std::string_view kPhaseNames[] = {"damage",        "damageIncr", "ammo
     EachElement(phases, "Phase", [&w](const Node& phaseNode) {
         const Attributes p(phaseNode, kPhaseNames);
         DataConf::WeaponUpgradePhase& phase = w.upgradePhaseList.emplace_back();
-        phase.damage = TableRecords::FloatRange(p, "damage");
+        phase.damage = p.FloatRange("damage");
         phase.damageIncr = p.Float("damageIncr");
         phase.ammo = p.Int("ammo");
         phase.reloadTime = p.Float("reload");

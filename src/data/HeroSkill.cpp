@@ -8,7 +8,6 @@
 
 #include "battle/Player.h"
 #include "data/TableReader.h"
-#include "data/TableRecords.h"
 #include "engine/core/Log.h"
 
 namespace VornQel {
@@ -78,7 +77,7 @@ namespace {
 // ---- Phase records ----
 
 void ReadDamage(const Attributes& n, SkillDamageUpgrade& p) {
-    p.damage = TableRecords::FloatRange(n, "damage");
+    p.damage = n.FloatRange("damage");
     p.damageIncr = n.Float("damageIncr");
 }
 void ReadPhase(const Node& node, SkillDamageUpgrade& p) {
@@ -128,7 +127,7 @@ void ReadPhase(const Node& node, SkillEvaUpgrade& p) {
 void ReadFixed(const Node& node, SkillMike& s) {
     static constexpr std::string_view kNames[] = {"repelDis", "stunTime", "debuffMoveSpd", "debuffTime"};
     const Attributes n(node, kNames);
-    s.repelDis = TableRecords::FloatRange(n, "repelDis");
+    s.repelDis = n.FloatRange("repelDis");
     s.stunTime = n.Float("stunTime");
     s.reduceSpeed = n.Float("debuffMoveSpd");
     s.reduceSpeedTime = n.Float("debuffTime");
@@ -138,7 +137,7 @@ void ReadFixed(const Node& node, SkillChris& s) {  // also FireDragon and Rock
     const Attributes n(node, kNames);
     s.dashDistance = n.Float("dashDistance");
     s.dashTime = n.Float("dashTime");
-    s.repelDis = TableRecords::FloatRange(n, "repelDis");
+    s.repelDis = n.FloatRange("repelDis");
 }
 void ReadFixed(const Node& node, SkillLili& s) {
     static constexpr std::string_view kNames[] = {"healTime", "healInterval"};
@@ -206,7 +205,7 @@ void ReadFixed(const Node& node, SkillTanya& s) {
     static constexpr std::string_view kNames[] = {"damageRadius", "repelDis"};
     const Attributes n(node, kNames);
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = TableRecords::FloatRange(n, "repelDis");
+    s.repelDis = n.FloatRange("repelDis");
 }
 void ReadFixed(const Node& node, SkillBourne& s) {
     static constexpr std::string_view kNames[] = {"shootTime", "damageCount",     "damageRadius",
@@ -215,7 +214,7 @@ void ReadFixed(const Node& node, SkillBourne& s) {
     s.shootTime = n.Float("shootTime");
     s.damageCount = n.Int("damageCount");
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = TableRecords::FloatRange(n, "repelDis");
+    s.repelDis = n.FloatRange("repelDis");
     s.debuffMoveSpeed = n.Float("debuffMoveSpeed");
     s.debuffTime = n.Float("debuffTime");
 }
@@ -224,7 +223,7 @@ void ReadFixed(const Node& node, SkillWesker& s) {
                                                   "count"};
     const Attributes n(node, kNames);
     s.damageRadius = n.Float("damageRadius");
-    s.repelDis = TableRecords::FloatRange(n, "repelDis");
+    s.repelDis = n.FloatRange("repelDis");
     s.limitTime = n.Float("limitTime");
     s.moveSpeed = n.Float("moveSpeed");
     s.count = n.Int("count");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Utf8.h"
 
@@ -411,27 +412,28 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
     return ReadFloat(piece, out);
 }
 
-// The common pieces read where they are, up to the ',' or the end that follows them: bare digits that
-// fit T, or PlainDecimal's form. Null for any other piece, which the full reads then take. With kEnded the
-// text is NUL-ended at `end`, so the digits are read up to the first that is none without a bound.
-template <bool kEnded, class T>
+// The common pieces read where they are, up to the separator (',' in a list, '-' in a range) or the end
+// that follows them: bare digits that fit T, or PlainDecimal's form, unsigned in a range, whose '-' parts
+// its bounds. Null for any other piece, which the full reads then take. With kEnded the text is NUL-ended
+// at `end`, so the digits are read up to the first that is none without a bound.
+template <bool kEnded, char kSeparator = ',', class T>
 const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
     // Unsigned, so that a longer piece wraps harmlessly before its length refuses it.
     std::uint32_t v = 0;
     const char* const start = p;
     for (; (kEnded || p != end) && IsDigit(*p); ++p) v = v * 10 + static_cast<std::uint32_t>(*p - '0');
-    if (p == start || p - start > 9 || (p != end && *p != ',')) return nullptr;
+    if (p == start || p - start > 9 || (p != end && *p != kSeparator)) return nullptr;
     if (v > static_cast<std::uint32_t>(std::numeric_limits<T>::max())) return nullptr;
     out = static_cast<T>(v);
     return p;
 }
 
-template <bool kEnded>
+template <bool kEnded, char kSeparator = ','>
 const char* QuickFloatPiece(const char* p, const char* end, float& out) {
     // PlainDecimal's form and result. The digits are counted once at the end: a longer piece wraps the
     // sum, which is unsigned, and is refused all the same.
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const bool negative = (kEnded || p != end) && *p == '-';
+    const bool negative = kSeparator != '-' && (kEnded || p != end) && *p == '-';
     if (negative) ++p;
     const char* const start = p;
     std::uint32_t digits = 0;
@@ -447,10 +449,26 @@ const char* QuickFloatPiece(const char* p, const char* end, float& out) {
         fraction = p - point;
         if (fraction == 0) return nullptr;
     }
-    if ((p != end && *p != ',') || whole + fraction > 7) return nullptr;
+    if ((p != end && *p != kSeparator) || whole + fraction > 7) return nullptr;
     out = static_cast<float>(digits) / kPowers[fraction];
     if (negative) out = -out;
     return p;
+}
+
+// Both bounds of "a-b", anything from a second '-' on ignored, when both have the common form; false
+// for any other text, which the general read then takes, errors and all.
+template <class T>
+const char* QuickBound(const char* p, const char* end, T& out) {
+    if constexpr (std::is_same_v<T, float>)
+        return QuickFloatPiece<false, '-'>(p, end, out);
+    else
+        return QuickIntegerPiece<false, '-'>(p, end, out);
+}
+template <class T>
+bool QuickRange(std::string_view text, NumberSection<T>& out) {
+    const char* const end = text.data() + text.size();
+    const char* p = QuickBound(text.data(), end, out.left);
+    return p != nullptr && p != end && QuickBound(p + 1, end, out.right) != nullptr;
 }
 
 // Pieces between ',' each read by `quick`, else by `read`; any bad piece fails the load. The values
@@ -566,6 +584,16 @@ NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::s
     if (!ReadPieceInteger(left, l) || !ReadPieceInteger(right, r))
         Fail(node, attribute, Bad(text, "is not a range of whole numbers"));
     return {l, r};
+}
+
+NumberSection<float> QuickFloatRange(const Node& node, std::string_view attribute, std::string_view text) {
+    NumberSection<float> out;
+    return QuickRange(text, out) ? out : FloatRange(node, attribute, text);
+}
+
+NumberSection<int> QuickIntRange(const Node& node, std::string_view attribute, std::string_view text) {
+    NumberSection<int> out;
+    return QuickRange(text, out) ? out : IntRange(node, attribute, text);
 }
 
 std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text) {

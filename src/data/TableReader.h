@@ -266,6 +266,10 @@ std::uint16_t UInt16(const Node& node, std::string_view attribute, std::string_v
 float Float(const Node& node, std::string_view attribute, std::string_view text);
 NumberSection<float> FloatRange(const Node& node, std::string_view attribute, std::string_view text);
 NumberSection<int> IntRange(const Node& node, std::string_view attribute, std::string_view text);
+// The same with the common forms of "a-b" read in place first, to the same values; any other text takes
+// the reads above, errors and all.
+NumberSection<float> QuickFloatRange(const Node& node, std::string_view attribute, std::string_view text);
+NumberSection<int> QuickIntRange(const Node& node, std::string_view attribute, std::string_view text);
 std::vector<int> IntList(const Node& node, std::string_view attribute, std::string_view text);
 std::vector<float> FloatList(const Node& node, std::string_view attribute, std::string_view text);
 std::vector<std::uint16_t> UInt16List(const Node& node, std::string_view attribute, std::string_view text);
@@ -352,10 +356,10 @@ public:
                                                               : Value::Float(m_node, name, ViewOf(value));
     }
     NumberSection<float> FloatRange(std::string_view name) const {
-        return Value::FloatRange(m_node, name, Text(name));
+        return Value::QuickFloatRange(m_node, name, Text(name));
     }
     NumberSection<int> IntRange(std::string_view name) const {
-        return Value::IntRange(m_node, name, Text(name));
+        return Value::QuickIntRange(m_node, name, Text(name));
     }
     std::vector<int> IntList(std::string_view name) const;
     std::vector<float> FloatList(std::string_view name) const;

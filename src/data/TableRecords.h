@@ -1,14 +1,8 @@
 #pragma once
-// What the record readers of the server tables share: the records of a table made in blocks, and the
-// ranges a record reads most, taken in place.
+// What the record readers of the server tables share: the records of a table made in blocks or an arena.
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
-#include <string_view>
-
-#include "battle/NumberSection.h"
-#include "data/TableReader.h"
 
 namespace VornQel::TableRecords {
 
@@ -58,7 +52,7 @@ public:
         if (!m_store) m_store = std::make_shared<Store>();
         void* room = m_store->Room(sizeof(T));
         T* record = ::new (room) T;
-        m_store->Made([](void* made) { static_cast<T*>(made)->~T(); });
+        m_store->Made(room, [](void* made) { static_cast<T*>(made)->~T(); });
         return std::shared_ptr<T>(m_store, record);
     }
 
@@ -96,17 +90,15 @@ private:
                 m_chunk = chunk;
             }
             auto* header = reinterpret_cast<Header*>(reinterpret_cast<std::byte*>(m_chunk) + m_chunk->used);
-            header->destroy = nullptr;
-            header->before = nullptr;
             m_chunk->used += need;
-            m_pending = header;
             return header + 1;
         }
-        // The record in the last room is made: it is destroyed with the store.
-        void Made(void (*destroy)(void*)) {
-            m_pending->destroy = destroy;
-            m_pending->before = m_last;
-            m_last = m_pending;
+        // The record made in `room` is destroyed with the store.
+        void Made(void* room, void (*destroy)(void*)) {
+            Header* header = static_cast<Header*>(room) - 1;
+            header->destroy = destroy;
+            header->before = m_last;
+            m_last = header;
         }
 
     private:
@@ -123,71 +115,9 @@ private:
 
         Chunk* m_chunk = nullptr;
         Header* m_last = nullptr;
-        Header* m_pending = nullptr;
     };
 
     std::shared_ptr<Store> m_store;
 };
-
-namespace detail {
-
-// A bound of "a-b" up to the '-' after it or the end, of the form the general read takes to the same
-// value: [digits][.digits] with seven digits at most for a number, nine bare digits at most for a whole
-// number. Null for any other piece.
-inline const char* RangePiece(const char* p, const char* end, float& out) {
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const char* const start = p;
-    std::uint32_t digits = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p)
-        digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
-    const std::ptrdiff_t whole = p - start;
-    if (whole == 0) return nullptr;
-    std::ptrdiff_t fraction = 0;
-    if (p != end && *p == '.') {
-        const char* const point = ++p;
-        for (; p != end && *p >= '0' && *p <= '9'; ++p)
-            digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
-        fraction = p - point;
-        if (fraction == 0) return nullptr;
-    }
-    // Counted at the end: a longer piece wraps the sum, which is unsigned, and is refused all the same.
-    if ((p != end && *p != '-') || whole + fraction > 7) return nullptr;
-    out = static_cast<float>(digits) / kPowers[fraction];
-    return p;
-}
-
-inline const char* RangePiece(const char* p, const char* end, int& out) {
-    const char* const start = p;
-    std::uint32_t digits = 0;
-    for (; p != end && *p >= '0' && *p <= '9'; ++p)
-        digits = digits * 10 + static_cast<std::uint32_t>(*p - '0');
-    if (p == start || p - start > 9 || (p != end && *p != '-')) return nullptr;
-    out = static_cast<int>(digits);
-    return p;
-}
-
-// Both bounds of "a-b", anything from a second '-' on ignored, when both have the common form; false
-// for any other text, which the general read then takes, errors and all.
-template <class T>
-bool QuickRange(std::string_view text, NumberSection<T>& out) {
-    const char* const end = text.data() + text.size();
-    const char* p = RangePiece(text.data(), end, out.left);
-    return p != nullptr && p != end && RangePiece(p + 1, end, out.right) != nullptr;
-}
-
-}  // namespace detail
-
-// Attributes' range reads, the common forms read in place.
-inline NumberSection<float> FloatRange(const TableReader::Attributes& a, std::string_view name) {
-    const std::string_view text = a.Text(name);
-    NumberSection<float> out;
-    return detail::QuickRange(text, out) ? out : TableReader::Value::FloatRange(a.Element(), name, text);
-}
-
-inline NumberSection<int> IntRange(const TableReader::Attributes& a, std::string_view name) {
-    const std::string_view text = a.Text(name);
-    NumberSection<int> out;
-    return detail::QuickRange(text, out) ? out : TableReader::Value::IntRange(a.Element(), name, text);
-}
 
 }  // namespace VornQel::TableRecords

@@ -20,6 +20,9 @@ using VornQel::TableReader::kMaxDepth;
 
 namespace {
 class TableReaderTest : public qeltest::TableTest {};
+
+// The bits of a number, so that two reads must agree exactly, sign of zero included.
+std::uint32_t RangeBits(float v) { return std::bit_cast<std::uint32_t>(v); }
 }  // namespace
 
 TEST_F(TableReaderTest, DocumentsNestAtMostTheDepthLimit) {
@@ -418,6 +421,64 @@ TEST_F(TableReaderTest, RangesReadTheirFirstTwoPieces) {
             EXPECT_EQ(a.IntRange("v").right, static_cast<int>(c.right)) << c.text;
         } else {
             EXPECT_EQ(ErrorOf([&] { a.IntRange("v"); }), quoted + c.intError) << c.text;
+        }
+    }
+}
+
+TEST_F(TableReaderTest, RangesReadInPlaceAsTheGeneralReadReadsThem) {
+    // Between the bars: the common forms and every way out of them (signs, blanks, exponents, too many
+    // digits, pieces missing or empty, text after the bounds, whole numbers past 32 bits), and at the
+    // end two of eight digits, which a division would round twice.
+    const std::string all =
+        "1-2|0.5-1.25|100-120|0-0.5|1-2-9|1-2-|1-2-x|1234567-1|12345678-1|1.234567-7|1.2345678-1|"
+        "0.0000001-1|3.-4|.5-1|1-.5|1-2.|3 - 4|+3-4|3-+4|-1-2|1--2|1-|-|12||1e1-2|1-2e1|1x-2|"
+        "1-2x|1,5-2|999999999-1|1234567890-1|4294967297-1|2147483648-0|007-08|91095.845-1|"
+        "1-485.08491";
+    static constexpr std::string_view kNames[] = {"v"};
+    struct Restore {
+        ~Restore() { VornQel::TableReader::Document::s_statics.scanNarrowForm = true; }
+    } restore;
+    for (const bool scanned : {true, false}) {
+        VornQel::TableReader::Document::s_statics.scanNarrowForm = scanned;
+        for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+            bar = all.find('|', from);
+            const std::string text = all.substr(from, bar == std::string::npos ? bar : bar - from);
+            VornQel::TableReader::Document doc;
+            VornQel::TableReader::Parse(doc, "<r v=\"" + text + "\"/>", "test");
+            ASSERT_EQ(doc.Scanned(), scanned) << text;
+            const auto read = [&](auto range) {
+                // Each read on an element of its own, as the readers read a value once.
+                const VornQel::TableReader::Attributes a(doc.Root(), kNames);
+                return range(a);
+            };
+            std::string expected, actual;
+            const std::string generalFloat = ErrorOf([&] {
+                const auto v = read([](const Attributes& a) {
+                    return VornQel::TableReader::Value::FloatRange(a.Element(), "v", a.Text("v"));
+                });
+                expected = std::to_string(RangeBits(v.left)) + " " + std::to_string(RangeBits(v.right));
+            });
+            const std::string quickFloat = ErrorOf([&] {
+                const auto v = read([](const Attributes& a) { return a.FloatRange("v"); });
+                actual = std::to_string(RangeBits(v.left)) + " " + std::to_string(RangeBits(v.right));
+            });
+            EXPECT_EQ(quickFloat, generalFloat) << text;
+            EXPECT_EQ(actual, expected) << text;
+
+            expected.clear();
+            actual.clear();
+            const std::string generalInt = ErrorOf([&] {
+                const auto v = read([](const Attributes& a) {
+                    return VornQel::TableReader::Value::IntRange(a.Element(), "v", a.Text("v"));
+                });
+                expected = std::to_string(v.left) + " " + std::to_string(v.right);
+            });
+            const std::string quickInt = ErrorOf([&] {
+                const auto v = read([](const Attributes& a) { return a.IntRange("v"); });
+                actual = std::to_string(v.left) + " " + std::to_string(v.right);
+            });
+            EXPECT_EQ(quickInt, generalInt) << text;
+            EXPECT_EQ(actual, expected) << text;
         }
     }
 }

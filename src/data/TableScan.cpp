@@ -158,6 +158,45 @@ void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t*
 }
 #endif
 
+// The places of the bits the masks of `blocks` blocks set, in order, into `places`, which only grows;
+// its start. Eight are written for each block whatever its count, so that most blocks take no branch on
+// it; the words past the last place are left as they come.
+QEL_SCAN_STEP std::uint32_t* ListMarkedIn(const std::uint64_t* masks, std::size_t blocks,
+                                          std::vector<std::uint32_t>& places) {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < blocks; ++k) count += static_cast<std::size_t>(std::popcount(masks[k]));
+    if (places.size() < count + kBlock) places.resize(count + kBlock);
+    std::uint32_t* out = places.data();
+    for (std::size_t k = 0; k < blocks; ++k) {
+        std::uint64_t mask = masks[k];
+        const auto base = static_cast<std::uint32_t>(k * kBlock);
+        const int marked = std::popcount(mask);
+        for (int i = 0; i < 8; ++i, mask &= mask - 1)
+            out[i] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
+        for (int i = 8; i < marked; ++i, mask &= mask - 1)
+            out[i] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
+        out += marked;
+    }
+    return places.data();
+}
+
+using ListMarked = std::uint32_t* (*)(const std::uint64_t* masks, std::size_t blocks,
+                                      std::vector<std::uint32_t>& places);
+
+std::uint32_t* ListMarkedPlain(const std::uint64_t* masks, std::size_t blocks,
+                               std::vector<std::uint32_t>& places) {
+    return ListMarkedIn(masks, blocks, places);
+}
+
+#if defined(QEL_SCAN_AVX2)
+// With the counting and trailing-zero instructions the machines with AVX2 have.
+[[gnu::target("popcnt,bmi,bmi2")]] std::uint32_t* ListMarkedAvx2(const std::uint64_t* masks,
+                                                                 std::size_t blocks,
+                                                                 std::vector<std::uint32_t>& places) {
+    return ListMarkedIn(masks, blocks, places);
+}
+#endif
+
 using Kernel = TableScan::Kernel;
 using Element = TableScan::Element;
 using Attribute = TableScan::Attribute;
@@ -292,11 +331,12 @@ QEL_SCAN_STEP bool OpensValue(const char* p) {
 }
 
 // The elements and attributes of the classified copy `text`, which ends at `end`, into the buffers from
-// their first records on; the number of elements, 0 when the text is not of the narrow form. The buffers
-// only grow.
+// their first records on; the number of elements, 0 when the text is not of the narrow form. `ends` are
+// the places of the bytes that valueEnds marks, in order, the copy's end among them. The buffers only
+// grow.
 template <Kernel K>
 QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t* notNames,
-                               const std::uint64_t* valueEnds, std::vector<Element>& elementBuffer,
+                               const std::uint32_t* ends, std::vector<Element>& elementBuffer,
                                std::vector<Attribute>& attributeBuffer) {
     char* p = text;
     // The records go through locals, which the stores into the text cannot touch.
@@ -362,13 +402,18 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
             p = SkipBlanks(p + 1);
             if (Is(*p, kNameStart)) {
                 auto at = static_cast<std::size_t>(p - text);  // the next attribute's name
+                // The value ends from the name on: its opening quote, then its closing one.
+                while (*ends < at) ++ends;
                 for (;;) {
+                    // The quotes come from the list of value ends, whose loads wait on nothing before
+                    // them, so the attributes of an element are found without one search waiting on the
+                    // last; the masks then confirm what lies between, off that path.
+                    const std::size_t opening = ends[0];
+                    const std::size_t valueEnd = ends[1];
                     const std::size_t nameEnd = NextMarked(notNames, at + 1);
-                    if (!OpensValue(text + nameEnd)) return 0;
-                    const std::size_t value = nameEnd + 2;
+                    if (nameEnd + 1 != opening || !OpensValue(text + nameEnd)) return 0;
                     // A value the general parse would change or refuse ends the scan: references,
                     // markup, and every control character (tabs and line ends become spaces there).
-                    const std::size_t valueEnd = NextMarked(valueEnds, value);
                     if (text[valueEnd] != '"') return 0;
                     text[valueEnd] = '\0';
                     if (out == attributesEnd) [[unlikely]] {
@@ -378,9 +423,10 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
                         attributesEnd = attributes + attributeBuffer.size();
                     }
                     *out++ = {std::string_view(text + at, nameEnd - at),
-                              std::string_view(text + value, valueEnd - value)};
+                              std::string_view(text + opening + 1, valueEnd - opening - 1)};
+                    ends += 2;
                     at = valueEnd + 1;
-                    // Mostly a single space and the next name.
+                    // Mostly a single space and the next name, where no value end lies between.
                     if (text[at] == ' ' && Is(text[at + 1], kNameStart)) {
                         ++at;
                         continue;
@@ -388,6 +434,7 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
                     if (!IsBlank(text[at])) break;
                     at = static_cast<std::size_t>(SkipBlanks(text + at + 1) - text);
                     if (!Is(text[at], kNameStart)) break;
+                    while (*ends < at) ++ends;
                 }
                 p = text + at;
             }
@@ -412,36 +459,35 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
 }
 
 using WalkFunction = std::size_t (*)(char* text, const char* end, const std::uint64_t* notNames,
-                                     const std::uint64_t* valueEnds, std::vector<Element>& elements,
+                                     const std::uint32_t* ends, std::vector<Element>& elements,
                                      std::vector<Attribute>& attributes);
 
-std::size_t WalkBytes(char* text, const char* end, const std::uint64_t* notNames,
-                      const std::uint64_t* valueEnds, std::vector<Element>& elements,
-                      std::vector<Attribute>& attributes) {
-    return Walk<Kernel::Bytes>(text, end, notNames, valueEnds, elements, attributes);
+std::size_t WalkBytes(char* text, const char* end, const std::uint64_t* notNames, const std::uint32_t* ends,
+                      std::vector<Element>& elements, std::vector<Attribute>& attributes) {
+    return Walk<Kernel::Bytes>(text, end, notNames, ends, elements, attributes);
 }
 
 #if defined(__SSE2__)
-std::size_t WalkSse2(char* text, const char* end, const std::uint64_t* notNames,
-                     const std::uint64_t* valueEnds, std::vector<Element>& elements,
-                     std::vector<Attribute>& attributes) {
-    return Walk<Kernel::Sse2>(text, end, notNames, valueEnds, elements, attributes);
+std::size_t WalkSse2(char* text, const char* end, const std::uint64_t* notNames, const std::uint32_t* ends,
+                     std::vector<Element>& elements, std::vector<Attribute>& attributes) {
+    return Walk<Kernel::Sse2>(text, end, notNames, ends, elements, attributes);
 }
 #endif
 
 #if defined(QEL_SCAN_AVX2)
-// The same walk, in the instructions of the machines that have AVX2, which all have BMI2 as well.
+// The same walk, in the instructions of the machines that have AVX2, which all have BMI2 and POPCNT as well.
 [[gnu::target("avx2,bmi,bmi2")]] std::size_t WalkAvx2(char* text, const char* end,
                                                       const std::uint64_t* notNames,
-                                                      const std::uint64_t* valueEnds,
+                                                      const std::uint32_t* ends,
                                                       std::vector<Element>& elements,
                                                       std::vector<Attribute>& attributes) {
-    return Walk<Kernel::Avx2>(text, end, notNames, valueEnds, elements, attributes);
+    return Walk<Kernel::Avx2>(text, end, notNames, ends, elements, attributes);
 }
 #endif
 
 struct KernelFunctions {
     Classify classify;
+    ListMarked list;
     WalkFunction walk;
 };
 
@@ -449,14 +495,14 @@ KernelFunctions FunctionsOf(Kernel kernel) {
     switch (kernel) {
 #if defined(__SSE2__)
         case Kernel::Sse2:
-            return {ClassifySse2, WalkSse2};
+            return {ClassifySse2, ListMarkedPlain, WalkSse2};
 #endif
 #if defined(QEL_SCAN_AVX2)
         case Kernel::Avx2:
-            return {ClassifyAvx2, WalkAvx2};
+            return {ClassifyAvx2, ListMarkedAvx2, WalkAvx2};
 #endif
         default:
-            return {ClassifyBytes, WalkBytes};
+            return {ClassifyBytes, ListMarkedPlain, WalkBytes};
     }
 }
 
@@ -477,7 +523,7 @@ bool TableScan::Supports(Kernel kernel) {
         case Kernel::Avx2:
 #if defined(QEL_SCAN_AVX2)
             return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                   __builtin_cpu_supports("bmi2");
+                   __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 #else
             return false;
 #endif
@@ -493,6 +539,9 @@ TableScan::Kernel TableScan::Fastest() {
 }
 
 bool TableScan::Scan(std::string_view text) {
+    // The places in the copy are kept in 32 bits; a longer text, which no table comes near, takes the
+    // general parse.
+    if (text.size() > kLongestText) return false;
     // The copy is whole blocks and one more: the last block of the text holds at least its end, a NUL
     // as every byte after it, and the block after lets the steps read a little ahead. The buffers are
     // kept from the last scan, so a text no longer than the ones before allocates nothing.
@@ -509,11 +558,12 @@ bool TableScan::Scan(std::string_view text) {
     if (size > whole) std::memcpy(copy + whole, text.data() + whole, size - whole);
     std::memset(copy + size, 0, m_text.size() - size);
     kernel.classify(copy + whole, copy + whole, 1, notNames + blocks - 1, valueEnds + blocks - 1);
+    const std::uint32_t* const ends = kernel.list(valueEnds, blocks, m_ends);
     // About one element per 64 bytes and one attribute per 18 in the shipped tables: grown at most
     // once or twice.
     if (m_elements.size() < size / 48 + 4) m_elements.resize(size / 48 + 4);
     if (m_attributes.size() < size / 16 + 8) m_attributes.resize(size / 16 + 8);
-    m_elementCount = kernel.walk(copy, copy + size, notNames, valueEnds, m_elements, m_attributes);
+    m_elementCount = kernel.walk(copy, copy + size, notNames, ends, m_elements, m_attributes);
     return m_elementCount != 0;
 }
 

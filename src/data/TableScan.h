@@ -47,6 +47,8 @@ class TableScan {
 public:
     // Deeper than this the scan gives up; no table nests more than a few levels.
     static constexpr int kMaxLevels = 64;
+    // Longer texts are left to the general parse.
+    static constexpr std::size_t kLongestText = std::size_t{1} << 30;
 
     struct Attribute {
         std::string_view name;
@@ -86,6 +88,8 @@ private:
     // A bit per byte of the copy, a word per block of 64: the bytes that are no name character, then the
     // bytes that end a value.
     std::vector<std::uint64_t> m_masks;
+    // The places of the bytes that end a value, in order.
+    std::vector<std::uint32_t> m_ends;
     // Only ever grown: the scan's records are their first ones.
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;

@@ -384,3 +384,35 @@ TEST_F(TableScanTest, RecordsBeyondTheFirstGuessOfTheirNumber) {
     EXPECT_EQ(Flatten(byScan), Flatten(byParse));
     EXPECT_EQ(KernelsDiffer({text, "<r/>", text.substr(0, text.size() - 4) + "</r>"}), "");
 }
+
+TEST_F(TableScanTest, ValueEndsCrowdedOutsideValues) {
+    // The bytes that end a value also stand in comments, the declaration and between attributes, and
+    // some blocks hold many of them: each text against the general parse, and a long one before short
+    // ones in the same scans.
+    const std::string quotes(70, '"');
+    const std::string marks = "<&\"<&\"<&\"<&\"<&\"<&\"<&\"<&\"<&\"<&\"<&\"<&\"";
+    std::string empties = "<r>";
+    for (int i = 0; i < 40; ++i) empties += "<e a=\"\" b=\"\" c=\"\" d=\"\" f=\"\" g=\"\" h=\"\" i=\"\"/>\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><!-- " + quotes + " --><r a=\"1\"/>", true},
+        {"<r><!-- " + marks + marks + " --><c a=\"1\" b=\"2\"/><!--\"--><d e=\"3\"/></r>", true},
+        {"<r a=\"1\"\n b=\"2\"\n\t\tc=\"3\"\n\n\nd=\"4\"/>", true},
+        {"<r a=\"1\"\n\"/>", false},
+        {"<r a=\"1\" \n/>", true},
+        {empties + "</r>", true},
+        {empties + "<!-- " + quotes + " -->" + "</r>", true},
+        {empties + "<e a=\"\"b=\"\"/></r>", false},
+    };
+    std::vector<std::string> texts;
+    for (const auto& [text, scanned] : cases) {
+        texts.push_back(text);
+        Document byScan, byParse;
+        const std::string scanError = ParseBy(true, byScan, text);
+        EXPECT_EQ(scanError, ParseBy(false, byParse, text)) << text;
+        EXPECT_EQ(byScan.Scanned(), scanned) << text;
+        if (scanError.empty()) {
+            EXPECT_EQ(Flatten(byScan), Flatten(byParse)) << text;
+        }
+    }
+    EXPECT_EQ(KernelsDiffer(texts), "");
+}

@@ -171,8 +171,14 @@ QEL_SCAN_STEP std::uint32_t* ListMarkedIn(const std::uint64_t* masks, std::size_
         std::uint64_t mask = masks[k];
         const auto base = static_cast<std::uint32_t>(k * kBlock);
         const int marked = std::popcount(mask);
-        for (int i = 0; i < 8; ++i, mask &= mask - 1)
+        for (int i = 0; i < 8; ++i, mask &= mask - 1) {
             out[i] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
+#if defined(__GNUC__)
+            // Hidden from the compiler, which would otherwise leave the loop once the mask is empty: a
+            // branch on each block's count, which is what the eight writes avoid.
+            __asm__("" : "+r"(mask));
+#endif
+        }
         for (int i = 8; i < marked; ++i, mask &= mask - 1)
             out[i] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
         out += marked;

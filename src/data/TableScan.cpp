@@ -160,7 +160,7 @@ void ClassifySse2(const char* from, char* to, std::size_t blocks, std::uint64_t*
 
 // The places of the bits the masks of `blocks` blocks set, in order, into `places`, which only grows;
 // its start. Eight are written for each block whatever its count, so that most blocks take no branch on
-// it; the words past the last place are left as they come.
+// it.
 QEL_SCAN_STEP std::uint32_t* ListMarkedIn(const std::uint64_t* masks, std::size_t blocks,
                                           std::vector<std::uint32_t>& places) {
     std::size_t count = 0;
@@ -183,6 +183,9 @@ QEL_SCAN_STEP std::uint32_t* ListMarkedIn(const std::uint64_t* masks, std::size_
             out[i] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
         out += marked;
     }
+    // The places end with the copy's end; what follows stays past it, so that a look a few places
+    // ahead reads no stale place of a longer text.
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint32_t>(blocks * kBlock);
     return places.data();
 }
 
@@ -327,6 +330,16 @@ QEL_SCAN_STEP std::size_t NextMarked(const std::uint64_t* mask, std::size_t at) 
     return block * kBlock + static_cast<unsigned>(std::countr_zero(mask[block]));
 }
 
+// The first of the places from `places` on that is `at` or after, which the places end with. Mostly a
+// line end and a '<' or two lie between one element's attributes and the next's: up to four are
+// passed without a branch on their number.
+QEL_SCAN_STEP const std::uint32_t* FirstFrom(const std::uint32_t* places, std::size_t at) {
+    places += static_cast<std::size_t>(places[0] < at) + static_cast<std::size_t>(places[1] < at) +
+              static_cast<std::size_t>(places[2] < at) + static_cast<std::size_t>(places[3] < at);
+    while (*places < at) ++places;
+    return places;
+}
+
 // Whether the two bytes at p are '="', which open a value after its attribute's name.
 QEL_SCAN_STEP bool OpensValue(const char* p) {
     constexpr std::uint16_t kOpening =
@@ -409,7 +422,7 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
             if (Is(*p, kNameStart)) {
                 auto at = static_cast<std::size_t>(p - text);  // the next attribute's name
                 // The value ends from the name on: its opening quote, then its closing one.
-                while (*ends < at) ++ends;
+                ends = FirstFrom(ends, at);
                 for (;;) {
                     // The quotes come from the list of value ends, whose loads wait on nothing before
                     // them, so the attributes of an element are found without one search waiting on the
@@ -440,7 +453,7 @@ QEL_SCAN_STEP std::size_t Walk(char* text, const char* end, const std::uint64_t*
                     if (!IsBlank(text[at])) break;
                     at = static_cast<std::size_t>(SkipBlanks(text + at + 1) - text);
                     if (!Is(text[at], kNameStart)) break;
-                    while (*ends < at) ++ends;
+                    ends = FirstFrom(ends, at);
                 }
                 p = text + at;
             }

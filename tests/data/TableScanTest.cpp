@@ -402,6 +402,9 @@ TEST_F(TableScanTest, ValueEndsCrowdedOutsideValues) {
         {empties + "</r>", true},
         {empties + "<!-- " + quotes + " -->" + "</r>", true},
         {empties + "<e a=\"\"b=\"\"/></r>", false},
+        // Cut short within a name, with the copy's end the last byte of its block: no place past it is
+        // read.
+        {"<r" + std::string(59, ' ') + "ab", false},
     };
     std::vector<std::string> texts;
     for (const auto& [text, scanned] : cases) {
@@ -414,5 +417,7 @@ TEST_F(TableScanTest, ValueEndsCrowdedOutsideValues) {
             EXPECT_EQ(Flatten(byScan), Flatten(byParse)) << text;
         }
     }
+    // Again from the last, so that short texts follow long ones in the same scans.
+    texts.insert(texts.end(), texts.rbegin(), texts.rend());
     EXPECT_EQ(KernelsDiffer(texts), "");
 }

@@ -471,8 +471,7 @@ bool QuickRange(std::string_view text, NumberSection<T>& out) {
     return p != nullptr && p != end && QuickBound(p + 1, end, out.right) != nullptr;
 }
 
-// Pieces between ',' each read by `quick`, else by `read`; any bad piece fails the load. The values
-// gather on the stack, so that the list is allocated once at its size.
+// Pieces between ',' each read by `Quick`, else by `Read`.
 // The readers as objects, so that List calls them in line rather than through a pointer.
 template <bool kEnded, class T>
 struct IntegerPieces {
@@ -493,13 +492,12 @@ constexpr std::string_view kNotInts = "is not a list of whole numbers";
 constexpr std::string_view kNotFloats = "is not a list of numbers";
 constexpr std::string_view kNotShorts = "is not a list of numbers from 0 to 65535";
 
-// Reads the list into `out`, which it replaces.
+// Reads the list: its values into `room` while they fit, and every value into `spill` once they do not;
+// the number of values. Any bad piece fails the load.
 template <class T, class Pieces>
-void List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
-          std::string_view what, std::vector<T>& out) {
-    std::array<T, 32> gathered;
+std::size_t Gather(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+                   std::string_view what, std::span<T> room, std::vector<T>& spill) {
     std::size_t count = 0;
-    std::vector<T> more;  // the pieces past the gathered ones
     const char* p = text.data();
     const char* const end = p + text.size();
     for (;;) {
@@ -511,19 +509,31 @@ void List(const Node& node, std::string_view attribute, std::string_view text, P
             if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), v))
                 Fail(node, attribute, Bad(text, what));
         }
-        if (count < gathered.size())
-            gathered[count++] = v;
-        else
-            more.push_back(v);
+        if (count < room.size()) {
+            room[count] = v;
+        } else {
+            if (count == room.size()) spill.assign(room.begin(), room.end());
+            spill.push_back(v);
+        }
+        ++count;
         if (next == end) break;
         p = next + 1;
     }
-    if (more.empty()) {
+    return count;
+}
+
+// Reads the list into `out`, which it replaces. The values gather on the stack, so that the list is
+// allocated once at its size.
+template <class T, class Pieces>
+void List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+          std::string_view what, std::vector<T>& out) {
+    std::array<T, 32> gathered;
+    std::vector<T> spill;
+    const std::size_t count = Gather<T>(node, attribute, text, pieces, what, std::span<T>(gathered), spill);
+    if (count <= gathered.size())
         out.assign(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
-        return;
-    }
-    more.insert(more.begin(), gathered.begin(), gathered.end());
-    out = std::move(more);
+    else
+        out = std::move(spill);
 }
 
 template <class T, class Pieces>
@@ -694,6 +704,22 @@ void Attributes::FloatList(std::string_view name, std::vector<float>& into) cons
 
 void Attributes::UInt16List(std::string_view name, std::vector<std::uint16_t>& into) const {
     List(m_node, name, EndedText(name), IntegerPieces<true, std::uint16_t>{}, kNotShorts, into);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<int> room, std::vector<int>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), IntegerPieces<true, int>{}, kNotInts, room,
+                               spill);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<float> room,
+                               std::vector<float>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), FloatPieces<true>{}, kNotFloats, room, spill);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<std::uint16_t> room,
+                               std::vector<std::uint16_t>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), IntegerPieces<true, std::uint16_t>{},
+                               kNotShorts, room, spill);
 }
 
 bool Attributes::PassedOver(std::string_view name) const {

@@ -4,6 +4,7 @@
 // std::vector (size, data, indexing, pointers as iterators, so a std::span is made from it) and is
 // replaced whole (assign); it does not grow value by value.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -71,6 +72,14 @@ public:
         }
         m_size = count;
         delete[] old;
+    }
+    // Replaces the values with the first `count` (at most N) of `values`, copied whole: a copy of a
+    // size known when compiling, which takes a move or two in place of a call.
+    void assign(const std::array<T, N>& values, std::size_t count) {
+        if (count > N) throw std::length_error("InlineList::assign: more values than the array holds");
+        Release();
+        std::memcpy(m_inline, values.data(), sizeof m_inline);
+        m_size = count;
     }
     void clear() {
         Release();

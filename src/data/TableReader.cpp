@@ -416,8 +416,9 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
 // that follows them: bare digits that fit T, or PlainDecimal's form, unsigned in a range, whose '-' parts
 // its bounds. Null for any other piece, which the full reads then take. With kEnded the text is NUL-ended
 // at `end`, so the digits are read up to the first that is none without a bound.
+// In line: a piece is a few bytes, and a call cost about as much as reading it.
 template <bool kEnded, char kSeparator = ',', class T>
-const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
+[[gnu::always_inline]] inline const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
     // Unsigned, so that a longer piece wraps harmlessly before its length refuses it.
     std::uint32_t v = 0;
     const char* const start = p;
@@ -429,7 +430,7 @@ const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
 }
 
 template <bool kEnded, char kSeparator = ','>
-const char* QuickFloatPiece(const char* p, const char* end, float& out) {
+[[gnu::always_inline]] inline const char* QuickFloatPiece(const char* p, const char* end, float& out) {
     // PlainDecimal's form and result. The digits are counted once at the end: a longer piece wraps the
     // sum, which is unsigned, and is refused all the same.
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
@@ -494,9 +495,11 @@ constexpr std::string_view kNotShorts = "is not a list of numbers from 0 to 6553
 
 // Reads the list: its values into `room` while they fit, and every value into `spill` once they do not;
 // the number of values. Any bad piece fails the load.
+// In line in each reader that calls it: a list is a few values, and the call cost nearly as much.
 template <class T, class Pieces>
-std::size_t Gather(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
-                   std::string_view what, std::span<T> room, std::vector<T>& spill) {
+[[gnu::always_inline]] inline std::size_t Gather(const Node& node, std::string_view attribute,
+                                                 std::string_view text, Pieces pieces, std::string_view what,
+                                                 std::span<T> room, std::vector<T>& spill) {
     std::size_t count = 0;
     const char* p = text.data();
     const char* const end = p + text.size();

@@ -392,11 +392,11 @@ private:
                        std::vector<std::uint16_t>& spill) const;
     template <class T, std::size_t N>
     void GatherInto(std::string_view name, engine::InlineList<T, N>& into) const {
-        std::array<T, N> room;
+        std::array<T, N> room{};
         std::vector<T> spill;
         const std::size_t count = Gather(name, std::span<T>(room), spill);
         if (count <= N)
-            into.assign(room.data(), room.data() + count);
+            into.assign(room, count);
         else
             into.assign(spill.data(), spill.data() + spill.size());
     }

@@ -2,6 +2,8 @@
 // every copy, move and assignment between the two states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -81,6 +83,14 @@ TEST(InlineList, CopiesMovesAndAssignsBetweenInPlaceAndSpilled) {
             List assigned = Made(to);
             assigned.assign(source.begin(), source.end());
             EXPECT_EQ(assigned, source);
+            if (from <= 4) {
+                std::array<int, 4> values{};
+                std::copy(source.begin(), source.end(), values.begin());
+                List whole = Made(to);
+                whole.assign(values, source.size());
+                EXPECT_EQ(whole, source);
+                EXPECT_TRUE(InPlace(whole));
+            }
         }
         const List source = Made(from);
         List copy(source);

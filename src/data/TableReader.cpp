@@ -509,8 +509,11 @@ template <class T, class Pieces>
         if (!next) {
             next = p;
             while (next != end && *next != ',') ++next;
-            if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), v))
+            // Read into a value of its own, so that `v` stays in a register on the common path.
+            T read{};
+            if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), read))
                 Fail(node, attribute, Bad(text, what));
+            v = read;
         }
         if (count < room.size()) {
             room[count] = v;

@@ -9,7 +9,7 @@ namespace {
 // Element level - 1, bounded to the array so that a team level the table does not reach never reads
 // past its end.
 template <class T>
-T AtLevel(const std::vector<T>& values, int level) {
+T AtLevel(std::span<const T> values, int level) {
     if (values.empty()) {
         engine::Log::Error("TeamSpecialAttribute: no value for level " + std::to_string(level) +
                            ", the table's array is empty");
@@ -58,15 +58,15 @@ std::string TeamSpecialAttribute::Name(TeamAttributeEvolveType type) {
                                  "Shortsightedness", "Thorns", "Dumdum", "Blessed"});
 }
 
-float TeamSpecialAttribute::LevelValue(const std::vector<float>& values, int level) {
+float TeamSpecialAttribute::LevelValue(std::span<const float> values, int level) {
     return AtLevel(values, level);
 }
 
-std::uint16_t TeamSpecialAttribute::LevelValue(const std::vector<std::uint16_t>& values, int level) {
+std::uint16_t TeamSpecialAttribute::LevelValue(std::span<const std::uint16_t> values, int level) {
     return AtLevel(values, level);
 }
 
-float TeamSpecialAttribute::EvolveValue(const std::vector<float>& values, int level) {
+float TeamSpecialAttribute::EvolveValue(std::span<const float> values, int level) {
     // A single value serves every level.
     if (values.size() == 1) return values.front();
     return AtLevel(values, level);

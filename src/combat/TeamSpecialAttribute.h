@@ -1,12 +1,15 @@
 #pragma once
 // The team's talents and evolutions: their kinds, one record class per talent kind and the evolution
 // record, filled from the team talent table (DataConf::LoadTeamAttributeData) and read by the heroes.
-// Per-level arrays hold the value of level L at element L - 1.
+// Per-level arrays hold the value of level L at element L - 1; they are held in the record itself (a talent
+// has five levels), so that the table's load allocates nothing for them.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "combat/SpecialAttribute.h"
+#include "engine/core/InlineList.h"
 
 namespace VornQel {
 
@@ -61,13 +64,15 @@ public:
 
     // A talent's value at `level`: element level - 1. A level past the array logs an error and takes the
     // last element, a level below 1 the first; an empty array gives 0.
-    static float LevelValue(const std::vector<float>& values, int level);
-    static std::uint16_t LevelValue(const std::vector<std::uint16_t>& values, int level);
+    static float LevelValue(std::span<const float> values, int level);
+    static std::uint16_t LevelValue(std::span<const std::uint16_t> values, int level);
     // An evolution's value at `level`: element level - 1 when the array has two or more elements (bounded
     // as LevelValue), else its only element.
-    static float EvolveValue(const std::vector<float>& values, int level);
+    static float EvolveValue(std::span<const float> values, int level);
 
     using EffectList = std::vector<SpecialAttribute::SpecialAttributeEffectData>;
+    using Floats = engine::InlineList<float, 8>;
+    using Chances = engine::InlineList<std::uint16_t, 8>;  // percent
 
     class TeamAttributeData {
     public:
@@ -86,15 +91,12 @@ public:
         TeamAttributeEvolveType type = TeamAttributeEvolveType::Broken;
         std::string name;
         std::string iconFileName;
-        std::vector<float> probability;  // percent with one decimal
-        std::vector<float> percent;
+        Floats probability;  // percent with one decimal
+        Floats percent;
         float time = 0;
         std::string description;
         EffectList effects;
     };
-
-    using Floats = std::vector<float>;
-    using Chances = std::vector<std::uint16_t>;  // percent
 
     class TeamAttributeReinforcement : public TeamAttributeData {
     public:

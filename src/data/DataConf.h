@@ -18,6 +18,7 @@
 #include "combat/TeamSpecialAttribute.h"
 #include "combat/WeaponType.h"
 #include "data/Defined.h"
+#include "engine/core/InlineList.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector2.h"
 
@@ -228,8 +229,8 @@ public:
     // One possible content of a box.
     class BoxItemInfo {
     public:
-        std::string type;        // "money" or "stuff"
-        std::vector<int> index;  // candidates; opening picks one
+        std::string type;                  // "money" or "stuff"
+        engine::InlineList<int, 4> index;  // candidates; opening picks one
         int count = 0;
         NumberSection<int> probability;  // applies when a draw of 0 to 99 lies within the bounds
     };

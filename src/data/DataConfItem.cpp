@@ -33,7 +33,7 @@ void ReadStuffBase(const Attributes& a, DataConf::StuffData& s) {
 void ReadBoxItem(const Node& node, DataConf::BoxItemInfo& item) {
     const Attributes a(node, kBoxItemNames);
     item.type = a.Text("type");
-    item.index = a.IntList("index");
+    a.IntList("index", item.index);
     item.count = a.Int("count");
     item.probability = a.IntRange("probability");
 }

@@ -416,8 +416,9 @@ bool ReadPieceFloat(std::string_view piece, float& out) {
 // that follows them: bare digits that fit T, or PlainDecimal's form, unsigned in a range, whose '-' parts
 // its bounds. Null for any other piece, which the full reads then take. With kEnded the text is NUL-ended
 // at `end`, so the digits are read up to the first that is none without a bound.
+// In line: a piece is a few bytes, and a call cost about as much as reading it.
 template <bool kEnded, char kSeparator = ',', class T>
-const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
+[[gnu::always_inline]] inline const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
     // Unsigned, so that a longer piece wraps harmlessly before its length refuses it.
     std::uint32_t v = 0;
     const char* const start = p;
@@ -429,7 +430,7 @@ const char* QuickIntegerPiece(const char* p, const char* end, T& out) {
 }
 
 template <bool kEnded, char kSeparator = ','>
-const char* QuickFloatPiece(const char* p, const char* end, float& out) {
+[[gnu::always_inline]] inline const char* QuickFloatPiece(const char* p, const char* end, float& out) {
     // PlainDecimal's form and result. The digits are counted once at the end: a longer piece wraps the
     // sum, which is unsigned, and is refused all the same.
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
@@ -471,8 +472,7 @@ bool QuickRange(std::string_view text, NumberSection<T>& out) {
     return p != nullptr && p != end && QuickBound(p + 1, end, out.right) != nullptr;
 }
 
-// Pieces between ',' each read by `quick`, else by `read`; any bad piece fails the load. The values
-// gather on the stack, so that the list is allocated once at its size.
+// Pieces between ',' each read by `Quick`, else by `Read`.
 // The readers as objects, so that List calls them in line rather than through a pointer.
 template <bool kEnded, class T>
 struct IntegerPieces {
@@ -493,13 +493,14 @@ constexpr std::string_view kNotInts = "is not a list of whole numbers";
 constexpr std::string_view kNotFloats = "is not a list of numbers";
 constexpr std::string_view kNotShorts = "is not a list of numbers from 0 to 65535";
 
-// Reads the list into `out`, which it replaces.
+// Reads the list: its values into `room` while they fit, and every value into `spill` once they do not;
+// the number of values. Any bad piece fails the load.
+// In line in each reader that calls it: a list is a few values, and the call cost nearly as much.
 template <class T, class Pieces>
-void List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
-          std::string_view what, std::vector<T>& out) {
-    std::array<T, 32> gathered;
+[[gnu::always_inline]] inline std::size_t Gather(const Node& node, std::string_view attribute,
+                                                 std::string_view text, Pieces pieces, std::string_view what,
+                                                 std::span<T> room, std::vector<T>& spill) {
     std::size_t count = 0;
-    std::vector<T> more;  // the pieces past the gathered ones
     const char* p = text.data();
     const char* const end = p + text.size();
     for (;;) {
@@ -508,22 +509,37 @@ void List(const Node& node, std::string_view attribute, std::string_view text, P
         if (!next) {
             next = p;
             while (next != end && *next != ',') ++next;
-            if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), v))
+            // Read into a value of its own, so that `v` stays in a register on the common path.
+            T read{};
+            if (!pieces.Read(std::string_view(p, static_cast<std::size_t>(next - p)), read))
                 Fail(node, attribute, Bad(text, what));
+            v = read;
         }
-        if (count < gathered.size())
-            gathered[count++] = v;
-        else
-            more.push_back(v);
+        if (count < room.size()) {
+            room[count] = v;
+        } else {
+            if (count == room.size()) spill.assign(room.begin(), room.end());
+            spill.push_back(v);
+        }
+        ++count;
         if (next == end) break;
         p = next + 1;
     }
-    if (more.empty()) {
+    return count;
+}
+
+// Reads the list into `out`, which it replaces. The values gather on the stack, so that the list is
+// allocated once at its size.
+template <class T, class Pieces>
+void List(const Node& node, std::string_view attribute, std::string_view text, Pieces pieces,
+          std::string_view what, std::vector<T>& out) {
+    std::array<T, 32> gathered;
+    std::vector<T> spill;
+    const std::size_t count = Gather<T>(node, attribute, text, pieces, what, std::span<T>(gathered), spill);
+    if (count <= gathered.size())
         out.assign(gathered.begin(), gathered.begin() + static_cast<std::ptrdiff_t>(count));
-        return;
-    }
-    more.insert(more.begin(), gathered.begin(), gathered.end());
-    out = std::move(more);
+    else
+        out = std::move(spill);
 }
 
 template <class T, class Pieces>
@@ -694,6 +710,22 @@ void Attributes::FloatList(std::string_view name, std::vector<float>& into) cons
 
 void Attributes::UInt16List(std::string_view name, std::vector<std::uint16_t>& into) const {
     List(m_node, name, EndedText(name), IntegerPieces<true, std::uint16_t>{}, kNotShorts, into);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<int> room, std::vector<int>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), IntegerPieces<true, int>{}, kNotInts, room,
+                               spill);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<float> room,
+                               std::vector<float>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), FloatPieces<true>{}, kNotFloats, room, spill);
+}
+
+std::size_t Attributes::Gather(std::string_view name, std::span<std::uint16_t> room,
+                               std::vector<std::uint16_t>& spill) const {
+    return TableReader::Gather(m_node, name, EndedText(name), IntegerPieces<true, std::uint16_t>{},
+                               kNotShorts, room, spill);
 }
 
 bool Attributes::PassedOver(std::string_view name) const {

@@ -17,6 +17,7 @@
 
 #include "battle/NumberSection.h"
 #include "data/TableScan.h"
+#include "engine/core/InlineList.h"
 
 namespace VornQel {
 
@@ -368,8 +369,38 @@ public:
     void IntList(std::string_view name, std::vector<int>& into) const;
     void FloatList(std::string_view name, std::vector<float>& into) const;
     void UInt16List(std::string_view name, std::vector<std::uint16_t>& into) const;
+    // The same into a list held in the record: a list of up to N values allocates nothing.
+    template <std::size_t N>
+    void IntList(std::string_view name, engine::InlineList<int, N>& into) const {
+        GatherInto(name, into);
+    }
+    template <std::size_t N>
+    void FloatList(std::string_view name, engine::InlineList<float, N>& into) const {
+        GatherInto(name, into);
+    }
+    template <std::size_t N>
+    void UInt16List(std::string_view name, engine::InlineList<std::uint16_t, N>& into) const {
+        GatherInto(name, into);
+    }
 
 private:
+    // Reads the list of that name: its values into `room` while they fit, every value into `spill` once
+    // they do not; the number of values.
+    std::size_t Gather(std::string_view name, std::span<int> room, std::vector<int>& spill) const;
+    std::size_t Gather(std::string_view name, std::span<float> room, std::vector<float>& spill) const;
+    std::size_t Gather(std::string_view name, std::span<std::uint16_t> room,
+                       std::vector<std::uint16_t>& spill) const;
+    template <class T, std::size_t N>
+    void GatherInto(std::string_view name, engine::InlineList<T, N>& into) const {
+        std::array<T, N> room{};
+        std::vector<T> spill;
+        const std::size_t count = Gather(name, std::span<T>(room), spill);
+        if (count <= N)
+            into.assign(room, count);
+        else
+            into.assign(spill.data(), spill.data() + spill.size());
+    }
+
     static std::string_view ViewOf(const std::string_view* value) {
         return value ? *value : std::string_view();
     }

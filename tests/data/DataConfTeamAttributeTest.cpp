@@ -81,10 +81,10 @@ TEST_F(TeamTalentTest, TheFullTableGivesEveryTalentAndEvolutionItsRecord) {
 
 TEST_F(TeamTalentTest, ValuesByLevelStayInsideTheirArrays) {
     conf.LoadTeamAttributeData(DataFixture("TeamSpecialAttributes.xml"));
-    const std::vector<float>& damage = conf.m_teamAttributeReinforcement->damage;  // 0.05 .. 0.25
-    const std::vector<std::uint16_t>& chance = conf.m_teamAttributeStun->proStun;  // 2 .. 10
-    const std::vector<float>& broken = conf.GetTeamAttributeEvolveData(ET::Broken)->probability;  // 3 values
-    const std::vector<float>& weak = conf.GetTeamAttributeEvolveData(ET::Weak)->probability;      // 1 value
+    const auto& damage = conf.m_teamAttributeReinforcement->damage;                 // 0.05 .. 0.25
+    const auto& chance = conf.m_teamAttributeStun->proStun;                         // 2 .. 10
+    const auto& broken = conf.GetTeamAttributeEvolveData(ET::Broken)->probability;  // 3 values
+    const auto& weak = conf.GetTeamAttributeEvolveData(ET::Weak)->probability;      // 1 value
     struct Case {
         const char* what;
         float value;
@@ -127,6 +127,19 @@ TEST_F(TeamTalentTest, DocumentEdgeCases) {
     EXPECT_EQ(conf.m_teamAttributeStun, stun);
     EXPECT_FALSE(conf.GetTeamAttributeEvolveData(ET::Blessed));
     EXPECT_TRUE(Log::Contains(Log::Level::Warning, "GetTeamAttributeData!!! type : Blessed"));
+
+    // More levels than a record keeps in place read whole.
+    Log::ClearCaptured();
+    conf.LoadTeamAttributeData(
+        Doc(Talent(0, "damage=\"1,2,3,4,5,6,7,8,9,10,11,12\"") + Talent(4, "proBomb=\"1,2,3,4,5,6,7,8,9\""),
+            Evolve(5, "1,2,3,4,5,6,7,8,9,10")));
+    EXPECT_EQ(conf.m_teamAttributeReinforcement->damage,
+              (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_FLOAT_EQ(TeamSpecialAttribute::LevelValue(conf.m_teamAttributeReinforcement->damage, 12), 12);
+    EXPECT_EQ(conf.m_teamAttributeBiobomb->proBomb, (std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FLOAT_EQ(
+        TeamSpecialAttribute::EvolveValue(conf.GetTeamAttributeEvolveData(ET::Stealth)->probability, 10), 10);
+    EXPECT_TRUE(Log::Captured().empty());
 
     // Failures reach the caller; a talent that failed half-way never becomes its kind's record.
     const std::string bad[] = {

@@ -293,6 +293,7 @@ TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
     const std::vector<Case> cases = {
         {"1,20,300", {1, 20, 300}, {1, 20, 300}, {1, 20, 300}},
         {"7", {7}, {7}, {7}},
+        {"1,2,3,4,5", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
         {" 1, +2 ,3\t", {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
         {"-4,5", {-4, 5}, {}, {-4, 5}},
         {"65535,65536", {65535, 65536}, {}, {65535, 65536}},
@@ -351,6 +352,30 @@ TEST_F(TableReaderTest, ListsReadAsTheirPiecesRead) {
                     return into;
                 },
                 c.floats, notFloats);
+            // Into a list held in the record, which held fewer values than it keeps in place or more.
+            for (std::size_t before : {2u, 6u}) {
+                expect(
+                    [&] {
+                        engine::InlineList<int, 4> into(std::vector<int>(before, 5));
+                        a->IntList("v", into);
+                        return into;
+                    },
+                    c.ints, notInts);
+                expect(
+                    [&] {
+                        engine::InlineList<std::uint16_t, 4> into(std::vector<std::uint16_t>(before, 5));
+                        a->UInt16List("v", into);
+                        return into;
+                    },
+                    c.shorts, notShorts);
+                expect(
+                    [&] {
+                        engine::InlineList<float, 4> into(std::vector<float>(before, 5));
+                        a->FloatList("v", into);
+                        return into;
+                    },
+                    c.floats, notFloats);
+            }
         }
         expect([&] { return TableReader::IntList(one.r, "v"); }, c.ints, notInts);
         expect([&] { return TableReader::UInt16List(one.r, "v"); }, c.shorts, notShorts);

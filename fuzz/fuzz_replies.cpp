@@ -4,6 +4,9 @@
 // here for the session, world and account replies): members removed, retyped, emptied or given out of
 // range values. A reader returns 0, -1 or a refusal code and never crashes; anything else is a finding.
 //
+// The model is built once and every input starts from a deep copy of it: rebuilding it per input cost
+// four fifths of each run.
+//
 // With QEL_FUZZ_SEEDS=DIR set, it writes the typical replies as seeds into DIR instead and exits.
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +24,7 @@
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
+#include "data/LevelDropData.h"
 #include "data/UserData.h"
 #include "fixtures/LoopbackPlayer.h"
 #include "net/HttpRequestHandle.h"
@@ -148,8 +153,9 @@ std::vector<Row>& Rows() {
 }
 
 // The player model every input starts from: the loopback player's profile, talent page and the first
-// hero's upgrade data, with the selections the messages copy.
-void LoadModel() {
+// hero's upgrade data, with the selections the messages copy. Built once; each input starts from a deep
+// copy of it, so that a reply that changes a record in place leaves the next input's model untouched.
+void BuildModel() {
     qeltest::LoopbackPlayer& player = Player();
     VornQel::ProtocolPlayerData().GetResponse(
         player.Answer("userHandler.loadProfile", json::object()).dump());
@@ -172,6 +178,82 @@ void LoadModel() {
     auto target = std::make_shared<VornQel::PVP_Target>();
     target->sUUID = "op-1";
     DataCenter::User().PVP_SelectTarget(target);
+}
+
+template <typename T>
+std::shared_ptr<T> Copy(const std::shared_ptr<T>& record) {
+    return record ? std::make_shared<T>(*record) : nullptr;
+}
+
+using HeroCopies = std::map<const VornQel::PlayerData*, std::shared_ptr<VornQel::PlayerData>>;
+
+// A team whose sites point at the copies of the heroes they held (a hero of no roster is copied alone).
+std::shared_ptr<VornQel::TeamData> CopyTeam(const std::shared_ptr<VornQel::TeamData>& team,
+                                            HeroCopies& heroes) {
+    std::shared_ptr<VornQel::TeamData> copy = Copy(team);
+    if (!copy) return copy;
+    for (VornQel::TeamSiteData& site : copy->teamSitesData) {
+        if (!site.playerData) continue;
+        auto found = heroes.find(site.playerData.get());
+        if (found == heroes.end()) {
+            std::shared_ptr<VornQel::PlayerData> hero = Copy(site.playerData);
+            hero->upgradeData = Copy(hero->upgradeData);
+            found = heroes.emplace(site.playerData.get(), hero).first;
+        }
+        site.playerData = found->second;
+    }
+    return copy;
+}
+
+std::shared_ptr<VornQel::PVP_Target> CopyTarget(const std::shared_ptr<VornQel::PVP_Target>& target,
+                                                HeroCopies& heroes) {
+    std::shared_ptr<VornQel::PVP_Target> copy = Copy(target);
+    if (copy) copy->team = CopyTeam(copy->team, heroes);
+    return copy;
+}
+
+// Puts the shared model back to the state `model` holds, sharing no record with it.
+void Restore(const VornQel::DataSave& save, const VornQel::DataState& state, const VornQel::UserData& user) {
+    VornQel::DataSave& live = DataCenter::Save();
+    live = save;
+    HeroCopies heroes;
+    for (std::shared_ptr<VornQel::PlayerData>& hero : live.m_heroes) {
+        const VornQel::PlayerData* original = hero.get();
+        hero = Copy(hero);
+        if (!hero) continue;
+        hero->upgradeData = Copy(hero->upgradeData);
+        heroes.emplace(original, hero);
+    }
+    live.m_teamData = CopyTeam(live.m_teamData, heroes);
+    for (auto& progress : live.m_gameProgress) progress = Copy(progress);
+    live.teamAttributeSaveData = Copy(live.teamAttributeSaveData);
+    for (auto& [index, item] : live.GetBagData().otherItems) item = Copy(item);
+    if (std::shared_ptr<VornQel::LevelDropData> drop = Copy(live.selectLevelDropData())) {
+        for (auto& item : drop->stuffs) item = Copy(item);
+        live.selectLevelDropData(std::move(drop));
+    }
+    DataCenter::State() = state;
+    VornQel::UserData& liveUser = DataCenter::User();
+    liveUser = user;
+    liveUser.PVP_myData(CopyTarget(liveUser.PVP_myData(), heroes));
+    liveUser.PVP_SelectTarget(CopyTarget(liveUser.PVP_SelectTarget(), heroes));
+    for (auto& target : liveUser.PVP_TargetList) target = CopyTarget(target, heroes);
+    for (auto& target : liveUser.PVP_TopList) target = CopyTarget(target, heroes);
+}
+
+void LoadModel() {
+    struct Model {
+        VornQel::DataSave save;
+        VornQel::DataState state;
+        VornQel::UserData user;
+    };
+    static const std::unique_ptr<Model> s_model = [] {
+        BuildModel();
+        auto model =
+            std::make_unique<Model>(Model{DataCenter::Save(), DataCenter::State(), DataCenter::User()});
+        return model;
+    }();
+    Restore(s_model->save, s_model->state, s_model->user);
 }
 
 // The n-th value of the document in a walk of every member and element.

@@ -182,7 +182,7 @@ void Deliver(SceneObject* object, const std::string& name, MessageArg arg = {}) 
     }
 }
 
-void Select(SceneObject* object) {
+void MoveSelection(SceneObject* object) {
     State& s = S();
     SceneObject* old = s.selected.Get();
     if (old == object) return;
@@ -237,7 +237,7 @@ void HandlePointer(int id, TouchPhase phase, Vector2 position) {
             p.camera = camera;
             s.currentCamera = camera;
             Deliver(hit, "OnPress", true);
-            Select(hit);
+            MoveSelection(hit);
             break;
         }
         case TouchPhase::Moved:
@@ -380,6 +380,12 @@ PointerEventData EventSystem::CurrentPointerEvent(SceneObject* target, Vector2 d
 }
 Camera* EventSystem::CurrentCamera() { return S().currentCamera.Get(); }
 SceneObject* EventSystem::SelectedObject() { return S().selected.Get(); }
+
+void EventSystem::Select(SceneObject* object) { MoveSelection(object); }
+
+void EventSystem::Deselect(const SceneObject* object) {
+    if (object && S().selected.Get() == object) MoveSelection(nullptr);
+}
 
 SceneObject* EventSystem::HoveredObject() {
     for (const auto& [id, p] : S().pointers)

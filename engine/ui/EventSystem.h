@@ -94,8 +94,15 @@ public:
     static PointerEventData CurrentPointerEvent(SceneObject* target, Vector2 delta = {});
     // Under the mouse, or under a finger that is dragging; nullptr when nothing is.
     static SceneObject* HoveredObject();
-    // The object last pressed (nullptr after a press on nothing).
+    // The selected object: the one last pressed or selected by code; nullptr after a press on nothing and
+    // once it is deselected.
     static SceneObject* SelectedObject();
+    // Selection by code, told as a press tells it: OnSelect(false) to the object selected before,
+    // OnSelect(true) to the new one; nothing when it is already selected. A field that leaves its
+    // selection (a submit, a hide) deselects itself here too, so that the next press on it selects it
+    // again; Deselect does nothing when another object is selected.
+    static void Select(SceneObject* object);
+    static void Deselect(const SceneObject* object);
     static bool IsDragging();
     // The instance id of the object that took the last click, and the frame of that click (0, 0 before
     // any), so that a driver can tell whether its click arrived where it aimed.

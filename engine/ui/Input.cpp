@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
 namespace {
@@ -86,6 +87,7 @@ void Input::Awake() {
 
 void Input::OnDisable() {
     if (s_selected == this) s_selected.Reset();
+    EventSystem::Deselect(&GetObject());
     Show();
 }
 
@@ -108,13 +110,17 @@ void Input::Show() {
 bool Input::IsSelected() const { return s_selected == this; }
 
 void Input::Selected(bool selected) {
+    // The event system holds the selection too: left selected there, the field would take no OnSelect
+    // from the next press on it.
     if (selected) {
         if (!IsActiveAndEnabled()) return;
         Input* previous = s_selected.Get();
         s_selected = this;
         if (previous && previous != this) previous->Show();
-    } else if (IsSelected()) {
-        s_selected.Reset();
+        EventSystem::Select(&GetObject());
+    } else {
+        if (IsSelected()) s_selected.Reset();
+        EventSystem::Deselect(&GetObject());
     }
     Show();
 }

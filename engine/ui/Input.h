@@ -49,6 +49,7 @@ public:
     // Sets the text by code: cut to the limit, not validated.
     void Value(std::string text);
     bool IsSelected() const;
+    // Selects or deselects the field in the event system too (EventSystem::Select, Deselect).
     void Selected(bool selected);
     // Types text into the field as a keyboard would; nothing unless the field is selected.
     void Insert(std::string_view text);

@@ -51,9 +51,10 @@ void EnemyEva::Initialize(const engine::SceneObject& templ, const std::string& o
 void EnemyEva::UseWeapon(int index) {
     Enemy::UseWeapon(index);
     if (auto* pistol = dynamic_cast<WeaponPistol*>(m_weapon)) {
-        // One hand only, as the hero carries it.
+        // One hand only, as the hero carries it: the left pistol, shown by the common take-up, is hidden.
         pistol->handType = WeaponPistol::HandType::Single;
         pistol->SetActive(true);
+        if (WeaponPistolSingle* left = pistol->GetLeftGun()) left->SetActive(false);
     }
     if (!m_weapon || !hitInfo) return;
     if (!hitInfo->buffs) hitInfo->buffs = std::make_shared<HitInfo::BuffList>();

@@ -167,6 +167,7 @@ void HttpRequestHandle::TakeOver() {
             if (!m_requestCallBack.contains(type)) {
                 m_requestCallBack[type] = std::move(callback);
                 ++m_callbackSerial[type];
+                m_takenOver.insert(type);
             }
         older->m_requestMap.clear();
         older->m_requestCallBack.clear();
@@ -188,7 +189,18 @@ void HttpRequestHandle::Init(const std::string& gameURL, const std::string& acco
     engine::Log::Warning("gameURL: " + gameURL);
     TakeOver();
     engine::DontDestroyOnLoad(&GetObject());
-    m_requestCallBack.clear();
+    // The requests taken over from an older dispatcher are still open: their callbacks stay, and so do
+    // their messages, which read the replies (and may hold what the request was built from).
+    std::map<RequestType, OnRequestFinish> open;
+    std::map<RequestType, std::unique_ptr<Protocol>> openMessages;
+    for (RequestType type : m_takenOver) {
+        auto callback = m_requestCallBack.find(type);
+        if (callback == m_requestCallBack.end()) continue;
+        open[type] = std::move(callback->second);
+        auto message = m_requestMap.find(type);
+        if (message != m_requestMap.end() && message->second) openMessages[type] = std::move(message->second);
+    }
+    m_requestCallBack = std::move(open);
     HttpClient& client = HttpClient::Instance();
     client.AddServer(kAccountServer, accountURL, kTimeoutSeconds, encryptKey);
     client.AddServer(kChatServer, chatURL, kTimeoutSeconds, encryptKey);
@@ -200,6 +212,7 @@ void HttpRequestHandle::Init(const std::string& gameURL, const std::string& acco
         message->Initialize(row.server, row.action);
         m_requestMap[row.type] = std::move(message);
     }
+    for (auto& [type, message] : openMessages) m_requestMap[type] = std::move(message);
 }
 
 Protocol* HttpRequestHandle::GetProtocol(RequestType type) const {
@@ -219,6 +232,7 @@ void HttpRequestHandle::SendRequest(RequestType type, OnRequestFinish callBack) 
     if (callBack) {
         m_requestCallBack[type] = std::move(callBack);
         ++m_callbackSerial[type];
+        m_takenOver.erase(type);
     }
     // 3. The body is built now, from the shared state as it is.
     Protocol* message = GetProtocol(type);
@@ -285,7 +299,10 @@ void HttpRequestHandle::OnRequest(int taskId, int result, const std::string& ser
             const unsigned serial = m_callbackSerial[type];
             callback(code);
             // A callback that sent its type again with a new callback keeps that one pending.
-            if (m_callbackSerial[type] == serial) m_requestCallBack.erase(type);
+            if (m_callbackSerial[type] == serial) {
+                m_requestCallBack.erase(type);
+                m_takenOver.erase(type);
+            }
         }
         engine::Log::Info("Code:" + std::to_string(code));
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,8 @@ public:
 
     // Sets up the three servers (20 s time-out, the transport key), new message objects and no pending
     // callbacks; keeps this object across scene loads. A dispatcher that takes over from an older one
-    // (when it wakes, or here) answers the older one's open requests and runs their callbacks.
+    // (when it wakes, or here) answers the older one's open requests and runs their callbacks: those
+    // callbacks and their messages outlast Init until the reply.
     void Init(const std::string& gameURL, const std::string& accountURL, const std::string& chatURL,
               const std::string& encryptKey);
     // Builds the body now and sends it; the callback replaces an earlier pending one of the type.
@@ -160,6 +162,8 @@ private:
     void TakeOver();
 
     std::map<RequestType, unsigned> m_callbackSerial;  // bumped whenever a callback is stored
+    // The types whose pending callback came from an older dispatcher: open requests that Init keeps.
+    std::set<RequestType> m_takenOver;
 };
 
 inline HttpRequestHandle::Statics HttpRequestHandle::s_statics;

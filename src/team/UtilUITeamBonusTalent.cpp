@@ -225,13 +225,16 @@ void UtilUITeamBonusTalent::SetTreeLockedStateVisable(int row, bool shown, int l
 }
 
 void UtilUITeamBonusTalent::HandleItemUpgradedBtnClickEvent() {
-    ITEMINFO* item = Selected();
-    const TeamAttributeData* entry = item ? EntryOf(*item) : nullptr;
-    if (!attributeSaveData || !entry) return;
+    if (!attributeSaveData) return;
+    // Missing points are said whether or not a talent is selected.
     if (attributeSaveData->teamAttributeRemainingPoints <= 0) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(1005);
         return;
     }
+    // With none selected there is nothing to raise.
+    ITEMINFO* item = Selected();
+    const TeamAttributeData* entry = item ? EntryOf(*item) : nullptr;
+    if (!entry) return;
     DataCenter::State().selectTalentIndex(entry->index);
     TeamRequest::Send(TeamRequest::Type::Team_LevelUpGenius, kLevelUpBusyId, this,
                       &UtilUITeamBonusTalent::OnLevelupGeniusFinished);

@@ -10,11 +10,11 @@
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/TeamData.h"
-#include "data/UIConstant.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "net/HttpRequestHandle.h"
 #include "sound/UISoundManager.h"
+#include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -73,11 +73,6 @@ std::shared_ptr<const engine::Texture> C::EquipTexture(const std::string& fileNa
     return main == material->m_textures.end() ? nullptr : engine::Texture::Load(main->second);
 }
 
-int C::CrystalOffer(int moneyShort, int honorShort, int rate) {
-    const float sum = static_cast<float>(moneyShort + honorShort);
-    return static_cast<int>(std::ceil(sum / static_cast<float>(rate)));
-}
-
 std::function<void()> C::Bound(void (C::*fn)()) {
     return [self = engine::Ref<C>(this), fn] {
         if (C* page = self.Get()) (page->*fn)();
@@ -105,22 +100,6 @@ void C::Report(EquipmentChangedType kind) {
         _equipmentChangedEvent(kind);
     else
         UIUtil::PDebug("Delegate Event Is NULL!!!", "1-4");
-}
-
-void C::CrystalFallback(int code, const std::string& question, void (C::*retry)()) {
-    UIDialogManager* dialog = UIDialogManager::Instance();
-    if (!dialog) return;
-    const int money = UIConstant::TradeMoneyNotEnough();
-    const int honor = UIConstant::TradeHornorNotEnough();
-    const int rate = UIConstant::MoneyExchangRate();
-    // Without a rate there is no price in crystals to offer: the plain message.
-    if (rate <= 0) {
-        dialog->ShowHttpFeedBackMsg(code);
-        return;
-    }
-    dialog->ShowHttpFeedBackMsg(code, question, Bound(retry), Defined::COST_TYPE::Money, money,
-                                Defined::COST_TYPE::Honor, honor,
-                                " " + std::to_string(CrystalOffer(money, honor, rate)));
 }
 
 int C::TeamLevel() const {
@@ -410,8 +389,8 @@ void C::OnLevelupWeaponFinished(int code) {
     EndBusy(kWeaponUpgradeBusyId);
     engine::Log::Warning("######### " + std::to_string(code));
     if (code != 0) {
-        CrystalFallback(code, "update " + (weaponConf ? weaponConf->name : std::string()) + "?",
-                        &C::RequestLevelupWeaponUseCrystal);
+        TeamText::ShowCrystalFallback(code, "update " + (weaponConf ? weaponConf->name : std::string()) + "?",
+                                      Bound(&C::RequestLevelupWeaponUseCrystal));
         return;
     }
     UpdatExDetailGuarded([this] {
@@ -426,8 +405,8 @@ void C::OnLevelupWeaponFinished(int code) {
 void C::OnLevelupSkillFinished(int code) {
     EndBusy(kSkillUpgradeBusyId);
     if (code != 0) {
-        CrystalFallback(code, "update " + (skillConf ? skillConf->name : std::string()) + "?",
-                        &C::RequestLevelupSkillUseCrystal);
+        TeamText::ShowCrystalFallback(code, "update " + (skillConf ? skillConf->name : std::string()) + "?",
+                                      Bound(&C::RequestLevelupSkillUseCrystal));
         return;
     }
     UpdatExDetailGuarded([this] {
@@ -445,9 +424,9 @@ void C::OnEquipmentBreakFinished(int code) {
     if (code != 0) {
         const std::string name =
             weapon ? (weaponConf ? weaponConf->name : "") : (skillConf ? skillConf->name : "");
-        CrystalFallback(
-            code, "break " + name + "?",
-            weapon ? &C::RequestBreakEquipmentWeaponUseCrystal : &C::RequestBreakEquipmentSkillUseCrystal);
+        TeamText::ShowCrystalFallback(code, "break " + name + "?",
+                                      Bound(weapon ? &C::RequestBreakEquipmentWeaponUseCrystal
+                                                   : &C::RequestBreakEquipmentSkillUseCrystal));
         return;
     }
     UtilUITeamPlayerDetailExDataInfo* face = m_scriptTPDetailExDataInfo.Get();
@@ -717,8 +696,8 @@ void C::OnEquipmentLevelupFinished(int code) {
     const EquipType kind = DataCenter::State().selectEquipType();
     ITEMINFO* selected = SelectedItem(kind);
     if (code != 0) {
-        CrystalFallback(code, "update " + (selected ? EquipName(selected->data()) : "") + "?",
-                        &C::RequestLevelupEquipmentUseCrystal);
+        TeamText::ShowCrystalFallback(code, "update " + (selected ? EquipName(selected->data()) : "") + "?",
+                                      Bound(&C::RequestLevelupEquipmentUseCrystal));
         return;
     }
     if (selected) {
@@ -741,8 +720,8 @@ void C::OnEquipmentUnlockedFinished(int code) {
     const EquipType kind = DataCenter::State().selectEquipType();
     ITEMINFO* selected = SelectedItem(kind);
     if (code != 0) {
-        CrystalFallback(code, "unlock " + (selected ? EquipName(selected->data()) : "") + "?",
-                        &C::RequesetUnlockEquipmentUseCrystal);
+        TeamText::ShowCrystalFallback(code, "unlock " + (selected ? EquipName(selected->data()) : "") + "?",
+                                      Bound(&C::RequesetUnlockEquipmentUseCrystal));
         return;
     }
     if (selected) {

@@ -120,8 +120,6 @@ public:
 
     // The main texture of the material "EquipMaterial/" + the file name; nullptr without one.
     static std::shared_ptr<const engine::Texture> EquipTexture(const std::string& fileName);
-    // ceil((gold + honor shortfall) / rate) in single-precision floats.
-    static int CrystalOffer(int moneyShort, int honorShort, int rate);
 
     // ---- Weapon and skill tab ----
     void UpdateWSWeaponUIInfo();
@@ -183,7 +181,6 @@ private:
     void Send(int busyId, int requestType, void (UtilUITeamPlayerDetailInfo::*done)(int));
     static void EndBusy(int busyId);
     void Report(EquipmentChangedType kind);
-    void CrystalFallback(int code, const std::string& question, void (UtilUITeamPlayerDetailInfo::*retry)());
     std::vector<engine::Ref<engine::SceneObject>>& ItemsOf(EquipType kind);
     int& LastEquipedOf(EquipType kind);
     int& NowSelectOf(EquipType kind);

@@ -20,8 +20,9 @@ std::string OneDecimal(float value);
 // "Locked", "Purchase", "Available", else the number.
 std::string StateName(Defined::ItemState state);
 
-// ceil((shortMoney + shortHonor) / rate), both converted to single-precision floats first; nothing for a
-// rate of 0 or less, where no conversion is defined.
+// ceil((shortMoney + shortHonor) / rate) in single-precision floats, the sum taken in 64 bits so that no
+// pair of shortfalls overflows, and an offer beyond an int clamped to the int range; nothing for a rate of
+// 0 or less, where no conversion is defined. Every squad screen prices its offer here.
 std::optional<int> CrystalOffer(int shortMoney, int shortHonor, int rate);
 // The refusal of a paid request with the shortfalls of UIConstant: the dialog layer shows the two-button
 // offer for a shortage (its right button, labelled " " + the offer, runs retry) and the plain message

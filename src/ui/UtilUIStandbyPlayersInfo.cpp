@@ -280,10 +280,7 @@ void UtilUIStandbyPlayersInfo::HandleScrollViewDragFinishEvent() {
     for (int hero : std::vector<int>(lsVisablPlayersAppearance)) {
         PLAYERINFO* entry = GetPlayerInfoById(hero);
         if (!entry) continue;
-        if (!entry->data || !entry->data->MODELGO()) {
-            CreatePlayersModel(hero, hero);
-            made = true;
-        }
+        if (!entry->data || !entry->data->MODELGO()) made = CreatePlayersModel(hero, hero) || made;
         if (hero == needSelectStoreItemIndex) SelectPlayer(hero);
     }
     if (!made) {
@@ -310,15 +307,16 @@ std::vector<int> UtilUIStandbyPlayersInfo::CheckIsVisablPlayersAppearance() cons
     return visible;
 }
 
-void UtilUIStandbyPlayersInfo::CreatePlayersModel(int slot, int heroIndex) {
+bool UtilUIStandbyPlayersInfo::CreatePlayersModel(int slot, int heroIndex) {
     PLAYERINFO* entry = GetPlayerInfoById(heroIndex);
     UITeamModelManager* models = m_modelManagerScript.Get();
-    // A hero without a record has no model to show.
-    if (!entry || !entry->data || !entry->data->HEROCONF() || !models) return;
+    // A hero without a record has no model to show, and nothing to wait for.
+    if (!entry || !entry->data || !entry->data->HEROCONF() || !models) return false;
     const UtilUIStandbyPlayerAppearanceData& data = *entry->data;
     models->AddModelInfo_Force(slot, data.NAME(), data.MODELFILENAME(), data.CHARACTERTYPE(),
                                data.WEAPONTYPE(), Defined::RANK_TYPE::WHITE, true, 10.0f);
     entry->data->MODELGO(models->GetModel(slot));
+    return models->dictModelInfos.contains(slot);
 }
 
 void UtilUIStandbyPlayersInfo::ShowPlayersAppearanceItemUI() {

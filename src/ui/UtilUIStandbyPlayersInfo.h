@@ -15,10 +15,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
-#include "ui/UtilUIStandbyPlayerAppearance.h"
-#include "ui/UtilUIStandbyPlayerFormationControl.h"
 #include "ui/AutoCreatByTemplate.h"
 #include "ui/UITeamModelManager.h"
+#include "ui/UtilUIStandbyPlayerAppearance.h"
+#include "ui/UtilUIStandbyPlayerFormationControl.h"
 
 namespace VornQel {
 
@@ -78,7 +78,8 @@ public:
     void SetPlayerInTheCenterOfTheView(int heroIndex, const std::vector<int>& list);
     void UpdateBaseUI(int heroIndex, bool hide);
     void UpdateAllStandbyPlayersUI();
-    void CreatePlayersModel(int slot, int heroIndex);
+    // True when a model was built (a hero without a record gets none).
+    bool CreatePlayersModel(int slot, int heroIndex);
     std::vector<int> CheckIsVisablPlayersAppearance() const;
     void ShowPlayersAppearanceItemUI();
     void BlindFunction(std::function<void(PLAYERINFO&, bool)> press, std::function<void(PLAYERINFO&)> start,

@@ -1,10 +1,13 @@
 // The zombie Eva's pollution reaches every living hero wherever it stands: slower, less accurate and
-// weaker at once, for the record's debuff time; fallen heroes are spared.
+// weaker at once, for the record's debuff time; fallen heroes are spared. She fights with the right pistol
+// only.
 #include <gtest/gtest.h>
 
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/Buff.h"
+#include "combat/WeaponPistol.h"
 #include "data/HeroSkill.h"
+#include "fixtures/TestSupport.h"
 
 namespace qeltest {
 namespace {
@@ -12,7 +15,15 @@ namespace {
 using namespace VornQel;
 using Type = Enemy::EnemyType;
 
-class EnemyEvaTest : public EnemyKindTest {};
+class EnemyEvaTest : public EnemyKindTest {
+protected:
+    // The hero Eva's pair of pistols, for the tests that look at her hands.
+    void ArmWithThePistols() {
+        world.RegisterResource("Models/Weapons/TestPistol",
+                               ReadFixture("combat/Models/Weapons/TestPistol.xml"));
+        DataCenter::Conf().LoadWeaponData(ReadFixture("combat/Configs/WeaponsHandAndThrown.xml"));
+    }
+};
 
 }  // namespace
 
@@ -39,6 +50,29 @@ TEST_F(EnemyEvaTest, ThePollutionReachesEveryLivingHeroAtOnce) {
     for (int i = 0; i < 30 * 3 && StateOf(eva) == "Skill"; ++i) Tick({eva});
     EXPECT_NE(StateOf(eva), "Skill");
     EXPECT_TRUE(eva->shootAble) << "ready to shoot again";
+}
+
+TEST_F(EnemyEvaTest, HerLeftPistolStaysHiddenBeforeAndAfterThePollution) {
+    ArmWithThePistols();
+    auto* eva = Kind<EnemyEva>(Type::Eva, {0, 0, 0});
+    ASSERT_NE(eva, nullptr);
+    auto* pistol = dynamic_cast<WeaponPistol*>(eva->m_weapon);
+    ASSERT_NE(pistol, nullptr);
+    ASSERT_NE(pistol->GetLeftGun(), nullptr);
+    ASSERT_NE(pistol->GetRightGun(), nullptr);
+    auto hands = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(pistol->handType, WeaponPistol::HandType::Single);
+        EXPECT_FALSE(pistol->GetLeftGun()->Active());
+        EXPECT_TRUE(pistol->GetRightGun()->Active());
+    };
+    hands("taken up");
+    Hero({0, 0, 3});
+    eva->SwitchFSM(eva->GetAIState("Skill"));
+    EXPECT_FALSE(pistol->GetRightGun()->Active()) << "put away while she pollutes";
+    for (int i = 0; i < 30 * 3 && StateOf(eva) == "Skill"; ++i) Tick({eva});
+    ASSERT_NE(StateOf(eva), "Skill");
+    hands("taken up again");
 }
 
 }  // namespace qeltest

@@ -59,6 +59,10 @@ TEST_F(CreateNameTest, ANameRefusedByTheServerIsRecordedAndThePanelStays) {
     EXPECT_TRUE(Shown("UIBase/CreateName"));
     EXPECT_EQ(At("UIBase/CreateName/Input")->GetComponent<engine::ui::Input>()->Value(), "");
     EXPECT_TRUE(Save().bNewUser);
+    // The emptied field takes the next tap: the player tries another name.
+    ASSERT_TRUE(driver.TypeInto(At("UIBase/CreateName/Input"), "Taken2\n")) << driver.Error();
+    ASSERT_TRUE(StepUntil([&] { return game->RequestsFor("userHandler.createUserName").size() == 2; }));
+    EXPECT_EQ(game->RequestsFor("userHandler.createUserName").back().json["userName"], "Taken2");
 }
 
 TEST_F(CreateNameTest, AnAcceptedNameLoadsTheProgressAndStartsTheHomeScreenOver) {

@@ -1,4 +1,5 @@
-// The chat room: the rate limit, the colours of the lines and the time of the newest line seen.
+// The chat room: opened and closed by its button, lines sent from the keyboard, the rate limit, the
+// colours of the lines and the time of the newest line seen.
 #include "BaseScreenTestSupport.h"
 #include "data/UIConstant.h"
 #include "engine/core/Clock.h"
@@ -93,4 +94,31 @@ TEST_F(ChatTest, TheBadgeShowsNewerLinesOnlyOnceTheRoomWasOpenWithLines) {
     Home()->HandleChatBtn();
     EXPECT_FALSE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     EXPECT_EQ(UIConstant::gLastChatMsgTime, 160);
+}
+
+TEST_F(ChatTest, TheChatButtonOpensAndClosesTheRoomByTouches) {
+    for (bool open : {true, false, true}) {
+        SCOPED_TRACE(open ? "opening" : "closing");
+        ASSERT_TRUE(Click("UIBase/Buttons/Chat"));
+        EXPECT_EQ(Chat().bChatRoomIsUsing, open);
+        EXPECT_EQ(BaseScreenTest::Shown("UIBase/ChatRoom"), open);
+    }
+}
+
+TEST_F(ChatTest, EachLineSentFromTheKeyboardLeavesTheInputToTheNextTap) {
+    ASSERT_TRUE(Click("UIBase/Buttons/Chat"));
+    engine::Clock::Reset();
+    world.Step(0.25f, 20);
+    for (const char* line : {"hello", "again"}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(driver.TypeInto(At("UIBase/ChatRoom/Input"), std::string(line) + "\n")) << driver.Error();
+        ASSERT_TRUE(StepUntil([&] {
+            return !chat->RequestsFor("messageHandler.chat").empty() &&
+                   chat->RequestsFor("messageHandler.chat").back().json["message"] == line &&
+                   Dialog().blockIds.empty();
+        }));
+        EXPECT_EQ(At("UIBase/ChatRoom/Input")->GetComponent<engine::ui::Input>()->Value(), "");
+        world.Step(0.25f, 20);  // past the rate limit
+    }
+    EXPECT_EQ(Sent(), 2u);
 }

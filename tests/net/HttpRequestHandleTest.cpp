@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <set>
 
-#include "fixtures/NetTestSupport.h"
-#include "fixtures/PlayerTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "data/Xxtea.h"
 #include "engine/core/Clock.h"
 #include "fixtures/AccountService.h"
+#include "fixtures/NetTestSupport.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "net/ProtocolSession.h"
 #include "net/UtilUIAccountManager.h"
 
@@ -221,18 +221,26 @@ TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
         return json{{"code", "0"}, {"newAchievement", 3}, {"unreadMsgs", 1}};
     });
     game->SetFault(kHeartbeat, LoopbackServer::Fault::HoldReply);
-    std::optional<int> code;
-    handle->SendRequest(RT::HeartBeat, [&](int c) { code = c; });
-    ASSERT_TRUE(qeltest::PollUntil([&] { return game->RequestCount() == 1; }));
+    // The boot scene's dispatcher after a recovery wakes, and the boot then sets it up.
+    for (bool init : {false, true}) {
+        SCOPED_TRACE(init ? "woken and set up" : "woken");
+        UIConstant::gProbeNewAchievementCount = 0;
+        std::vector<int> codes;
+        const std::size_t sent = game->RequestCount();
+        handle->SendRequest(RT::HeartBeat, [&](int c) { codes.push_back(c); });
+        ASSERT_TRUE(qeltest::PollUntil([&] { return game->RequestCount() == sent + 1; }));
 
-    handle = NewDispatcher();  // the boot scene's, after a recovery
-    world.Step(0.001f);
-    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
-    game->ReleaseHeld();
-    ASSERT_TRUE(StepUntil([&] { return code.has_value(); }));
-    EXPECT_EQ(*code, 0);
-    EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
-    EXPECT_TRUE(handle->m_requestCallBack.empty());
+        handle = NewDispatcher();
+        world.Step(0.001f);
+        EXPECT_EQ(engine::SceneObject::FindObjectsOfType<HttpRequestHandle>().size(), 1u);
+        if (init) handle->Init(game->Url(), account->Url(), chat->Url(), key);
+        game->ReleaseHeld();
+        ASSERT_TRUE(StepUntil([&] { return !codes.empty(); }));
+        world.Step(0.001f, 3);
+        EXPECT_EQ(codes, std::vector<int>{0});
+        EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
+        EXPECT_TRUE(handle->m_requestCallBack.empty());
+    }
 }
 
 namespace {

@@ -110,7 +110,8 @@ TEST_F(RosterTest, TheColumnsInViewFollowTheStripPosition) {
 }
 
 TEST_F(RosterTest, ModelsComeOnlyAfterMoreThanThreeUnitsAndShowASecondLater) {
-    Heroes({{1, 1}, {7, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}});
+    // Hero 9 has a record and comes into view far along the strip; 11 to 18 have none.
+    Heroes({{1, 1}, {7, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {9, 1}, {18, 1}});
     Open();
     // The visible heroes' models sit in the cells of their hero indices.
     EXPECT_TRUE(Roster().m_modelManagerScript->dictModelInfos.count(1));
@@ -141,4 +142,13 @@ TEST_F(RosterTest, ModelsComeOnlyAfterMoreThanThreeUnitsAndShowASecondLater) {
     EXPECT_FALSE(Idle());
     world.Step(0.1f);
     EXPECT_TRUE(Idle());
+    EXPECT_TRUE(Roster().m_modelManagerScript->dictModelInfos.count(9));
+
+    // In view now: hero 9, whose model is made, and heroes without a record, who get none: no wait.
+    MoveStrip(-1000.0f);
+    Roster().HandleScrollViewDragFinishEvent();
+    EXPECT_FLOAT_EQ(Roster().lastScrollViewPosition.x, -1000.0f);
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(Roster().m_modelManagerScript->dictModelInfos.count(14));
+    EXPECT_FLOAT_EQ(Roster().GetPlayerInfoById(14)->ui->m_widget->Alpha(), 1.0f);  // shown at once
 }

@@ -171,6 +171,25 @@ TEST_F(BonusTest, RaisingATalentWithoutPointsStaysOnTheClient) {
     EXPECT_EQ(Text(Talents().treeRemainingPointsLabel), std::to_string(Page().teamAttributeRemainingPoints));
 }
 
+TEST_F(BonusTest, RaisingWithNoTalentSelectedSendsNothingAndStillSaysWhenPointsAreMissing) {
+    struct Case {
+        int points;
+        const char* toast;
+    };
+    const Case cases[] = {{0, "Not enough points."}, {-1, "Not enough points."}, {3, ""}};
+    OpenBonus();
+    Talents().nowSelectItem = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Dialog().driftMessageReminderScript->label->Text("");
+        Page().teamAttributeRemainingPoints = c.points;
+        Talents().HandleItemUpgradedBtnClickEvent();
+        EXPECT_EQ(Toast(), c.toast);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent("userHandler.levelUpGenius"), 0u);
+    }
+}
+
 TEST_F(BonusTest, AFreeResetGoesAtOnceAndAPaidOneAsksFirst) {
     OpenBonus();
     Page().teamGeniusfreeResetTimes = 0;

@@ -10,8 +10,8 @@
 #include "data/TeamData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TestDriver.h"
-#include "fixtures/TestSupport.h"
 #include "fixtures/PlayerTestSupport.h"
+#include "fixtures/TestSupport.h"
 #include "team/UtilUITeamPlayerDetailInfo.h"
 
 using namespace VornQel;
@@ -275,6 +275,30 @@ TEST_F(DetailPageTest, AShortageOffersItsCrystalsAndTheRetryPaysWithThem) {
     Dialog().popupBControlScript->HandleRightBtnClick();
     ASSERT_TRUE(WaitForChange(1));
     EXPECT_EQ(LastBody("userHandler.levelUpWeapon")["useCrystal"], "1");
+}
+
+TEST_F(DetailPageTest, TheOfferPricesEveryShortfallTheServerNamesWithoutOverflow) {
+    struct Case {
+        int money, honor, rate;
+        const char* offer;
+    };
+    const Case cases[] = {
+        {1501, 0, 100, " 16"},
+        {2147483647, 2147483647, 1000, " 4294968"},  // the sum is past an int
+        {2147483647, 0, 1, " 2147483647"},           // the offer is past an int: the largest
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        Player().Refuse("userHandler.levelUpWeapon", "noMoney", c.money, c.honor);
+        UIConstant::MoneyExchangRate(c.rate);
+        Face().HandleEvent_WSWeaponUpgradeBtnClicked();
+        ASSERT_TRUE(StepUntil([&] { return TestDriver::IsVisible(InDialog("PopupB")); }));
+        EXPECT_TRUE(PopupB("Buy missing resources to update Shotgun?", c.offer))
+            << TestDriver::TextOf(InDialog("PopupB/Right/Label"));
+        Dialog().popupBControlScript->HandleLeftBtnClick();
+        ASSERT_TRUE(StepUntil([&] { return !TestDriver::IsVisible(InDialog("PopupB")); }));
+    }
 }
 
 TEST_F(DetailPageTest, WithoutAnExchangeRateARefusalShowsThePlainMessage) {

@@ -135,6 +135,22 @@ TEST_F(UiEventTest, PressClickAndDragReachTheTopmostTarget) {
     EXPECT_EQ(Take().back(), "Start.OnClick");
 }
 
+TEST_F(UiEventTest, ASelectionByCodeIsToldAsAPressTellsItAndTheNextPressSelectsAgain) {
+    ASSERT_TRUE(driver.Click(Get("Menu/Card")));
+    Take();
+    ui::EventSystem::Select(Get("Menu/Card/Badge"));
+    EXPECT_EQ(Take(), (Heard{"Card.OnSelect(false)", "Badge.OnSelect(true)"}));
+    // Another object than the selected one: nothing.
+    ui::EventSystem::Deselect(Get("Menu/Card"));
+    EXPECT_EQ(Take(), Heard{});
+    EXPECT_EQ(ui::EventSystem::SelectedObject(), Get("Menu/Card/Badge"));
+    ui::EventSystem::Deselect(Get("Menu/Card/Badge"));
+    EXPECT_EQ(Take(), Heard{"Badge.OnSelect(false)"});
+    EXPECT_EQ(ui::EventSystem::SelectedObject(), nullptr);
+    ASSERT_TRUE(driver.Click(Get("Menu/Card/Badge")));
+    EXPECT_EQ(Take(), (Heard{"Badge.OnPress(true)", "Badge.OnSelect(true)", "Badge.OnPress(false)",
+                             "Badge.OnClick"}));
+}
 TEST_F(UiEventTest, ABlockingPanelTakesTheTouchEvenWithoutAHandler) {
     SceneObject* popup = Get("Popup");
     SceneObject* start = Get("Menu/Start");

@@ -1,11 +1,12 @@
-// Text fields and text lists: typing with a limit and a validation, submitting, the default text, and a
-// chat-like list that drops its oldest lines.
+// Text fields and text lists: typing with a limit and a validation, submitting, the default text, a field
+// left by code taking the next tap, and a chat-like list that drops its oldest lines.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/testing/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/TestDriver.h"
 #include "engine/ui/TextList.h"
@@ -142,4 +143,58 @@ TEST_F(UiInputTest, ATextListDropsItsOldestLinesAndScrollsBack) {
     EXPECT_EQ(TestDriver::TextOf(log), "two\nthree");
     list.Clear();
     EXPECT_EQ(TestDriver::TextOf(log), "");
+}
+
+TEST_F(UiInputTest, AFieldLeftByCodeIsSelectedAgainByTheNextTap) {
+    // Each way a field stops being selected without a tap elsewhere; the event system must not go on
+    // taking the field for selected, or the next tap on it selects nothing.
+    struct Case {
+        const char* name;
+        void (*leave)(UiInputTest& test, ui::Input& field);
+    };
+    const Case cases[] = {
+        {"deselected by code", [](UiInputTest&, ui::Input& field) { field.Selected(false); }},
+        {"hidden and shown again",
+         [](UiInputTest& test, ui::Input& field) {
+             field.GetObject().SetActive(false);
+             test.world.Step();
+             field.GetObject().SetActive(true);
+         }},
+        {"another field selected by code",
+         [](UiInputTest& test, ui::Input&) {
+             SceneObject* other = Instantiate(*test.Get("Name"), test.world.Find("UIRoot"));
+             other->GetTransform().LocalPosition(Vector3(0, 250, 0));
+             test.world.Step();
+             other->GetComponent<ui::Input>()->Selected(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* name = Get("Name");
+        auto& field = *name->GetComponent<ui::Input>();
+        field.Value("");
+        ASSERT_TRUE(driver.TypeInto(name, "ann")) << driver.Error();
+        c.leave(*this, field);
+        world.Step();
+        EXPECT_FALSE(field.IsSelected());
+        ASSERT_TRUE(driver.TypeInto(name, "bo")) << driver.Error();
+        EXPECT_TRUE(field.IsSelected());
+        EXPECT_EQ(field.Value(), "annbo");
+    }
+}
+
+TEST_F(UiInputTest, ASubmitThatDeselectsLeavesTheFieldOpenToTheNextTap) {
+    SceneObject* name = Get("Name");
+    auto& field = *name->GetComponent<ui::Input>();
+    std::vector<std::string> submitted;
+    field.onSubmit.Add([&] {
+        submitted.push_back(field.Value());
+        field.Value("");
+        field.Selected(false);
+    });
+    ASSERT_TRUE(driver.TypeInto(name, "ann\n")) << driver.Error();
+    EXPECT_FALSE(field.IsSelected());
+    EXPECT_EQ(ui::EventSystem::SelectedObject(), nullptr);
+    ASSERT_TRUE(driver.TypeInto(name, "bo\n")) << driver.Error();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"ann", "bo"}));
 }

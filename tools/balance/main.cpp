@@ -3,11 +3,12 @@
 // game time, the stars and the hit points the squad lost. With --weak the same levels are played by the
 // new player's leader alone, untrained, far below the level's recommended combat.
 //
-//   build/release/qel_balance [--weak] [--seed N]
+//   build/release/qel_balance [--weak] [--seed N] [--level ID]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -213,7 +214,12 @@ struct Outcome {
     float time = 0.0f;
     int stars = 0;
     int hpLost = 0, hpMax = 0;
+    long taken = 0;  // every fall of a hero's hp during the fight, heals not counted back
 };
+
+// How near the stick leads the squad to the nearest enemy: within the reach of the squad's shotguns, as
+// near as a player leads it who leaves the aiming to the heroes.
+constexpr float kStandOff = 8.0f;
 
 Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector<VornQel::PlayerData>& squad,
              int recommend, std::uint32_t seed) {
@@ -229,6 +235,7 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
     // The squad fights on its own; the stick only leads it on to the nearest enemy when none is near, as
     // a player does who leaves the fighting to the heroes. Past twenty minutes the level counts as lost.
     bool steering = false;
+    std::map<const VornQel::QelActiveObject*, int> lastHp;
     for (int frame = 0; frame < 30 * 60 * 20; ++frame) {
         GameBattle* b = battle.Battle();
         if (!b || b->GameState() != GameBattle::State::Game) break;
@@ -242,7 +249,13 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
             const float dx = t->Position().x - at->Position().x, dz = t->Position().z - at->Position().z;
             if (!nearest || dx * dx + dz * dz < best) nearest = t, best = dx * dx + dz * dz;
         }
-        if (nearest && best > 8.0f * 8.0f) {
+        for (VornQel::QelActiveObject* o : b->GetTeammateList(VornQel::QelActiveObject::Clique::Player)) {
+            const int hp = std::max(0, o->Hp());
+            const auto [it, fresh] = lastHp.try_emplace(o, hp);
+            if (!fresh && hp < it->second) out.taken += it->second - hp;
+            it->second = hp;
+        }
+        if (nearest && best > kStandOff * kStandOff) {
             battle.Steer(nearest->Position());
             steering = true;
         } else if (steering && at) {
@@ -290,14 +303,17 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
 int main(int argc, char** argv) {
     bool weak = false;
     std::uint32_t seed = 7;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--weak")
+        if (arg == "--weak") {
             weak = true;
-        else if (arg == "--seed" && i + 1 < argc)
+        } else if (arg == "--seed" && i + 1 < argc) {
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        else {
-            std::fprintf(stderr, "usage: %s [--weak] [--seed N]\n", argv[0]);
+        } else if (arg == "--level" && i + 1 < argc) {
+            only = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--weak] [--seed N] [--level ID]\n", argv[0]);
             return 2;
         }
     }
@@ -326,8 +342,10 @@ int main(int argc, char** argv) {
     }
 
     Progression player(tables, rules);
-    std::printf("%-6s %-11s %5s %4s %7s %6s %6s %6s %-9s %7s %5s %6s\n", "level", "id", "m.lvl", "team",
-                "heroes", "combat", "recomm", "weapon", "result", "time s", "stars", "hp lost");
+    // hp lost: what the squad lacks of its hit points at the end; taken: all the damage it took, heals not
+    // counted back; both in percent of the squad's hit points.
+    std::printf("%-6s %-11s %5s %4s %7s %6s %6s %6s %-9s %7s %5s %7s %6s\n", "level", "id", "m.lvl", "team",
+                "heroes", "combat", "recomm", "weapon", "result", "time s", "stars", "hp lost", "taken");
     for (const Level& level : levels) {
         // The arena level is won as well (its win opens the next node), but not played here.
         if (level.arena) {
@@ -340,13 +358,14 @@ int main(int argc, char** argv) {
         for (const auto& d : squad) combat += d.Combat(), weapon = std::max(weapon, d.weaponLevel);
         const int recommend = level.monsterLevel * 100;
         const bool scene = std::filesystem::exists(assets + "/Scenes/" + level.id + ".xml");
-        if (scene) {
+        if (scene && (only.empty() || only == level.id || only == level.name)) {
             const Outcome o = Play(battle, level, squad, recommend, seed);
             const double lost = o.hpMax > 0 ? 100.0 * o.hpLost / o.hpMax : 0.0;
-            std::printf("%-6s %-11s %5d %4d %3zu/%-3d %6d %6d %6d %-9s %7.1f %5d %5.1f%%\n",
+            const double taken = o.hpMax > 0 ? 100.0 * static_cast<double>(o.taken) / o.hpMax : 0.0;
+            std::printf("%-6s %-11s %5d %4d %3zu/%-3d %6d %6d %6d %-9s %7.1f %5d %6.1f%% %5.0f%%\n",
                         level.name.c_str(), level.id.c_str(), level.monsterLevel, player.State().teamLevel,
                         squad.size(), player.Owned(), combat, recommend, weapon, o.result, o.time, o.stars,
-                        lost);
+                        lost, taken);
             std::fflush(stdout);
         }
         player.Win(level.monsterLevel);

@@ -62,12 +62,13 @@ std::vector<Level> NormalLevels(const std::string& assets) {
 }
 
 // The player of the development server: its rules, its tables' prices, and a player who spends what it
-// has the plain way (every hero once it opens, the sites as they open, then the squad's weapon, skill and
-// equipment levels, the lowest first).
+// has the plain way (every hero once it opens, the sites as they open, saving for them, then the squad's
+// weapon, skill and equipment levels, the lowest first).
 class Progression {
 public:
     Progression(const qeldev::Tables& tables, const LoopbackPlayer::Rules& rules)
         : m_rules(rules), m_state(qeldev::NewPlayer(tables, rules)) {
+        m_server.SetRules(rules);
         LoopbackPlayer::State& s = m_state;
         // The welcome mail and the home screen's first course, which buys site 1 and fills sites 1 and 2.
         s.money += 1000;
@@ -79,19 +80,37 @@ public:
             if (hero.state == 2 && hero.siteNum < 0) hero.siteNum = site++;
     }
 
-    // What a won Normal level of that monster level pays, the team levels it brings, the quests done.
-    void Win(int monsterLevel) {
-        LoopbackPlayer::State& s = m_state;
-        s.money += m_rules.winMoneyBase + m_rules.winMoneyPerLevel * monsterLevel;
-        s.teamExp += m_rules.winExpPerLevel * monsterLevel;
-        while (s.teamExp >= s.teamMaxExp && s.teamLevel < s.teamMaxLevel) {
-            s.teamExp -= s.teamMaxExp;
-            ++s.teamLevel;
-            s.teamMaxExp = m_rules.teamExpPerLevel * s.teamLevel;
+    // The recommended combat of the level's reward preview, as the server answers it.
+    int RecommendedCombat(const Level& level) {
+        const auto reply =
+            m_server.AnswerFor(m_state, "userHandler.getWorldAreaReward",
+                               {{"worldIndex", level.node}, {"areaIndex", level.index}, {"areaMode", 0}});
+        return reply.value("battlepoints", 0);
+    }
+
+    // The level won with 3 stars, answered by the server's own battle result (its gold, experience, team
+    // levels and the next level or node); then the quests it completed are claimed.
+    bool Win(const Level& level) {
+        const auto reply = m_server.AnswerFor(m_state, "userHandler.battleWorldArea",
+                                              {{"worldIndex", level.node},
+                                               {"areaIndex", level.index},
+                                               {"areaMode", 0},
+                                               {"battleResult", 0},
+                                               {"stars", 3}});
+        if (reply.value("code", "") != "0") return false;
+        // A claimed quest leaves the list or hands its place to the next one; a daily one is not a win's.
+        for (bool claimed = true; claimed;) {
+            claimed = false;
+            const std::vector<std::string> listed = m_state.listedQuests;
+            for (const std::string& id : listed)
+                if (id != "daily-login" &&
+                    m_server.AnswerFor(m_state, "userHandler.getQuestReward", {{"questId", id}})
+                            .value("code", "") == "0") {
+                    claimed = true;
+                    break;
+                }
         }
-        ++m_wins;
-        if (m_wins == 1) s.money += 200;
-        if (m_wins == 10) s.money += 1000, s.crystal += 10;
+        return true;
     }
 
     void Spend() {
@@ -118,8 +137,16 @@ public:
                     break;
                 }
         }
+        // A hero or a site that is open but not yet paid for comes first: the gold is saved for it.
+        const bool saving =
+            std::any_of(
+                s.heroes.begin(), s.heroes.end(),
+                [&](const Hero& h) { return h.state != 2 && h.unlockNeedTeamLevel <= s.teamLevel; }) ||
+            std::any_of(std::begin(s.sites) + 3, std::end(s.sites), [&](const LoopbackPlayer::Site& site) {
+                return site.state != 2 && s.teamLevel >= site.unlockTeamLevel;
+            });
         // The levels, the lowest first, while the gold lasts.
-        for (;;) {
+        while (!saving) {
             Hero* low = nullptr;
             int* level = nullptr;
             int* cost = nullptr;
@@ -205,8 +232,8 @@ public:
 
 private:
     LoopbackPlayer::Rules m_rules;
+    LoopbackPlayer m_server;
     LoopbackPlayer::State m_state;
-    int m_wins = 0;
 };
 
 struct Outcome {
@@ -298,6 +325,11 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
     return out;
 }
 
+int Unreached(const Level& level) {
+    std::fprintf(stderr, "qel_balance: the server does not let the player reach %s\n", level.name.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -349,17 +381,18 @@ int main(int argc, char** argv) {
     for (const Level& level : levels) {
         // The arena level is won as well (its win opens the next node), but not played here.
         if (level.arena) {
-            player.Win(level.monsterLevel);
+            if (!player.Win(level)) return Unreached(level);
             continue;
         }
         player.Spend();
         const auto squad = player.Squad(weak);
         int combat = 0, weapon = 0;
         for (const auto& d : squad) combat += d.Combat(), weapon = std::max(weapon, d.weaponLevel);
-        const int recommend = level.monsterLevel * 100;
+        const int recommend = player.RecommendedCombat(level);
         const bool scene = std::filesystem::exists(assets + "/Scenes/" + level.id + ".xml");
-        if (scene && (only.empty() || only == level.id || only == level.name)) {
-            const Outcome o = Play(battle, level, squad, recommend, seed);
+        // A level without a scene yet still shows the squad the player would bring to it.
+        if (only.empty() || only == level.id || only == level.name) {
+            const Outcome o = scene ? Play(battle, level, squad, recommend, seed) : Outcome{};
             const double lost = o.hpMax > 0 ? 100.0 * o.hpLost / o.hpMax : 0.0;
             const double taken = o.hpMax > 0 ? 100.0 * static_cast<double>(o.taken) / o.hpMax : 0.0;
             std::printf("%-6s %-11s %5d %4d %3zu/%-3d %6d %6d %6d %-9s %7.1f %5d %6.1f%% %5.0f%%\n",
@@ -368,7 +401,9 @@ int main(int argc, char** argv) {
                         lost, taken);
             std::fflush(stdout);
         }
-        player.Win(level.monsterLevel);
+        if (!player.Win(level)) return Unreached(level);
     }
+    std::printf("after the last level: team level %d, %d of %zu heroes owned, %d gold left\n",
+                player.State().teamLevel, player.Owned(), player.State().heroes.size(), player.State().money);
     return 0;
 }

@@ -66,8 +66,12 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
         }
     }
     if (rules.world.empty()) rules.world.push_back({std::vector<int>{1}, {}, {}});
-    rules.winMoneyBase = 100;
-    rules.winMoneyPerLevel = 20;
+    // Enough gold that a player who wins each level once buys every hero and a squad's levels on the way.
+    rules.winMoneyBase = 200;
+    rules.winMoneyPerLevel = 60;
+    // The combat a squad of that player brings: its heroes' power grows by 10 a weapon or skill level.
+    rules.recommendCombatBase = 100;
+    rules.recommendCombatPerLevel = 25;
     // With 100 x the team level to the next one, a player who wins each Normal level once reaches
     // team level n about every second level, so the hero that opens at it comes about every two levels.
     rules.winExpPerLevel = 25;
@@ -160,7 +164,7 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
     }
     for (int site = 0; site < 5; ++site)
         s.sites[site] = {site == 0 || site == 2 ? 2 : (site == 1 ? 1 : 0),
-                         site == 1 ? 1 : std::max(1, site * 5), site * 50, site * 1000};
+                         site == 1 ? 1 : std::max(1, 4 * (site - 2)), site * 50, site * 1000};
 
     // Talents and evolutions: the rows of the table, the first of each open.
     s.talents.clear();

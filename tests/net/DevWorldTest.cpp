@@ -66,6 +66,14 @@ TEST_F(DevWorldTest, WinningEachNormalLevelOnceOpensTheNextHeroAboutEveryTwoLeve
         EXPECT_LE(openedAt[i] - openedAt[i - 1], 3) << i;
     }
     EXPECT_LE(openedAt.back(), won - 2);
+    // What the wins paid buys every hero and every site with gold to spare for the squad's levels.
+    int prices = 0;
+    for (const auto& hero : s.heroes)
+        if (hero.unlockCostType == "money") prices += hero.unlockCost;
+    for (const auto& site : s.sites)
+        if (site.state != 2) prices += site.unlockMoney;
+    EXPECT_GE(s.money, prices + 10000) << prices;
+    EXPECT_GE(s.teamLevel, s.sites[4].unlockTeamLevel);
 }
 
 // A generated rival fields a hero on every site, at the player's team level, with a power near the power

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Writes the two attribute table fixtures: every elite special attribute (32 kinds) and every team
-talent (25 kinds) with the ten evolutions. Run from the repository root:
+talent (25 kinds) with the ten evolutions, and the development server's copies of them. Run from the
+repository root:
 
     python3 tools/gen_attribute_tables.py
 
-The values are plausible game data; the tests read a few of them back.
+The values are plausible game data; the tests read a few of them back. The development server's copies
+differ only where DEV_TALENTS and DEV_EVOLVES say.
 """
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "tests" / "fixtures" / "data"
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "tests" / "fixtures" / "data"
+DEV_OUT = ROOT / "tools" / "devserver" / "tables"
 
 # index, name, parameters in reading order, effect (type, bufferCount) pairs
 SPECIAL_ATTRIBUTES = [
@@ -94,6 +98,12 @@ EVOLVES = [
     (9, "Blessed", "1,2,3", "0.5", "5"),
 ]
 
+# The development server's values where they differ, by name. Mania and ShadowWalk multiply the crit and
+# dodge chances by (1 + value) in whole numbers, so 1 doubles them; EndBattle's first probability is the
+# share of max hp in percent at or below which it fires.
+DEV_TALENTS = {"Mania": {"proCrit": "1,1,1,1,1"}, "ShadowWalk": {"proDodge": "1,1,1,1,1"}}
+DEV_EVOLVES = {"EndBattle": {"probability": "30"}}
+
 
 def effects(pairs, indent):
     return "".join(f'{indent}<SpecialEffect type="{t}" bufferCount="{n}"/>\n' for t, n in pairs)
@@ -117,15 +127,19 @@ def special_attributes():
     return "".join(out)
 
 
-def team_attributes():
+def team_attributes(dev=False):
     out = ['<?xml version="1.0" encoding="utf-8"?>\n',
            "<!-- Written by tools/gen_attribute_tables.py. -->\n", "<TeamSpecialAttribute>\n", "  <Talent>\n"]
     for index, name, params in TALENTS:
+        if dev:
+            params = [(k, DEV_TALENTS.get(name, {}).get(k, v)) for k, v in params]
         head = f' index="{index}" name="{name}" iconFileName="talent_{index:02d}" description="Talent {name}"'
         pairs = [(16, 1)] if name == "RelentlessRage" else []
         out.append(attribute(head, params, pairs, "    "))
     out.append("  </Talent>\n  <Evolve>\n")
     for index, name, probability, percent, time in EVOLVES:
+        if dev:
+            probability = DEV_EVOLVES.get(name, {}).get("probability", probability)
         head = (f' name="{name}" iconFileName="evolve_{index:02d}" index="{index}" probability="{probability}"'
                 f' percent="{percent}" time="{time}" description="Evolution {name}"')
         out.append(attribute(head, [], [], "    "))
@@ -136,3 +150,5 @@ def team_attributes():
 if __name__ == "__main__":
     (OUT / "SpecialAttributes.xml").write_text(special_attributes())
     (OUT / "TeamSpecialAttributes.xml").write_text(team_attributes())
+    (DEV_OUT / "SpecialAttributes.xml").write_text(special_attributes())
+    (DEV_OUT / "TeamSpecialAttributes.xml").write_text(team_attributes(dev=True))

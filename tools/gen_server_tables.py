@@ -17,26 +17,27 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "tools" / "devserver" / "tables"
 
 # kind, name, profession, hp, move speed, hit rate, critical chance, critical damage, dodge, equipment
-# bonus, the description's text.
+# bonus, the description's text. Hit rate, critical chance and dodge are percent points; a critical hit
+# deals the critical damage factor times the lower end of the hero's damage, so the factor is above 1.
 HEROES = [
-    (0, "Mike", "Assault", 500, 4.5, 90, 12, 0.5, 5, 1.5, "Leads from the front."),
-    (1, "Chris", "Assault", 560, 4.5, 85, 10, 0.5, 5, 1.2, "Charges through a crowd."),
-    (2, "Lili", "Support", 360, 5, 85, 8, 0.3, 12, 1, "Heals whoever she hits."),
-    (3, "Vasily", "Sniper", 380, 4.5, 95, 20, 1, 5, 1, "Sets up a turret and picks targets."),
-    (4, "Claire", "Demolition", 420, 4.5, 80, 10, 0.5, 8, 1, "Blows a room apart."),
-    (5, "FireDragon", "Melee", 450, 5.5, 80, 20, 1, 15, 1, "Burns what his blades reach."),
-    (6, "Zero", "Melee", 440, 5.5, 80, 18, 1, 15, 1, "Freezes what his blades reach."),
-    (7, "Arnoud", "Demolition", 480, 4.5, 80, 10, 0.5, 5, 1, "Plants a mortar."),
-    (8, "XJohnX", "Assault", 520, 4, 90, 10, 0.5, 5, 1, "Burns a line through them."),
-    (9, "Clint", "Gunslinger", 400, 5, 90, 15, 0.8, 10, 1, "Draws a second gun."),
-    (10, "Eva", "Support", 380, 5, 85, 8, 0.3, 12, 1, "Spreads the virus."),
-    (11, "Jason", "Assault", 500, 4.5, 85, 10, 0.5, 5, 1, "Leaves mines behind."),
-    (12, "Tanya", "Support", 420, 4.5, 85, 10, 0.5, 8, 1, "Calls in the fire."),
-    (13, "Bourne", "Gunslinger", 400, 5, 90, 14, 0.8, 10, 1, "Empties both guns at once."),
-    (14, "Rock", "Assault", 600, 4, 80, 8, 0.5, 3, 1.2, "Shoulders through a crowd."),
-    (15, "Wesker", "Sniper", 400, 5, 95, 22, 1, 8, 1, "Fans his shots."),
-    (16, "Halbrecht", "Assault", 540, 4.5, 85, 10, 0.5, 5, 1, "Freezes with a fist."),
-    (17, "Shepard", "Demolition", 460, 4.5, 80, 10, 0.5, 5, 1, "Opens a black hole."),
+    (0, "Mike", "Assault", 500, 4.5, 90, 12, 1.5, 5, 1.5, "Leads from the front."),
+    (1, "Chris", "Assault", 560, 4.5, 85, 10, 1.5, 5, 1.2, "Charges through a crowd."),
+    (2, "Lili", "Support", 360, 5, 85, 8, 1.3, 12, 1, "Heals whoever she hits."),
+    (3, "Vasily", "Sniper", 380, 4.5, 95, 20, 2, 5, 1, "Sets up a turret and picks targets."),
+    (4, "Claire", "Demolition", 420, 4.5, 80, 10, 1.5, 8, 1, "Blows a room apart."),
+    (5, "FireDragon", "Melee", 450, 5.5, 80, 20, 2, 15, 1, "Burns what his blades reach."),
+    (6, "Zero", "Melee", 440, 5.5, 80, 18, 2, 15, 1, "Freezes what his blades reach."),
+    (7, "Arnoud", "Demolition", 480, 4.5, 80, 10, 1.5, 5, 1, "Plants a mortar."),
+    (8, "XJohnX", "Assault", 520, 4, 90, 10, 1.5, 5, 1, "Burns a line through them."),
+    (9, "Clint", "Gunslinger", 400, 5, 90, 15, 1.8, 10, 1, "Draws a second gun."),
+    (10, "Eva", "Support", 380, 5, 85, 8, 1.3, 12, 1, "Spreads the virus."),
+    (11, "Jason", "Assault", 500, 4.5, 85, 10, 1.5, 5, 1, "Leaves mines behind."),
+    (12, "Tanya", "Support", 420, 4.5, 85, 10, 1.5, 8, 1, "Calls in the fire."),
+    (13, "Bourne", "Gunslinger", 400, 5, 90, 14, 1.8, 10, 1, "Empties both guns at once."),
+    (14, "Rock", "Assault", 600, 4, 80, 8, 1.5, 3, 1.2, "Shoulders through a crowd."),
+    (15, "Wesker", "Sniper", 400, 5, 95, 22, 2, 8, 1, "Fans his shots."),
+    (16, "Halbrecht", "Assault", 540, 4.5, 85, 10, 1.5, 5, 1, "Freezes with a fist."),
+    (17, "Shepard", "Demolition", 460, 4.5, 80, 10, 1.5, 5, 1, "Opens a black hole."),
 ]
 
 # Shots per minute, rapid shots, interval between them; the damage of the first phase, its increase per

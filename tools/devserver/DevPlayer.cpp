@@ -336,7 +336,7 @@ void DevPlayer::FillArena(State& s, const std::string& userId, bool everyone) {
     const int stored = static_cast<int>(players.size()) + 1;
     for (int i = 0; i < kArenaSlots && (everyone || static_cast<int>(s.opponents.size()) < kArenaSlots);
          ++i) {
-        State rival = NewPlayer(m_tables, m_rules);
+        State rival = ArenaRival(m_tables, m_rules, s, i);
         rival.userName = "Rival " + std::to_string(i + 1);
         rival.arenaRank = stored + 1 + i;
         s.opponents.push_back(AsOpponent("rival-" + std::to_string(i + 1), rival));

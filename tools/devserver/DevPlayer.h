@@ -38,6 +38,10 @@ qeltest::LoopbackPlayer::Rules PlayRules(const std::string& assetDir);
 // 0, the owned ones last in the list), equipment trees, talents and evolutions, site 1 for sale and site
 // 2 given, the first world node open, a welcome mail.
 qeltest::LoopbackPlayer::State NewPlayer(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules);
+// The n-th generated arena rival (from 0) for the player: a squad on every site whose power is (9 + n)
+// tenths of the power the player fields, at the player's team level.
+qeltest::LoopbackPlayer::State ArenaRival(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules,
+                                          const qeltest::LoopbackPlayer::State& player, int n);
 
 class DevPlayer {
 public:

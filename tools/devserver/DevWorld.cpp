@@ -39,6 +39,9 @@ int ListLength(const pugi::xml_node& node) {
 }
 
 constexpr int kNewMoney = 5000, kNewCrystal = 100, kNewHonor = 50, kNewOwned = 3;
+// A squad's sites; a hero's power before its first weapon or skill level, and what each level adds (the
+// loopback player's levelling answers).
+constexpr int kSites = 5, kBasePower = 100, kPowerPerLevel = 10;
 
 }  // namespace
 
@@ -63,9 +66,15 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
         }
     }
     if (rules.world.empty()) rules.world.push_back({std::vector<int>{1}, {}, {}});
-    rules.winMoneyBase = 100;
-    rules.winMoneyPerLevel = 20;
-    rules.winExpPerLevel = 10;
+    // Enough gold that a player who wins each level once buys every hero and a squad's levels on the way.
+    rules.winMoneyBase = 200;
+    rules.winMoneyPerLevel = 60;
+    // The combat a squad of that player brings: its heroes' power grows by 10 a weapon or skill level.
+    rules.recommendCombatBase = 100;
+    rules.recommendCombatPerLevel = 25;
+    // With 100 x the team level to the next one, a player who wins each Normal level once reaches
+    // team level n about every second level, so the hero that opens at it comes about every two levels.
+    rules.winExpPerLevel = 25;
     rules.winHonorPerMode = 5;
     rules.maxBattleMoney = 2000;
     rules.maxBattleCrystal = 20;
@@ -127,13 +136,14 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
             hero.heroIndex = row.attribute("index").as_int(1);
             hero.weaponMaxLevel = weaponLevels;
             hero.skillMaxLevel = skillLevels;
-            hero.unlockNeedTeamLevel = 1 + 2 * i;
+            hero.unlockNeedTeamLevel = std::max(1, i);
             // The first three owned: the second leads; the first waits on the bench for the team
             // screen's first course, which buys site 1 and places it there; the third is one more to
             // place on the site given at the start.
             hero.state = i < kNewOwned ? 2 : (hero.unlockNeedTeamLevel <= s.teamLevel ? 1 : 0);
             hero.siteNum = i == 1 ? 0 : -1;
-            hero.unlockCost = 1000 * i;
+            // Cheap enough that the win rewards pay for every hero with gold left for the squad.
+            hero.unlockCost = 100 * i;
             hero.breakTeamLevel = 5;
             for (int kind = 0; kind < 3; ++kind) {
                 hero.trees[kind] = trees[kind];
@@ -154,7 +164,7 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
     }
     for (int site = 0; site < 5; ++site)
         s.sites[site] = {site == 0 || site == 2 ? 2 : (site == 1 ? 1 : 0),
-                         site == 1 ? 1 : std::max(1, site * 5), site * 50, site * 1000};
+                         site == 1 ? 1 : std::max(1, 4 * (site - 2)), site * 50, site * 1000};
 
     // Talents and evolutions: the rows of the table, the first of each open.
     s.talents.clear();
@@ -200,6 +210,38 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
         first.stars[mode].assign(rules.world.front()[static_cast<std::size_t>(mode)].size(), 0);
     s.worldNodes.push_back(first);
     return s;
+}
+
+LoopbackPlayer::State ArenaRival(const Tables& tables, const LoopbackPlayer::Rules& rules,
+                                 const LoopbackPlayer::State& player, int n) {
+    LoopbackPlayer::State rival = NewPlayer(tables, rules);
+    rival.teamLevel = player.teamLevel;
+    // The player's strength as the arena shows it: the power of the heroes it fields.
+    int power = 0;
+    for (const LoopbackPlayer::Hero& hero : player.heroes)
+        if (hero.state == 2 && hero.siteNum >= 0) power += hero.power;
+    // The rivals of one search stand a tenth apart around it, each with a squad on every site.
+    const int perHero = power * (9 + n) / 10 / kSites;
+    const int steps = std::max(0, perHero - kBasePower) / kPowerPerLevel;
+    for (LoopbackPlayer::Hero& hero : rival.heroes) hero.siteNum = -1;
+    const int count = static_cast<int>(rival.heroes.size());
+    for (int site = 0; site < kSites && site < count; ++site) {
+        LoopbackPlayer::Hero& hero = rival.heroes[static_cast<std::size_t>((n * kSites + site) % count)];
+        hero.state = 2;
+        hero.siteNum = site;
+        // Weapon and skill share the levels; a breakthrough opens each next ten.
+        hero.weaponLevel = 1 + (steps + 1) / 2;
+        hero.skillLevel = 1 + steps / 2;
+        hero.weaponStar = std::min(5, (hero.weaponLevel - 1) / 10);
+        hero.skillStar = std::min(5, (hero.skillLevel - 1) / 10);
+        hero.weaponLevel = std::min(hero.weaponLevel, hero.weaponMaxLevel * (1 + hero.weaponStar));
+        hero.skillLevel = std::min(hero.skillLevel, hero.skillMaxLevel * (1 + hero.skillStar));
+        hero.weaponMaxLevel *= 1 + hero.weaponStar;
+        hero.skillMaxLevel *= 1 + hero.skillStar;
+        hero.power = kBasePower + kPowerPerLevel * (hero.weaponLevel + hero.skillLevel - 2);
+    }
+    for (int site = 0; site < kSites; ++site) rival.sites[site].state = 2;
+    return rival;
 }
 
 }  // namespace qeldev

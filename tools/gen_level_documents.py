@@ -629,22 +629,22 @@ def scene_index(text, names):
 
 # ---- The home map's level marks ----
 
-# The marks of a node's area: rows of six, left to right and back, inside the area view the camera
-# stands in when it opens (142 x 80 around the area's centre), so that every mark is on screen.
-MARKS_PER_ROW, MARK_STEP_X, MARK_ROWS_Y = 6, 24, (-28, 0, 28)
+# The marks of a node's area: rows of six, left to right and back, where the area view the camera stands
+# in when it opens (142 x 80 map units around the area's centre) is clear of the home screen's panels
+# (team info, top bar, the buttons on both sides and the difficulty tabs), so that every mark is on
+# screen and takes its touch. Offsets from the area's centre; +y is towards the screen's bottom.
+MARK_COLUMNS_X, MARK_ROWS_Y = (-26, -12, 2, 16, 30, 44), (-8, 4, 16)
 AREA_CENTRES = [(0, 400), (0, 700)]     # the areas of the nodes on the map (scene "UIBase")
 NODE_ORIGINS = [(-60, 20), (50, -30)]   # the nodes' points on the world map
 
 
 def mark_position(node_index, level_slot):
-    row, column = divmod(level_slot, MARKS_PER_ROW)
+    row, column = divmod(level_slot, len(MARK_COLUMNS_X))
     if row % 2:
-        column = MARKS_PER_ROW - 1 - column
+        column = len(MARK_COLUMNS_X) - 1 - column
     cx, cy = AREA_CENTRES[node_index]
     ox, oy = NODE_ORIGINS[node_index]
-    x = cx + MARK_STEP_X * (column - (MARKS_PER_ROW - 1) / 2)
-    y = cy + MARK_ROWS_Y[row]
-    return x - ox, y - oy
+    return cx + MARK_COLUMNS_X[column] - ox, cy + MARK_ROWS_Y[row] - oy
 
 
 def home_points():

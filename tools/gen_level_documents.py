@@ -192,12 +192,13 @@ KINDS = {name: number for number, name in enumerate([
 
 
 def foe(kind, count=1):
-    """Plain enemies of a kind: (kind, count, elite rank, boss, drawn special attributes or None)."""
+    """Plain enemies of a kind: (kind, count, elite rank, boss, special attributes: None for no element,
+    a list (maybe empty) for the element with those attribute kinds)."""
     return (kind, count, 0, 0, None)
 
 
-def elite(kind, rank=1, attributes=()):
-    return (kind, 1, rank, 0, list(attributes))
+def elite(kind, rank=1, attributes=None):
+    return (kind, 1, rank, 0, None if attributes is None else list(attributes))
 
 
 def boss(kind, rank=0, attributes=None):
@@ -242,12 +243,12 @@ LEVELS = {
         [foe("ZombieNurse", 3), foe("Zombie", 4), foe("PolicemanPistol", 2), foe("PolicemanShotgun"),
          foe("ZombieNurse_Purple")],
         [foe("Pestilence"), foe("Pestilence_Purple"), foe("Cowboy"), foe("Cowboy_Purple")],
-        [elite("Cowboy"), foe("ZombieNurse", 2), foe("Pestilence_Purple")],
+        [elite("Cowboy", attributes=[]), foe("ZombieNurse", 2), foe("Pestilence_Purple")],
         "Spitters, walkers and the two policemen, two at a time; after ten seconds the gas-bomb throwers and"
         " the cowboys, one of each a purple skin, at their own marker.",
         "The second story step: an elite cowboy with more spitters and a purple gas-bomb thrower.")),
     "Level_1_03": ("the melee bosses", regular(
-        [boss("Hook"), (("Wrestler", 1, 1, 0, None)), foe("Zombie", 3)],
+        [boss("Hook"), elite("Wrestler"), foe("Zombie", 3)],
         [boss("Haoke_Purple"), boss("Butcher_Purple")],
         [boss("GuterTrennung"), foe("Zombie", 2)],
         "The hook and the wrestler (an elite) lead walkers; ten seconds later the purple ice boss and the"

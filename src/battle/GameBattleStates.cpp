@@ -34,10 +34,13 @@ void PlayMusic(BackgroundMusicManager::MusicType type) {
     if (BackgroundMusicManager* music = BackgroundMusicManager::Instance()) music->PlayBackgroundMusic(type);
 }
 
-// The result goes to the server once the battle tutorial is done: the arena's end in arena battles.
+// The result goes to the server once the battle tutorial is done: the arena's end in arena battles. An
+// encounter is fought as an arena battle but is a level of the world map: its result is the level's, so
+// that winning it opens the next level, and its built-in team, no arena rival, wins or loses no rank.
 void SendResult() {
     if (!DataCenter::Save().BattleTutorialFinished || !HttpRequestHandle::instance) return;
-    HttpRequestHandle::instance->SendRequest(DataCenter::State().isPVPMode()
+    const DataState& state = DataCenter::State();
+    HttpRequestHandle::instance->SendRequest(state.isPVPMode() && !state.isEncounterLevel()
                                                  ? HttpRequestHandle::RequestType::PVP_BATTLE_END
                                                  : HttpRequestHandle::RequestType::BattleResult,
                                              nullptr);

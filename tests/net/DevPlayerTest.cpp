@@ -375,3 +375,48 @@ TEST_F(DevPlayerTest, TheVersionFileNamesTheThreeServersForThisClientsVersion) {
 }
 
 }  // namespace
+
+TEST_F(DevPlayerTest, WinsOpenTheLevelsInOrderThenNightmareAndTheNextNodeThenHell) {
+    const auto [id, code] = Session("world");
+    const json who{{"userId", id}, {"loginCode", code}};
+    auto level = [&](int world, int mode, int area) {
+        json body = who;
+        body.update({{"worldIndex", world}, {"areaIndex", area}, {"areaMode", mode}});
+        return body;
+    };
+    auto win = [&](int world, int mode, int area) {
+        json body = level(world, mode, area);
+        body.update({{"battleResult", 0}, {"stars", 3}});
+        return Ask(game, "userHandler.battleWorldArea", body);
+    };
+    int goldenGoblins = 0;
+    json node;
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int area = 0; area < 18; ++area) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", level " + std::to_string(area));
+            const json reward = Ask(game, "userHandler.getWorldAreaReward", level(0, mode, area));
+            ASSERT_EQ(reward.value("code", ""), "0");
+            if (reward.value("dropGoldenMonster", "") == "1") ++goldenGoblins;
+            // The level after it is still shut.
+            EXPECT_EQ(Ask(game, "userHandler.getWorldAreaReward", level(0, mode, area + 1)).value("code", ""),
+                      "chapterNotReachable");
+            const json reply = win(0, mode, area);
+            ASSERT_EQ(reply.value("code", ""), "0");
+            node = reply["worldNodes"][0];
+            if (area < 17) {
+                EXPECT_EQ(node[mode == 0 ? "normalProgress" : "hardProgress"], area + 2);
+            }
+        }
+        // The mode's last level, not the arena's record after it, opens the next mode.
+        EXPECT_EQ(node["modeProgress"], mode + 1);
+        EXPECT_EQ(node[mode == 0 ? "hardProgress" : "hellProgress"], 1);
+        EXPECT_EQ(Ask(game, "userHandler.loadWorldNodes", who)["worldNodes"].size(), 2u) << "the next node";
+    }
+    EXPECT_EQ(goldenGoblins, 36 / 4);
+    // The second node opened at its first Normal level.
+    EXPECT_EQ(Ask(game, "userHandler.getWorldAreaReward", level(1, 0, 0)).value("code", ""), "0");
+    EXPECT_EQ(Ask(game, "userHandler.getWorldAreaReward", level(1, 0, 1)).value("code", ""),
+              "chapterNotReachable");
+    EXPECT_EQ(Ask(game, "userHandler.getWorldAreaReward", level(1, 1, 0)).value("code", ""),
+              "chapterNotReachable");
+}

@@ -252,10 +252,9 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
              int recommend, std::uint32_t seed) {
     using VornQel::GameBattle;
     Outcome out;
-    battle.Node(level.node);
     battle.Heroes(squad);
     battle.RecommendCombat(recommend);
-    if (!battle.Start(qeltest::LevelBattle::Team{}, seed, level.index)) return out;
+    if (!battle.Start(qeltest::LevelBattle::Team{}, seed, level.index, level.node)) return out;
     battle.ToGame();
     const engine::Vector3 firstPoint{4.0f, 0.0f, 5.0f};
     if (!battle.WalkTo(firstPoint, 1.0f, 30 * 10)) battle.PlaceSquad(firstPoint);

@@ -38,6 +38,8 @@ int ListLength(const pugi::xml_node& node) {
     return longest;
 }
 
+constexpr std::string_view kArenaScene = "PVPMAP";
+
 constexpr int kNewMoney = 5000, kNewCrystal = 100, kNewHonor = 50, kNewOwned = 3;
 // A squad's sites; a hero's power before its first weapon or skill level, and what each level adds (the
 // loopback player's levelling answers).
@@ -59,8 +61,12 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
             for (const pugi::xml_node mode : levels.child("GameLevel").children("LevelMode")) {
                 const int m = mode.attribute("mode").as_int(-1);
                 if (m < 0 || m > 2) continue;
-                for (const pugi::xml_node level : mode.children("LevelNode"))
+                for (const pugi::xml_node level : mode.children("LevelNode")) {
+                    // The arena's level record closes a mode: arena battles select it, it is no level
+                    // to win, and the mode is done once the level before it is won.
+                    if (std::string_view(level.attribute("id").as_string()) == kArenaScene) break;
                     modes[static_cast<std::size_t>(m)].push_back(level.attribute("level").as_int(1));
+                }
             }
             rules.world.push_back(modes);
         }
@@ -85,6 +91,7 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
     rules.reviveCrystal = 10;
     rules.levelCostStep = 50;
     rules.previousItemLevel = true;
+    rules.goldenMonsterEvery = 4;
     rules.files = {{"notice", "Welcome to the development server."}};
     return rules;
 }

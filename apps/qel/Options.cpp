@@ -27,7 +27,9 @@ const char* OptionsHelp() {
            "                    shown and no tour is playing\n"
            "  --parent PID      quit once the process PID is gone (scripts/run passes its own)\n"
            "  --uncapped        step frames of the target frame rate's length without waiting between\n"
-           "                    them (for measuring)\n"
+           "                    them (for measuring); while a request is out a frame waits for it\n"
+           "  --log FILE        write the engine log to FILE (emptied first) instead of standard error\n"
+           "  --data-folder     print the user data folder the configuration names, and quit\n"
            "  --help            show this text\n"
            "An option's value may also follow an equals sign: --frames=300.\n";
 }
@@ -43,7 +45,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             }
         }
         if (name == "--help" || name == "-h" || name == "--tour" || name == "--no-tour" ||
-            name == "--uncapped") {
+            name == "--uncapped" || name == "--data-folder") {
             if (value) {
                 error = name + " takes no value";
                 return false;
@@ -52,12 +54,14 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 out.tour = name == "--tour";
             else if (name == "--uncapped")
                 out.uncapped = true;
+            else if (name == "--data-folder")
+                out.dataFolder = true;
             else
                 out.help = true;
             continue;
         }
         const bool number = name == "--frames" || name == "--parent";
-        if (!number && name != "--autoclick") {
+        if (!number && name != "--autoclick" && name != "--log") {
             error = "unknown option " + args[i];
             return false;
         }
@@ -68,12 +72,12 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             }
             value = args[++i];
         }
-        if (name == "--autoclick") {
+        if (name == "--autoclick" || name == "--log") {
             if (value->empty()) {
-                error = "--autoclick needs a file name";
+                error = name + " needs a file name";
                 return false;
             }
-            out.clickFile = *value;
+            (name == "--log" ? out.logFile : out.clickFile) = *value;
             continue;
         }
         const long max =

@@ -9,9 +9,11 @@ namespace qelapp {
 struct Options {
     long frames = -1;  // -1: no limit
     std::string clickFile;
-    long parent = -1;       // the process whose end ends the client; -1: none
-    bool tour = true;       // play the scripted tour of the game after the boot
-    bool uncapped = false;  // frames of the target frame rate's length, with no sleep between them
+    long parent = -1;         // the process whose end ends the client; -1: none
+    bool tour = true;         // play the scripted tour of the game after the boot
+    bool uncapped = false;    // frames of the target frame rate's length, with no sleep between them
+    std::string logFile;      // the engine log's file; empty: standard error
+    bool dataFolder = false;  // print the user data folder and quit
     bool help = false;
 };
 

@@ -25,12 +25,13 @@
 #include "engine/services/App.h"
 #include "engine/services/Config.h"
 #include "engine/services/Settings.h"
-#include "net/HttpClient.h"
 #include "qel/AutoClicker.h"
+#include "qel/FailedRequests.h"
 #include "qel/Options.h"
 #include "qel/PlayLog.h"
 #include "qel/StartupChecks.h"
 #include "qel/Tour.h"
+#include "qel/UncappedWait.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void OnSignal(int) { engine::App::Quit(); }
 
 void PrintHelp() {
     std::fputs(
-        "usage: qel [--tour | --no-tour] [--frames N] [--autoclick FILE] [--parent PID] [--uncapped] "
-        "[--help]\n",
+        "usage: qel [--tour | --no-tour] [--frames N] [--autoclick FILE] [--parent PID] [--uncapped]\n"
+        "           [--log FILE] [--data-folder] [--help]\n",
         stdout);
     std::fputs(qelapp::OptionsHelp(), stdout);
     std::puts(
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
         PrintHelp();
         return 0;
     }
+    // Before anything is logged, so that the whole log is in the file.
+    if (!options.logFile.empty() && !engine::Log::WriteToFile(options.logFile, error)) {
+        std::fprintf(stderr, "qel: cannot start: the log file cannot be written: %s\n", error.c_str());
+        return 2;
+    }
     const long frameLimit = options.frames;
     const std::string& clickFile = options.clickFile;
     // A client started by a script ends with it, even when the script itself is killed outright.
@@ -118,6 +124,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qel: cannot start: %s\n", error.c_str());
         return 2;
     }
+    if (options.dataFolder) {
+        const std::string folder = engine::Config::DataFolder();
+        if (folder.empty()) {
+            std::fputs(
+                "qel: there is no user data folder: the configuration names no DataFolder and neither "
+                "XDG_DATA_HOME nor a home folder is known\n",
+                stderr);
+            return 2;
+        }
+        std::puts(folder.c_str());
+        return 0;
+    }
     for (const std::string& line : qelapp::KeyLengthWarnings()) engine::Log::Warning("qel: " + line);
     std::string assets = LocateAssets(path, error);
     if (assets.empty()) {
@@ -129,6 +147,15 @@ int main(int argc, char** argv) {
     engine::App::AddPauseListener([](bool paused) { engine::Runtime::ApplicationPause(paused); });
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    // With no server answering, the cause goes to standard output too, not only to the engine log.
+    engine::net::HttpClient::Instance().SetEndHandler(
+        [failed = qelapp::FailedRequests()](const std::string& url, const std::string& error) mutable {
+            const std::string line = failed.OnEnd(url, error);
+            if (line.empty()) return;
+            std::puts(line.c_str());
+            std::fflush(stdout);
+        });
 
     VornQel::RegisterGameComponents();
     VornQel::GameLayer::ApplyCollisionMatrix();
@@ -147,6 +174,7 @@ int main(int argc, char** argv) {
     bool tourFailed = false;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto lastStep = last;
     for (long frame = 0; engine::App::IsRunning() && (frameLimit < 0 || frame < frameLimit); ++frame) {
         auto now = Clock::now();
         const auto frameTime = std::chrono::duration<double>(1.0 / engine::App::TargetFrameRate());
@@ -155,10 +183,11 @@ int main(int argc, char** argv) {
         double dt = options.uncapped ? frameTime.count() : std::chrono::duration<double>(now - last).count();
         last = now;
         if (options.parent > 0 && ::getppid() != parent) engine::App::Quit();
-        // Uncapped, game time runs ahead of the clock: while a request is out, a frame first waits for
-        // the network (a frame's time at most), so that replies come within the game's deadlines.
-        if (options.uncapped && VornQel::HttpClient::Instance().OpenTaskCount() > 0)
-            engine::net::HttpClient::Instance().Wait(static_cast<int>(frameTime.count() * 1000.0));
+        // Uncapped, a frame waits while a request is out, so that replies come within the game's deadlines.
+        if (options.uncapped) {
+            qelapp::WaitForReplies(lastStep, frameTime.count());
+            lastStep = Clock::now();
+        }
         engine::Runtime::Step(dt);
         if (tour) {
             tour->Tick();

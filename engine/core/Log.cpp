@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -7,6 +8,16 @@
 
 namespace engine {
 namespace {
+
+std::shared_ptr<spdlog::logger> ConsoleLogger() {
+    static std::shared_ptr<spdlog::logger> s_console = [] {
+        auto logger = spdlog::stderr_color_mt("qel");
+        logger->set_pattern("[%l] %v");
+        logger->set_level(spdlog::level::info);
+        return logger;
+    }();
+    return s_console;
+}
 
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
@@ -17,11 +28,7 @@ struct LogState {
 
 LogState& State() {
     static LogState state;
-    if (!state.logger) {
-        state.logger = spdlog::stderr_color_mt("qel");
-        state.logger->set_pattern("[%l] %v");
-        state.logger->set_level(spdlog::level::info);
-    }
+    if (!state.logger) state.logger = ConsoleLogger();
     return state;
 }
 
@@ -69,5 +76,26 @@ bool Log::Contains(Level level, std::string_view text) {
 }
 
 void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+bool Log::WriteToFile(const std::string& path, std::string& error) {
+    LogState& s = State();
+    if (path.empty()) {
+        s.logger = ConsoleLogger();
+        return true;
+    }
+    try {
+        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+        // Not registered with spdlog, so it does not clash with the console logger's name.
+        auto logger = std::make_shared<spdlog::logger>("qel", std::move(sink));
+        logger->set_pattern("[%l] %v");
+        logger->set_level(spdlog::level::info);
+        logger->flush_on(spdlog::level::info);
+        s.logger = std::move(logger);
+    } catch (const spdlog::spdlog_ex& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -28,6 +28,11 @@ public:
     static bool Contains(std::string_view text);
     static bool Contains(Level level, std::string_view text);
     static void SetConsoleEnabled(bool enabled);
+    // From now on the lines go to the file at `path` (emptied first) instead of standard error, each one
+    // written through as it comes, so that the file can be followed while the program runs. False, with
+    // the reason, when the file cannot be opened; the lines then go where they went before. An empty
+    // path goes back to standard error.
+    static bool WriteToFile(const std::string& path, std::string& error);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cassert>
+#include <chrono>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@ namespace engine::net {
 
 struct HttpClient::Request {
     RequestId id = 0;
+    std::string url;
     CURL* easy = nullptr;
     std::vector<std::uint8_t> upload;  // curl reads the POST body from here until the transfer ends
     std::vector<std::uint8_t> reply;
@@ -141,6 +143,7 @@ RequestId HttpClient::Start(const std::string& url, bool post, std::vector<std::
     auto request = std::make_unique<Request>();
     Request& r = *request;
     r.id = m_nextId++;
+    r.url = url;
     r.upload = std::move(body);
     if (!m_idleHandles.empty()) {
         r.easy = static_cast<CURL*>(m_idleHandles.back());
@@ -158,13 +161,19 @@ RequestId HttpClient::Start(const std::string& url, bool post, std::vector<std::
         Detach(r);
         r.error = "could not start the request";
         r.done = true;
+        if (m_endHandler) m_endHandler(r.url, r.error);
+    } else {
+        ++m_open;
     }
     m_requests.emplace(r.id, std::move(request));
     return r.id;
 }
 
-void HttpClient::Poll() {
-    if (!m_multi || m_requests.empty()) return;
+void HttpClient::Poll() { Progress(); }
+
+int HttpClient::Progress() {
+    if (!m_multi || m_open == 0) return 0;
+    int ended = 0;
     int running = 0;
     curl_multi_perform(Multi(m_multi), &running);
     int queued = 0;
@@ -183,11 +192,32 @@ void HttpClient::Poll() {
             r->error = "HTTP " + std::to_string(r->status);
         }
         r->done = true;
+        --m_open;
+        ++ended;
         // The handle leaves the multi handle at once, kept for a later request; the result stays, and the
         // connection waits in the multi handle's cache for the next request to its server.
         Detach(*r, true);
+        if (m_endHandler) m_endHandler(r->url, r->error);
     }
+    return ended;
 }
+
+bool HttpClient::WaitForEnd(int milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (m_open > 0) {
+        if (Progress() > 0) return true;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        // curl's own timers (connects, resolves) wake this early; the loop then waits out the rest.
+        curl_multi_poll(Multi(m_multi), nullptr, 0, static_cast<int>(left), nullptr);
+    }
+    return false;
+}
+
+std::size_t HttpClient::OpenCount() const { return m_open; }
+
+void HttpClient::SetEndHandler(EndHandler handler) { m_endHandler = std::move(handler); }
 
 void HttpClient::Wait(int milliseconds) {
     if (!m_multi || m_requests.empty() || milliseconds <= 0) return;
@@ -223,6 +253,7 @@ std::vector<std::uint8_t> HttpClient::Body(RequestId id) const {
 void HttpClient::Cancel(RequestId id) {
     auto it = m_requests.find(id);
     if (it == m_requests.end()) return;
+    if (!it->second->done) --m_open;
     Detach(*it->second);
     m_requests.erase(it);
 }

@@ -12,6 +12,7 @@
 // (the "Expect: 100-continue" it would add for large bodies is suppressed). Environment proxies are
 // ignored, redirects are not followed and only http and https are allowed.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,18 @@ public:
     // Blocks up to the time until an open request has something to do (at once when none is open). For
     // callers outside the frame loop, such as tools and benchmarks; the game never waits.
     void Wait(int milliseconds);
+    // Blocks until an open request ends (answered or failed) or the time has passed, letting the requests
+    // progress meanwhile as Poll does; at once when none is open. True when one ended. For a loop that
+    // steps game time faster than the clock: waiting here keeps a request's game-time deadline from
+    // passing before the request had that much real time.
+    bool WaitForEnd(int milliseconds);
+    // The requests sent and not yet ended; done ones that are not released yet do not count.
+    std::size_t OpenCount() const;
+
+    // Called once for every request as it ends, with its address and its Error() (empty on success);
+    // never for a cancelled one. It must not start, cancel or release requests.
+    using EndHandler = std::function<void(const std::string& url, const std::string& error)>;
+    void SetEndHandler(EndHandler handler);
 
     // False only while the request is open: cancelled, released and unknown ids read as done.
     bool IsDone(RequestId id) const;
@@ -71,6 +84,8 @@ private:
     HttpClient();
     RequestId Start(const std::string& url, bool post, std::vector<std::uint8_t> body);
     const Request* Find(RequestId id) const;
+    // What Poll does; returns how many requests ended.
+    int Progress();
     // Takes the request's transfer handle out of the multi handle; a finished one is kept for the next
     // request (`keep`), so that its set-up is not paid again.
     void Detach(Request& request, bool keep = false);
@@ -82,6 +97,8 @@ private:
     void* m_postHeaders = nullptr;  // curl_slist* of the headers every POST sends: "Expect:" alone
     RequestId m_nextId = 1;
     std::map<RequestId, std::unique_ptr<Request>> m_requests;
+    std::size_t m_open = 0;
+    EndHandler m_endHandler;
 
     static std::unique_ptr<HttpClient> s_instance;
 };

@@ -28,6 +28,9 @@ TEST(Options, ValuesFollowASpaceOrAnEqualsSignAndBadOnesAreRefusedByName) {
         {{"--parent", "0"}, -2, "--parent needs a whole number above 0"},
         {{"--no-tour=1"}, -2, "--no-tour takes no value"},
         {{"--uncapped=yes"}, -2, "--uncapped takes no value"},
+        {{"--data-folder=x"}, -2, "--data-folder takes no value"},
+        {{"--log"}, -2, "--log needs a value"},
+        {{"--log="}, -2, "--log needs a file name"},
         {{"--notour"}, -2, "unknown option --notour"},
     };
     for (const Case& c : cases) {
@@ -44,21 +47,26 @@ TEST(Options, ValuesFollowASpaceOrAnEqualsSignAndBadOnesAreRefusedByName) {
 }
 
 TEST(Options, EveryOptionWithAValueTakesBothForms) {
-    for (const auto& args :
-         {std::vector<std::string>{"--autoclick", "a b.clicks", "--parent", "42", "--frames", "7"},
-          std::vector<std::string>{"--autoclick=a b.clicks", "--parent=42", "--frames=7"}}) {
+    for (const auto& args : {std::vector<std::string>{"--autoclick", "a b.clicks", "--parent", "42",
+                                                      "--frames", "7", "--log", "/d/qel.log"},
+                             std::vector<std::string>{"--autoclick=a b.clicks", "--parent=42", "--frames=7",
+                                                      "--log=/d/qel.log"}}) {
         qelapp::Options options;
         std::string error;
         ASSERT_TRUE(qelapp::ParseOptions(args, options, error)) << error;
         EXPECT_EQ(options.clickFile, "a b.clicks");
+        EXPECT_EQ(options.logFile, "/d/qel.log");
+        EXPECT_FALSE(options.dataFolder);
         EXPECT_EQ(options.parent, 42);
         EXPECT_EQ(options.frames, 7);
         EXPECT_FALSE(options.help);
     }
     qelapp::Options options;
     std::string error;
-    ASSERT_TRUE(qelapp::ParseOptions({"-h"}, options, error));
+    ASSERT_TRUE(qelapp::ParseOptions({"-h", "--data-folder"}, options, error));
     EXPECT_TRUE(options.help);
+    EXPECT_TRUE(options.dataFolder);
+    EXPECT_EQ(options.logFile, "") << "without --log the engine log goes to standard error";
 }
 
 TEST(Options, TheTourIsTheDefaultAndTheLastOfTourAndNoTourCounts) {

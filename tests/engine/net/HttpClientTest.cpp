@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -340,6 +341,68 @@ TEST_F(HttpClientTest, NoLimitOfItsOwnOnAWaitingReply) {
     EXPECT_EQ(Client().Error(id), "");  // ...it is still known, and open
     Client().Cancel(id);
     EXPECT_EQ(Client().Error(id), "unknown request");
+}
+
+// Only requests still under way count as open, and each one's end is reported once with its address: the
+// error of a failed one, nothing for an answered one, no report at all for a cancelled one.
+TEST_F(HttpClientTest, OpenRequestsAreCountedAndEachEndIsReportedOnce) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("test.echo", [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
+    server.On("test.held", [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
+    server.SetFault("test.held", Fault::HoldReply);
+    qeltest::RefusingPort refusing;
+    std::vector<std::pair<std::string, std::string>> ends;
+    Client().SetEndHandler(
+        [&](const std::string& url, const std::string& error) { ends.emplace_back(url, error); });
+
+    const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/v.txt";
+    RequestId answered = Client().Post(server.ActionUrl("test.echo"), Seal({{"n", 1}}, kKey));
+    RequestId refused = Client().Get(refusedUrl);
+    RequestId cancelled = Client().Post(server.ActionUrl("test.held"), Seal({{"n", 2}}, kKey));
+    EXPECT_EQ(Client().OpenCount(), 3u);
+    ASSERT_TRUE(qeltest::PollUntilDone({answered, refused}));
+    EXPECT_EQ(Client().OpenCount(), 1u) << "done requests count no more, released or not";
+    Client().Cancel(cancelled);
+    EXPECT_EQ(Client().OpenCount(), 0u);
+    Client().Cancel(cancelled);  // an unknown id changes nothing
+    Client().Release(answered);
+    EXPECT_EQ(Client().OpenCount(), 0u);
+    server.ReleaseHeld();
+    for (int i = 0; i < 5; ++i) Client().Poll();
+
+    ASSERT_EQ(ends.size(), 2u);
+    std::sort(ends.begin(), ends.end(), [&](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(ends[0].first, server.ActionUrl("test.echo"));
+    EXPECT_EQ(ends[0].second, "");
+    EXPECT_EQ(ends[1].first, refusedUrl);
+    EXPECT_EQ(ends[1].second, Client().Error(refused));
+    EXPECT_NE(ends[1].second, "");
+}
+
+// A loop that runs game time ahead of the clock waits here: the wait ends when a reply comes, without a
+// Poll of its own, and not before its time while none does.
+TEST_F(HttpClientTest, WaitForEndReturnsOnTheReplyAndOtherwiseWaitsItsTime) {
+    LoopbackServer server(Role::GameServer, kKey);
+    server.On("test.held", [](const nlohmann::json&) { return nlohmann::json{{"code", "0"}}; });
+    server.SetFault("test.held", Fault::HoldReply);
+    EXPECT_FALSE(Client().WaitForEnd(10)) << "nothing is open";
+
+    RequestId id = Client().Post(server.ActionUrl("test.held"), Seal({{"n", 1}}, kKey));
+    using Wall = std::chrono::steady_clock;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Wall::now();
+        EXPECT_FALSE(Client().WaitForEnd(40));
+        EXPECT_GE(Wall::now() - start, std::chrono::milliseconds(40)) << "a wait ended early, round " << i;
+        EXPECT_FALSE(Client().IsDone(id));
+    }
+    server.ReleaseHeld();
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) ended = Client().WaitForEnd(100);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(Client().IsDone(id));
+    EXPECT_EQ(Client().Error(id), "");
+    EXPECT_EQ(Open(Client().Body(id), kKey), (nlohmann::json{{"code", "0"}}));
+    EXPECT_EQ(Client().OpenCount(), 0u);
 }
 
 }  // namespace

@@ -263,6 +263,30 @@ TEST_F(DevPlayerTest, TwoClientsChatThroughOneRoom) {
     EXPECT_EQ(room["messages"][1]["message"], "hi ann");
 }
 
+// A chat line of 40 MB would make every listing of the room larger than the client reads: it is refused
+// by its length before it is read, and the room stays as it was for everyone.
+TEST_F(DevPlayerTest, AHugeChatLineIsRefusedAndTheRoomGoesOn) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    Ask(chat, "messageHandler.chat",
+        {{"userId", ann}, {"local", "english"}, {"message", "hi bob"}, {"loginCode", annCode}});
+    auto& http = engine::net::HttpClient::Instance();
+    const auto id = http.Post(chat.ActionUrl("messageHandler.chat"),
+                              qeltest::Seal({{"userId", bob},
+                                             {"local", "english"},
+                                             {"message", std::string(40 << 20, 'x')},
+                                             {"loginCode", bobCode}},
+                                            qeltest::kTestKey));
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+    EXPECT_NE(http.Error(id), "");
+    http.Release(id);
+    const json room = Ask(chat, "messageHandler.listChats",
+                          {{"userId", bob}, {"local", "english"}, {"loginCode", bobCode}});
+    ASSERT_EQ(room["messages"].size(), 1u);
+    EXPECT_EQ(room["messages"][0]["message"], "hi bob");
+    EXPECT_EQ(Ask(game, "userHandler.heartbeat", {{"userId", ann}, {"loginCode", annCode}})["code"], "0");
+}
+
 TEST_F(DevPlayerTest, TheArenaNamesThePlayerByItsDeviceAndReachesItsAccount) {
     const auto [ann, annCode] = Session("ann-phone");
     Session("bob-phone");

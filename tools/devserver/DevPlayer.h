@@ -68,8 +68,9 @@ public:
     static constexpr int kChatLines = 50;
     // The longest chat line kept, in bytes; a longer one is refused.
     static constexpr std::size_t kMaxChatBytes = 500;
-    // How long after the account server vouched for an account its next session may start.
-    static constexpr std::int64_t kSessionGrantSeconds = 120;
+    // How long after the account server vouched for an account its next session may start: long enough
+    // for a player to read the boot's notice before the profile load.
+    static constexpr std::int64_t kSessionGrantSeconds = 600;
 
     // The version file's XML: this client's version 1.11, the three servers as both the live and the
     // test entry, and a notice.

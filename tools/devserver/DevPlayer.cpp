@@ -306,6 +306,7 @@ json DevPlayer::Play(std::string_view action, const json& r) {
         if (!session || !TakeVouch(userId)) return Code("kickedOff");
         s.loginCode = RandomCode(12);
     }
+    const bool started = !current;
     // A new day gives the day's arena battles again and opens the daily quests, to be done and claimed
     // once more.
     const std::int64_t day = Now() / 86400;
@@ -318,6 +319,11 @@ json DevPlayer::Play(std::string_view action, const json& r) {
                 quest.state = 0;
             }
     }
+    // A session started is the day's login, whether or not the login report, sent beside the player's
+    // creation, already holds the new code.
+    if (started)
+        for (auto& quest : s.quests)
+            if (quest.daily) quest.process = quest.maxProcess;
     if (action == "userHandler.createUserName" && m_store->NameTaken(Text(r, "userName"), userId))
         return Code("userNameExist");
 

@@ -256,7 +256,9 @@ int ProtocolNoticeLoadFile::GetResponse(const std::string& text) {
 
 std::string ProtocolLogin::GetRequest() {
     const DataSave& save = DataCenter::Save();
+    // The login code too, though the report's reader needs none: a server answers only the session's holder.
     return json{{"userId", save.uuid()},
+                {"loginCode", save.loginCode()},
                 {"playTime", save.lastLoginTime},
                 {"os", engine::Device::OperatingSystem()},
                 {"device", "android"},

@@ -250,9 +250,11 @@ int ProtocolBattleResultData::GetResponse(const std::string& text) {
 // ---- Revive ----
 
 std::string ProtocolBattleRevive::GetRequest() {
-    const std::string request =
-        json{{"userId", DataCenter::Save().uuid()}, {"reviveTimes", DataCenter::State().battleReviveTimes()}}
-            .dump();
+    // With the login code, which a server needs to tell the session's holder.
+    const std::string request = json{{"userId", DataCenter::Save().uuid()},
+                                     {"reviveTimes", DataCenter::State().battleReviveTimes()},
+                                     {"loginCode", DataCenter::Save().loginCode()}}
+                                    .dump();
     engine::Log::Info("--------ProtocolBattleRevive jsonText : " + request);
     return request;
 }

@@ -153,11 +153,15 @@ protected:
                 Serve("userHandler.levelUpGenius", {{"index", s.talents.front().index}});
                 break;
             }
-            case Step::Arena:
-                Serve("userHandler.searchPvpUsers", json::object());
-                Serve("userHandler.startPvp", json::object());
-                Serve("userHandler.endPvp", {{"battleResult", 1}});
+            case Step::Arena: {
+                // A battle against the first opponent offered, begun by its rank, as the arena screen does.
+                const json search = Serve("userHandler.searchPvpUsers", json::object());
+                ASSERT_FALSE(search.value("users", json::array()).empty());
+                const int rank = search["users"][0].value("rank", 0);
+                Serve("userHandler.startPvp", {{"rank", std::to_string(rank)}});
+                Serve("userHandler.endPvp", {{"targetRank", rank}, {"battleResult", 1}});
                 break;
+            }
             case Step::Mail: {
                 const auto mail = std::find_if(s.mails.begin(), s.mails.end(),
                                                [](const auto& m) { return !m.taken && !m.items.empty(); });
@@ -181,12 +185,13 @@ protected:
         }
     }
     // One request of the client's account answered in process, as the servers' handlers answer it.
-    void Serve(const std::string& action, json request) {
+    json Serve(const std::string& action, json request) {
         const State s = Stored();
         request["userId"] = VornQel::DataCenter::Save().uuid();
         request["loginCode"] = s.loginCode;
         const json reply = player->Answer(action, request);
         EXPECT_EQ(reply.value("code", ""), "0") << action << ": " << reply.dump();
+        return reply;
     }
 
     // A phase that begins at a later step: a new device through its first run, then what the steps
@@ -431,9 +436,18 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
     EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
     EXPECT_GT(after.money, before.money);
     EXPECT_EQ(game->RequestsFor("userHandler.listQuests").size() >= 1, true);
-    // The won level's achievement, or the day's login: one claim, paid and off the list.
-    EXPECT_EQ(game->RequestsFor("userHandler.getQuestReward").size(), 1u);
-    EXPECT_NE(after.listedQuests, before.listedQuests);
+    // The won level's achievement, or the day's login: one claim, paid, and off the list, or for the
+    // day's quest listed without its claim button until the next day.
+    const auto claims = game->RequestsFor("userHandler.getQuestReward");
+    ASSERT_EQ(claims.size(), 1u);
+    const std::string claimed = claims[0].json.value("questId", "");
+    const auto quest = std::find_if(after.quests.begin(), after.quests.end(),
+                                    [&](const auto& q) { return q.id == claimed; });
+    ASSERT_NE(quest, after.quests.end()) << claimed;
+    if (quest->daily)
+        EXPECT_EQ(quest->state, 3);
+    else
+        EXPECT_NE(after.listedQuests, before.listedQuests);
 }
 
 TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {

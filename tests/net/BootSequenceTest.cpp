@@ -63,8 +63,13 @@ protected:
         if (HasFatalFailure()) return;
         game->On("userHandler.loadProfile", [this](const nlohmann::json& request) {
             const std::string id = request.value("userId", "");
-            if (!player->StoredPlayer(id)) player->Answer("userHandler.createUser", {{"userId", id}});
-            return player->Answer("userHandler.loadProfile", request);
+            if (player->StoredPlayer(id)) return player->Answer("userHandler.loadProfile", request);
+            // The session that the device login opened goes to the player made for it here.
+            return player->Answer(
+                "userHandler.loadProfile",
+                {{"userId", id},
+                 {"loginCode",
+                  player->Answer("userHandler.createUser", {{"userId", id}}).value("loginCode", "")}});
         });
     }
     static CheckUpdateScript* Controller() { return CheckUpdateScript::s_instance.Get(); }

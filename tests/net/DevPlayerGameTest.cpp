@@ -15,6 +15,7 @@
 #include "data/UserData.h"
 #include "devserver/DevPlayer.h"
 #include "engine/services/Config.h"
+#include "engine/services/Device.h"
 #include "engine/testing/World.h"
 #include "fixtures/AccountService.h"
 #include "fixtures/FreshProcess.h"
@@ -40,6 +41,8 @@ const LoopbackPlayer::Hero& HeroOne(const State& s) {
 
 class DevPlayerGameTest : public ::testing::Test {
 protected:
+    static constexpr const char* kDevice = "device-1";
+
     void SetUp() override {
         qeltest::ResetNetState();
         qeltest::ResetPlayerState();
@@ -56,7 +59,7 @@ protected:
         VornQel::DataCenter::State().selectHeroIndex(1);
         VornQel::DataCenter::State().selectEquipIndex(1);
         VornQel::DataCenter::State().selectEquipType(VornQel::Defined::EQUIP_TYPE::Head);
-        tid = Start("device-1");
+        tid = Start(kDevice);
     }
 
     // A device's account and its first session; the account id.
@@ -84,7 +87,9 @@ protected:
         message->Initialize(row.server, row.action);
         json body = json::parse(message->GetRequest(), nullptr, false);
         if (!body.is_object()) body = json::object();
-        if (body.contains("userId")) body["userId"] = tid;
+        // The messages that name the player by this device name the one the account was made on.
+        if (body.contains("userId"))
+            body["userId"] = body["userId"] == engine::Device::UniqueId() ? std::string(kDevice) : tid;
         if (body.contains("loginCode")) body["loginCode"] = codes[tid];
         if (members.is_object()) body.update(members);
         reply = player->Answer(row.action, body);
@@ -156,11 +161,17 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
          {{"step", 7}},
          0,
          [](const State&, const State& after, const json&) { EXPECT_EQ(after.lesson, 7); }},
-        {"a second create-user keeps the player",
+        // Only the account server's login opens a session; a create-user then finds the player made.
+        // The refusal hands out no login code, so its reader, which wants one, reads it as a failure
+        // and the client keeps the code it holds.
+        {"a second create-user is refused",
          RT::CreateUser,
          {},
-         0,
-         [](const State& before, const State& after, const json&) { EXPECT_EQ(after.money, before.money); }},
+         -1,
+         [](const State& before, const State& after, const json& r) {
+             EXPECT_EQ(r, json({{"code", "kickedOff"}}));
+             Unchanged(before, after, r);
+         }},
         {"the heartbeat counts the unread welcome mail",
          RT::HeartBeat,
          {},
@@ -339,8 +350,9 @@ TEST_F(DevPlayerGameTest, EveryRegisteredTypeIsAnsweredInTheFormItsMessageReads)
              EXPECT_EQ(after.pvpTimes, before.pvpTimes - 1);
          },
          [] { VornQel::DataCenter::User().PVP_SelectTarget(std::make_shared<VornQel::PVP_Target>()); }},
-        // The older challenge's reader reports -1 for every answer it takes (nothing sends it).
-        {"the older challenge", RT::PVP_BATTLE_START, {}, -1, {}},
+        // The older challenge's reader takes every success for a failure (nothing sends it): it is
+        // refused, and no battle is spent.
+        {"the older challenge", RT::PVP_BATTLE_START, {}, 1042, Unchanged},
         {"a lost arena battle",
          RT::PVP_BATTLE_END,
          {{"targetRank", "3"}, {"battleResult", 1}},

@@ -162,9 +162,9 @@ TEST_F(DevPlayerTest, TheVersionExchangeSendsEveryTableTheDeviceLacks) {
 }
 
 TEST_F(DevPlayerTest, TheProfileHoldsTheServedHeroesTheFirstOwned) {
-    const std::string id = Session("a").first;
+    const auto [id, code] = Session("a");
     const json reply =
-        Ask(game, "userHandler.loadProfile", {{"userId", id}, {"registerBa", 0}, {"loginCode", "0"}});
+        Ask(game, "userHandler.loadProfile", {{"userId", id}, {"registerBa", 0}, {"loginCode", code}});
     std::vector<std::pair<std::string, Kind>> members = {
         {"/loginCode", Kind::Text},        {"/userName", Kind::String},
         {"/lesson", Kind::TextInt},        {"/money", Kind::Int},
@@ -212,7 +212,7 @@ TEST_F(DevPlayerTest, SessionRepliesCarryWhatTheirMessagesRead) {
     const json created = Ask(game, "userHandler.createUser", {{"userId", id}});
     ExpectMembers(created, {{"/loginCode", Kind::Text}});
     const std::string code = created.value("loginCode", "");
-    ExpectMembers(Ask(game, "userHandler.login", {{"userId", id}}), {});
+    ExpectMembers(Ask(game, "userHandler.login", {{"userId", id}, {"loginCode", code}}), {});
     ExpectMembers(Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", code}}),
                   {{"/newAchievement", Kind::TextInt}, {"/unreadMsgs", Kind::TextInt}});
     const json world = Ask(game, "userHandler.loadWorldNodes", {{"userId", id}, {"loginCode", code}});
@@ -263,9 +263,37 @@ TEST_F(DevPlayerTest, TwoClientsChatThroughOneRoom) {
     EXPECT_EQ(room["messages"][1]["message"], "hi ann");
 }
 
+// A chat line of 40 MB would make every listing of the room larger than the client reads: it is refused
+// by its length before it is read, and the room stays as it was for everyone.
+TEST_F(DevPlayerTest, AHugeChatLineIsRefusedAndTheRoomGoesOn) {
+    const auto [ann, annCode] = Session("ann");
+    const auto [bob, bobCode] = Session("bob");
+    Ask(chat, "messageHandler.chat",
+        {{"userId", ann}, {"local", "english"}, {"message", "hi bob"}, {"loginCode", annCode}});
+    auto& http = engine::net::HttpClient::Instance();
+    const auto id = http.Post(chat.ActionUrl("messageHandler.chat"),
+                              qeltest::Seal({{"userId", bob},
+                                             {"local", "english"},
+                                             {"message", std::string(40 << 20, 'x')},
+                                             {"loginCode", bobCode}},
+                                            qeltest::kTestKey));
+    ASSERT_TRUE(qeltest::PollUntilDone({id}));
+    EXPECT_NE(http.Error(id), "");
+    http.Release(id);
+    const json room = Ask(chat, "messageHandler.listChats",
+                          {{"userId", bob}, {"local", "english"}, {"loginCode", bobCode}});
+    ASSERT_EQ(room["messages"].size(), 1u);
+    EXPECT_EQ(room["messages"][0]["message"], "hi bob");
+    EXPECT_EQ(Ask(game, "userHandler.heartbeat", {{"userId", ann}, {"loginCode", annCode}})["code"], "0");
+}
+
 TEST_F(DevPlayerTest, TheArenaNamesThePlayerByItsDeviceAndReachesItsAccount) {
     const auto [ann, annCode] = Session("ann-phone");
     Session("bob-phone");
+    EXPECT_EQ(
+        Ask(game, "userHandler.startPvp", {{"userId", "ann-phone"}, {"loginCode", annCode}, {"rank", "2"}})
+            .value("code", ""),
+        "0");
     Ask(game, "userHandler.endPvp",
         {{"userId", "ann-phone"}, {"loginCode", annCode}, {"targetRank", 0}, {"battleResult", 1}});
     EXPECT_EQ(player->StoredPlayer(ann)->arenaResults, std::vector<int>{1});
@@ -293,6 +321,9 @@ TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRi
     const auto [cid, cCode] = Session("cid");
     Session("dan");
     const auto [eve, eveCode] = Session("eve");
+    EXPECT_EQ(Ask(game, "userHandler.startPvp", {{"userId", eve}, {"loginCode", eveCode}, {"rank", "1"}})
+                  .value("code", ""),
+              "noUser");
     Ask(game, "userHandler.endPvp",
         {{"userId", eve}, {"loginCode", eveCode}, {"targetRank", 1}, {"battleResult", 0}});
     EXPECT_EQ(player->StoredPlayer(eve)->arenaRank, 5);
@@ -304,6 +335,8 @@ TEST_F(DevPlayerTest, AnArenaSearchFindsAnotherStoredPlayerAndFillsTheRestWithRi
 
 TEST_F(DevPlayerTest, ASecondSessionOfAnAccountEndsTheFirst) {
     const auto [id, first] = Session("ann");
+    // The device boots again: its device login opens a new session.
+    EXPECT_EQ(Account("ann"), id);
     const json second = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
     ASSERT_NE(second.value("loginCode", ""), first);
     const json stale = Ask(game, "userHandler.heartbeat", {{"userId", id}, {"loginCode", first}});
@@ -332,7 +365,8 @@ TEST_F(DevPlayerTest, ANewAccountHasNoPlayerUntilTheClientCreatesOne) {
     EXPECT_EQ(player->StoredPlayer(id)->lesson, 0);
     // What it does is kept: a second boot loads it, and a repeated create makes no second player.
     player->EditPlayer(id, [](State& s) { s.money = 1234; });
-    EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", id}}).value("code", ""), "0");
+    EXPECT_EQ(Ask(game, "userHandler.createUser", {{"userId", id}}).value("code", ""), "kickedOff");
+    EXPECT_EQ(Account("new-phone"), id);
     const json again = Ask(game, "userHandler.loadProfile", {{"userId", id}, {"loginCode", "0"}});
     EXPECT_EQ(again.value("code", ""), "0");
     EXPECT_EQ(again.value("money", 0), 1234);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,30 @@ TEST_F(DevStoreTest, ARestartedServerFindsThePlayerWhereItWasLeft) {
     const json chat = player->Answer("messageHandler.listChats",
                                      {{"userId", id}, {"loginCode", code}, {"local", "english"}});
     EXPECT_EQ(chat["messages"].back()["message"], "still here");
+}
+
+// The store holds device ids, login codes and password hashes: its files are their owner's alone, whatever
+// the process's umask, and a store made readable by others before is made private when opened.
+TEST_F(DevStoreTest, TheStoreAndItsJournalFilesAreReadableByTheirOwnerOnly) {
+    const auto mode = [](const std::string& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    };
+    const mode_t umask = ::umask(022);
+    {
+        auto player = OpenPlayer();
+        ASSERT_TRUE(player);
+        Session(*player, "device-1");
+        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(mode(path + suffix), 0600) << suffix;
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    {
+        auto player = OpenPlayer();
+        ASSERT_TRUE(player);
+        player->Answer("baHandler.deviceLogin", {{"deviceId", "device-2"}});
+        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(mode(path + suffix), 0600) << suffix;
+    }
+    ::umask(umask);
 }
 
 TEST_F(DevStoreTest, AFileItCannotUseStopsItAndStaysAsItWas) {

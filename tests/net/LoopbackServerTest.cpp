@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/TableReader.h"
 #include "data/Xxtea.h"
 #include "engine/core/Base64.h"
 #include "engine/net/HttpClient.h"
@@ -68,6 +72,7 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool Connected() const { return m_connected; }
+    int Fd() const { return m_fd; }
     bool Send(std::string_view bytes) const {
         return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
@@ -441,4 +446,149 @@ TEST(LoopbackServer, AFixedPortThatIsTakenIsAClearError) {
         engine::net::HttpClient::Instance().Get("http://127.0.0.1:" + std::to_string(freePort) + "/hello");
     ASSERT_TRUE(qeltest::PollUntilDone({id}));
     EXPECT_EQ(engine::net::HttpClient::Instance().Error(id), "");
+}
+
+// ---- What one request or one client may take ----
+
+// Requests past the limits, refused without holding the server: each is followed by an ordinary one.
+class LoopbackServerLimitsTest : public LoopbackServerTest {
+protected:
+    void SetUp() override {
+        LoopbackServerTest::SetUp();
+        server.On("test.echo", [this](const nlohmann::json& request) {
+            ++handled;
+            return nlohmann::json{{"code", "0"}, {"echo", request}};
+        });
+    }
+    // An ordinary client is answered.
+    void ExpectAnswered() {
+        const RequestId id = Exchange(Client().Post(server.ActionUrl("test.echo"), Seal({{"n", 1}}, {})));
+        EXPECT_EQ(Client().Error(id), "");
+        EXPECT_EQ(Open(Client().Body(id), {}), (nlohmann::json{{"code", "0"}, {"echo", {{"n", 1}}}}));
+        Client().Release(id);
+    }
+    // The status line of the one reply the connection gets, or empty when it is closed without one.
+    static std::string StatusLine(const RawConnection& connection) {
+        std::string bytes;
+        for (std::string more = connection.ReadOnce(); !more.empty(); more = connection.ReadOnce()) {
+            bytes += more;
+            if (bytes.find("\r\n\r\n") != std::string::npos) break;
+        }
+        return bytes.substr(0, bytes.find("\r\n"));
+    }
+
+    LoopbackServer server{Role::GameServer};
+    std::atomic<int> handled{0};
+};
+
+std::string Nested(const std::string& open, const std::string& close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST_F(LoopbackServerLimitsTest, ADocumentNestedPastTheClientsBoundIsRefusedBeforeItIsBuilt) {
+    const int bound = VornQel::TableReader::kMaxDepth;
+    struct Case {
+        const char* what;
+        std::string body;
+        bool answered;
+    };
+    const std::vector<Case> cases = {
+        {"arrays at the bound", Nested("[", "]", bound), true},
+        {"members at the bound", Nested("{\"a\":", "}", bound), true},
+        {"arrays past it", Nested("[", "]", bound + 1), false},
+        {"arrays 5,000 deep", Nested("[", "]", 5000), false},
+        {"arrays 200,000 deep", Nested("[", "]", 200000), false},
+        {"members 5,000 deep", Nested("{\"a\":", "}", 5000), false},
+        {"objects in arrays 5,000 deep", Nested("[{\"a\":", "}]", 2500), false},
+        // Brackets inside a text are no nesting.
+        {"brackets in a text", "{\"text\":\"" + std::string(5000, '[') + "\"}", true},
+        {"an escaped quote before brackets", "{\"text\":\"\\\"" + std::string(5000, '{') + "\"}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = handled;
+        const Bytes body(c.body.begin(), c.body.end());
+        const RequestId id = Exchange(Client().Post(server.ActionUrl("test.echo"), body));
+        EXPECT_EQ(Client().Error(id), c.answered ? "" : "HTTP 400");
+        Client().Release(id);
+        EXPECT_EQ(handled - before, c.answered ? 1 : 0);
+        ExpectAnswered();
+    }
+}
+
+TEST_F(LoopbackServerLimitsTest, ABodyPastTheCapIsRefusedBeforeItIsRead) {
+    LoopbackServer::Limits limits = server.GetLimits();
+    EXPECT_EQ(limits.maxBodyBytes, std::size_t{1} << 20);
+    limits.maxBodyBytes = 64 * 1024;
+    server.SetLimits(limits);
+    const std::string head = "POST " + std::string(LoopbackServer::kGamePath) +
+                             "?action=test.echo HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    {
+        // 50 MB announced, none of it sent: the refusal comes at once and the connection ends.
+        RawConnection connection(server.Port());
+        ASSERT_TRUE(connection.Connected());
+        ASSERT_TRUE(connection.Send(head + "Content-Length: 52428800\r\n\r\n"));
+        EXPECT_EQ(StatusLine(connection), "HTTP/1.1 413 Payload Too Large");
+        EXPECT_EQ(connection.ReadOnce(), "");
+    }
+    {
+        // A chunked body has no length to go by: it is cut off at the cap.
+        RawConnection connection(server.Port());
+        ASSERT_TRUE(connection.Connected());
+        ASSERT_TRUE(connection.Send(head + "Transfer-Encoding: chunked\r\n\r\n"));
+        const std::string chunk = "8000\r\n" + std::string(0x8000, ' ') + "\r\n";
+        for (int i = 0; i < 3; ++i) connection.Send(chunk);
+        EXPECT_EQ(StatusLine(connection), "HTTP/1.1 413 Payload Too Large");
+    }
+    {
+        // Neither is a length that can be read.
+        RawConnection connection(server.Port());
+        ASSERT_TRUE(connection.Connected());
+        ASSERT_TRUE(connection.Send(head + "Content-Length: 99999999999999999999999\r\n\r\n"));
+        EXPECT_EQ(StatusLine(connection), "HTTP/1.1 413 Payload Too Large");
+    }
+    // A body at the cap is answered.
+    const std::string text(limits.maxBodyBytes - 20, 'x');
+    const RequestId id = Exchange(Client().Post(server.ActionUrl("test.echo"), Seal({{"t", text}}, {})));
+    EXPECT_EQ(Client().Error(id), "");
+    Client().Release(id);
+    EXPECT_EQ(handled, 1);
+    ExpectAnswered();
+}
+
+// Clients that send their request slowly get threads of their own, not those of the others, and are
+// closed once their request is not whole by the deadline.
+TEST_F(LoopbackServerLimitsTest, SlowClientsHoldNoneOfTheOthersThreadsAndAreClosedAtTheDeadline) {
+    const std::string partial =
+        "POST " + std::string(LoopbackServer::kGamePath) + "?action=test.echo HTTP/1.1\r\nHo";
+    {
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int i = 0; i < 20; ++i) {
+            slow.push_back(std::make_unique<RawConnection>(server.Port()));
+            ASSERT_TRUE(slow.back()->Connected());
+            ASSERT_TRUE(slow.back()->Send(partial));
+        }
+        // While every one of them waits for the rest of its head, others are answered.
+        for (int i = 0; i < 20; ++i) ExpectAnswered();
+        EXPECT_EQ(handled, 20);
+    }
+    // A client that trickles its head a byte at a time is closed at the request's deadline.
+    LoopbackServer::Limits limits = server.GetLimits();
+    limits.requestTimeout = std::chrono::milliseconds(300);
+    server.SetLimits(limits);
+    RawConnection trickle(server.Port());
+    ASSERT_TRUE(trickle.Connected());
+    bool closed = false;
+    for (std::size_t i = 0; i < 100 && !closed; ++i) {
+        // Long before the head would be whole.
+        closed = !trickle.Send(partial.substr(i % partial.size(), 1));
+        pollfd entry{trickle.Fd(), POLLIN, 0};
+        if (::poll(&entry, 1, 100) == 1) closed = trickle.ReadOnce().empty();
+    }
+    EXPECT_TRUE(closed);
+    ExpectAnswered();
 }

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "fixtures/PlayerTestSupport.h"
 #include "battle/GameBattle.h"
 #include "data/PlayerData.h"
 #include "data/ServerRecords.h"
 #include "data/TeamData.h"
 #include "data/UserData.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "home/UtilUIArenaMainScreenInfo.h"
 #include "net/ProtocolArena.h"
 
@@ -227,6 +227,8 @@ TEST_F(ArenaTest, TheArenaResultSendsTheBattleStateLessThree) {
         world.Step();
         ASSERT_NE(GameBattle::Instance(), nullptr);
         GameBattle::Instance()->GameState(state);
+        // The battle was begun against the selected opponent: only a battle begun ends.
+        Player().Edit([](qeltest::LoopbackPlayer::State& s) { s.pvpBattleRank = 118; });
         handle->SendRequest(RT::PVP_BATTLE_END);
         ASSERT_TRUE(
             StepUntil([&] { return Player().Snapshot().arenaResults.size() == (sent == 0 ? 1u : 2u); }));

@@ -46,6 +46,16 @@ bool IsChat(std::string_view action) {
     return action == "messageHandler.chat" || action == "messageHandler.listChats";
 }
 
+// The messages that name the player by the device it plays on (the arena's older family, the older shop
+// list) beside the arena's own, which name the account.
+bool NamesDevice(std::string_view action) { return IsArena(action) || action == "userHandler.shopList"; }
+
+// The older arena start: its reader takes every success for a failure, so it is refused, and a battle
+// starts only by rank.
+bool IsOlderStart(std::string_view action, const json& r) {
+    return action == "userHandler.startPvp" && !r.contains("rank");
+}
+
 // The arena's figures of a stored player.
 LoopbackPlayer::Opponent AsOpponent(const std::string& userId, const LoopbackPlayer::State& s) {
     LoopbackPlayer::Opponent o;
@@ -215,6 +225,9 @@ json DevPlayer::Account(std::string_view action, const json& r) {
         if (deviceId.empty()) return Code("noUser");
         std::optional<DevStore::Account> account = m_store->AccountByDevice(deviceId);
         const std::string tid = account ? account->tid : m_store->AddAccount(deviceId, "", "");
+        Vouch(tid);
+        // The accounts logged in on this device with their password come back with it.
+        for (const std::string& other : m_passwordLogins[deviceId]) Vouch(other);
         json reply = answer(tid);
         reply["email"] = account ? account->email : "";
         // Passwords are kept only as hashes: the device account's is never handed out.
@@ -229,16 +242,23 @@ json DevPlayer::Account(std::string_view action, const json& r) {
         // has one already gets a new account.
         const std::optional<DevStore::Account> device =
             deviceId.empty() ? std::nullopt : m_store->AccountByDevice(deviceId);
+        std::string tid;
         if (device && device->email.empty()) {
             m_store->SetLogin(device->tid, email, HashPassword(password));
-            return answer(device->tid);
+            tid = device->tid;
+        } else {
+            tid = m_store->AddAccount(device ? "" : deviceId, email, HashPassword(password));
         }
-        return answer(m_store->AddAccount(device ? "" : deviceId, email, HashPassword(password)));
+        Vouch(tid);
+        if (!deviceId.empty()) m_passwordLogins[deviceId].insert(tid);
+        return answer(tid);
     }
     if (action == "baHandler.userLogin") {
         const std::optional<DevStore::Account> account = m_store->AccountByEmail(email);
         if (!account) return Code("mcs_userNotExists");
         if (!CheckPassword(password, account->passwordHash)) return Code("mcs_invalidPassword");
+        Vouch(account->tid);
+        if (!deviceId.empty()) m_passwordLogins[deviceId].insert(account->tid);
         return answer(account->tid);
     }
     if (action == "baHandler.remindEmailPassword") {
@@ -263,8 +283,8 @@ json DevPlayer::Play(std::string_view action, const json& r) {
         return m_player.AnswerFor(view, action, r);
     }
     std::string userId = Text(r, "userId");
-    // The arena messages name the player by the device it plays on: the account bound to that device.
-    if (IsArena(action) && !userId.empty() && !m_store->Player(userId))
+    // Some messages name the player by the device it plays on: the account bound to that device.
+    if (NamesDevice(action) && !userId.empty() && !m_store->Player(userId))
         if (std::optional<DevStore::Account> account = m_store->AccountByDevice(userId))
             userId = account->tid;
     std::optional<State> stored = Load(userId);
@@ -278,24 +298,37 @@ json DevPlayer::Play(std::string_view action, const json& r) {
         stored->arenaRank = m_store->PlayerCount() + 1;
     }
     State& s = *stored;
-    if (session) {
-        // A session starts with a new login code unless the request holds the current one; a device
-        // that still holds the old code is told it was logged in elsewhere.
-        if (s.loginCode == "0" || Text(r, "loginCode") != s.loginCode) s.loginCode = RandomCode(12);
-    } else if (r.contains("loginCode") && !IsChat(action) && Text(r, "loginCode") != s.loginCode) {
-        return Code("kickedOff");
+    // Every request for an account holds its current login code. Only a session start the account
+    // server just vouched for takes a new one; the device that held the old code is then told it was
+    // logged in elsewhere. Whoever holds neither is told the same, and nothing changes.
+    const bool current = r.contains("loginCode") && s.loginCode != "0" && Text(r, "loginCode") == s.loginCode;
+    if (!current) {
+        if (!session || !TakeVouch(userId)) return Code("kickedOff");
+        s.loginCode = RandomCode(12);
     }
-    // A new day gives the day's arena battles again and opens the daily quests.
+    const bool started = !current;
+    // A new day gives the day's arena battles again and opens the daily quests, to be done and claimed
+    // once more.
     const std::int64_t day = Now() / 86400;
     if (s.day != day) {
         s.day = day;
         s.pvpTimes = 5;
         for (auto& quest : s.quests)
-            if (quest.daily) quest.process = 0;
+            if (quest.daily) {
+                quest.process = 0;
+                quest.state = 0;
+            }
     }
+    // A session started is the day's login, whether or not the login report, sent beside the player's
+    // creation, already holds the new code.
+    if (started)
+        for (auto& quest : s.quests)
+            if (quest.daily) quest.process = quest.maxProcess;
     if (action == "userHandler.createUserName" && m_store->NameTaken(Text(r, "userName"), userId))
         return Code("userNameExist");
 
+    if (action == "messageHandler.chat" && Text(r, "message").size() > kMaxChatBytes) return Code("noItems");
+    if (IsOlderStart(action, r)) return Code("noPvpTime");
     if (IsChat(action))
         for (const std::string& line : m_store->ChatLines(kChatLines))
             s.chat.push_back(LoopbackPlayer::ChatLineFromJson(json::parse(line)));
@@ -310,9 +343,19 @@ json DevPlayer::Play(std::string_view action, const json& r) {
     if (action == "messageHandler.chat" && !s.chat.empty() &&
         (s.chat.size() > chatBefore || s.chat.back().time != lastChat))
         m_store->AddChatLine(LoopbackPlayer::ChatLineJson(s.chat.back()).dump(), 200);
-    if (IsArena(action)) AfterArena(action, s, userId, rankBefore);
+    if (IsArena(action)) AfterArena(action, s, userId, rankBefore, Text(r, "userId"));
     Save(userId, std::move(s));
     return reply;
+}
+
+void DevPlayer::Vouch(const std::string& userId) { m_vouched[userId] = Now() + kSessionGrantSeconds; }
+
+bool DevPlayer::TakeVouch(const std::string& userId) {
+    const auto it = m_vouched.find(userId);
+    if (it == m_vouched.end()) return false;
+    const bool fresh = it->second >= Now();
+    m_vouched.erase(it);
+    return fresh;
 }
 
 void DevPlayer::FillArena(State& s, const std::string& userId, bool everyone) {
@@ -362,9 +405,11 @@ void DevPlayer::FillArena(State& s, const std::string& userId, bool everyone) {
     for (auto& [id, data] : m_store->TeamBlobs()) s.teamBlobs[id] = data;
 }
 
-void DevPlayer::AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore) {
+void DevPlayer::AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore,
+                           const std::string& sentId) {
+    // The blob is kept under the account, whichever id the message named the player by.
     if (action == "userHandler.initPvp" || action == "userHandler.uploadPvp")
-        m_store->SetTeamBlob(userId, s.teamBlobs[userId]);
+        m_store->SetTeamBlob(userId, s.teamBlobs[sentId]);
     // A won challenge takes the rival's rank; the rival takes the one it lost to.
     if (action == "userHandler.endPvp" && s.arenaRank != rankBefore) {
         // Only a rank among the opponents offered can be won.

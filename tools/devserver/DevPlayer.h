@@ -7,10 +7,12 @@
 // changes nothing and a request is either kept whole or not at all.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +70,11 @@ public:
     // Opponents an arena search offers; generated ones fill in while fewer players are stored.
     static constexpr int kArenaSlots = 3;
     static constexpr int kChatLines = 50;
+    // The longest chat line kept, in bytes; a longer one is refused.
+    static constexpr std::size_t kMaxChatBytes = 500;
+    // How long after the account server vouched for an account its next session may start: long enough
+    // for a player to read the boot's notice before the profile load.
+    static constexpr std::int64_t kSessionGrantSeconds = 600;
 
     // The version file's XML: this client's version 1.11, the three servers as both the live and the
     // test entry, and a notice.
@@ -85,15 +92,22 @@ private:
     // The arena as one player sees it: the nearest stored players as opponents (every one when
     // everyone), generated rivals for the slots left, the boards and the team blobs.
     void FillArena(State& s, const std::string& userId, bool everyone);
-    void AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore);
+    void AfterArena(std::string_view action, State& s, const std::string& userId, int rankBefore,
+                    const std::string& sentId);
     void Save(const std::string& userId, State s);
     std::optional<State> Load(const std::string& userId);
+    // A session may start without the current login code only just after the account server vouched
+    // for the account: a device login of its device, a registration or a password login.
+    void Vouch(const std::string& userId);
+    bool TakeVouch(const std::string& userId);
 
     Tables m_tables;
     std::mutex m_mutex;  // the handlers run on the servers' threads; one request at a time
     std::unique_ptr<DevStore> m_store;
     qeltest::LoopbackPlayer m_player;  // the answers; its own state is not used
     qeltest::LoopbackPlayer::Rules m_rules;
+    std::map<std::string, std::int64_t> m_vouched;                  // account id: until (seconds)
+    std::map<std::string, std::set<std::string>> m_passwordLogins;  // device id: accounts logged in on it
 };
 
 }  // namespace qeldev

@@ -1,10 +1,15 @@
 #include "devserver/DevStore.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -162,6 +167,16 @@ std::unique_ptr<DevStore> DevStore::Open(const std::string& path, std::string& e
     const bool memory = path == kMemory;
     std::error_code ec;
     const bool existed = !memory && std::filesystem::exists(path, ec);
+    // The store holds device ids, login codes and password hashes: it is its owner's alone, as SQLite
+    // gives its journal files the mode of the database. A new file is made so before SQLite opens it.
+    if (!memory && !existed) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = path + ": " + std::strerror(errno);
+            return nullptr;
+        }
+        ::close(fd);
+    }
     // An existing file is opened without the right to create, so nothing replaces it.
     const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
     sqlite3* db = nullptr;
@@ -214,6 +229,14 @@ std::unique_ptr<DevStore> DevStore::Open(const std::string& path, std::string& e
         error = path + ": " + e.what();
         return nullptr;
     }
+    // A store made before it was kept private becomes so once it is known to be one.
+    if (!memory)
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::string file = path + suffix;
+            struct stat info {};
+            if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0)
+                ::chmod(file.c_str(), info.st_mode & 0700);
+        }
     return store;
 }
 

@@ -147,6 +147,10 @@ TEST_F(HttpClientTest, RedirectIsNotFollowed) {
 
 TEST_F(HttpClientTest, PostCarriesTheBytesAsGivenAndNoHeaderOfOurs) {
     LoopbackServer server(Role::GameServer);
+    // The body cap guards the development server; this test measures the client alone.
+    LoopbackServer::Limits limits = server.GetLimits();
+    limits.maxBodyBytes = std::size_t{4} << 20;
+    server.SetLimits(limits);
     // Empty, small, and past the size at which curl would announce "Expect: 100-continue".
     for (std::size_t size : {std::size_t{0}, std::size_t{17}, std::size_t{2} << 20}) {
         std::vector<std::uint8_t> body(size);

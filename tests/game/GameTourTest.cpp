@@ -24,6 +24,7 @@
 #include "data/TeamData.h"
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "fixtures/FreshProcess.h"
@@ -265,7 +266,13 @@ protected:
         while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
             world.Step(0.05f);
             scenes.insert(Scene());
+            // The tour only touches: the frames are the loop's, one a tick.
+            const std::int64_t frame = engine::Clock::FrameCount();
             tour.Tick();
+            if (engine::Clock::FrameCount() != frame && !stepped) {
+                stepped = true;
+                ADD_FAILURE() << "a tick of the tour stepped the engine, in " << Scene();
+            }
             // The loopback servers answer on their own threads.
             if (VornQel::HttpClient::Instance().OpenTaskCount() > 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -331,6 +338,7 @@ protected:
     }
 
     std::atomic<bool> created{false};
+    bool stepped = false;
     std::set<std::string> scenes;
     std::vector<Step> stepsSeen;
 };
@@ -358,6 +366,40 @@ TEST_F(GameTourTest, ANewPlayerSeesTheIntroReachesHomeAndNamesTheSquad) {
     EXPECT_EQ(game->RequestsFor("userHandler.createUser").size(), 1u);
     EXPECT_EQ(Stored().userName, "Squad" + std::to_string(kSeed % 100000u));
     EXPECT_FALSE(VornQel::DataCenter::Save().bNewUser);
+}
+
+// Another device's squad has the name this tour would give: the server refuses it, and the tour names
+// the squad after its own device instead.
+TEST_F(GameTourTest, ATakenSquadNameIsFollowedByAFreeOne) {
+    const std::string taken = "Squad" + std::to_string(kSeed % 100000u);
+    game->On("userHandler.createUserName", [this, taken](const json& request) {
+        if (request.value("userName", "") == taken) return json{{"code", "userNameExist"}};
+        return player->Answer("userHandler.createUserName", request);
+    });
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
+    EXPECT_EQ(tour.Current(), Step::WinLevel);
+    EXPECT_EQ(game->RequestsFor("userHandler.createUserName").size(), 2u);
+    const std::string name = Stored().userName;
+    EXPECT_NE(name, taken);
+    EXPECT_EQ(name.rfind("Squad", 0), 0u) << name;
+    EXPECT_FALSE(VornQel::DataCenter::Save().bNewUser);
+}
+
+// A second run on the same device: the stored account logs in by itself, so the tour goes on from the
+// home screen without the first run's presses.
+TEST_F(GameTourTest, ASecondRunOnTheSameDeviceGoesOnFromTheHomeScreen) {
+    Tour first = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(first, Step::FirstRun));
+    Boot();
+    Tour again(kSeed);
+    ASSERT_TRUE(RunThrough(again, Step::FirstRun));
+    EXPECT_EQ(again.Current(), Step::WinLevel);
+    EXPECT_EQ(Scene(), "UIBase");
+    EXPECT_EQ(game->RequestsFor("userHandler.createUser").size(), 1u);
+    EXPECT_EQ(again.FightFrames(), 0);
 }
 
 TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {

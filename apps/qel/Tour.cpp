@@ -50,11 +50,12 @@ constexpr int kTapFinger = 7;
 constexpr float kPush = 70.0f;
 // The longest fight, in game seconds: past the give-up limits below, with the lessons and panels.
 constexpr double kFightBudget = 2400.0;
-// A battle still undecided after ten minutes of game time is given up.
-constexpr double kGiveUpSeconds = 600.0;
-// An arena battle lasts longer than a level's: its heroes have more hp. One still undecided after eight
-// minutes is given up as a player would.
-constexpr double kArenaGiveUpSeconds = 480.0;
+// A level still undecided after twenty minutes of game time is given up: a squad that weak against its
+// boss takes about fifteen.
+constexpr double kGiveUpSeconds = 1200.0;
+// An arena battle that has not ended after five minutes of game time is given up as a player would: it
+// is fought for the day's rank, not for the tour's course.
+constexpr double kArenaGiveUpSeconds = 300.0;
 // The way from one scene to the next through loading screens, the intro and the comic.
 constexpr double kSceneSeconds = 120.0;
 // A press the tour goes on without when its button has not shown for this long.
@@ -243,6 +244,31 @@ void Tour::Act() {
     // the server or the machine is, and its waits count the same ticks, so one seed gives one course.
     if (!GameBattle::Instance() && VornQel::HttpClient::Instance().OpenTaskCount() > 0) return;
     if (m_wait > 0) --m_wait;
+    // The current action's wait counts what the tour does meanwhile (popups closed, courses followed):
+    // a screen that goes nowhere stops the tour, or passes over what was only offered.
+    if (m_next < m_actions.size()) {
+        const Action& action = m_actions[m_next];
+        m_waited += engine::Clock::UnscaledDeltaTime();
+        if (m_waited > action.budget && action.optional) {
+            m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
+            engine::Log::Warning("tour: passed over: " + m_skipped.back());
+            m_ticks = 0;
+            m_waited = 0.0;
+            m_wait = 0;
+            ++m_next;
+            return;
+        }
+        if (m_waited > action.budget) {
+            LiftFingers();
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.0f s", m_waited);
+            m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen in " + waited +
+                      " of game time (scene " + Scene() +
+                      (m_touchError.empty() ? "" : ", last touch: " + m_touchError) + ")";
+            engine::Log::Error("tour: " + m_error);
+            return;
+        }
+    }
     // What pops up over a screen unasked (the review prompt, a notice, an offer to pay with crystals)
     // is closed first; the review prompt also comes over a battle's win panel.
     if (m_wait == 0 && Shown("UI Dialog/Review/Close")) {
@@ -264,25 +290,6 @@ void Tour::Act() {
         Action& action = m_actions[m_next];
         if (!action.run()) {
             ++m_ticks;
-            m_waited += engine::Clock::UnscaledDeltaTime();
-            if (m_waited > action.budget && action.optional) {
-                m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
-                engine::Log::Warning("tour: passed over: " + m_skipped.back());
-                m_ticks = 0;
-                m_waited = 0.0;
-                m_wait = 0;
-                ++m_next;
-                return;
-            }
-            if (m_waited > action.budget) {
-                LiftFingers();
-                char waited[32];
-                std::snprintf(waited, sizeof waited, "%.0f s", m_waited);
-                m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen in " + waited +
-                          " (scene " + Scene() +
-                          (m_touchError.empty() ? "" : ", last touch: " + m_touchError) + ")";
-                engine::Log::Error("tour: " + m_error);
-            }
             return;
         }
         m_ticks = 0;
@@ -454,6 +461,7 @@ void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
                                 " is not open");
             engine::Log::Warning("tour: passed over: " + m_skipped.back());
             m_next = m_actions.size() - 1;  // the home screen
+            m_waited = 0.0;
             return false;
         });
     // The area of the first world node, by its stage point unless the map shows it already.
@@ -502,6 +510,7 @@ void Tour::Plan(Step step) {
                 if (Scene() == "UIBase" && VornQel::UINewBaseManager::Instance()) {
                     engine::Log::Info("tour: a returning player: the first run is behind it");
                     m_next = m_actions.size() - 1;
+                    m_waited = 0.0;
                     return false;
                 }
                 return Click("AccountService/Login/QuickStart");
@@ -575,8 +584,9 @@ void Tour::Plan(Step step) {
             Add("dragging a hero onto a site", [this] { return DragHero(-1) != 0; });
             WaitIdle();
             // A talent: the bonus page, the first talent, opened when it is locked, then raised.
-            ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
-            ClickWhenShown("UITeam/Bonus/Talent/Tree/Item00");
+            // A player whose talent page does not offer it (none to raise) goes on without.
+            ClickIfOffered("UITeam/TeamInfo/Sites/BonusBtn");
+            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
             Add("raising a talent", [this] {
                 if (!Idle()) return false;
                 if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
@@ -585,7 +595,8 @@ void Tour::Plan(Step step) {
                 }
                 return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
             });
-            m_actions.back().budget = 300;
+            m_actions.back().budget = kOfferSeconds;
+            m_actions.back().optional = true;
             WaitIdle();
             LeaveTo("UITeam/TopBar/Back", "UIBase");
             ReachHome();
@@ -720,16 +731,18 @@ int Tour::DragHero(int preferred) {
         return 0;
     m_wait = kRetryTicks;
     if (!m_gesture.empty() || m_fingers.count(kTapFinger) || !Aim(handle, from)) return 0;
-    // Down on the handle, six moves to the site, up there: a frame each.
+    // Down on the handle and held a moment, twelve moves to the site, up there: a frame each; then a
+    // pause for the screen to take the drop in, as a player's hand rests.
     Touch(kTapFinger, engine::TouchPhase::Began, from);
-    constexpr int kMoves = 6;
+    constexpr int kHold = 12, kMoves = 12;
+    for (int i = 0; i < kHold; ++i) m_gesture.push_back([] {});
     for (int i = 1; i <= kMoves; ++i) {
         const float f = static_cast<float>(i) / kMoves;
         const engine::Vector2 at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
         m_gesture.push_back([this, at] { Touch(kTapFinger, engine::TouchPhase::Moved, at); });
     }
     m_gesture.push_back([this, to] { Touch(kTapFinger, engine::TouchPhase::Ended, to); });
-    m_wait = 0;
+    m_wait = kCourseTicks;
     return 1;
 }
 

@@ -50,10 +50,17 @@ constexpr const char* kSeedVariable = "QEL_TOUR_SEED";
 
 class GameTourTest : public qeltest::GameSessionTest {
 protected:
-    // The battle fixtures' enemy table: it carries every kind the first level spawns.
+    // The battle fixtures' enemy table: it carries every kind the first level spawns. Its bosses have a
+    // third of their hp here, so that the tour's battles, played at the game's pace, end within minutes
+    // of game time: these tests follow the tour's course, not the game's balance.
     void ChangeTables(std::vector<std::pair<std::string, std::string>>& set) override {
         for (auto& [name, text] : set)
-            if (name == "enemiesConfig") text = qeltest::ReadFixture("battle/Enemies.xml");
+            if (name == "enemiesConfig") {
+                text = qeltest::ReadFixture("battle/Enemies.xml");
+                const std::string multiple = "BossHpMultiple=\"12\"";
+                if (const std::size_t at = text.find(multiple); at != std::string::npos)
+                    text.replace(at, multiple.size(), "BossHpMultiple=\"4\"");
+            }
     }
     void SetUp() override {
         GameSessionTest::SetUp();
@@ -414,8 +421,13 @@ TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
     const State after = Stored();
     EXPECT_GT(after.money, before.money);
     EXPECT_GT(after.teamExp + 1000 * after.teamLevel, before.teamExp + 1000 * before.teamLevel);
-    ASSERT_FALSE(after.worldNodes[0].stars[0].empty());
-    EXPECT_EQ(after.worldNodes[0].stars[0][0], tour.LastResult().stars);
+    // Level 1-1 won, and 1-2 after it once 1-1 opened it: the last result is the last level's.
+    const std::vector<int>& stars = after.worldNodes[0].stars[0];
+    ASSERT_FALSE(stars.empty());
+    EXPECT_GT(stars[0], 0);
+    const bool second = stars.size() > 1 && stars[1] > 0;
+    EXPECT_EQ(stars[second ? 1 : 0], tour.LastResult().stars);
+    EXPECT_EQ(PassedOver(tour, Step::WinLevel), "");
     EXPECT_EQ(Scene(), "UIBase");
 }
 

@@ -448,6 +448,14 @@ void Tour::BeginBattle() {
     m_way.Reset();
 }
 
+// The battle's scene is up. Its draws start again from the tour's own here: how long the server took
+// to let the battle begin (frames in which the screens draw too) leaves no mark on the fight.
+bool Tour::BattleShown() {
+    if (!GameBattle::Instance()) return false;
+    engine::Random::Seed(m_seed * 7919u + static_cast<std::uint32_t>(m_battles));
+    return true;
+}
+
 void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
     const std::string wavePoint = "WavePoints/Wave" + std::to_string(wave);
     // A level the player has not opened yet is passed over, its battle with it.
@@ -482,7 +490,7 @@ void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
         BeginBattle();
         return true;
     });
-    Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
+    Add("the battle scene", [this] { return BattleShown(); });
     Add(
         mode == FightMode::Win ? "winning the battle" : "losing the battle",
         [this, mode] {
@@ -618,7 +626,7 @@ void Tour::Plan(Step step) {
                 return true;
             });
             WaitScene("PVPMAP");
-            Add("the arena battle", [] { return GameBattle::Instance() != nullptr; });
+            Add("the arena battle", [this] { return BattleShown(); });
             Add(
                 "fighting the arena battle",
                 [this] {
@@ -783,7 +791,6 @@ bool Tour::FightTick(FightMode mode) {
         }
         return over;
     }
-    m_battleSeconds += engine::Clock::UnscaledDeltaTime();
     auto press = [this](const std::string& path) {
         LiftFingers();
         Click(path);
@@ -966,6 +973,9 @@ bool Tour::FightTick(FightMode mode) {
     Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
     Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
     ++m_fightFrames;
+    // The battle's time in play: its panels, pauses and lessons, and the waits for the server's
+    // answers (a revive), do not count, so that how long the server takes leaves no mark on the fight.
+    m_battleSeconds += engine::Clock::DeltaTime();
     return false;
 }
 

@@ -107,6 +107,7 @@ private:
     void LiftFingers();
     // Resets what a battle of the tour keeps of itself as one begins.
     void BeginBattle();
+    bool BattleShown();
 
     std::uint32_t m_seed;
     Observer m_observer;
@@ -128,7 +129,7 @@ private:
     int m_wait = 0;         // ticks before an action may press again
     Result m_result;
     long m_fightFrames = 0;
-    double m_battleSeconds = 0.0;  // game time of the running battle
+    double m_battleSeconds = 0.0;  // game time the running battle was in play
     bool m_gaveUp = false;         // the running battle was quit
     double m_giveUpSeconds = 0.0;  // the running battle's own limit; 0: the usual one
     // The boss of the running battle (only compared, never followed): its hp when last harmed, and when.

@@ -27,6 +27,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/HttpClient.h"
 #include "fixtures/FreshProcess.h"
 #include "fixtures/GameSession.h"
 #include "fixtures/LevelBattle.h"
@@ -271,6 +272,13 @@ protected:
     // the server after each one. False with the tour's error when it stopped short.
     bool RunThrough(Tour& tour, Step last) {
         while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
+            // The loopback servers answer on their own threads: a frame first lets an open request
+            // through (a few milliseconds at most), so that a reply comes in the same frame in every
+            // process and the game, which does not wait for it (a revive), plays on the same way.
+            for (int i = 0; i < 20 && VornQel::HttpClient::Instance().OpenTaskCount() > 0; ++i) {
+                engine::net::HttpClient::Instance().Poll();
+                engine::net::HttpClient::Instance().Wait(5);
+            }
             world.Step(0.05f);
             scenes.insert(Scene());
             // The tour only touches: the frames are the loop's, one a tick.
@@ -280,9 +288,6 @@ protected:
                 stepped = true;
                 ADD_FAILURE() << "a tick of the tour stepped the engine, in " << Scene();
             }
-            // The loopback servers answer on their own threads.
-            if (VornQel::HttpClient::Instance().OpenTaskCount() > 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         EXPECT_EQ(tour.Error(), "");
         return tour.Error().empty();

@@ -50,9 +50,10 @@ constexpr int kTapFinger = 7;
 constexpr float kPush = 70.0f;
 // The longest fight, in game seconds: past the give-up limits below, with the lessons and panels.
 constexpr double kFightBudget = 2400.0;
-// A level still undecided after twenty minutes of game time is given up: a squad that weak against its
-// boss takes about fifteen.
-constexpr double kGiveUpSeconds = 1200.0;
+// A level to win still undecided after ten minutes of play is given up; one to lose is given twenty, as
+// the enemies of a level won before take long to wear a squad down.
+constexpr double kGiveUpSeconds = 600.0;
+constexpr double kLoseGiveUpSeconds = 1200.0;
 // An arena battle that has not ended after five minutes of game time is given up as a player would: it
 // is fought for the day's rank, not for the tour's course.
 constexpr double kArenaGiveUpSeconds = 300.0;
@@ -836,7 +837,10 @@ bool Tour::FightTick(FightMode mode) {
         return false;
     }
     // A battle that does not end is left through the pause panel, as a player gives up.
-    const bool givingUp = m_battleSeconds > (m_giveUpSeconds > 0.0 ? m_giveUpSeconds : kGiveUpSeconds);
+    const double limit = m_giveUpSeconds > 0.0     ? m_giveUpSeconds
+                         : mode == FightMode::Lose ? kLoseGiveUpSeconds
+                                                   : kGiveUpSeconds;
+    const bool givingUp = m_battleSeconds > limit;
     if (givingUp && battle->GameState() == GameBattle::State::Pause) {
         if (!m_gaveUp) {
             m_gaveUp = true;

@@ -152,7 +152,7 @@ Run PlayBoot(const Servers& servers, const std::string& data, bool withTour,
         const auto start = Wall::now();
         world.Step(kFrame);
         if (tour) {
-            // The tour may step frames of its own; they count to the phase it started in.
+            // The tour only touches: the frame stepped above is the whole of its tick.
             tour->Tick();
             if (!tour->Error().empty()) {
                 run.error = "the tour stopped: " + tour->Error();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/Enemy.h"
 #include "battle/GameBattle.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
@@ -10,6 +11,8 @@
 #include "data/ServerRecords.h"
 #include "data/UIConstant.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Runtime.h"
 #include "net/HttpRequestHandle.h"
 
 namespace qelapp {
@@ -49,12 +52,14 @@ PlayLog::PlayLog(Sink sink) : m_sink(std::move(sink)) {
     m_battleHandler = VornQel::GameBattle::Ended().Add([this](float seconds) { OnBattleEnded(seconds); });
     m_answerHandler = VornQel::HttpRequestHandle::Answered().Add(
         [this](RT type, int code) { OnAnswered(static_cast<int>(type), code); });
+    m_frameHandler = engine::Runtime::AddPhaseHandler(engine::FramePhase::Tweens, [this] { OnFrame(); });
 }
 
 PlayLog::~PlayLog() {
     engine::SceneLoader::SceneLoaded().Remove(m_sceneHandler);
     VornQel::GameBattle::Ended().Remove(m_battleHandler);
     VornQel::HttpRequestHandle::Answered().Remove(m_answerHandler);
+    engine::Runtime::RemovePhaseHandler(m_frameHandler);
 }
 
 std::string PlayLog::SceneLine(const std::string& name) { return "play: scene " + name; }
@@ -65,6 +70,18 @@ std::string PlayLog::BattleLine(const Battle& battle) {
     return "play: battle " + battle.level + ": " + battle.result + ", " + std::to_string(battle.stars) +
            (battle.stars == 1 ? " star, " : " stars, ") + std::to_string(battle.kills) +
            (battle.kills == 1 ? " kill, " : " kills, ") + seconds + " s";
+}
+
+std::string PlayLog::ProgressLine(const Progress& progress) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", static_cast<double>(progress.seconds));
+    std::string line = "play: battle " + progress.level + ": " + seconds + " s in, " +
+                       std::to_string(progress.enemies) + (progress.enemies == 1 ? " enemy" : " enemies") +
+                       " left";
+    if (progress.bossHpMax > 0)
+        line +=
+            ", boss " + std::to_string(progress.bossHp) + "/" + std::to_string(progress.bossHpMax) + " hp";
+    return line;
 }
 
 std::string PlayLog::RewardLine(const std::string& source, const Amounts& amounts) {
@@ -99,7 +116,49 @@ void PlayLog::OnBattleEnded(float seconds) {
     if (VornQel::GameBattle* running = VornQel::GameBattle::Instance())
         battle.kills = running->KillEnemiesCount();
     battle.seconds = seconds;
+    if (m_running.on) m_running.ended = true;
     Put(BattleLine(battle));
+}
+
+// A battle left before its end (given up through the pause panel) tells no end: its line is written as
+// it goes; a long one's progress is written every kProgressSeconds of play.
+void PlayLog::OnFrame() {
+    VornQel::GameBattle* battle = VornQel::GameBattle::Instance();
+    if (!battle) {
+        if (m_running.on && !m_running.ended) {
+            Battle left;
+            left.level = m_running.level;
+            left.result = Defined::Name(Defined::BattleResult::Retreat);
+            left.kills = m_running.kills;
+            left.seconds = m_running.seconds;
+            Put(BattleLine(left));
+        }
+        m_running = {};
+        return;
+    }
+    if (!m_running.on) {
+        m_running = {};
+        m_running.on = true;
+        m_running.level = Level();
+    }
+    m_running.kills = battle->KillEnemiesCount();
+    if (m_running.ended || battle->GameState() != VornQel::GameBattle::State::Game) return;
+    m_running.seconds += engine::Clock::DeltaTime();
+    if (m_running.seconds < m_running.nextProgress) return;
+    m_running.nextProgress += kProgressSeconds;
+    Progress progress;
+    progress.level = m_running.level;
+    progress.seconds = m_running.seconds;
+    for (const VornQel::QelActiveObject* enemy : battle->GetComputerList()) {
+        if (!enemy || !enemy->Alive()) continue;
+        ++progress.enemies;
+        const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
+        if (foe && foe->isBoss && progress.bossHpMax == 0) {
+            progress.bossHp = foe->Hp();
+            progress.bossHpMax = foe->hpMax;
+        }
+    }
+    Put(ProgressLine(progress));
 }
 
 void PlayLog::OnAnswered(int type, int code) {

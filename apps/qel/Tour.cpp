@@ -1,7 +1,9 @@
 #include "qel/Tour.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "battle/Enemy.h"
@@ -24,6 +26,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/TestDriver.h"
 #include "home/UINewAchievementManage.h"
 #include "home/UINewBaseManager.h"
 #include "home/UINewMailManager.h"
@@ -41,15 +45,28 @@ using VornQel::GameBattle;
 
 constexpr int kMoveFinger = 1;
 constexpr int kFireFinger = 2;
+constexpr int kTapFinger = 7;
 // How far a finger pushes a stick from its centre, in pixels: past the sticks' largest distance.
 constexpr float kPush = 70.0f;
-// The longest fight: forty minutes of 1/30 s frames.
-constexpr int kFightBudget = 30 * 2400;
-// A battle still undecided after ten minutes is given up.
-constexpr long kGiveUpFrames = 30 * 600;
-// The arena's heroes last several times longer than in a level: its fight is given thirty-five minutes,
-// as a new player's squad takes about twenty-five against a rival of its own strength.
-constexpr long kArenaGiveUpFrames = 30 * 2100;
+// The longest fight, in game seconds: past the give-up limits below, with the lessons and panels.
+constexpr double kFightBudget = 2400.0;
+// A level to win still undecided after ten minutes of play is given up; one to lose is given twenty, as
+// the enemies of a level won before take long to wear a squad down.
+constexpr double kGiveUpSeconds = 600.0;
+constexpr double kLoseGiveUpSeconds = 1200.0;
+// An arena battle that has not ended after five minutes of game time is given up as a player would: it
+// is fought for the day's rank, not for the tour's course.
+constexpr double kArenaGiveUpSeconds = 300.0;
+// The way from one scene to the next through loading screens, the intro and the comic.
+constexpr double kSceneSeconds = 120.0;
+// A press the tour goes on without when its button has not shown for this long.
+constexpr double kOfferSeconds = 10.0;
+// The distances to a boss the heroes keep, in metres: within their weapons' ranges (2 to 8 m), clear of
+// its reach.
+constexpr float kBossNear = 2.0f;
+constexpr float kBossFar = 4.0f;
+// Game seconds of fire at a boss without harm before the squad goes round what stands between.
+constexpr double kHarmlessSeconds = 4.0;
 // How much weaker than the controlled hero a teammate is before a fight to lose hands it control.
 constexpr int kWeakerHp = 100;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
@@ -160,6 +177,17 @@ float WidthOf(const VornQel::QelObject* steered) {
                       : engine::NavMesh::BuildSettings{}.agentRadius;
 }
 
+// The squad's name: the seed's, else (another device's squad has it) one made of this device's id.
+std::string SquadName(std::uint32_t seed, int attempt) {
+    if (attempt == 0) return "Squad" + std::to_string(seed % 100000u);
+    std::string own;
+    for (char c : VornQel::DataCenter::Save().uuid())
+        if (std::isalnum(static_cast<unsigned char>(c)) && own.size() < 8) own += c;
+    std::string name = "Squad" + own;
+    if (attempt > 1) name += std::to_string(attempt % 100);
+    return name;
+}
+
 engine::Vector2 Toward(const engine::Vector3& from, const engine::Vector3& to) {
     const float dx = to.x - from.x, dz = to.z - from.z;
     const float length = std::sqrt(dx * dx + dz * dz);
@@ -194,7 +222,19 @@ const char* Tour::Name(Step step) {
 }
 
 void Tour::Tick() {
-    if (Done() || !m_error.empty()) return;
+    Act();
+    RestFingers();
+}
+
+void Tour::Act() {
+    // A touch under way goes on first: its next phase is this tick's whole action.
+    if (!m_gesture.empty()) {
+        const std::function<void()> next = std::move(m_gesture.front());
+        m_gesture.pop_front();
+        next();
+        return;
+    }
+    if (m_step == Step::Done || !m_error.empty()) return;
     if (!m_started) {
         m_started = true;
         engine::Random::Seed(m_seed);
@@ -205,8 +245,38 @@ void Tour::Tick() {
     // the server or the machine is, and its waits count the same ticks, so one seed gives one course.
     if (!GameBattle::Instance() && VornQel::HttpClient::Instance().OpenTaskCount() > 0) return;
     if (m_wait > 0) --m_wait;
+    // The current action's wait counts what the tour does meanwhile (popups closed, courses followed):
+    // a screen that goes nowhere stops the tour, or passes over what was only offered.
+    if (m_next < m_actions.size()) {
+        const Action& action = m_actions[m_next];
+        m_waited += engine::Clock::UnscaledDeltaTime();
+        if (m_waited > action.budget && action.optional) {
+            m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
+            engine::Log::Warning("tour: passed over: " + m_skipped.back());
+            m_ticks = 0;
+            m_waited = 0.0;
+            m_wait = 0;
+            ++m_next;
+            return;
+        }
+        if (m_waited > action.budget) {
+            LiftFingers();
+            char waited[32];
+            std::snprintf(waited, sizeof waited, "%.0f s", m_waited);
+            m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen in " + waited +
+                      " of game time (scene " + Scene() +
+                      (m_touchError.empty() ? "" : ", last touch: " + m_touchError) + ")";
+            engine::Log::Error("tour: " + m_error);
+            return;
+        }
+    }
     // What pops up over a screen unasked (the review prompt, a notice, an offer to pay with crystals)
-    // is closed first.
+    // is closed first; the review prompt also comes over a battle's win panel.
+    if (m_wait == 0 && Shown("UI Dialog/Review/Close")) {
+        LiftFingers();
+        Click("UI Dialog/Review/Close");
+        return;
+    }
     if (!GameBattle::Instance() && m_wait == 0) {
         for (const char* close : {"UI Dialog/Review/Close", "UI Dialog/PopupB/Left"})
             if (Shown(close)) {
@@ -220,24 +290,11 @@ void Tour::Tick() {
     while (m_next < m_actions.size()) {
         Action& action = m_actions[m_next];
         if (!action.run()) {
-            if (++m_ticks > action.budget && action.optional) {
-                m_skipped.push_back(std::string(Name(m_step)) + ": " + action.what);
-                engine::Log::Warning("tour: passed over: " + m_skipped.back());
-                m_ticks = 0;
-                m_wait = 0;
-                ++m_next;
-                return;
-            }
-            if (m_ticks > action.budget) {
-                LiftFingers();
-                m_error = std::string(Name(m_step)) + ": " + action.what + " did not happen (scene " +
-                          Scene() + (m_driver.Error().empty() ? "" : ", last touch: " + m_driver.Error()) +
-                          ")";
-                engine::Log::Error("tour: " + m_error);
-            }
+            ++m_ticks;
             return;
         }
         m_ticks = 0;
+        m_waited = 0.0;
         m_wait = 0;
         ++m_next;
         // One action a tick, so that what it started shows before the next looks.
@@ -247,36 +304,99 @@ void Tour::Tick() {
     engine::Log::Info(std::string("tour: ") + Name(finished) + " done");
     m_step = static_cast<Step>(static_cast<int>(m_step) + 1);
     if (m_observer) m_observer(finished);
-    if (!Done()) Begin(m_step);
+    if (m_step != Step::Done) Begin(m_step);
 }
 
 void Tour::Begin(Step step) {
     m_actions.clear();
     m_next = 0;
     m_ticks = 0;
+    m_waited = 0.0;
     Plan(step);
 }
 
-void Tour::Add(std::string what, std::function<bool()> run, int budget) {
+void Tour::Add(std::string what, std::function<bool()> run, double budget) {
     m_actions.push_back({std::move(what), std::move(run), budget});
 }
 
+void Tour::Touch(int finger, engine::TouchPhase phase, engine::Vector2 point) {
+    if (m_fed.count(finger)) return;
+    const auto down = m_fingers.find(finger);
+    const engine::Vector2 from = down != m_fingers.end() ? down->second : point;
+    engine::Input::FeedTouch({finger, phase, point, point - from});
+    m_fed.insert(finger);
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled)
+        m_fingers.erase(finger);
+    else
+        m_fingers[finger] = point;
+}
+
+void Tour::RestFingers() {
+    for (const auto& [finger, at] : m_fingers)
+        if (!m_fed.count(finger)) engine::Input::FeedTouch({finger, engine::TouchPhase::Stationary, at, {}});
+    m_fed.clear();
+}
+
+// Where a touch on the object lands, when the object itself is what takes it there.
+bool Tour::Aim(engine::SceneObject* object, engine::Vector2& point) {
+    m_touchError.clear();
+    if (!object || !object->ActiveInHierarchy()) {
+        m_touchError = object ? object->Name() + " is inactive" : "no object";
+        return false;
+    }
+    if (!engine::ui::EventSystem::ScreenPointOf(*object, point)) {
+        m_touchError = object->Name() + " is on no event camera's screen";
+        return false;
+    }
+    const engine::SceneObject* hit = engine::ui::EventSystem::Raycast(point);
+    if (hit == object) return true;
+    m_touchError =
+        object->Name() + ": " + (hit ? hit->Name() + " takes the touch" : "nothing takes the touch");
+    return false;
+}
+
 bool Tour::Click(engine::SceneObject* object) {
-    if (m_wait > 0 || !Shown(object)) return false;
-    const bool clicked = m_driver.Click(object);
+    if (m_wait > 0 || !m_gesture.empty() || m_fingers.count(kTapFinger) || !Shown(object)) return false;
     m_wait = kRetryTicks;
-    return clicked;
+    engine::Vector2 point;
+    if (!Aim(object, point)) return false;
+    Touch(kTapFinger, engine::TouchPhase::Began, point);
+    m_gesture.push_back([this, point] { Touch(kTapFinger, engine::TouchPhase::Ended, point); });
+    return true;
 }
 
 bool Tour::Click(const std::string& path) { return Click(Find(path)); }
 
-void Tour::ClickWhenShown(const std::string& path, int budget) {
+bool Tour::TapAt(engine::Vector2 point) {
+    if (!m_gesture.empty() || m_fingers.count(kTapFinger)) return false;
+    Touch(kTapFinger, engine::TouchPhase::Began, point);
+    m_gesture.push_back([this, point] { Touch(kTapFinger, engine::TouchPhase::Ended, point); });
+    return true;
+}
+
+// Taps the text field, then types the text into it once the tap selected it, a line break submitting.
+bool Tour::TypeInto(engine::SceneObject* object, const std::string& text) {
+    if (!Click(object)) return false;
+    engine::Ref<engine::SceneObject> field(object);
+    m_gesture.push_back([this, field, text] {
+        engine::ui::Input* input = field ? field->GetComponentInChildren<engine::ui::Input>(true) : nullptr;
+        if (input && field->GetComponent<engine::ui::Input>())
+            input = field->GetComponent<engine::ui::Input>();
+        if (input && input->IsSelected())
+            input->Insert(text);
+        else
+            m_touchError = "the tap did not select the text field";
+    });
+    return true;
+}
+
+void Tour::ClickWhenShown(const std::string& path, double budget) {
     Add(
         "pressing " + path, [this, path] { return Click(path); }, budget);
 }
 
 void Tour::ClickIfOffered(const std::string& path) {
-    m_actions.push_back({"pressing " + path, [this, path] { return Click(path); }, 300, true});
+    m_actions.push_back({"pressing " + path, [this, path] { return Click(path); }, kOfferSeconds, true});
 }
 
 void Tour::WaitScene(const std::string& name) {
@@ -321,13 +441,38 @@ void Tour::BeginBattle() {
     engine::Random::Seed(m_seed + static_cast<std::uint32_t>(++m_battles));
     m_result = {};
     m_skillSwitch = 0;
-    m_battleFrames = 0;
+    m_battleSeconds = 0.0;
     m_gaveUp = false;
+    m_boss = nullptr;
+    m_bossHp = 0;
+    m_bossHarmedAt = 0.0;
     m_way.Reset();
 }
 
-void Tour::PlayLevel(int wave, FightMode mode) {
+// The battle's scene is up. Its draws start again from the tour's own here: how long the server took
+// to let the battle begin (frames in which the screens draw too) leaves no mark on the fight.
+bool Tour::BattleShown() {
+    if (!GameBattle::Instance()) return false;
+    engine::Random::Seed(m_seed * 7919u + static_cast<std::uint32_t>(m_battles));
+    return true;
+}
+
+void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
     const std::string wavePoint = "WavePoints/Wave" + std::to_string(wave);
+    // A level the player has not opened yet is passed over, its battle with it.
+    if (optional)
+        Add("level 1-" + std::to_string(wave + 1) + " open", [this, wave] {
+            const VornQel::DataSave& save = VornQel::DataCenter::Save();
+            if (save.isWorldLevelUnlocked(0) &&
+                save.GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal) > wave)
+                return true;
+            m_skipped.push_back(std::string(Name(m_step)) + ": level 1-" + std::to_string(wave + 1) +
+                                " is not open");
+            engine::Log::Warning("tour: passed over: " + m_skipped.back());
+            m_next = m_actions.size() - 1;  // the home screen
+            m_waited = 0.0;
+            return false;
+        });
     // The area of the first world node, by its stage point unless the map shows it already.
     Add("opening the first area", [this, wavePoint] {
         if (PointButton(wavePoint)) return true;
@@ -346,7 +491,7 @@ void Tour::PlayLevel(int wave, FightMode mode) {
         BeginBattle();
         return true;
     });
-    Add("the battle scene", [] { return GameBattle::Instance() != nullptr; });
+    Add("the battle scene", [this] { return BattleShown(); });
     Add(
         mode == FightMode::Win ? "winning the battle" : "losing the battle",
         [this, mode] {
@@ -366,9 +511,19 @@ void Tour::Plan(Step step) {
     switch (step) {
         case Step::FirstRun: {
             ClickWhenShown("UICheckUpdate/NoticePanel/OK");
-            ClickWhenShown("AccountService/Login/QuickStart");
             // A new player sees the intro, fights the tutorial battle through its lessons and sees the
             // comic before the home screen.
+            // A device whose player the server knows already logs in by itself and goes to the home
+            // screen: its tour goes on from there.
+            Add("pressing AccountService/Login/QuickStart", [this] {
+                if (Scene() == "UIBase" && VornQel::UINewBaseManager::Instance()) {
+                    engine::Log::Info("tour: a returning player: the first run is behind it");
+                    m_next = m_actions.size() - 1;
+                    m_waited = 0.0;
+                    return false;
+                }
+                return Click("AccountService/Login/QuickStart");
+            });
             Add(
                 "the tutorial battle",
                 [this] {
@@ -376,19 +531,34 @@ void Tour::Plan(Step step) {
                     BeginBattle();
                     return true;
                 },
-                kFightBudget);
+                kSceneSeconds);
             Add(
                 "winning the tutorial battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
             WaitScene("UICaricature");
             Add(
                 "the way to the home screen",
                 [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
-                kFightBudget);
+                kSceneSeconds);
             Add("naming the squad", [this] {
                 if (!Shown("UIBase/CreateName")) return Idle();
                 if (m_wait > 0 || !Idle()) return false;
-                const std::string name = "Squad" + std::to_string(m_seed % 100000u);
-                if (!m_driver.TypeInto(Find("UIBase/CreateName/Input"), name + "\n")) m_wait = kRetryTicks;
+                // A refused name (another device's squad has it) is told in a notice: closed, and the
+                // next name tried.
+                if (Shown("UI Dialog/PopupA/OK")) {
+                    Click("UI Dialog/PopupA/OK");
+                    return false;
+                }
+                // The field keeps the focus of the refused try: a tap beside it first, as a player's
+                // second tap on it would not select it again.
+                if (m_nameTries > 0 && !m_fieldLeft) {
+                    if (TapAt({8.0f, 8.0f})) m_fieldLeft = true;
+                    m_wait = kRetryTicks;
+                    return false;
+                }
+                if (TypeInto(Find("UIBase/CreateName/Input"), SquadName(m_seed, m_nameTries) + "\n")) {
+                    ++m_nameTries;
+                    m_fieldLeft = false;
+                }
                 m_wait = kRetryTicks;
                 return false;
             });
@@ -398,6 +568,8 @@ void Tour::Plan(Step step) {
         case Step::WinLevel:
             LookAtSquad();
             PlayLevel(0, FightMode::Win);
+            // The next level too, once the first opened it: its first win brings the review prompt.
+            PlayLevel(1, FightMode::Win, true);
             break;
         case Step::Team: {
             ReachHome();
@@ -421,8 +593,9 @@ void Tour::Plan(Step step) {
             Add("dragging a hero onto a site", [this] { return DragHero(-1) != 0; });
             WaitIdle();
             // A talent: the bonus page, the first talent, opened when it is locked, then raised.
-            ClickWhenShown("UITeam/TeamInfo/Sites/BonusBtn");
-            ClickWhenShown("UITeam/Bonus/Talent/Tree/Item00");
+            // A player whose talent page does not offer it (none to raise) goes on without.
+            ClickIfOffered("UITeam/TeamInfo/Sites/BonusBtn");
+            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
             Add("raising a talent", [this] {
                 if (!Idle()) return false;
                 if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
@@ -431,7 +604,8 @@ void Tour::Plan(Step step) {
                 }
                 return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
             });
-            m_actions.back().budget = 300;
+            m_actions.back().budget = kOfferSeconds;
+            m_actions.back().optional = true;
             WaitIdle();
             LeaveTo("UITeam/TopBar/Back", "UIBase");
             ReachHome();
@@ -449,16 +623,16 @@ void Tour::Plan(Step step) {
             Add("challenging the first opponent", [this, slot] {
                 if (!Idle() || !Click(slot + "Challenge")) return false;
                 BeginBattle();
-                m_giveUpFrames = kArenaGiveUpFrames;
+                m_giveUpSeconds = kArenaGiveUpSeconds;
                 return true;
             });
             WaitScene("PVPMAP");
-            Add("the arena battle", [] { return GameBattle::Instance() != nullptr; });
+            Add("the arena battle", [this] { return BattleShown(); });
             Add(
                 "fighting the arena battle",
                 [this] {
                     if (!FightTick(FightMode::Win)) return false;
-                    m_giveUpFrames = 0;
+                    m_giveUpSeconds = 0.0;
                     return true;
                 },
                 kFightBudget);
@@ -565,8 +739,19 @@ int Tour::DragHero(int preferred) {
         !engine::ui::TestDriver::ScreenPointOf(target, to))
         return 0;
     m_wait = kRetryTicks;
-    if (!m_driver.Drag(handle, {to.x - from.x, to.y - from.y}, 6)) return 0;
-    m_wait = 0;
+    if (!m_gesture.empty() || m_fingers.count(kTapFinger) || !Aim(handle, from)) return 0;
+    // Down on the handle and held a moment, twelve moves to the site, up there: a frame each; then a
+    // pause for the screen to take the drop in, as a player's hand rests.
+    Touch(kTapFinger, engine::TouchPhase::Began, from);
+    constexpr int kHold = 12, kMoves = 12;
+    for (int i = 0; i < kHold; ++i) m_gesture.push_back([] {});
+    for (int i = 1; i <= kMoves; ++i) {
+        const float f = static_cast<float>(i) / kMoves;
+        const engine::Vector2 at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        m_gesture.push_back([this, at] { Touch(kTapFinger, engine::TouchPhase::Moved, at); });
+    }
+    m_gesture.push_back([this, to] { Touch(kTapFinger, engine::TouchPhase::Ended, to); });
+    m_wait = kCourseTicks;
     return 1;
 }
 
@@ -593,17 +778,18 @@ bool Tour::FollowCourse() {
 }
 
 // One tick of a battle: the dialogues skipped, the skill switch set once, the sticks held toward the
-// fight, the revive refused and the result panel read and closed. True once the battle's last panel is
-// closed.
+// fight, the skills used as they come ready, the revive refused and the result panel read and closed.
+// True once the battle's last panel is closed.
 bool Tour::FightTick(FightMode mode) {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) {
         LiftFingers();
         const bool over = m_result.won || m_result.failPanel || m_gaveUp;
-        if (over)
-            engine::Log::Info(std::string("tour: ") + Name(m_step) + ": the battle took " +
-                              std::to_string(m_battleFrames) + " frames (" +
-                              std::to_string(m_battleFrames / 30) + " s)");
+        if (over) {
+            char took[64];
+            std::snprintf(took, sizeof took, "%.1f s of game time", m_battleSeconds);
+            engine::Log::Info(std::string("tour: ") + Name(m_step) + ": the battle took " + took);
+        }
         return over;
     }
     auto press = [this](const std::string& path) {
@@ -651,7 +837,10 @@ bool Tour::FightTick(FightMode mode) {
         return false;
     }
     // A battle that does not end is left through the pause panel, as a player gives up.
-    const bool givingUp = m_battleFrames > (m_giveUpFrames > 0 ? m_giveUpFrames : kGiveUpFrames);
+    const double limit = m_giveUpSeconds > 0.0     ? m_giveUpSeconds
+                         : mode == FightMode::Lose ? kLoseGiveUpSeconds
+                                                   : kGiveUpSeconds;
+    const bool givingUp = m_battleSeconds > limit;
     if (givingUp && battle->GameState() == GameBattle::State::Pause) {
         if (!m_gaveUp) {
             m_gaveUp = true;
@@ -705,7 +894,6 @@ bool Tour::FightTick(FightMode mode) {
             if (fire || lesson("BottomLeft/MovePanel")) note(fire ? "fire" : "move");
             Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
             Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
-            m_driver.Step(1);
         }
         return false;
     }
@@ -738,6 +926,8 @@ bool Tour::FightTick(FightMode mode) {
             return false;
         }
     }
+    // A skill that is ready is used at once, with a finger of its own: the sticks stay down.
+    if (mode == FightMode::Win) PressReadySkills();
 
     // The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing
     // away when it comes too close), else toward the next story point that waits for the squad.
@@ -745,61 +935,89 @@ bool Tour::FightTick(FightMode mode) {
     if (!steered) return false;
     const engine::Vector3 at = VornQel::PositionOf(steered);
     const VornQel::QelActiveObject* enemy = NearestEnemy(*battle, at);
+    // The way follower counts in frames of 1/30 s of game time, whatever the loop's rate.
+    const long wayFrame = static_cast<long>(m_battleSeconds * 30.0);
     bool move = false, fire = false;
     engine::Vector2 moveTo{}, aim{};
     if (enemy) {
         const engine::Vector3 there = VornQel::PositionOf(enemy);
         const float d2 = VornQel::SqrDistance(at, there);
         aim = Toward(at, there);
-        moveTo = Toward(at, m_way.Next(at, there, WidthOf(steered), m_battleFrames));
+        moveTo = Toward(at, m_way.Next(at, there, WidthOf(steered), wayFrame));
         move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
-        // Too close: back away while firing, as a player keeps out of the claws' reach; a boss is
-        // circled from nine to thirteen metres: nearer, the controlled hero's shots did it no harm.
+        // Too close: back away while firing, as a player keeps out of the claws' reach. A boss is
+        // fought standing, within the heroes' weapons' ranges (a hero on the move fires less); shots
+        // that do it no harm meet something between, and the way round it to the boss is taken.
+        // A hero walked into the enemies to lose keeps circling them, so that the teammates who
+        // follow it keep moving too.
         const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
         if (mode == FightMode::Win && foe && foe->isBoss) {
-            const engine::Vector2 side{-aim.y, aim.x};
-            if (d2 < 9.0f * 9.0f)
-                moveTo = {side.x - aim.x, side.y - aim.y};
-            else if (d2 < 13.0f * 13.0f)
-                moveTo = side;
-            move = true;
+            if (foe != m_boss || foe->Hp() < m_bossHp) {
+                m_boss = foe;
+                m_bossHp = foe->Hp();
+                m_bossHarmedAt = m_battleSeconds;
+            }
+            const bool harmless = m_battleSeconds - m_bossHarmedAt > kHarmlessSeconds;
+            move = d2 > kBossFar * kBossFar || (harmless && d2 > kBossNear * kBossNear);
+            if (d2 < kBossNear * kBossNear) {
+                moveTo = {-aim.x, -aim.y};
+                move = true;
+            }
+        } else if (mode == FightMode::Lose && d2 < 2.0f * 2.0f) {
+            moveTo = {-aim.y, aim.x};
         } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
             moveTo = {-aim.x, -aim.y};
             move = true;
         }
         fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
     } else if (const VornQel::EnemySpawnPointMain* point = NextPoint()) {
-        moveTo =
-            Toward(at, m_way.Next(at, point->GetTransform().Position(), WidthOf(steered), m_battleFrames));
+        moveTo = Toward(at, m_way.Next(at, point->GetTransform().Position(), WidthOf(steered), wayFrame));
         move = true;
     }
     Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
     Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
-    m_driver.Step(1);
     ++m_fightFrames;
-    ++m_battleFrames;
+    // The battle's time in play: its panels, pauses and lessons, and the waits for the server's
+    // answers (a revive), do not count, so that how long the server takes leaves no mark on the fight.
+    m_battleSeconds += engine::Clock::DeltaTime();
+    return false;
+}
+
+// The skill buttons shown while skills are used by hand: the controlled hero's and, in squad mode, the
+// teammates'. A button glows ("Background2") once its hero's skill is ready.
+bool Tour::PressReadySkills() {
+    if (m_wait > 0 || !m_gesture.empty() || m_fingers.count(kTapFinger)) return false;
+    static const char* const kButtons[] = {
+        "GUI/Panel_GameUI/AnchorSkill/Skill", "GUI/SkillManager/AnchorTopLeft/Skill1",
+        "GUI/SkillManager/AnchorTopLeft/Skill2", "GUI/SkillManager/AnchorTopLeft/Skill3",
+        "GUI/SkillManager/AnchorTopLeft/Skill4"};
+    for (const char* path : kButtons) {
+        engine::SceneObject* button = Find(path);
+        if (!Shown(button)) continue;
+        const engine::Transform* glow = button->GetTransform().Find("Background2");
+        if (!glow || !glow->GetObject().ActiveInHierarchy()) continue;
+        const int wait = m_wait;
+        if (Click(button)) return true;
+        m_wait = wait;  // a button under a panel is not pressed; the sticks go on
+    }
     return false;
 }
 
 void Tour::Steer(int finger, const std::string& stick, bool push, engine::Vector2 direction) {
     if (!push || (direction.x == 0.0f && direction.y == 0.0f)) {
-        if (m_driver.IsFingerDown(finger)) m_driver.FingerLift(finger);
+        if (m_fingers.count(finger)) Touch(finger, engine::TouchPhase::Ended, m_fingers[finger]);
         return;
     }
     engine::Vector2 centre;
     if (!engine::ui::TestDriver::ScreenPointOf(Find(stick), centre)) return;
     const engine::Vector2 point{centre.x + direction.x * kPush, centre.y + direction.y * kPush};
-    if (!m_driver.IsFingerDown(finger))
-        m_driver.FingerDown(finger, centre);
-    else
-        m_driver.FingerMove(finger, point);
+    Touch(finger, m_fingers.count(finger) ? engine::TouchPhase::Moved : engine::TouchPhase::Began,
+          m_fingers.count(finger) ? point : centre);
 }
 
 void Tour::LiftFingers() {
-    bool lifted = false;
     for (int finger : {kMoveFinger, kFireFinger})
-        if (m_driver.IsFingerDown(finger)) lifted = m_driver.FingerLift(finger) || lifted;
-    if (lifted) m_driver.Step(1);
+        if (m_fingers.count(finger)) Touch(finger, engine::TouchPhase::Ended, m_fingers[finger]);
 }
 
 }  // namespace qelapp

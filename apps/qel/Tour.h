@@ -1,16 +1,19 @@
 #pragma once
 // The scripted tour of the whole game that a headless run plays: a new player's first run, a level won
-// through the HUD, the team screen, the arena, mail, achievements and the exchange, a level lost. It acts
-// only through the screens (touches of engine::ui::TestDriver); the caller steps the engine and calls
-// Tick once after every frame. A fight steps frames of its own, so that the fingers on the sticks stay
-// down between them as on a device.
+// through the HUD (and the next one), the team screen, the arena, mail, achievements and the exchange, a
+// level lost. It acts only through the screens, as a player's fingers do: each Tick puts at most one phase
+// of each finger into the input the next frame reads. The caller steps the engine and calls Tick once
+// after every frame; the tour never steps it itself, so its battles run at the game's own pace.
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/TestDriver.h"
 #include "qel/WayFollower.h"
 
 namespace engine {
@@ -32,9 +35,10 @@ public:
     Tour(const Tour&) = delete;
     Tour& operator=(const Tour&) = delete;
 
-    // Looks at the screen and acts on it; an action may step frames of its own.
+    // Looks at the screen and acts on it through the next frame's touches.
     void Tick();
-    bool Done() const { return m_step == Step::Done; }
+    // Done once the last step ended and no finger is left on the screen.
+    bool Done() const { return m_step == Step::Done && m_gesture.empty(); }
     Step Current() const { return m_step; }
     // Why the tour stopped short (a button that never showed); empty while it goes on or when it ended.
     const std::string& Error() const { return m_error; }
@@ -48,7 +52,7 @@ public:
         int stars = 0;
     };
     const Result& LastResult() const { return m_result; }
-    // Frames the fights took so far (the sticks' own frames).
+    // Frames of the client's loop the fights took so far.
     long FightFrames() const { return m_fightFrames; }
     // What the screens did not offer and the tour passed over ("team: pressing ...").
     const std::vector<std::string>& Skipped() const { return m_skipped; }
@@ -56,40 +60,54 @@ public:
     const std::vector<std::string>& Lessons() const { return m_lessons; }
 
 private:
-    // One thing to wait for or do: run() is asked every tick until it says it is done; a budget of ticks
-    // bounds the wait.
+    // One thing to wait for or do: run() is asked every tick until it says it is done; a budget of game
+    // seconds bounds the wait, so a screen that makes no progress stops the tour soon.
+    static constexpr double kWaitSeconds = 60.0;
     struct Action {
         std::string what;
         std::function<bool()> run;
-        int budget = 4000;
+        double budget = kWaitSeconds;
         bool optional = false;  // on running out, noted in Skipped() and passed over
     };
     enum class FightMode { Win, Lose };
 
     void Begin(Step step);
     void Plan(Step step);
-    void Add(std::string what, std::function<bool()> run, int budget = 4000);
+    void Add(std::string what, std::function<bool()> run, double budget = kWaitSeconds);
+    void Act();
 
     // The building blocks of the plans.
-    void ClickWhenShown(const std::string& path, int budget = 4000);
+    void ClickWhenShown(const std::string& path, double budget = kWaitSeconds);
     // A press the tour goes on without when the button never shows.
     void ClickIfOffered(const std::string& path);
     void WaitScene(const std::string& name);
     void WaitIdle();
     void ReachHome();
     void LookAtSquad();
-    void PlayLevel(int wave, FightMode mode);
+    void PlayLevel(int wave, FightMode mode, bool optional = false);
     void LeaveTo(const std::string& back, const std::string& scene);
 
     int DragHero(int preferred);
     bool FollowCourse();
+    // A tap: the press in the next frame, the release in the one after. True once pressed on the object
+    // itself (nothing over it takes the touch).
     bool Click(const std::string& path);
     bool Click(engine::SceneObject* object);
+    bool TypeInto(engine::SceneObject* object, const std::string& text);
+    // A tap at a point of the screen, on whatever takes it there.
+    bool TapAt(engine::Vector2 point);
+    bool Aim(engine::SceneObject* object, engine::Vector2& point);
+    void Touch(int finger, engine::TouchPhase phase, engine::Vector2 point);
+    // Fingers that are down and were given nothing this tick rest where they are.
+    void RestFingers();
     bool FightTick(FightMode mode);
+    // In manual-skill mode: the skill button of a hero whose skill is ready. True when one was pressed.
+    bool PressReadySkills();
     void Steer(int finger, const std::string& stick, bool push, engine::Vector2 direction);
     void LiftFingers();
     // Resets what a battle of the tour keeps of itself as one begins.
     void BeginBattle();
+    bool BattleShown();
 
     std::uint32_t m_seed;
     Observer m_observer;
@@ -99,15 +117,25 @@ private:
     std::size_t m_next = 0;
     int m_ticks = 0;
     bool m_started = false;
-    engine::ui::TestDriver m_driver;
+    std::deque<std::function<void()>> m_gesture;  // the phases of a touch still to come, one a tick
+    std::map<int, engine::Vector2> m_fingers;     // the fingers that are down, where they are
+    std::set<int> m_fed;                          // the fingers given a phase for the next frame
+    std::string m_touchError;                     // why the last touch found nothing to press
+    double m_waited = 0.0;                        // game seconds the current action has waited
+    int m_nameTries = 0;                          // squad names offered so far
+    bool m_fieldLeft = false;                     // the name field lost the focus of the last try
     int m_battles = 0;
     int m_skillSwitch = 0;  // 0 not yet, 1 paused for it, 2 done
     int m_wait = 0;         // ticks before an action may press again
     Result m_result;
     long m_fightFrames = 0;
-    long m_battleFrames = 0;  // frames of the running battle
-    bool m_gaveUp = false;    // the running battle was quit
-    long m_giveUpFrames = 0;  // the running battle's own limit; 0: the usual one
+    double m_battleSeconds = 0.0;  // game time the running battle was in play
+    bool m_gaveUp = false;         // the running battle was quit
+    double m_giveUpSeconds = 0.0;  // the running battle's own limit; 0: the usual one
+    // The boss of the running battle (only compared, never followed): its hp when last harmed, and when.
+    const void* m_boss = nullptr;
+    int m_bossHp = 0;
+    double m_bossHarmedAt = 0.0;
     std::vector<std::string> m_skipped;
     std::vector<std::string> m_lessons;
     WayFollower m_way;  // the move stick's way in the running battle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Character.h"
+#include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/QelObjectStub.h"
 #include "engine/core/Clock.h"
@@ -122,8 +123,11 @@ void BuffTrigger::OnTriggerExit(engine::Collider& other) {
 }
 
 void BuffTrigger::OnDisable() {
-    for (auto& [c, entry] : m_container)
-        if (entry.sceneObject) TakeAway(*c);
+    // A battle that was disposed ended its characters with it (their objects go later in the same
+    // teardown): there is nobody left to take the buff from.
+    if (GameBattle::Instance())
+        for (auto& [c, entry] : m_container)
+            if (entry.sceneObject) TakeAway(*c);
     m_container.clear();
 }
 

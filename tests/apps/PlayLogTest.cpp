@@ -112,6 +112,52 @@ TEST(PlayLog, TheBattleControllersWinIsOneLineWithItsKills) {
     EXPECT_NE(lines[0].find(", 4 kills, 1."), std::string::npos) << lines[0];
 }
 
+// A long battle writes where it stands every 30 s of play, and one left before its end (given up through
+// the pause panel, which tells no end) still writes its line, as a retreat, once its scene is gone.
+TEST(PlayLog, ALongBattleWritesItsProgressAndALeftOneItsLine) {
+    engine::testing::World world;
+    qeltest::LevelBattle battle(world);
+    std::vector<std::string> lines;
+    qelapp::PlayLog log([&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(battle.Start({}, 7));
+    battle.ToGame();
+    lines.clear();
+    // Paused, the battle's time stands still.
+    battle.Battle()->GameState(VornQel::GameBattle::State::Pause);
+    battle.Frame(30 * 40);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    battle.Battle()->GameState(VornQel::GameBattle::State::Game);
+    battle.Frame(30 * 31);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("play: battle level 1-1 (Normal): 30 s in, ")) << lines[0];
+    EXPECT_NE(lines[0].find(" left"), std::string::npos) << lines[0];
+    battle.Battle()->KillEnemiesCount(3);
+    battle.Frame(1);
+    battle.Leave();
+    battle.Frame(2);
+    // The neutral scene's line, and the battle's.
+    std::vector<std::string> battles;
+    for (const std::string& line : lines)
+        if (line.starts_with("play: battle ")) battles.push_back(line);
+    ASSERT_EQ(battles.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(battles[1].starts_with("play: battle level 1-1 (Normal): Retreat, 0 stars, 3 kills, 31."))
+        << battles[1];
+}
+
+TEST(PlayLog, AProgressLineNamesTheEnemiesLeftAndTheBossHp) {
+    qelapp::PlayLog::Progress progress;
+    progress.level = "level 1-1 (Normal)";
+    progress.seconds = 60.4f;
+    progress.enemies = 1;
+    EXPECT_EQ(qelapp::PlayLog::ProgressLine(progress),
+              "play: battle level 1-1 (Normal): 60 s in, 1 enemy left");
+    progress.enemies = 7;
+    progress.bossHp = 5400;
+    progress.bossHpMax = 9000;
+    EXPECT_EQ(qelapp::PlayLog::ProgressLine(progress),
+              "play: battle level 1-1 (Normal): 60 s in, 7 enemies left, boss 5400/9000 hp");
+}
+
 // Through the dispatcher: the reward line comes once the message has read the server's reply, and a
 // refused claim writes none.
 struct PlayLogDispatcherTest : qeltest::DispatcherTest {};

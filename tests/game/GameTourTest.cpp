@@ -24,8 +24,10 @@
 #include "data/TeamData.h"
 #include "data/TimeManager.h"
 #include "data/UIConstant.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/HttpClient.h"
 #include "fixtures/FreshProcess.h"
 #include "fixtures/GameSession.h"
 #include "fixtures/LevelBattle.h"
@@ -49,10 +51,17 @@ constexpr const char* kSeedVariable = "QEL_TOUR_SEED";
 
 class GameTourTest : public qeltest::GameSessionTest {
 protected:
-    // The battle fixtures' enemy table: it carries every kind the first level spawns.
+    // The battle fixtures' enemy table: it carries every kind the first level spawns. Its bosses have a
+    // third of their hp here, so that the tour's battles, played at the game's pace, end within minutes
+    // of game time: these tests follow the tour's course, not the game's balance.
     void ChangeTables(std::vector<std::pair<std::string, std::string>>& set) override {
         for (auto& [name, text] : set)
-            if (name == "enemiesConfig") text = qeltest::ReadFixture("battle/Enemies.xml");
+            if (name == "enemiesConfig") {
+                text = qeltest::ReadFixture("battle/Enemies.xml");
+                const std::string multiple = "BossHpMultiple=\"12\"";
+                if (const std::size_t at = text.find(multiple); at != std::string::npos)
+                    text.replace(at, multiple.size(), "BossHpMultiple=\"4\"");
+            }
     }
     void SetUp() override {
         GameSessionTest::SetUp();
@@ -268,12 +277,22 @@ protected:
     // the server after each one. False with the tour's error when it stopped short.
     bool RunThrough(Tour& tour, Step last) {
         while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
+            // The loopback servers answer on their own threads: a frame first lets an open request
+            // through (a few milliseconds at most), so that a reply comes in the same frame in every
+            // process and the game, which does not wait for it (a revive), plays on the same way.
+            for (int i = 0; i < 20 && VornQel::HttpClient::Instance().OpenTaskCount() > 0; ++i) {
+                engine::net::HttpClient::Instance().Poll();
+                engine::net::HttpClient::Instance().Wait(5);
+            }
             world.Step(0.05f);
             scenes.insert(Scene());
+            // The tour only touches: the frames are the loop's, one a tick.
+            const std::int64_t frame = engine::Clock::FrameCount();
             tour.Tick();
-            // The loopback servers answer on their own threads.
-            if (VornQel::HttpClient::Instance().OpenTaskCount() > 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (engine::Clock::FrameCount() != frame && !stepped) {
+                stepped = true;
+                ADD_FAILURE() << "a tick of the tour stepped the engine, in " << Scene();
+            }
         }
         EXPECT_EQ(tour.Error(), "");
         return tour.Error().empty();
@@ -336,6 +355,7 @@ protected:
     }
 
     std::atomic<bool> created{false};
+    bool stepped = false;
     std::set<std::string> scenes;
     std::vector<Step> stepsSeen;
 };
@@ -365,6 +385,40 @@ TEST_F(GameTourTest, ANewPlayerSeesTheIntroReachesHomeAndNamesTheSquad) {
     EXPECT_FALSE(VornQel::DataCenter::Save().bNewUser);
 }
 
+// Another device's squad has the name this tour would give: the server refuses it, and the tour names
+// the squad after its own device instead.
+TEST_F(GameTourTest, ATakenSquadNameIsFollowedByAFreeOne) {
+    const std::string taken = "Squad" + std::to_string(kSeed % 100000u);
+    game->On("userHandler.createUserName", [this, taken](const json& request) {
+        if (request.value("userName", "") == taken) return json{{"code", "userNameExist"}};
+        return player->Answer("userHandler.createUserName", request);
+    });
+    Tour tour = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(tour, Step::FirstRun));
+    EXPECT_EQ(tour.Current(), Step::WinLevel);
+    EXPECT_EQ(game->RequestsFor("userHandler.createUserName").size(), 2u);
+    const std::string name = Stored().userName;
+    EXPECT_NE(name, taken);
+    EXPECT_EQ(name.rfind("Squad", 0), 0u) << name;
+    EXPECT_FALSE(VornQel::DataCenter::Save().bNewUser);
+}
+
+// A second run on the same device: the stored account logs in by itself, so the tour goes on from the
+// home screen without the first run's presses.
+TEST_F(GameTourTest, ASecondRunOnTheSameDeviceGoesOnFromTheHomeScreen) {
+    Tour first = MakeTour();
+    BootNewDevice();
+    ASSERT_TRUE(RunThrough(first, Step::FirstRun));
+    Boot();
+    Tour again(kSeed);
+    ASSERT_TRUE(RunThrough(again, Step::FirstRun));
+    EXPECT_EQ(again.Current(), Step::WinLevel);
+    EXPECT_EQ(Scene(), "UIBase");
+    EXPECT_EQ(game->RequestsFor("userHandler.createUser").size(), 1u);
+    EXPECT_EQ(again.FightFrames(), 0);
+}
+
 TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
     Tour tour = StartAt(Step::WinLevel);
     ASSERT_FALSE(HasFailure());
@@ -377,8 +431,13 @@ TEST_F(GameTourTest, AReturningPlayerWinsTheFirstLevelThroughTheHud) {
     const State after = Stored();
     EXPECT_GT(after.money, before.money);
     EXPECT_GT(after.teamExp + 1000 * after.teamLevel, before.teamExp + 1000 * before.teamLevel);
-    ASSERT_FALSE(after.worldNodes[0].stars[0].empty());
-    EXPECT_EQ(after.worldNodes[0].stars[0][0], tour.LastResult().stars);
+    // Level 1-1 won, and 1-2 after it once 1-1 opened it: the last result is the last level's.
+    const std::vector<int>& stars = after.worldNodes[0].stars[0];
+    ASSERT_FALSE(stars.empty());
+    EXPECT_GT(stars[0], 0);
+    const bool second = stars.size() > 1 && stars[1] > 0;
+    EXPECT_EQ(stars[second ? 1 : 0], tour.LastResult().stars);
+    EXPECT_EQ(PassedOver(tour, Step::WinLevel), "");
     EXPECT_EQ(Scene(), "UIBase");
 }
 

@@ -412,9 +412,9 @@ LEVELS = {
         "Walkers and gas-bomb throwers; ten seconds later two purple dead lights.",
         "The second story step: the jar boss and an elite wrestler.")),
     "Level_2_18": ("the zombie heroes", regular(
-        [foe("Zombie", 12), foe("FatCook", 2)], [foe("Cowboy_Purple", 2)],
+        [foe("Zombie", 10), foe("FatCook")], [foe("Cowboy_Purple", 2)],
         [boss("Shepard"), boss("Eva"), foe("Zombie", 4)],
-        "Walkers and two fat cooks; ten seconds later purple cowboys.",
+        "Walkers and a fat cook; ten seconds later purple cowboys.",
         "The boss step: the zombie soldier and the zombie sniper with four walkers.")),
 }
 

@@ -413,9 +413,9 @@ LEVELS = {
         "The second story step: the jar boss and an elite wrestler.")),
     "Level_2_18": ("the zombie heroes", regular(
         [foe("Zombie", 10), foe("FatCook")], [foe("Cowboy_Purple", 2)],
-        [boss("Shepard"), boss("Eva"), foe("Zombie", 4)],
+        [boss("Shepard"), boss("Eva")],
         "Walkers and a fat cook; ten seconds later purple cowboys.",
-        "The boss step: the zombie soldier and the zombie sniper with four walkers.")),
+        "The boss step: the zombie soldier and the zombie sniper.")),
 }
 
 

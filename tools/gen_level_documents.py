@@ -332,9 +332,9 @@ LEVELS = {
         "The boss step: the zombie sniper with four walkers.")),
     # ---- Harbour ----
     "Level_2_01": ("the docks", regular(
-        [foe("Zombie", 6), foe("ZombieBomb", 2)], [foe("ZombieNurse", 2)],
+        [foe("Zombie", 8), foe("ZombieBomb", 3)], [foe("ZombieNurse", 2), foe("PolicemanShotgun", 2)],
         [elite("Haoke"), foe("Zombie", 4)],
-        "Walkers and bombers; ten seconds later spitters.",
+        "Walkers and bombers; ten seconds later spitters and shotgun policemen.",
         "The second story step: an elite brute with four walkers.")),
     "Level_2_02": ("the harbour police", regular(
         [foe("Zombie", 6), foe("PolicemanPistol", 2), foe("PolicemanShotgun")], [foe("Pestilence"), foe("Cowboy")],

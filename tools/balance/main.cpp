@@ -1,7 +1,8 @@
-// Plays every Normal level that has a scene, headless, with the squad a player has on reaching it when
-// it won each Normal level before once on the development server, and prints per level the result, the
-// game time, the stars and the hit points the squad lost. With --weak the same levels are played by the
-// new player's leader alone, untrained, far below the level's recommended combat.
+// Plays every Normal level that has a scene (an encounter as the arena battle against its team), headless,
+// with the squad a player has on reaching it when it won each Normal level before once on the development
+// server, and prints per level the result, the game time, the stars and the hit points the squad lost. With
+// --weak the same levels are played by the new player's leader alone, untrained, far below the level's
+// recommended combat.
 //
 //   build/release/qel_balance [--weak] [--seed N] [--level ID]
 #include <algorithm>

@@ -226,6 +226,8 @@ def regular(first, later, final, first_note, final_note):
 
 # The spawn plan of every level scene, by level id: what comes in and how many. The numbers rise along a
 # node and from Downtown to Harbour; the three modes scale the monsters' level, not their count.
+# A cook calls walkers and bombers from the level's pools, and only the green cook's are reserved: a
+# purple cook comes with bombers of its plan, so that its calls find a pool.
 LEVELS = {
     # ---- Downtown ----
     "Level_1_01": ("the walkers and the first boss", [
@@ -290,20 +292,21 @@ LEVELS = {
         [boss("Hook"), foe("Zombie", 4)],
         "Walkers and two fat cooks; ten seconds later a brute and gas-bomb throwers.",
         "The second story step: the hook with four walkers.")),
-    "Level_1_12": ("the cleaver and the zombie soldier", regular(
+    "Level_1_12": ("the zombie soldier", regular(
         [foe("Zombie_Purple", 4), foe("ZombieBomb", 3)], [foe("PolicemanShotgun", 2)],
-        [boss("GuterTrennung"), boss("Butcher_Purple"), boss("Shepard")],
+        [boss("Shepard"), foe("Zombie", 4)],
         "Purple walkers and bombers; ten seconds later shotgun policemen.",
-        "The boss step: the cleaver, the purple butcher and the zombie soldier.")),
+        "The boss step: the zombie soldier with four walkers.")),
     "Level_1_13": ("the purple cowboys", regular(
         [foe("Zombie", 8), foe("DeadLight"), foe("PolicemanPistol", 2)], [foe("Cowboy_Purple", 2)],
         [elite("Wrestler"), foe("ZombieBomb_Purple", 3)],
         "Walkers, the dead light and pistol policemen; ten seconds later two purple cowboys.",
         "The second story step: an elite wrestler with purple bombers.")),
     "Level_1_14": ("the purple cook", regular(
-        [foe("Zombie", 8), foe("Pestilence_Purple", 2)], [foe("FatCook_Purple"), foe("ZombieNurse", 2)],
+        [foe("Zombie", 8), foe("Pestilence_Purple", 2)],
+        [foe("FatCook_Purple"), foe("ZombieBomb", 2), foe("ZombieNurse", 2)],
         [boss("Blaze"), foe("Zombie", 4)],
-        "Walkers and purple gas-bomb throwers; ten seconds later the purple cook and spitters.",
+        "Walkers and purple gas-bomb throwers; ten seconds later the purple cook with bombers and spitters.",
         "The second story step: the fire boss with four walkers.")),
     "Level_1_15": ("the purple dead light", regular(
         [foe("Zombie_Purple", 6), foe("PolicemanShotgun", 2)], [foe("DeadLight_Purple"), foe("Haoke_Purple")],
@@ -321,15 +324,17 @@ LEVELS = {
         "Walkers and purple spitters; ten seconds later two dead lights.",
         "The second story step: the hook and an elite brute.")),
     "Level_1_18": ("the zombie sniper", regular(
-        [foe("Zombie", 8), foe("FatCook_Purple")], [foe("Pestilence", 2), foe("DeadLight_Purple")],
-        [boss("Eva"), boss("Blaze_Purple"), foe("Zombie", 4)],
-        "Walkers and the purple cook; ten seconds later gas-bomb throwers and the purple dead light.",
-        "The boss step: the zombie sniper and the purple fire boss with four walkers.")),
+        [foe("Zombie", 8), foe("FatCook_Purple"), foe("ZombieBomb", 2)],
+        [foe("Pestilence", 2), foe("DeadLight_Purple")],
+        [boss("Eva"), foe("Zombie", 4)],
+        "Walkers and the purple cook with bombers; ten seconds later gas-bomb throwers and the purple dead"
+        " light.",
+        "The boss step: the zombie sniper with four walkers.")),
     # ---- Harbour ----
     "Level_2_01": ("the docks", regular(
-        [foe("Zombie", 6), foe("ZombieBomb", 2)], [foe("ZombieNurse", 2)],
+        [foe("Zombie", 8), foe("ZombieBomb", 3)], [foe("ZombieNurse", 2), foe("PolicemanShotgun", 2)],
         [elite("Haoke"), foe("Zombie", 4)],
-        "Walkers and bombers; ten seconds later spitters.",
+        "Walkers and bombers; ten seconds later spitters and shotgun policemen.",
         "The second story step: an elite brute with four walkers.")),
     "Level_2_02": ("the harbour police", regular(
         [foe("Zombie", 6), foe("PolicemanPistol", 2), foe("PolicemanShotgun")], [foe("Pestilence"), foe("Cowboy")],
@@ -351,11 +356,11 @@ LEVELS = {
         [boss("PestilenceJar"), foe("Zombie", 4)],
         "Walkers and purple bombers; ten seconds later purple gas-bomb throwers.",
         "The second story step: the jar boss with four walkers.")),
-    "Level_2_06": ("the zombie soldier", regular(
-        [foe("Zombie", 8), foe("FatCook_Purple")], [foe("Haoke_Purple")],
-        [boss("Shepard"), boss("Butcher"), foe("Zombie", 4)],
-        "Walkers and the purple cook; ten seconds later a purple brute.",
-        "The boss step: the zombie soldier and the butcher with four walkers.")),
+    "Level_2_06": ("the zombie soldier's return", regular(
+        [foe("Zombie", 8), foe("FatCook_Purple"), foe("ZombieBomb", 2)], [foe("Haoke_Purple")],
+        [boss("Shepard"), foe("Zombie", 4)],
+        "Walkers and the purple cook with bombers; ten seconds later a purple brute.",
+        "The boss step: the zombie soldier with four walkers.")),
     "Level_2_07": ("the purple cowboys", regular(
         [foe("Zombie", 8), foe("Cowboy_Purple", 2)], [foe("DeadLight", 2)],
         [elite("Wrestler"), foe("Zombie_Purple", 4)],
@@ -377,10 +382,10 @@ LEVELS = {
         "Purple walkers and the purple dead light; ten seconds later two cowboys.",
         "The second story step: the hook and an elite brute.")),
     "Level_2_12": ("the zombie sniper", regular(
-        [foe("Zombie", 10), foe("ZombieBomb_Purple", 3)], [boss("Blaze_Purple")],
-        [boss("Eva"), boss("PestilenceJar_Purple"), foe("Zombie", 4)],
-        "Walkers and purple bombers; ten seconds later the purple fire boss.",
-        "The boss step: the zombie sniper and the purple jar boss with four walkers.")),
+        [foe("Zombie", 10), foe("ZombieBomb_Purple", 3)], [foe("Pestilence", 2)],
+        [boss("Eva"), foe("Zombie", 4)],
+        "Walkers and purple bombers; ten seconds later gas-bomb throwers.",
+        "The boss step: the zombie sniper with four walkers.")),
     "Level_2_13": ("the purple butcher", regular(
         [foe("Zombie", 10), foe("PolicemanPistol", 3)], [foe("Pestilence_Purple", 2)],
         [boss("Butcher_Purple"), foe("Zombie", 4)],
@@ -407,10 +412,10 @@ LEVELS = {
         "Walkers and gas-bomb throwers; ten seconds later two purple dead lights.",
         "The second story step: the jar boss and an elite wrestler.")),
     "Level_2_18": ("the zombie heroes", regular(
-        [foe("Zombie", 12), foe("FatCook", 2)], [foe("Cowboy_Purple", 2)],
-        [boss("Shepard"), boss("Eva"), boss("Butcher_Purple"), foe("Zombie", 4)],
-        "Walkers and two fat cooks; ten seconds later purple cowboys.",
-        "The boss step: the zombie soldier, the zombie sniper and the purple butcher with four walkers.")),
+        [foe("Zombie", 10), foe("FatCook")], [foe("Cowboy_Purple", 2)],
+        [boss("Shepard"), boss("Eva")],
+        "Walkers and a fat cook; ten seconds later purple cowboys.",
+        "The boss step: the zombie soldier and the zombie sniper.")),
 }
 
 

@@ -1,7 +1,8 @@
-// Plays every Normal level that has a scene, headless, with the squad a player has on reaching it when
-// it won each Normal level before once on the development server, and prints per level the result, the
-// game time, the stars and the hit points the squad lost. With --weak the same levels are played by the
-// new player's leader alone, untrained, far below the level's recommended combat.
+// Plays every Normal level that has a scene (an encounter as the arena battle against its team), headless,
+// with the squad a player has on reaching it when it won each Normal level before once on the development
+// server, and prints per level the result, the game time, the stars and the hit points the squad lost. With
+// --weak the same levels are played by the new player's leader alone, untrained, far below the level's
+// recommended combat.
 //
 //   build/release/qel_balance [--weak] [--seed N] [--level ID]
 #include <algorithm>
@@ -32,7 +33,7 @@ using Hero = LoopbackPlayer::Hero;
 struct Level {
     int node = 0, index = 0, monsterLevel = 1;
     std::string id, name;
-    bool arena = false;
+    bool arena = false, encounter = false;
 };
 
 // The Normal levels of every world node, in order, from the level documents.
@@ -53,6 +54,7 @@ std::vector<Level> NormalLevels(const std::string& assets) {
                 Level level{node, index++, l.attribute("level").as_int(1), l.attribute("id").as_string(),
                             l.attribute("name").as_string()};
                 level.arena = level.id == "PVPMAP";
+                level.encounter = l.attribute("battleMode").as_int(0) == 2;
                 levels.push_back(level);
             }
         }
@@ -261,6 +263,11 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
     // The squad fights on its own; the stick only leads it on to the nearest enemy when none is near, as
     // a player does who leaves the fighting to the heroes. Past twenty minutes the level counts as lost.
     bool steering = false;
+    // An encounter's team stands its ground at the arena's guard points: the squad is led up to it.
+    const float standOff = level.encounter ? kStandOff / 2.0f : kStandOff;
+    int idle = 0;     // frames without an enemy in sight
+    int blocked = 0;  // frames the stick has led the squad without it getting on
+    engine::Vector3 lastAt{};
     std::map<const VornQel::QelActiveObject*, int> lastHp;
     for (int frame = 0; frame < 30 * 60 * 20; ++frame) {
         GameBattle* b = battle.Battle();
@@ -281,8 +288,31 @@ Outcome Play(qeltest::LevelBattle& battle, const Level& level, const std::vector
             if (!fresh && hp < it->second) out.taken += it->second - hp;
             it->second = hp;
         }
-        if (nearest && best > kStandOff * kStandOff) {
+        idle = nearest ? 0 : idle + 1;
+        if (steering && at && frame % 30 == 0) {
+            const float dx = at->Position().x - lastAt.x, dz = at->Position().z - lastAt.z;
+            blocked = dx * dx + dz * dz < 0.25f ? blocked + 30 : 0;
+            lastAt = at->Position();
+        }
+        if (blocked >= 60 && at) {
+            // Held up on the way for two seconds (a teammate or an opponent in the path): let go, the
+            // heroes fight from where they stand.
+            battle.WalkTo(at->Position(), 1.0e6f, 1);
+            steering = false;
+            blocked = 0;
+            for (int i = 0;
+                 i < 30 * 3 && battle.Battle() && battle.Battle()->GameState() == GameBattle::State::Game;
+                 ++i, ++frame)
+                battle.Frame();
+        } else if (nearest && best > standOff * standOff) {
             battle.Steer(nearest->Position());
+            steering = true;
+        } else if (idle > 30 * 5 && at) {
+            // Nothing in sight for five seconds: the player walks back across the room, where the spawn
+            // nodes that wait for the squad to leave them bring in the rest.
+            const engine::Vector3 target =
+                (idle / (30 * 10)) % 2 ? firstPoint : engine::Vector3{-4.0f, 0.0f, 20.0f};
+            battle.Steer(target);
             steering = true;
         } else if (steering && at) {
             // Let go of the stick: the squad gathers and fights (a second).
@@ -378,11 +408,8 @@ int main(int argc, char** argv) {
     std::printf("%-6s %-11s %5s %4s %7s %6s %6s %6s %-9s %7s %5s %7s %6s\n", "level", "id", "m.lvl", "team",
                 "heroes", "combat", "recomm", "weapon", "result", "time s", "stars", "hp lost", "taken");
     for (const Level& level : levels) {
-        // The arena level is won as well (its win opens the next node), but not played here.
-        if (level.arena) {
-            if (!player.Win(level)) return Unreached(level);
-            continue;
-        }
+        // The arena's level record is no level to win: the last level before it opens the next node.
+        if (level.arena) continue;
         player.Spend();
         const auto squad = player.Squad(weak);
         int combat = 0, weapon = 0;

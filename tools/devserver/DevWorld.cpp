@@ -74,7 +74,7 @@ LoopbackPlayer::Rules PlayRules(const std::string& assetDir) {
     if (rules.world.empty()) rules.world.push_back({std::vector<int>{1}, {}, {}});
     // Enough gold that a player who wins each level once buys every hero and a squad's levels on the way.
     rules.winMoneyBase = 200;
-    rules.winMoneyPerLevel = 60;
+    rules.winMoneyPerLevel = 150;
     // The combat a squad of that player brings: its heroes' power grows by 10 a weapon or skill level.
     rules.recommendCombatBase = 100;
     rules.recommendCombatPerLevel = 25;

@@ -1,15 +1,17 @@
 // Frame cost and memory of a whole battle on the shipped first level, headless: five heroes in squad
 // mode, the level's waves topped up to a number of live enemies (30 as shipped; 300 with the cap raised
-// here only), the heroes' wounds healed between frames, and tracers that fly for 2 s (about a hundred in
-// the air) or 20 s (about ten times as many). Reported as counters: the frame's median and 99th
-// percentile in microseconds (the frame alone, nothing the benchmark does between frames), the bullets in
-// flight (median and most), the path searches a frame, the peak resident memory of the process, and for the
-// larger rows "over_base", their median over the 30-enemy, 100-bullet row's (goals: that row's median under
-// 60 us, 300 enemies within 8x, a thousand bullets within 3x, under 64 MB).
+// here only), the heroes' wounds healed between frames, and slow tracers, each row's own, that keep about
+// the number of bullets it is named for in the air at the median: a hundred, or a thousand. Reported as
+// counters: the frame's median and 99th percentile in microseconds (the frame alone, nothing the
+// benchmark does between frames), the bullets in flight it measured (median and most), the path searches
+// a frame, the peak resident memory of the process, and for the larger rows "over_base", their median
+// over the 30-enemy, 100-bullet row's (goals: that row's median under 60 us, 300 enemies within 8x, a
+// thousand bullets within 3x, under 64 MB).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,9 @@ namespace {
 
 using namespace VornQel;
 
-// The team's gun for the measure: a fast machine gun whose slow tracers fly their 40 units at `speed`,
-// `rapid` to a shot, in the place of the shotgun, which hits by a sphere cast and sends no bullet.
+// The team's gun for the measure: a fast machine gun whose slow tracers fly at `speed` to what the shot
+// hit (40 units at most), `rapid` to a shot, in the place of the shotgun, which hits by a sphere cast and
+// sends no bullet.
 std::string TracerGun(const char* speed, const char* rapid) {
     return std::string(
                R"(<Weapon type="1" name="Machinegun" modelFileName="Machinegun2" iconFileName="icon_mg">
@@ -45,8 +48,22 @@ std::string TracerGun(const char* speed, const char* rapid) {
   </Weapon>)";
 }
 
-void ArmWithTracerGuns(bool crowdedAir) {
-    const std::string gun = TracerGun(crowdedAir ? "5" : "20", crowdedAir ? "4" : "1");
+// A row's tracers: a tracer lives as long as it takes to reach what the shot hit, so it is the speed (and
+// for the crowded air the burst) that sets how many are in the air. Chosen by measuring the row.
+struct Air {
+    int enemies;
+    int bullets;
+    const char* speed;
+    const char* rapid;
+};
+constexpr Air kAir[] = {
+    {30, 100, "13", "1"},   // at most 3.1 s in the air
+    {300, 100, "10", "1"},  // more targets, nearer: slower, at most 4 s
+    {30, 1000, "2", "6"},   // bursts of six, at most 20 s
+};
+
+void ArmWithTracerGuns(const Air& air) {
+    const std::string gun = TracerGun(air.speed, air.rapid);
     std::string weapons = qeltest::ReadFixture("data/Weapons.xml");
     weapons.insert(weapons.rfind("</Weapons>"), gun);
     DataCenter::Conf().LoadWeaponData(weapons);
@@ -97,12 +114,18 @@ void HealHeroes(GameBattle& battle) {
 
 void BattleFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
-    const bool crowdedAir = state.range(1) > 100;
+    const int named = static_cast<int>(state.range(1));
+    const Air* air = std::find_if(std::begin(kAir), std::end(kAir),
+                                  [&](const Air& a) { return a.enemies == enemies && a.bullets == named; });
+    if (air == std::end(kAir)) {
+        state.SkipWithError("no tracers for this row");
+        return;
+    }
     engine::Log::StartCapture();  // the battle's log lines are not the figure
     engine::testing::World world;
     qeltest::LevelBattle level(world);
     // The battle: Game, the squad at the first point, its first wave in, then the enemies.
-    ArmWithTracerGuns(crowdedAir);
+    ArmWithTracerGuns(*air);
     if (!level.Start({}, 20261229u)) {
         state.SkipWithError("the level did not start");
         return;
@@ -141,7 +164,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["state"] = static_cast<double>(level.Battle()->GameState());
     state.counters["peak_rss_mb"] = static_cast<double>(qeltest::LevelBattle::PeakRssKb()) / 1024.0;
     // The frame median of the 30-enemy, 100-bullet row is the baseline of the others.
-    if (enemies == 30 && !crowdedAir)
+    if (enemies == 30 && named == 100)
         qelbench::RecordBaseline("BattleFrame", median);
     else if (auto it = qelbench::Baselines().find("BattleFrame"); it != qelbench::Baselines().end())
         state.counters["over_base"] = median / it->second;
@@ -149,7 +172,7 @@ void BattleFrame(benchmark::State& state) {
     BattleBufferManager::s_enemyCap = 30;
     engine::Log::StopCapture();
 }
-// Enemies, then the bullets in the air: about a hundred, or about a thousand.
+// Enemies, then the bullets in the air at the median: about a hundred, or about a thousand.
 BENCHMARK(BattleFrame)
     ->Args({30, 100})
     ->Args({300, 100})

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <span>
+
+#include "engine/core/Clock.h"
 
 namespace engine {
 namespace {
@@ -13,13 +16,26 @@ std::vector<Ref<NavAgent>>& Agents() {
 }
 
 struct PathQueue {
-    std::deque<Ref<NavAgent>> waiting;  // the oldest request first
+    // The oldest request first; an agent leaves it when its request is served or dropped.
+    std::deque<Ref<NavAgent>> waiting;
     long searches = 0;
+    // The rationed searches of the frame `frame`.
+    std::int64_t frame = -1;
+    int frameSearches = 0;
 };
 
 PathQueue& Queue() {
     static PathQueue queue;
     return queue;
+}
+
+int RationLeft() {
+    PathQueue& q = Queue();
+    if (q.frame != Clock::FrameCount()) {
+        q.frame = Clock::FrameCount();
+        q.frameSearches = 0;
+    }
+    return std::max(NavAgentRegistry::kPathSearchesPerFrame - q.frameSearches, 0);
 }
 
 }  // namespace
@@ -57,6 +73,7 @@ void NavAgentRegistry::Enqueue(NavAgent* agent) {
 }
 
 void NavAgentRegistry::ServePathRequests(int budget) {
+    budget = std::min(budget, RationLeft());
     auto& waiting = Queue().waiting;
     while (budget > 0 && !waiting.empty()) {
         Ref<NavAgent> agent = waiting.front();
@@ -65,6 +82,7 @@ void NavAgentRegistry::ServePathRequests(int budget) {
         agent->m_queued = false;
         if (!agent->IsActiveAndEnabled()) continue;
         agent->Plan();
+        ++Queue().frameSearches;
         --budget;
     }
 }
@@ -130,15 +148,24 @@ bool NavAgent::SetDestination(const Vector3& target) {
             NavAgentRegistry::Enqueue(this);
         return true;
     }
-    // A standing agent has nothing to wait on.
-    m_queued = false;
-    return Plan();
+    // A standing agent (or one off its corridor) is served at once while the frame's ration lasts and
+    // nobody waits before it; otherwise it stands in the queue (or keeps the place it has).
+    if (!m_queued && Queue().waiting.empty() && RationLeft() > 0) {
+        ++Queue().frameSearches;
+        return Plan();
+    }
+    m_corners.clear();
+    NavAgentRegistry::Enqueue(this);
+    return NavMesh::OnMesh(GetTransform().Position(), areaMask) && NavMesh::OnMesh(target, areaMask);
 }
 
 void NavAgent::ResetPath() {
     m_corners.clear();
     m_velocity = Vector3::Zero();
-    m_queued = false;
+    if (m_queued) {
+        m_queued = false;
+        std::erase_if(Queue().waiting, [this](const Ref<NavAgent>& r) { return !r || r.Get() == this; });
+    }
 }
 
 bool NavAgent::Warp(const Vector3& position) {
@@ -151,7 +178,7 @@ bool NavAgent::Warp(const Vector3& position) {
 }
 
 float NavAgent::RemainingDistance() const {
-    if (m_corners.empty()) return 0.0f;
+    if (m_corners.empty()) return m_queued ? (m_destination - GetTransform().Position()).Magnitude() : 0.0f;
     float d = (m_corners.front() - GetTransform().Position()).Magnitude();
     for (std::size_t i = 1; i < m_corners.size(); ++i) d += (m_corners[i] - m_corners[i - 1]).Magnitude();
     return d;
@@ -161,7 +188,14 @@ bool NavAgent::SamplePathPosition(int, float maxDistance, NavMeshHit& hit) const
     Vector3 pos = GetTransform().Position();
     float left = std::isfinite(maxDistance) ? std::max(maxDistance, 0.0f) : 0.0f;
     hit = NavMeshHit{pos, 0.0f, false};
-    for (const Vector3& corner : m_corners) {
+    // While a standing agent's search waits, the straight way stands in for its path.
+    const Vector3* corners = m_corners.data();
+    std::size_t count = m_corners.size();
+    if (count == 0 && m_queued) {
+        corners = &m_destination;
+        count = 1;
+    }
+    for (const Vector3& corner : std::span(corners, count)) {
         const float d = (corner - pos).Magnitude();
         if (d >= left) {
             if (d > 0.0f) pos = pos + (corner - pos) * (left / d);

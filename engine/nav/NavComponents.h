@@ -14,9 +14,11 @@ NavMesh::Box NavComponentBox(const Component& c, const Vector3& center, const Ve
 class NavAgent;
 
 // The enabled agents, steered once per frame in creation order, and the queue of their path requests.
-// Path searches are rationed: an agent that walks on its corridor while its target moved away waits in
-// the queue, and every frame serves at most kPathSearchesPerFrame of those, the oldest first, before the
-// agents steer. An agent that stands (no corridor) gets its path at once: it has nothing to walk on.
+// Path searches are rationed to kPathSearchesPerFrame a frame. An agent that walks on its corridor while
+// its target moved away waits in the queue; an agent that stands (no corridor, or one it was moved off)
+// is searched at once while the frame's ration lasts and the queue is empty, and otherwise waits in it
+// too, standing. The queue is served the oldest first, with what is left of the ration, before the
+// agents steer. A mesh change plans every agent again at once, outside the ration.
 class NavAgentRegistry {
 public:
     static constexpr int kPathSearchesPerFrame = 8;
@@ -29,6 +31,7 @@ public:
     static void RepathAll();
     static void Clear();
     static void Enqueue(NavAgent* agent);
+    // Serves at most `budget` queued requests, within what is left of the frame's ration.
     static void ServePathRequests(int budget = kPathSearchesPerFrame);
     static std::size_t QueuedRequests();
     // Path searches since the last Clear, for measuring the ration.
@@ -106,7 +109,8 @@ public:
     // agent keeps its corridor while the target moved less than kReplanDistance from the point the
     // corridor was planned for and the corridor still holds (same area mask, the agent where its last
     // step left it); a target further away queues a new search, and the agent walks on its corridor
-    // until the search is served.
+    // until the search is served. Without a corridor the search is made at once or queued (see
+    // NavAgentRegistry); a queued agent stands until it is served.
     bool SetDestination(const Vector3& target);
     // True while a new search for the destination waits in the queue.
     bool PathPending() const { return m_queued; }
@@ -115,13 +119,15 @@ public:
     bool Warp(const Vector3& position);
     bool HasPath() const { return !m_corners.empty(); }
     Vector3 Destination() const { return m_destination; }
-    // Along the path's remaining corners; 0 without a path.
+    // Along the path's remaining corners; 0 without a path, the straight distance to the destination
+    // while a standing agent's search waits.
     float RemainingDistance() const;
     Vector3 Velocity() const { return m_velocity; }
     const std::vector<Vector3>& PathCorners() const { return m_corners; }
     // Follows the remaining path from the agent's position for at most maxDistance: hit.position is
     // where the walk stopped and hit.distance how far it went (0 without a path). The corners carry no
-    // area, so every mask samples the whole path. True when the path ended before maxDistance.
+    // area, so every mask samples the whole path; while a standing agent's search waits, the straight way
+    // to the destination is its path. True when the path ended before maxDistance.
     bool SamplePathPosition(int areaMask, float maxDistance, NavMeshHit& hit) const;
 
     // Steers along the path in scaled time (the frame's navigation step).

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -18,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPathPolys = 256;
+// How far from the mesh a path may start or end.
+constexpr float kPathExtents[3] = {2.0f, 4.0f, 2.0f};
 
 struct NavState {
     dtNavMesh* mesh = nullptr;
@@ -25,6 +30,10 @@ struct NavState {
     bool dirty = true;
     bool hooked = false;
     int builtScene = 0;
+    long builds = 0;
+    // The tile data of the flat meshes built so far, as Recast left it (Detour writes into the data it
+    // is given), by half extent: every scene without geometry gets the same one.
+    std::vector<std::pair<float, std::vector<unsigned char>>> flat;
 };
 
 NavState& S() {
@@ -77,13 +86,14 @@ void AddBox(const NavMesh::Box& b, unsigned char area, std::vector<float>& verts
     }
 }
 
-}  // namespace
-
-bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
-    NavState& s = S();
-    Free(s);
-    s.dirty = false;
-
+// Recast's part: the tile data of the mesh (dtAlloc'd, for Detour to own), or false.
+bool BuildTileData(const NavMesh::Geometry& geometry, const NavMesh::BuildSettings& settings,
+                   unsigned char*& data, int& dataSize) {
+    using Box = NavMesh::Box;
+    using AreaVolume = NavMesh::AreaVolume;
+    constexpr int kMaxAreas = NavMesh::kMaxAreas;
+    data = nullptr;
+    dataSize = 0;
     std::vector<float> verts;
     std::vector<int> tris;
     std::vector<unsigned char> areas;
@@ -160,8 +170,6 @@ bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
             rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
             rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
     }
-    unsigned char* data = nullptr;
-    int dataSize = 0;
     if (ok && pmesh->npolys > 0) {
         for (int i = 0; i < pmesh->npolys; ++i) {
             int area = pmesh->areas[i] == RC_WALKABLE_AREA ? 0 : pmesh->areas[i] - 1;
@@ -202,6 +210,12 @@ bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
         Log::Warning("NavMesh: the geometry gives no walkable ground");
         return false;
     }
+    ++S().builds;
+    return true;
+}
+
+// Detour's part: makes the tile data (which it takes over) the current mesh.
+bool Install(NavState& s, unsigned char* data, int dataSize) {
     s.mesh = dtAllocNavMesh();
     if (!s.mesh || dtStatusFailed(s.mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -216,16 +230,46 @@ bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
     return true;
 }
 
+}  // namespace
+
+bool NavMesh::Build(const Geometry& geometry, const BuildSettings& settings) {
+    NavState& s = S();
+    Free(s);
+    s.dirty = false;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    return BuildTileData(geometry, settings, data, dataSize) && Install(s, data, dataSize);
+}
+
 bool NavMesh::Build(const Geometry& geometry) { return Build(geometry, BuildSettings()); }
 
 void NavMesh::BuildFlat(float halfExtent) {
-    Geometry g;
-    g.walkable.push_back({{-halfExtent, -0.2f, -halfExtent}, {halfExtent, 0.0f, halfExtent}});
-    // Flat ground needs no detail: a coarse grid keeps the build cheap.
-    BuildSettings coarse;
-    coarse.cellSize = std::max(0.2f, halfExtent / 100.0f);
-    Build(g, coarse);
+    NavState& s = S();
+    Free(s);
+    s.dirty = false;
+    auto kept =
+        std::find_if(s.flat.begin(), s.flat.end(), [&](const auto& f) { return f.first == halfExtent; });
+    if (kept == s.flat.end()) {
+        Geometry g;
+        g.walkable.push_back({{-halfExtent, -0.2f, -halfExtent}, {halfExtent, 0.0f, halfExtent}});
+        // Flat ground needs no detail: a coarse grid keeps the build cheap.
+        BuildSettings coarse;
+        coarse.cellSize = std::max(0.2f, halfExtent / 100.0f);
+        unsigned char* data = nullptr;
+        int dataSize = 0;
+        if (!BuildTileData(g, coarse, data, dataSize)) return;
+        s.flat.emplace_back(halfExtent, std::vector<unsigned char>(data, data + dataSize));
+        Install(s, data, dataSize);
+        return;
+    }
+    const std::vector<unsigned char>& bytes = kept->second;
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+    if (!data) return;
+    std::copy(bytes.begin(), bytes.end(), data);
+    Install(s, data, static_cast<int>(bytes.size()));
 }
+
+long NavMesh::Builds() { return S().builds; }
 
 bool NavMesh::HasMesh() { return S().query != nullptr; }
 void NavMesh::Clear() { Free(S()); }
@@ -250,13 +294,24 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, int areaMa
     return true;
 }
 
+bool NavMesh::OnMesh(const Vector3& point, int areaMask) {
+    NavState& s = S();
+    if (!s.query || !Finite(point)) return false;
+    dtQueryFilter filter = Filter(areaMask);
+    const float at[3] = {point.x, point.y, point.z};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    s.query->findNearestPoly(at, kPathExtents, &filter, &ref, nearest);
+    return ref != 0;
+}
+
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
                             std::vector<Vector3>& corners) {
     corners.clear();
     NavState& s = S();
     if (!s.query || !Finite(from) || !Finite(to)) return false;
     dtQueryFilter filter = Filter(areaMask);
-    const float extents[3] = {2.0f, 4.0f, 2.0f};
+    const float* extents = kPathExtents;
     float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
@@ -311,6 +366,8 @@ void NavMesh::Reset() {
     NavState& s = S();
     Free(s);
     s.dirty = true;
+    s.builds = 0;
+    s.flat.clear();
     NavAgentRegistry::Clear();
 }
 

@@ -44,13 +44,18 @@ public:
     // Replaces the current mesh; false (keeping none) when the geometry yields no walkable polygon.
     static bool Build(const Geometry& geometry, const BuildSettings& settings);
     static bool Build(const Geometry& geometry);
-    // A square of ground at y = 0, for scenes without geometry.
+    // A square of ground at y = 0, for scenes without geometry. Built once per half extent until the
+    // next Reset; later calls install a copy of it.
     static void BuildFlat(float halfExtent = 200.0f);
+    // Meshes Recast built since the last Reset, for measuring.
+    static long Builds();
     static bool HasMesh();
     static void Clear();
 
     // The nearest point of the mesh within maxDistance of point, on polygons of the mask's areas.
     static bool SamplePosition(const Vector3& point, float maxDistance, int areaMask, NavMeshHit& hit);
+    // Whether CalculatePath finds a polygon of the mask's areas near enough to start or end at `point`.
+    static bool OnMesh(const Vector3& point, int areaMask);
     // Path corners from `from` to `to` (both snapped onto the mesh); false when no path exists.
     // A partial path (the target cannot be reached) ends at the reachable point nearest to it.
     static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,

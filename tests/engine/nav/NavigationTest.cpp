@@ -201,11 +201,13 @@ TEST_F(NavigationTest, QueuedSearchesAreServedOldestFirstWithinTheFramesBudget) 
     for (int i = count - 1; i >= 0; --i)
         ASSERT_TRUE(agents[static_cast<std::size_t>(i)]->SetDestination({0, 0, 25}));
     const long before = NavAgentRegistry::PathSearches();
-    // A standing agent does not wait behind them.
+    // A standing agent waits behind them, standing, and counts the straight way meanwhile.
     ASSERT_TRUE(late->Warp({20, 0, 0}));
     ASSERT_TRUE(late->SetDestination({20, 0, 10}));
-    EXPECT_TRUE(late->HasPath());
-    EXPECT_EQ(NavAgentRegistry::PathSearches(), before + 1);
+    EXPECT_TRUE(late->PathPending());
+    EXPECT_FALSE(late->HasPath());
+    EXPECT_NEAR(late->RemainingDistance(), 10.0f, 0.2f);
+    EXPECT_EQ(NavAgentRegistry::PathSearches(), before);
 
     auto pending = [&] {
         int n = 0;
@@ -217,11 +219,15 @@ TEST_F(NavigationTest, QueuedSearchesAreServedOldestFirstWithinTheFramesBudget) 
         ASSERT_LE(frame, 3);
         world.Step(0.1f);
         EXPECT_EQ(pending(), std::max(count - frame * budget, 0)) << frame;
-        EXPECT_EQ(NavAgentRegistry::PathSearches(), before + 1 + std::min(frame * budget, count)) << frame;
-        // The oldest requests, those of the last agents, went first.
+        EXPECT_EQ(NavAgentRegistry::PathSearches(), before + std::min(frame * budget, count + 1)) << frame;
+        // The oldest requests, those of the last agents, went first; the late one comes last.
         for (int served = 0; served < std::min(frame * budget, count); ++served)
             EXPECT_FALSE(agents[static_cast<std::size_t>(count - 1 - served)]->PathPending()) << served;
+        EXPECT_EQ(late->PathPending(), frame * budget <= count) << frame;
     }
+    EXPECT_FALSE(late->PathPending());
+    ASSERT_TRUE(late->HasPath());
+    EXPECT_NEAR(late->PathCorners().back().z, 10.0f, 0.3f);
     for (NavAgent* a : agents) EXPECT_NEAR(a->PathCorners().back().z, 25.0f, 0.3f);
 
     // A disabled agent leaves the queue; the mesh changing plans every walking agent again at once.
@@ -234,4 +240,96 @@ TEST_F(NavigationTest, QueuedSearchesAreServedOldestFirstWithinTheFramesBudget) 
     NavMesh::RebuildIfDirty();
     EXPECT_FALSE(agents[1]->PathPending());
     EXPECT_NEAR(agents[1]->PathCorners().back().z, -25.0f, 0.3f);
+}
+
+TEST_F(NavigationTest, StandingAgentsAskingAtOnceShareTheFramesRationInTheirOrder) {
+    Floor({60, 1, 60});
+    world.Step(0.1f);
+    const int count = NavAgentRegistry::kPathSearchesPerFrame * 3 + 2;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < count; ++i) {
+        auto* agent = SceneObject::Create("Walker")->AddComponent<NavAgent>();
+        agent->speed = 1.0f;
+        agents.push_back(agent);
+    }
+    world.Step(0.1f);
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(agents[static_cast<std::size_t>(i)]->Warp({static_cast<float>(i) - 13.0f, 0, -20}));
+    // They all stand and ask in one frame, as a wave's enemies do: the ration's worth are served at once,
+    // the others wait in the order they asked, and none of those moves before its path comes.
+    long before = NavAgentRegistry::PathSearches();
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i) - 13.0f;
+        EXPECT_TRUE(agents[static_cast<std::size_t>(i)]->SetDestination({x, 0, 20})) << i;
+    }
+    const int budget = NavAgentRegistry::kPathSearchesPerFrame;
+    EXPECT_EQ(NavAgentRegistry::PathSearches() - before, budget);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(agents[static_cast<std::size_t>(i)]->PathPending(), i >= budget) << i;
+    // A destination off the mesh is refused even while the search waits.
+    EXPECT_FALSE(agents[static_cast<std::size_t>(count - 1)]->SetDestination({0, 50, 0}));
+    ASSERT_TRUE(
+        agents[static_cast<std::size_t>(count - 1)]->SetDestination({static_cast<float>(count - 14), 0, 20}));
+
+    int served = budget;
+    for (int frame = 1; served < count; ++frame) {
+        ASSERT_LE(frame, 3);
+        // Asking again every frame, as the steering states do, keeps an agent's place.
+        for (NavAgent* a : agents) ASSERT_TRUE(a->SetDestination(a->Destination()));
+        before = NavAgentRegistry::PathSearches();
+        const std::vector<float> zBefore = [&] {
+            std::vector<float> z;
+            for (NavAgent* a : agents) z.push_back(a->GetTransform().Position().z);
+            return z;
+        }();
+        world.Step(0.1f);
+        EXPECT_LE(NavAgentRegistry::PathSearches() - before, budget) << frame;
+        served = std::min(served + budget, count);
+        for (int i = 0; i < count; ++i) {
+            NavAgent* a = agents[static_cast<std::size_t>(i)];
+            EXPECT_EQ(a->PathPending(), i >= served) << frame << " " << i;
+            if (i >= served) {
+                EXPECT_FLOAT_EQ(a->GetTransform().Position().z, zBefore[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+    world.Step(0.1f);
+    for (int i = 0; i < count; ++i) {
+        NavAgent* a = agents[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(a->HasPath()) << i;
+        EXPECT_NEAR(a->PathCorners().back().x, static_cast<float>(i) - 13.0f, 0.3f) << i;
+        EXPECT_NEAR(a->PathCorners().back().z, 20.0f, 0.3f) << i;
+        EXPECT_GT(a->GetTransform().Position().z, -20.0f) << i;  // on its way
+    }
+}
+
+TEST_F(NavigationTest, ScenesWithoutGeometryShareOneFlatMesh) {
+    std::vector<Vector3> first, second;
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(world.LoadSceneDocument("Empty" + std::to_string(load),
+                                            "<Scene><Object name=\"Crate\"/></Scene>"));
+        world.Step(0.1f);
+        ASSERT_TRUE(NavMesh::HasMesh());
+        ASSERT_TRUE(NavMesh::CalculatePath({-150, 0, -150}, {120, 0, 170}, NavMesh::kAllAreas,
+                                           load ? second : first));
+    }
+    EXPECT_EQ(NavMesh::Builds(), 1);
+    EXPECT_EQ(first, second);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({190, 0.5f, -190}, 1.0f, NavMesh::kAllAreas, hit));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 203}, 1.0f, NavMesh::kAllAreas, hit));
+
+    // Another extent is a mesh of its own; a reset starts over.
+    NavMesh::BuildFlat(50.0f);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 60}, 1.0f, NavMesh::kAllAreas, hit));
+    NavMesh::BuildFlat();
+    EXPECT_EQ(NavMesh::Builds(), 2);
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 60}, 1.0f, NavMesh::kAllAreas, hit));
+    NavMesh::Reset();
+    EXPECT_FALSE(NavMesh::HasMesh());
+    EXPECT_EQ(NavMesh::Builds(), 0);
+    NavMesh::BuildFlat();
+    EXPECT_EQ(NavMesh::Builds(), 1);
+    ASSERT_TRUE(NavMesh::CalculatePath({-150, 0, -150}, {120, 0, 170}, NavMesh::kAllAreas, second));
+    EXPECT_EQ(first, second);
 }

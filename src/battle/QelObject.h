@@ -20,7 +20,8 @@ public:
     QelObject() = default;
     QelObject(const QelObject&) = delete;
     QelObject& operator=(const QelObject&) = delete;
-    virtual ~QelObject() = default;
+    // Tells the stub of its scene object, when that object outlives it, that its object is gone.
+    virtual ~QelObject();
 
     // Creates the wrap object from a template: named `name` followed by the id, at `position` turned by
     // `rotation`, on `layer`; then LoadResources.
@@ -87,6 +88,10 @@ protected:
 
 private:
     void TakeModel();
+
+    // The scene object whose stub leads here; kept when the scene side ends, as the scene object may
+    // outlive this object.
+    engine::Ref<engine::SceneObject> m_boundObject;
 
     static int& s_idCounter;  // ids only grow during a run (a test's fresh start resets it)
 public:

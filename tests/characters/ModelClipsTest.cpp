@@ -167,8 +167,8 @@ TEST_F(ModelClipsTest, EveryHeroModelHasTheClipsItsStatesAndSkillAskFor) {
     }
 }
 
-// What the enemy states ask every kind's record for: idle (and the guard's look round, which plays the
-// idle record), the chase, the swings, hurt, death (violent when the killing blow was), the appearance.
+// What the enemy states ask every kind's record for: idle, the chase, the swings, hurt, death (violent
+// when the killing blow was), the appearance.
 const char* const kEnemyKinds[] = {"Idle", "Move", "Attack", "Hurt", "Death", "DeathViolent", "Appear"};
 
 struct Kind {

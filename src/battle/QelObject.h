@@ -14,6 +14,7 @@ class ICollider;
 class IFighter;
 class Player;
 class QelActiveObject;
+class QelObjectStub;
 
 class QelObject {
 public:
@@ -89,9 +90,9 @@ protected:
 private:
     void TakeModel();
 
-    // The scene object whose stub leads here; kept when the scene side ends, as the scene object may
-    // outlive this object.
-    engine::Ref<engine::SceneObject> m_boundObject;
+    // The stub that leads here; kept when the scene side ends, as the scene object may outlive this
+    // object (a component of that object may also own this one: the stub is then asked, not the object).
+    engine::Ref<QelObjectStub> m_stub;
 
     static int& s_idCounter;  // ids only grow during a run (a test's fresh start resets it)
 public:

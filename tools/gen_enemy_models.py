@@ -85,6 +85,12 @@ MODELS = {
         clips={"Charge_Ready": (0.6, []), "Charge_Run": (0.5, []), "Charge_End": (0.5, []),
                "Rush_Ready": (0.6, []), "Rush_Run": (0.6, []), "Rush_End": (0.5, [])},
         effects=["AttackIndicate", "Dash", "Fire", "Attack_02"]),
+    "FatCook": dict(
+        skeleton=PELVIS, radius=0.7, height=2.2, purple=True,
+        about="The fat cook: a slam and a leap (crouch, rise, turn over at the top, fall) on a frame of its "
+              "own; it summons the walkers and bombers of its room.",
+        clips={"Leap_a": (0.6, []), "Leap_b": (0.5, []), "Leap_c": (0.3, []), "Leap_d": (0.5, [])},
+        effects=["AttackIndicate", "Thud"]),
     "Hook": dict(
         skeleton=PELVIS, radius=0.6, height=2.2,
         about="The hook boss: a hooking charge with its indicator.",
@@ -166,7 +172,8 @@ MODELS = {
 
 COMMON_CLIPS = [("Idle", 1.0, "Loop"), ("Move", 1.0, "Loop"), ("Attack01", 0.8, None), ("Attack02", 0.8, None),
                 ("Attack03", 1.0, None), ("Hurt01", 0.4, None), ("Hurt02", 0.4, None), ("Hurt03", 0.5, None),
-                ("Death", 1.5, None), ("Appear", 1.0, None), ("Explode", 0.5, None)]
+                ("Death", 1.5, None), ("DeathViolent", 1.2, None), ("Appear", 1.0, None),
+                ("Explode", 0.5, None)]
 
 
 def event_xml(e):
@@ -316,7 +323,7 @@ def document(name, kind, skin=None):
 
 # Skins of the hand-made models.
 HAND_MADE_PURPLE = {
-    "Zombie": dict(skeleton=PELVIS, radius=0.4, height=1.8, clips={"DeathViolent": (1.2, [])},
+    "Zombie": dict(skeleton=PELVIS, radius=0.4, height=1.8, clips={},
                    about="The walker, also worn by the heavier zombie kinds."),
     "Zombie_Self_Destruchtion": dict(skeleton=PELVIS, radius=0.4, height=1.7, clips={}, effects=["Burn"],
                                      about="The bomber that bursts next to its target."),
@@ -329,7 +336,8 @@ TABLES = [Path(__file__).resolve().parent.parent / "assets" / "Configs" / "Anima
 
 def animation_record(name, kind):
     anims = [("Idle", "Idle", 1), ("Move", "Move", 1), ("Attack", "Attack", 3), ("Hurt", "Hurt", 3),
-             ("Death", "Death", 1), ("Appear", "Appear", 1), ("Explode", "Explode", 1)]
+             ("Death", "Death", 1), ("DeathViolent", "DeathViolent", 1), ("Appear", "Appear", 1),
+             ("Explode", "Explode", 1)]
     anims += [(clip, clip, 1) for clip in kind["clips"]]
     lines = [f'    <Enemy name="{name}">']
     lines += [f'      <Anim typeName="{t}" fileName="{f}" count="{c}"/>' for t, f, c in anims]

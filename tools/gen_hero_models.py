@@ -2,11 +2,15 @@
 """Writes the hero model templates assets/Models/NewCharacters/<Hero>.xml, one per playable hero.
 
 Every hero has the same regular parts: the root with its stub, controller and navigation agent; "Model"
-with the hero's clips (the names of its rows in Configs/Animation.xml), its animation-event component,
+with the hero's clips, its animation-event component,
 the bone chains of both hands (the weapons hang on the props, Halbrecht's frost fist on the left hand)
 and a body; the fire point, the voice lines ("AudioTalk"), the skill sound object ("AudioSkill") and the
 named effects ("Effects"). What a hero's skill needs on top (clip events, attack volumes, effects, props,
 placement points) is listed per hero below. Lengths are round numbers of seconds.
+
+It also writes the heroes' part of the animation table (Configs/Animation.xml, "NewCharacterAnimation"):
+a record per hero (and per second name) whose rows name that hero's clips, so that every clip kind the
+hero states ask for is a row and every row a clip of the model.
 
 Run it again after changing a value here; the documents are committed with the script.
 """
@@ -14,16 +18,19 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "Models" / "NewCharacters"
+TABLE = ROOT / "assets" / "Configs" / "Animation.xml"
 
 HEROES = ["Mike", "Chris", "Lili", "Vasily", "Claire", "FireDragon", "Zero", "Arnoud", "XJohnX", "Clint",
           "Eva", "Jason", "Tanya", "Bourne", "Rock", "Wesker", "Halbrecht", "Shepard"]
 
-# clip kind -> (length, loops)
+# clip kind -> (length, loops); "Back" is the knock-back, stretched to the repel's time when played.
 CLIPS = [("Idle", 1, True), ("Show", 2, False), ("Hurt01", 0.4, False), ("Hurt02", 0.4, False),
          ("Reload", 1.5, False), ("Shift", 0.5, False), ("Shoting", 0.3, False), ("Death01", 1.5, False),
-         ("Death02", 1.5, False), ("SeriousInjury", 1, False), ("Skill", 1.2, False), ("ReadyFire", 0.5, False),
-         ("Lower_Body_Run_F", 0.8, True), ("Lower_Body_Run_B", 0.8, True), ("Lower_Body_Run_L", 0.8, True),
-         ("Lower_Body_Run_R", 0.8, True)]
+         ("Death02", 1.5, False), ("SeriousInjury", 1, False), ("Back", 0.5, False), ("Skill", 1.2, False),
+         ("ReadyFire", 0.5, False), ("Lower_Body_Run_F", 0.8, True), ("Lower_Body_Run_B", 0.8, True),
+         ("Lower_Body_Run_L", 0.8, True), ("Lower_Body_Run_R", 0.8, True)]
+# The heroes whose legs have a clip of their own after a charge (the record's "Charge_Lower" row).
+CHARGE_LOWER = {"Chris", "Rock"}
 
 # The skill clip's length and events per hero (function, argument kind, argument, time).
 SKILL = {
@@ -214,10 +221,50 @@ def document(hero):
     return "\n".join(out) + "\n"
 
 
+def record_rows(hero, prefix):
+    """The rows of one record: a clip kind once, its count the numbered variants ("Hurt01", "Hurt02")."""
+    rows = []
+    for kind, _, _ in CLIPS:
+        base = kind[:-2] if kind[-2:].isdigit() and kind[-2] == "0" else kind
+        if rows and rows[-1][0] == base and base != kind:
+            rows[-1][2] += 1
+        else:
+            rows.append([base, f"{prefix}_{base}", 1])
+        if kind == "Skill" and hero in CHARGE_LOWER:
+            rows.append(["Charge_Lower", f"{prefix}_Charge_Lower", 1])
+    # A kind whose numbered variants are extra clips (the blades' three swings) counts those.
+    extra = {name for name, _, _ in EXTRA_CLIPS.get(hero, [])}
+    for row in rows:
+        variants = sum(1 for n in range(1, 10) if f"{row[1]}0{n}" in extra)
+        if variants > 1:
+            row[2] = variants
+    return rows
+
+
+def animation_records():
+    lines = ["  <NewCharacterAnimation>"]
+    for hero in HEROES:
+        for prefix in [hero] + ([SECOND_NAMES[hero]] if hero in SECOND_NAMES else []):
+            lines.append(f'    <Character name="{prefix}">')
+            lines += [f'      <Anim typeName="{kind}" fileName="{name}" count="{count}"/>'
+                      for kind, name, count in record_rows(hero, prefix)]
+            lines.append("    </Character>")
+    lines.append("  </NewCharacterAnimation>")
+    return "\n".join(lines) + "\n"
+
+
+def write_animation_records():
+    text = TABLE.read_text(encoding="utf-8")
+    start = text.index("  <NewCharacterAnimation>")
+    end = text.index("  </NewCharacterAnimation>\n") + len("  </NewCharacterAnimation>\n")
+    TABLE.write_text(text[:start] + animation_records() + text[end:], encoding="utf-8")
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for hero in HEROES:
         (OUT / f"{hero}.xml").write_text(document(hero), encoding="utf-8")
+    write_animation_records()
 
 
 if __name__ == "__main__":

@@ -35,7 +35,12 @@ void QelObject::Initialize(const engine::SceneObject& templ, const std::string& 
     Layer(layer);
     // The way back from the scene object.
     QelObjectStub::BindObject(instance, this);
+    m_stub = instance->GetComponent<QelObjectStub>();
     LoadResources();
+}
+
+QelObject::~QelObject() {
+    if (QelObjectStub* stub = m_stub.Get(); stub && stub->m_object == this) stub->m_objectFreed = true;
 }
 
 void QelObject::Initialize(engine::SceneObject* sceneObject) {
@@ -49,6 +54,7 @@ void QelObject::Initialize(engine::SceneObject* sceneObject) {
     if (!sceneObject) return;
     TakeModel();
     QelObjectStub::BindObject(sceneObject, this);
+    m_stub = sceneObject->GetComponent<QelObjectStub>();
 }
 
 void QelObject::TakeModel() {

@@ -14,13 +14,15 @@ class ICollider;
 class IFighter;
 class Player;
 class QelActiveObject;
+class QelObjectStub;
 
 class QelObject {
 public:
     QelObject() = default;
     QelObject(const QelObject&) = delete;
     QelObject& operator=(const QelObject&) = delete;
-    virtual ~QelObject() = default;
+    // Tells the stub of its scene object, when that object outlives it, that its object is gone.
+    virtual ~QelObject();
 
     // Creates the wrap object from a template: named `name` followed by the id, at `position` turned by
     // `rotation`, on `layer`; then LoadResources.
@@ -87,6 +89,10 @@ protected:
 
 private:
     void TakeModel();
+
+    // The stub that leads here; kept when the scene side ends, as the scene object may outlive this
+    // object (a component of that object may also own this one: the stub is then asked, not the object).
+    engine::Ref<QelObjectStub> m_stub;
 
     static int& s_idCounter;  // ids only grow during a run (a test's fresh start resets it)
 public:

@@ -10,6 +10,7 @@ void QelObjectStub::BindObject(engine::SceneObject* sceneObject, QelObject* obj)
     QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
     if (!stub) stub = sceneObject->AddComponent<QelObjectStub>();
     stub->m_object = obj;
+    stub->m_objectFreed = false;
 }
 
 void QelObjectStub::OnDestroy() {
@@ -19,7 +20,7 @@ void QelObjectStub::OnDestroy() {
 QelObject* QelObjectStub::Bound(const engine::SceneObject* sceneObject) {
     if (!sceneObject) return nullptr;
     const QelObjectStub* stub = sceneObject->GetComponent<QelObjectStub>();
-    return stub ? stub->m_object : nullptr;
+    return stub && !stub->m_objectFreed ? stub->m_object : nullptr;
 }
 
 }  // namespace VornQel

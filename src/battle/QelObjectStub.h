@@ -38,6 +38,10 @@ public:
     void OnDestroy() override;
 
     QelObject* m_object = nullptr;
+    // The bound object was freed while its wrap object stays (a teardown frees the battle's objects
+    // before their scene objects): lookups answer nothing, the removal from the battle's lists still
+    // goes by the pointer.
+    bool m_objectFreed = false;
 
 private:
     // Contacts and hits ask many times a frame: the common classes answer through the object's own

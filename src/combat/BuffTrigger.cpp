@@ -15,6 +15,13 @@ Character* CharacterOf(const engine::Collider& other) {
     return dynamic_cast<Character*>(QelObjectStub::GetObject<QelObject>(&other.GetObject()));
 }
 
+// The character of an entry while it still exists: its object is there and still leads back to it (a
+// teardown may free the character before its object).
+Character* Present(Character* c, const engine::Ref<engine::SceneObject>& object) {
+    engine::SceneObject* o = object.Get();
+    return o && QelObjectStub::GetObject<QelObject>(o) == c ? c : nullptr;
+}
+
 }  // namespace
 
 void BuffTrigger::Describe(engine::TypeDescriber<BuffTrigger>& d) {
@@ -90,12 +97,12 @@ void BuffTrigger::TakeAway(Character& c) const {
 void BuffTrigger::Purge() {
     for (auto it = m_container.begin(); it != m_container.end();) {
         engine::SceneObject* obj = it->second.sceneObject.Get();
-        Character* c = it->first;
-        if (obj && c->Alive() && obj->ActiveInHierarchy()) {
+        Character* c = Present(it->first, it->second.sceneObject);
+        if (c && c->Alive() && obj->ActiveInHierarchy()) {
             ++it;
             continue;
         }
-        if (obj && c->Alive()) TakeAway(*c);
+        if (c && c->Alive()) TakeAway(*c);
         it = m_container.erase(it);
     }
 }
@@ -118,7 +125,7 @@ void BuffTrigger::OnTriggerExit(engine::Collider& other) {
     Character* c = CharacterOf(other);
     auto it = c ? m_container.find(c) : m_container.end();
     if (it == m_container.end()) return;
-    if (it->second.sceneObject) TakeAway(*c);
+    if (Present(c, it->second.sceneObject)) TakeAway(*c);
     m_container.erase(it);
 }
 
@@ -127,7 +134,7 @@ void BuffTrigger::OnDisable() {
     // teardown): there is nobody left to take the buff from.
     if (GameBattle::Instance())
         for (auto& [c, entry] : m_container)
-            if (entry.sceneObject) TakeAway(*c);
+            if (Character* present = Present(c, entry.sceneObject)) TakeAway(*present);
     m_container.clear();
 }
 

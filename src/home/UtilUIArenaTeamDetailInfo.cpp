@@ -1,5 +1,7 @@
 #include "home/UtilUIArenaTeamDetailInfo.h"
 
+#include <utility>
+
 #include "combat/Weapon.h"
 #include "combat/WeaponBuilder.h"
 #include "combat/WeaponPistol.h"
@@ -164,12 +166,16 @@ void UtilUIArenaTeamDetailInfo::SelectPlayer(const TargetPlayerDetailDataInfo& r
     if (!hero) return;
     auto weapon = conf.GetWeaponDataByType(hero->weaponType);
     auto skill = DataCenter::Conf().GetHeroSkillInfo(hero->characterType, 0, 0);
-    auto helm = conf.GetEquipDataByIndex(r.helmsEquipIndex);
-    auto armor = conf.GetEquipDataByIndex(r.armorEquipIndex);
-    auto ornament = conf.GetEquipDataByIndex(r.ornamentEquipIndex);
-    const PlayerData::EquipPairs equips = {{r.helmsEquipIndex, r.helmsEquipLevel},
-                                           {r.armorEquipIndex, r.armorEquipLevel},
-                                           {r.ornamentEquipIndex, r.ornamentEquipLevel}};
+    // An empty slot (index -1) has no record and adds nothing to the stats: it is not looked up.
+    auto worn = [&conf](int index) { return index < 0 ? nullptr : conf.GetEquipDataByIndex(index); };
+    auto helm = worn(r.helmsEquipIndex);
+    auto armor = worn(r.armorEquipIndex);
+    auto ornament = worn(r.ornamentEquipIndex);
+    PlayerData::EquipPairs equips;
+    for (const auto& [index, level] :
+         {std::pair{r.helmsEquipIndex, r.helmsEquipLevel}, std::pair{r.armorEquipIndex, r.armorEquipLevel},
+          std::pair{r.ornamentEquipIndex, r.ornamentEquipLevel}})
+        if (index >= 0) equips.emplace_back(index, level);
     const int hp = PlayerData::CalacHp(r.heroIndex, equips);
     const float dmg =
         PlayerData::CalacDamage(r.heroIndex, r.weaponLevel, r.weaponStar, r.weaponMaxLevel, equips);

@@ -521,12 +521,16 @@ void UINewTeamManager::ShowTeamPlayerDetailInfo() {
 
 void UINewTeamManager::OnEquipmentChanged_Delegate(int kind) {
     UtilUIStandbyPlayersInfo* roster = m_scriptUIStandbyPlayersInfo.Get();
-    const int heroIndex = roster ? roster->nowSelectStoreItemIndex : -1;
+    // While the roster still slides to the hero it is to select, that hero is the selected one.
+    int heroIndex = roster ? roster->nowSelectStoreItemIndex : -1;
+    if (heroIndex < 0 && roster) heroIndex = roster->needSelectStoreItemIndex;
     if (UtilUITeamPlayersInfo* sites = m_scriptUITeamPlayersInfo.Get())
         sites->UpdateTeamCombat(std::to_string(DataCenter::Save().GetTeamData().GetTeamCombat()));
-    FillStats(heroIndex);
-    if (roster) roster->UpdateBaseUI(heroIndex, false);
-    ShowMarksFor(heroIndex);
+    if (heroIndex >= 0) {
+        FillStats(heroIndex);
+        if (roster) roster->UpdateBaseUI(heroIndex, false);
+        ShowMarksFor(heroIndex);
+    }
     UpdatePropertyInfoPart("null#");
     UtilUICourseInfo* overlay = m_scriptUIBaseCourseInfo.Get();
     auto next = [this, overlay](int finished, int course, engine::SceneObject* target, bool under) {

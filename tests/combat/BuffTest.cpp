@@ -8,6 +8,7 @@
 #include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/Player.h"
+#include "battle/QelObjectStub.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/BuffManager.h"
 #include "combat/BuffTrigger.h"
@@ -374,6 +375,30 @@ TEST_F(Auras, APooledEnemyThatDiedInsideIsBuffedAgainWhenItRespawnsThere) {
     // Switching the area off takes the buff from everyone inside.
     aura->GetObject().SetActive(false);
     EXPECT_FLOAT_EQ(unit->MoveSpeed(), 4.0f);
+}
+
+TEST_F(Auras, ACharacterFreedBeforeItsObjectIsLeftAloneWhenTheAreaGoes) {
+    // A teardown frees the battle's characters before their scene objects and the areas they stand in;
+    // a character may have ended its scene side first (its object then goes at the end of the frame).
+    for (const bool endedFirst : {false, true}) {
+        SCOPED_TRACE(endedFirst ? "ended, then freed" : "freed");
+        BuffTrigger* aura = MakeAura(Kind::MoveSpeed, -0.5f, 7.0f);
+        auto unit = MakeUnit(100, GameLayer::Enemy, {1.0f, 0.0f, 0.0f});
+        m_world.Step(0.05f, 2);
+        ASSERT_TRUE(unit->GetBuffManager()->HasBuff(Kind::MoveSpeed));
+        engine::Ref<engine::SceneObject> object(unit->GetSceneObject());
+        ASSERT_EQ(QelObjectStub::GetObject<QelObject>(object.Get()), unit.get());
+        if (endedFirst) unit->Destroy(true);
+        unit.reset();
+        ASSERT_TRUE(object);
+        EXPECT_EQ(QelObjectStub::GetObject<QelObject>(object.Get()), nullptr)
+            << "it leads to no freed character";
+        aura->GetObject().SetActive(false);  // reached the freed character before
+        m_world.Step(0.05f, 2);
+        engine::Destroy(&aura->GetObject());
+        if (engine::SceneObject* left = object.Get()) engine::Destroy(left);
+        m_world.Step(0.05f, 1);
+    }
 }
 
 TEST_F(Buffs, HealingAndLifeTicksAndTheMiasmaOverlay) {

@@ -154,8 +154,8 @@ LoopbackPlayer::State NewPlayer(const Tables& tables, const LoopbackPlayer::Rule
             hero.breakTeamLevel = 5;
             for (int kind = 0; kind < 3; ++kind) {
                 hero.trees[kind] = trees[kind];
-                // An empty tree wears nothing: index 0.
-                hero.worn[kind] = {trees[kind].empty() ? 0 : trees[kind].front().equipIndex, 0};
+                // An empty tree wears nothing: index -1, which no table row has.
+                hero.worn[kind] = {trees[kind].empty() ? -1 : trees[kind].front().equipIndex, 0};
             }
             s.heroes.push_back(hero);
             ++i;

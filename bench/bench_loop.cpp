@@ -26,7 +26,6 @@
 #include "devserver/DevPlayer.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Clock.h"
-#include "engine/net/HttpClient.h"
 #include "engine/services/Config.h"
 #include "engine/services/Credentials.h"
 #include "engine/services/OpenUrl.h"
@@ -36,10 +35,10 @@
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/TestSupport.h"
 #include "home/UtilUIBaseMapInfo.h"
-#include "net/HttpClient.h"
 #include "qel/AutoClicker.h"
 #include "qel/PlayLog.h"
 #include "qel/Tour.h"
+#include "qel/UncappedWait.h"
 
 namespace {
 
@@ -136,20 +135,21 @@ Run PlayBoot(const Servers& servers, const std::string& data, bool withTour,
     std::unique_ptr<qelapp::Tour> tour = withTour ? std::make_unique<qelapp::Tour>(1) : nullptr;
     const std::int64_t firstFrame = engine::Clock::FrameCount();
     long homeFrames = 0;
+    Wall::time_point lastStep = Wall::now();
     while (homeFrames < kHomeFrames) {
         const std::string& scene = engine::SceneLoader::ActiveSceneName();
         if (run.framesToHome < 0 && scene == "UIBase")
             run.framesToHome = static_cast<long>(engine::Clock::FrameCount() - firstFrame);
         const Phase phase = PhaseOf(scene, run.framesToHome >= 0);
-        // Game time runs ahead of the clock: while a request is out, a frame first waits for the network
-        // (a frame's time at most), so that replies come within the game's deadlines.
-        if (VornQel::HttpClient::Instance().OpenTaskCount() > 0) {
-            const auto waitStart = Wall::now();
-            engine::net::HttpClient::Instance().Wait(static_cast<int>(kFrame * 1000.0f));
-            run.waitSeconds += std::chrono::duration<double>(Wall::now() - waitStart).count();
-        }
+        // Game time runs ahead of the clock: while any request is out (the boot's version file too), a
+        // frame first waits for the network as the client's uncapped loop does, so that replies come
+        // within the game's deadlines.
+        const auto waitStart = Wall::now();
+        qelapp::WaitForReplies(lastStep, kFrame);
+        run.waitSeconds += std::chrono::duration<double>(Wall::now() - waitStart).count();
         const std::int64_t before = engine::Clock::FrameCount();
         const auto start = Wall::now();
+        lastStep = start;
         world.Step(kFrame);
         if (tour) {
             // The tour only touches: the frame stepped above is the whole of its tick.

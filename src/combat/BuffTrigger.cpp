@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/Character.h"
-#include "battle/GameBattle.h"
 #include "battle/GameLayer.h"
 #include "battle/QelObjectStub.h"
 #include "engine/core/Clock.h"
@@ -130,11 +129,9 @@ void BuffTrigger::OnTriggerExit(engine::Collider& other) {
 }
 
 void BuffTrigger::OnDisable() {
-    // A battle that was disposed ended its characters with it (their objects go later in the same
-    // teardown): there is nobody left to take the buff from.
-    if (GameBattle::Instance())
-        for (auto& [c, entry] : m_container)
-            if (Character* present = Present(c, entry.sceneObject)) TakeAway(*present);
+    // A teardown may have freed a character before its object: only those still present lose the buff.
+    for (auto& [c, entry] : m_container)
+        if (Character* present = Present(c, entry.sceneObject)) TakeAway(*present);
     m_container.clear();
 }
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "fixtures/NetTestSupport.h"
 #include "data/DataSave.h"
 #include "data/DataState.h"
 #include "engine/services/Credentials.h"
@@ -14,6 +13,7 @@
 #include "engine/services/Settings.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Root.h"
+#include "fixtures/NetTestSupport.h"
 #include "net/UtilUIAccountManager.h"
 #include "net/UtilUIAccountPanels.h"
 

@@ -2,11 +2,11 @@
 // what it leaves in the player model.
 #include <gtest/gtest.h>
 
-#include "fixtures/NetTestSupport.h"
 #include "data/DataSave.h"
 #include "data/TeamData.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
+#include "fixtures/NetTestSupport.h"
 #include "net/CheckUpdateScript.h"
 
 using namespace VornQel;

@@ -2,9 +2,9 @@
 // exchange, the older shop list and the developer grant.
 #include <gtest/gtest.h>
 
-#include "fixtures/PlayerTestSupport.h"
 #include "data/UserData.h"
 #include "engine/ui/TestDriver.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "home/UtilUIShopControl.h"
 #include "ui/UIDialogManager.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "fixtures/PlayerTestSupport.h"
 #include "data/ServerRecords.h"
+#include "fixtures/PlayerTestSupport.h"
 
 using namespace VornQel;
 using nlohmann::json;

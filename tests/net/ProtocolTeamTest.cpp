@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "fixtures/PlayerTestSupport.h"
 #include "data/PlayerData.h"
 #include "data/ServerRecords.h"
 #include "data/TeamData.h"
+#include "fixtures/PlayerTestSupport.h"
 
 using namespace VornQel;
 using nlohmann::json;

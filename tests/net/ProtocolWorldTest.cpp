@@ -2,7 +2,6 @@
 // the level reward preview, the battle result and the revive, and what each leaves in the shared state.
 #include <gtest/gtest.h>
 
-#include "fixtures/NetTestSupport.h"
 #include "battle/Enemy.h"
 #include "battle/GameBattle.h"
 #include "data/DataConf.h"
@@ -13,6 +12,7 @@
 #include "data/ServerRecords.h"
 #include "data/TeamData.h"
 #include "data/UIConstant.h"
+#include "fixtures/NetTestSupport.h"
 
 using namespace VornQel;
 using nlohmann::json;

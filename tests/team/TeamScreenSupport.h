@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "fixtures/PlayerTestSupport.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/core/Log.h"
+#include "fixtures/PlayerTestSupport.h"
 #include "fixtures/TestSupport.h"
 #include "team/UINewTeamManager.h"
 #include "ui/UIDialogManager.h"

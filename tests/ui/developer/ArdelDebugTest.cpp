@@ -221,7 +221,8 @@ TEST_F(DebugPanelInBattle, KeypadZeroBringsAGoldenGoblinToTheControlledHeroAsAnO
     world.Step();
     std::vector<Enemy*> goblins;
     for (QelActiveObject* unit : battle->GetComputerList())
-        if (auto* enemy = dynamic_cast<Enemy*>(unit); enemy && enemy->enemyType == Enemy::EnemyType::GoldenGoblin)
+        if (auto* enemy = dynamic_cast<Enemy*>(unit);
+            enemy && enemy->enemyType == Enemy::EnemyType::GoldenGoblin)
             goblins.push_back(enemy);
     ASSERT_EQ(goblins.size(), 1u);
     EXPECT_FALSE(goblins[0]->isBoss);

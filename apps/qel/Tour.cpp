@@ -283,6 +283,21 @@ void Tour::Act() {
                 Click(close);
                 return;
             }
+        // A notice of what a team level unlocked covers the home screen and offers the team screen: a
+        // player takes the offer, looks, and comes back to what it was doing.
+        if (Scene() == "UIBase" && Shown("UI Dialog/PopupA/OK") &&
+            engine::ui::TestDriver::TextOf(Find("UI Dialog/PopupA/Message")).rfind("Unlocked", 0) == 0) {
+            LiftFingers();
+            Click("UI Dialog/PopupA/OK");
+            m_teamDetour = true;
+            m_wait = kSwitchTicks;
+            return;
+        }
+        if (m_teamDetour && Scene() == "UITeam") {
+            if (Idle() && Click("UITeam/TopBar/Back")) m_wait = kSwitchTicks;
+            return;
+        }
+        if (Scene() == "UIBase") m_teamDetour = false;
     }
     // A course is followed once the tour's own action has waited for it a while: most often the action
     // presses the very widget the course points at.

@@ -124,6 +124,7 @@ private:
     double m_waited = 0.0;                        // game seconds the current action has waited
     int m_nameTries = 0;                          // squad names offered so far
     bool m_fieldLeft = false;                     // the name field lost the focus of the last try
+    bool m_teamDetour = false;                    // an unlock notice took the tour to the team screen
     int m_battles = 0;
     int m_skillSwitch = 0;  // 0 not yet, 1 paused for it, 2 done
     int m_wait = 0;         // ticks before an action may press again

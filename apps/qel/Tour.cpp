@@ -14,6 +14,7 @@
 #include "battle/SquadController.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/DataState.h"
 #include "data/TeamData.h"
 #include "data/UIConstant.h"
 #include "data/Util.h"
@@ -67,6 +68,8 @@ constexpr float kBossNear = 2.0f;
 constexpr float kBossFar = 4.0f;
 // Game seconds of fire at a boss without harm before the squad goes round what stands between.
 constexpr double kHarmlessSeconds = 4.0;
+// How near the arena squad goes to the rival it fires at, in metres: inside the shortest hero range.
+constexpr float kArenaNear = 5.0f;
 // How much weaker than the controlled hero a teammate is before a fight to lose hands it control.
 constexpr int kWeakerHp = 100;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
@@ -131,6 +134,17 @@ const VornQel::QelActiveObject* NearestEnemy(const GameBattle& battle, const eng
         }
     }
     return nearest;
+}
+
+// The arena's rival to fire at: the one with the least hp left, so that the squad's fire is spent on
+// one hero at a time and the rival team thins out; nullptr when none lives.
+const VornQel::QelActiveObject* WeakestRival(const GameBattle& battle) {
+    const VornQel::QelActiveObject* weakest = nullptr;
+    for (const VornQel::QelActiveObject* rival : battle.GetComputerList()) {
+        if (!rival || !rival->IsTargetable() || rival->Hp() <= 0) continue;
+        if (!weakest || rival->Hp() < weakest->Hp()) weakest = rival;
+    }
+    return weakest;
 }
 
 // The story point that waits for the squad to come near: the first of the story not yet woken.
@@ -949,7 +963,8 @@ bool Tour::FightTick(FightMode mode) {
     const VornQel::QelObject* steered = Steered(*battle);
     if (!steered) return false;
     const engine::Vector3 at = VornQel::PositionOf(steered);
-    const VornQel::QelActiveObject* enemy = NearestEnemy(*battle, at);
+    const bool arena = VornQel::DataCenter::State().isPVPMode();
+    const VornQel::QelActiveObject* enemy = arena ? WeakestRival(*battle) : NearestEnemy(*battle, at);
     // The way follower counts in frames of 1/30 s of game time, whatever the loop's rate.
     const long wayFrame = static_cast<long>(m_battleSeconds * 30.0);
     bool move = false, fire = false;
@@ -978,6 +993,10 @@ bool Tour::FightTick(FightMode mode) {
                 moveTo = {-aim.x, -aim.y};
                 move = true;
             }
+        } else if (arena) {
+            // Arena heroes fire where their leader aims: the squad closes in on the rival until it is
+            // well inside every hero's range and holds there, firing.
+            move = d2 > kArenaNear * kArenaNear;
         } else if (mode == FightMode::Lose && d2 < 2.0f * 2.0f) {
             moveTo = {-aim.y, aim.x};
         } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {

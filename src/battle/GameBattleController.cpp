@@ -86,9 +86,11 @@ void GameBattle::Start() {
             Show(m_UIChangeMode, false);
         }
         auto level = DataCenter::Conf().GetCurrentGameLevelData();
-        const bool firstPlay =
-            save.GetLevelStars(state.selectWorldNode(), state.selectLevelMode(), state.selectAreaNode()) == 0;
-        if (firstPlay && level && level->dialogStart && !level->dialogStart->empty()) {
+        // Only a level with a start dialogue asks for its stars: the arena's record is no level of the
+        // world's progress and has none.
+        const bool hasDialog = level && level->dialogStart && !level->dialogStart->empty();
+        if (hasDialog && save.GetLevelStars(state.selectWorldNode(), state.selectLevelMode(),
+                                            state.selectAreaNode()) == 0) {
             GameState(State::DialogStart);
         } else {
             GameState(State::Ready);

@@ -97,8 +97,8 @@ void GameBattle::GameState(State state) {
             // The result is computed and sent once, however many times the win is asked for.
             if (previous == State::Win) return;
             auto level = DataCenter::Conf().GetCurrentGameLevelData();
-            if (previous != State::DialogEnd && DataCenter::Save().BattleTutorialFinished &&
-                LevelStars() == 0 && level && HasLines(level->dialogEnd)) {
+            if (previous != State::DialogEnd && DataCenter::Save().BattleTutorialFinished && level &&
+                HasLines(level->dialogEnd) && LevelStars() == 0) {
                 data.battleTime(static_cast<float>(engine::Clock::RealtimeSinceStartup()) -
                                 data.battleTime());
                 GameState(State::DialogEnd);

@@ -93,28 +93,7 @@ def tutorial_scene():
      floor. Its spawn information Configs/SpwanInfos/{TUTORIAL_SCENE}_si.xml replaces the chain of main
      points at the battle start; the lessons come with the battle HUD. -->
 <Scene>
-  <!-- The pools wake first: they size the enemy pools from the chain the controller then runs. -->
-  <Object name="BattleBufferManager"><BattleBufferManager/></Object>
-
-  <!-- Camera rig: the controller moves "Main Camera", shakes "Model" and aims at "CameraPoint". -->
-  <Object name="Main Camera" position="0 17 -10.7">
-    <Object name="Model">
-      <Camera fieldOfView="40" farClipPlane="200"/>
-      <Animator defaultState="Still">
-        <State name="Still" length="0" loop="true"/>
-        <State name="Quake0" length="0.3"/>
-        <State name="Quake1" length="0.5"/>
-        <State name="Quake2" length="0.8"/>
-        <State name="Quake3" length="1.2"/>
-        <Transition from="Any" to="Quake0" trigger="quake" int="quakeId" equals="0"/>
-        <Transition from="Any" to="Quake1" trigger="quake" int="quakeId" equals="1"/>
-        <Transition from="Any" to="Quake2" trigger="quake" int="quakeId" equals="2"/>
-        <Transition from="Any" to="Quake3" trigger="quake" int="quakeId" equals="3"/>
-      </Animator>
-      <Object name="CameraPoint"/>
-    </Object>
-  </Object>
-
+{CAMERA_RIG}
   <!-- The ground: the cell grid, the tiled floor with its walkable surface and the walls. -->
   <Object name="Level">
     <Object name="Grid"><GameScene basePosition="-20 0 -6"/></Object>

@@ -99,19 +99,6 @@ public:
     }
     static VornQel::UINewBaseManager* Home() { return VornQel::UINewBaseManager::Instance(); }
     static VornQel::SolidMapCameraControl& Camera() { return *VornQel::SolidMapCameraControl::mInstance; }
-    // The shown look's button of a stage or wave point made by the map overlay.
-    engine::SceneObject* PointButton(const std::string& point) {
-        engine::SceneObject* object = At("UIBase/Map/" + point);
-        if (!object) return nullptr;
-        for (engine::Transform* look : object->GetTransform().Children()) {
-            for (engine::Transform* inner :
-                 {look, look->Find("Won"), look->Find("Current"), look->Find("Other")}) {
-                if (!inner || !inner->GetObject().ActiveInHierarchy()) continue;
-                if (engine::Transform* button = inner->Find("Button")) return &button->GetObject();
-            }
-        }
-        return nullptr;
-    }
     bool Click(const std::string& path) {
         const bool clicked = driver.Click(At(path));
         EXPECT_TRUE(clicked) << path << ": " << driver.Error();

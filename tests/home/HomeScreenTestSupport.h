@@ -48,6 +48,19 @@ protected:
     }
     std::string TextAt(const std::string& path) { return engine::ui::TestDriver::TextOf(At(path)); }
     std::string SpriteAt(const std::string& path) { return engine::ui::TestDriver::SpriteOf(At(path)); }
+    // The shown look's button of a stage or wave point the home map's overlay made.
+    engine::SceneObject* PointButton(const std::string& point) {
+        engine::SceneObject* object = At("UIBase/Map/" + point);
+        if (!object) return nullptr;
+        for (engine::Transform* look : object->GetTransform().Children()) {
+            for (engine::Transform* inner :
+                 {look, look->Find("Won"), look->Find("Current"), look->Find("Other")}) {
+                if (!inner || !inner->GetObject().ActiveInHierarchy()) continue;
+                if (engine::Transform* button = inner->Find("Button")) return &button->GetObject();
+            }
+        }
+        return nullptr;
+    }
     bool Shown(const std::string& path) {
         engine::SceneObject* o = At(path);
         return o && o->ActiveInHierarchy();

@@ -48,18 +48,6 @@ protected:
     }
 
     static UINewBaseManager* Home() { return UINewBaseManager::Instance(); }
-    // The shown look's button of a stage or wave point made by the map overlay.
-    engine::SceneObject* PointButton(const std::string& point) {
-        engine::SceneObject* object = At("UIBase/Map/" + point);
-        if (!object) return nullptr;
-        for (engine::Transform* look : object->GetTransform().Children())
-            for (engine::Transform* inner :
-                 {look, look->Find("Won"), look->Find("Current"), look->Find("Other")}) {
-                if (!inner || !inner->GetObject().ActiveInHierarchy()) continue;
-                if (engine::Transform* button = inner->Find("Button")) return &button->GetObject();
-            }
-        return nullptr;
-    }
     std::size_t Sent(const std::string& action) const { return game->RequestsFor(action).size(); }
     // The area's wave points after their fade-in.
     void ShowArea() { world.Step(0.1f, 11); }

@@ -57,6 +57,19 @@ std::vector<std::string> Variants(const DataConf::AnimData& row) {
     return names;
 }
 
+// Every asked kind of one animation record has a row, and every clip the row names is on the model.
+template <typename Lookup>
+void ExpectRowsOnModel(const std::string& record, const std::vector<std::string>& kinds, const Clips& clips,
+                       Lookup lookup) {
+    for (const std::string& kind : kinds) {
+        const auto row = lookup(record, kind);
+        EXPECT_NE(row, nullptr) << record << " has no row " << kind;
+        if (!row) continue;
+        for (const std::string& clip : Variants(*row))
+            EXPECT_TRUE(clips.count(clip)) << record << " " << kind << ": no clip " << clip;
+    }
+}
+
 // The type names of one record of the animation table's part (heroes or enemies).
 std::map<std::string, std::vector<std::string>> TableRows(const char* part, const char* record) {
     static const std::string text = ReadSource("assets/Configs/Animation.xml");
@@ -155,13 +168,9 @@ TEST_F(ModelClipsTest, EveryHeroModelHasTheClipsItsStatesAndSkillAskFor) {
             kinds.insert(kinds.end(), hero.kinds.begin(), hero.kinds.end());
             // The rows the table has beyond the asked ones are played too (a clip named by the record).
             for (const std::string& kind : rows.at(record)) kinds.push_back(kind);
-            for (const std::string& kind : kinds) {
-                const auto row = DataCenter::Conf().GetNewCharacterAnim(record, kind);
-                EXPECT_NE(row, nullptr) << record << " has no row " << kind;
-                if (!row) continue;
-                for (const std::string& clip : Variants(*row))
-                    EXPECT_TRUE(clips.count(clip)) << record << " " << kind << ": no clip " << clip;
-            }
+            ExpectRowsOnModel(record, kinds, clips, [](const std::string& r, const std::string& k) {
+                return DataCenter::Conf().GetNewCharacterAnim(r, k);
+            });
         }
         for (const std::string& clip : hero.clips) EXPECT_TRUE(clips.count(clip)) << "no clip " << clip;
     }
@@ -238,13 +247,9 @@ TEST_F(ModelClipsTest, EveryEnemyKindsModelHasTheClipsOfItsStatesRecordAndSkillR
         std::vector<std::string> kinds(std::begin(kEnemyKinds), std::end(kEnemyKinds));
         kinds.insert(kinds.end(), kind.kinds.begin(), kind.kinds.end());
         for (const std::string& row : rows.at(tag)) kinds.push_back(row);
-        for (const std::string& k : kinds) {
-            const auto row = DataCenter::Conf().GetEnemyAnim(tag, k);
-            EXPECT_NE(row, nullptr) << tag << " has no row " << k;
-            if (!row) continue;
-            for (const std::string& clip : Variants(*row))
-                EXPECT_TRUE(clips.count(clip)) << tag << " " << k << ": no clip " << clip;
-        }
+        ExpectRowsOnModel(tag, kinds, clips, [](const std::string& r, const std::string& k) {
+            return DataCenter::Conf().GetEnemyAnim(r, k);
+        });
         for (const std::string& clip : kind.clips) EXPECT_TRUE(clips.count(clip)) << "no clip " << clip;
 
         if (!record->skillInfos) continue;

@@ -24,6 +24,11 @@ void EnemySpawnNode::Update(float deltaTime) {
         if (m_time > frequency) {
             m_time = 0.0f;
             auto& queue = GameBattle::s_enemyWaitToVisibleList;
+            // A call for a kind the level has no pool of (a purple cook's walkers, say) can never be
+            // served; left at the front it would hold back every enemy queued behind it.
+            if (BattleBufferManager* pools = BattleBufferManager::Instance())
+                while (!queue.empty() && pools->HasEnemyBuffer() && !pools->HasEnemyPool(queue.front().type))
+                    queue.erase(queue.begin());
             if (!queue.empty())
                 if (Enemy* enemy = EnemySpawnPoint::PlacePooledEnemy(queue.front().type, position)) {
                     const EnemySpawnPointMain::EnemyWaitSpawnInfo record = queue.front();

@@ -384,6 +384,24 @@ TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
     EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);
 }
 
+TEST_F(Spawning, AWaitingKindWithoutAPoolIsDroppedSoThoseBehindItStillCome) {
+    GameBattle::s_enemyWaitToVisibleList.clear();
+    for (Type type : {Type::Zombie_Purple, Type::ZombieBomb, Type::Zombie}) {
+        EnemySpawnPointMain::EnemyWaitSpawnInfo record;
+        record.type = type;
+        GameBattle::s_enemyWaitToVisibleList.push_back(record);
+    }
+    GameBattle::s_enemyLimitCount = 30;
+    const int before = GameBattle::s_enemyCount;
+    EnemySpawnNode node({0, 0, 20});
+    hero->GetTransform()->Position({});
+    node.Update(0.6f);
+    node.Update(0.6f);
+    // Only zombies are pooled here: the purple walker and the bomber go, the zombie comes.
+    EXPECT_EQ(GameBattle::s_enemyCount - before, 1);
+    EXPECT_TRUE(GameBattle::s_enemyWaitToVisibleList.empty());
+}
+
 TEST_F(Spawning, RoomsAreWalkedInTheOrderOfTheirIdsNotByDistance) {
     // The farther room has the lower id: its node takes the one waiting enemy.
     auto add = [&](std::int64_t id, float roomZ, float nodeZ) {

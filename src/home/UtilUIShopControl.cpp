@@ -8,7 +8,6 @@
 #include "net/HttpRequestHandle.h"
 #include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
-#include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {

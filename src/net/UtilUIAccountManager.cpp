@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "net/MailAddress.h"
 #include "net/UtilUIAccountPanels.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -82,10 +83,8 @@ void UtilUIAccountManager::SetBusy(int id, bool on) { UIDialogManager::ShowBusy(
 void UtilUIAccountManager::GetBAccountByLocalDeviceID() {
     SetBusy(kDeviceLoginBusyId, true);
     const std::string deviceId = accountData ? accountData->deviceid() : std::string();
-    RequestGetBAccountInfoFromServerByDeviceID(deviceId,
-                                               [self = engine::Ref<UtilUIAccountManager>(this)](int code) {
-                                                   if (self) self->OnDeviceLoginFinished(code);
-                                               });
+    RequestGetBAccountInfoFromServerByDeviceID(
+        deviceId, ScreenRequest::WhileAlive(this, &UtilUIAccountManager::OnDeviceLoginFinished));
 }
 
 void UtilUIAccountManager::RequestGetBAccountInfoFromServerByDeviceID(

@@ -9,6 +9,7 @@
 #include "engine/ui/Root.h"
 #include "net/MailAddress.h"
 #include "net/UtilUIAccountManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
@@ -41,14 +42,6 @@ void HideAllThenShow(Scene scene) {
         manager->HideAll();
         manager->ShowScene(scene);
     }
-}
-
-// A completion that reaches the panel only while it exists.
-template <class Panel>
-HttpRequestHandle::OnRequestFinish Completion(Panel* panel, void (Panel::*handler)(int)) {
-    return [self = engine::Ref<Panel>(panel), handler](int code) {
-        if (Panel* p = self.Get()) (p->*handler)(code);
-    };
 }
 
 bool SamePlace(const engine::Vector3& a, const engine::Vector3& b) {
@@ -168,7 +161,7 @@ void UtilUIAccountUILoginInfo::OnLoginBtnClickedEvent() {
     OnSubmitEmail();
     OnSubmitPassword();
     manager->RequestUserLogin(record->deviceid(), email, password,
-                              Completion(this, &UtilUIAccountUILoginInfo::OnLoginFinished));
+                              ScreenRequest::WhileAlive(this, &UtilUIAccountUILoginInfo::OnLoginFinished));
 }
 
 void UtilUIAccountUILoginInfo::OnLoginFinished(int code) {
@@ -287,8 +280,9 @@ void UtilUIAccountUIRegisterInfo::OnRegisterBtnClickedEvent() {
     // 2. A device already bound to a registered account is not bound again.
     UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRegisterBusyId, true);
     const std::string deviceId = record->DeviceAccountEmail().empty() ? record->deviceid() : std::string();
-    manager->RequestRegister(deviceId, mail, confirmed,
-                             Completion(this, &UtilUIAccountUIRegisterInfo::OnRegisterFinished));
+    manager->RequestRegister(
+        deviceId, mail, confirmed,
+        ScreenRequest::WhileAlive(this, &UtilUIAccountUIRegisterInfo::OnRegisterFinished));
 }
 
 void UtilUIAccountUIRegisterInfo::OnRegisterFinished(int code) {
@@ -331,8 +325,9 @@ void UtilUIAccountUIRetriveInfo::OnRetriveBtnClickedEvent() {
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
     UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRetriveBusyId, true);
-    manager->RequestRemindEmailPassword(Stripped(mEmailInput),
-                                        Completion(this, &UtilUIAccountUIRetriveInfo::OnRegisterFinished));
+    manager->RequestRemindEmailPassword(
+        Stripped(mEmailInput),
+        ScreenRequest::WhileAlive(this, &UtilUIAccountUIRetriveInfo::OnRegisterFinished));
 }
 
 void UtilUIAccountUIRetriveInfo::OnRegisterFinished(int code) {

@@ -5,19 +5,11 @@
 #include "data/UIConstant.h"
 #include "net/HttpRequestHandle.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 
 namespace VornQel {
-namespace {
-
-void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
-
-void Feedback(int code) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
-}
-
-}  // namespace
 
 void UINewAchievementManage::Start() {
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
@@ -27,17 +19,12 @@ void UINewAchievementManage::Start() {
 }
 
 void UINewAchievementManage::RequestGetAchievementList() {
-    Busy(kListBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Achievement_Get,
-                            [self = engine::Ref<UINewAchievementManage>(this)](int code) {
-                                if (self) self->OnGetAchievementListFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Achievement_Get, kListBusyId, this,
+                        &UINewAchievementManage::OnGetAchievementListFinished);
 }
 
 void UINewAchievementManage::OnGetAchievementListFinished(int code) {
-    Busy(kListBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     InitAchievement(UIConstant::gDictAchievementData);
 }
 
@@ -106,17 +93,12 @@ void UINewAchievementManage::HandleClaimRewardBtnClickEvent(engine::SceneObject*
 
 void UINewAchievementManage::RequestClaimReward(const std::string& id) {
     DataCenter::State().selectAchievementId(id);
-    Busy(kClaimBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Achievement_ClaimReward,
-                            [self = engine::Ref<UINewAchievementManage>(this)](int code) {
-                                if (self) self->OnClaimRewardFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Achievement_ClaimReward, kClaimBusyId, this,
+                        &UINewAchievementManage::OnClaimRewardFinished);
 }
 
 void UINewAchievementManage::OnClaimRewardFinished(int code) {
-    Busy(kClaimBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     InitAchievement(UIConstant::gDictAchievementData);
     ShowSaveAmounts("null#");
 }

@@ -7,19 +7,11 @@
 #include "net/HttpRequestHandle.h"
 #include "ui/SceneLoadingManager.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 
 namespace VornQel {
-namespace {
-
-void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
-
-void Feedback(int code) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
-}
-
-}  // namespace
 
 void UINewArenaManager::Describe(engine::TypeDescriber<UINewArenaManager>& d) {
     d.Param("m_scriptUIPropertyInfo", &UINewArenaManager::m_scriptUIPropertyInfo);
@@ -77,17 +69,12 @@ void UINewArenaManager::HandleLookPlayerDetailBtnClickedEvent(
 
 void UINewArenaManager::HandleShowPlayerDetailEvent(const std::string& userId) {
     DataCenter::State().selectArenaTargetUUId(userId);
-    Busy(kProfileBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Arena_LoadProfile,
-                            [self = engine::Ref<UINewArenaManager>(this)](int code) {
-                                if (self) self->OnLoadPVPUsersDetailInfoFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Arena_LoadProfile, kProfileBusyId, this,
+                        &UINewArenaManager::OnLoadPVPUsersDetailInfoFinished);
 }
 
 void UINewArenaManager::OnLoadPVPUsersDetailInfoFinished(int code) {
-    Busy(kProfileBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     UtilUIArenaTeamDetailInfo* detail = UITEAMDETAILINFO();
     if (!detail) return;
     detail->SetVisable(true);
@@ -100,17 +87,12 @@ void UINewArenaManager::HandleChallengePlayerBtnClickedEvent(
     if (!item.data) return;
     DataCenter::State().selectArenaTargetRank(item.data->iRank);
     DataCenter::User().PVP_SelectTarget(item.data);
-    Busy(kChallengeBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Arena_StartPVP,
-                            [self = engine::Ref<UINewArenaManager>(this)](int code) {
-                                if (self) self->OnStartPVPFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Arena_StartPVP, kChallengeBusyId, this,
+                        &UINewArenaManager::OnStartPVPFinished);
 }
 
 void UINewArenaManager::OnStartPVPFinished(int code) {
-    Busy(kChallengeBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     // The arena mode stays on: it marks the coming battle as an arena battle.
     SceneLoadingManager::SwitchScene("PVPMAP");
 }

@@ -11,11 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "home/HomeRequests.h"
 #include "home/SolidMapCameraControl.h"
 #include "home/UtilUIBase3DMapStateControlManager.h"
 #include "ui/SceneLoadingManager.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
 
@@ -158,10 +158,10 @@ void UINewBaseManager::Start() {
     CheckBaseNewThingsUnlocked(false, true);
     CheckNewMsg();
     // 3. The heartbeat brings the badge counters, without an overlay.
-    SendHomeRequest(RT::HeartBeat, Bound(this, &UINewBaseManager::OnGetHeartBeatFinished));
+    ScreenRequest::Send(RT::HeartBeat, ScreenRequest::kNoBusy, this,
+                        &UINewBaseManager::OnGetHeartBeatFinished);
     // 4. The fresh profile.
-    ShowBusy(kBusyProfile);
-    SendHomeRequest(RT::Get_PlayerData, Bound(this, &UINewBaseManager::OnGetPlayerDataFinished));
+    ScreenRequest::Send(RT::Get_PlayerData, kBusyProfile, this, &UINewBaseManager::OnGetPlayerDataFinished);
     // 5. The first view: the area fought in after a battle, the area left from, else the world view
     //    centred on the last unlocked node.
     if (state.lastSceneType() == Defined::SceneType::Battle && !save.bNewUser) {
@@ -522,10 +522,10 @@ void UINewBaseManager::HandleWavePointClickEvent(UtilUIBaseWavePointInfoData& po
     if (point.STARS() < 0) {
         Toast("Complete last mission to unlock.");
     } else {
-        ShowBusy(kBusyLevelReward);
         DataState& state = DataCenter::State();
         state.selectAreaNode(id);
-        SendHomeRequest(RT::Get_LevelReward, Bound(this, &UINewBaseManager::OnGetLevelRewardDataFinished));
+        ScreenRequest::Send(RT::Get_LevelReward, kBusyLevelReward, this,
+                            &UINewBaseManager::OnGetLevelRewardDataFinished);
         // The level the battle will run.
         if (const auto level = LevelAt(state.selectLevelMode(), id))
             DataCenter::Conf().SetCurrentGameLevel(state.selectLevelMode(), level->index);
@@ -535,9 +535,8 @@ void UINewBaseManager::HandleWavePointClickEvent(UtilUIBaseWavePointInfoData& po
 }
 
 void UINewBaseManager::OnGetLevelRewardDataFinished(int code) {
-    HideBusy(kBusyLevelReward);
     if (code != 0) {
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     const DataState& state = DataCenter::State();
@@ -597,14 +596,14 @@ void UINewBaseManager::HandleStartGameBattleEvent() {
     if (CourseRunning(UtilUICourseInfo::ConfirmBattleButton)) {
         SetCourse(UtilUICourseInfo::ConfirmBattleButton, Phase::Done);
         save.tutorialStep = Step::EnterBattle;
-        SendHomeRequest(RT::Lesson);
+        ScreenRequest::Send(RT::Lesson);
         engine::Log::Warning("########## enter battle ##########");
     }
     // 3. The first level of the first node finishes its part of the tutorial; each lesson carries the step
     //    current when it is sent.
     if (level->index == 0 && state.selectWorldNode() == 0 && save.tutorialStep != Step::Finish) {
         save.tutorialStep = Step::FinishStageOneWaveOne;
-        SendHomeRequest(RT::Lesson);
+        ScreenRequest::Send(RT::Lesson);
     }
     // 4. to 8. No second launch; the save written; the battle scene, named by the level's id, through
     //    the loading scene.
@@ -633,14 +632,12 @@ void UINewBaseManager::HandleBackBtnClickEvent() {
 
 void UINewBaseManager::HandleTeamBtn() {
     CheckBaseNewThingsUnlocked(true, false);
-    ShowBusy(kBusyTeam);
-    SendHomeRequest(RT::Get_PlayerData, Bound(this, &UINewBaseManager::OnGetPlayerDataFinished_Init));
+    ScreenRequest::Send(RT::Get_PlayerData, kBusyTeam, this, &UINewBaseManager::OnGetPlayerDataFinished_Init);
 }
 
 void UINewBaseManager::OnGetPlayerDataFinished_Init(int code) {
-    HideBusy(kBusyTeam);
     if (code != 0) {
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     if (CourseRunning(UtilUICourseInfo::HomeTeamButton))
@@ -677,7 +674,7 @@ void UINewBaseManager::HandleOpenSettingBtn() {
 
 void UINewBaseManager::HandleOpenShopBtnClickEvent() {
     if (UIDialogManager* dialog = UIDialogManager::Instance())
-        dialog->ShowShopDialogUI(Bound(this, &UINewBaseManager::HandleShopFinishedEvent));
+        dialog->ShowShopDialogUI(ScreenRequest::WhileAlive(this, &UINewBaseManager::HandleShopFinishedEvent));
 }
 
 void UINewBaseManager::HandleShopFinishedEvent(int /*code*/) {
@@ -689,13 +686,14 @@ void UINewBaseManager::HandleShopFinishedEvent(int /*code*/) {
 
 void UINewBaseManager::RepeatUpdateChatInfo() {
     DataCenter::State().selectArenaRankTypeByLanguage(UIUtil::GetProtocolLaguageCode());
-    SendHomeRequest(RT::Chat_GetMsgList, Bound(this, &UINewBaseManager::OnGetChatMsgInfoFinished));
+    ScreenRequest::Send(RT::Chat_GetMsgList, ScreenRequest::kNoBusy, this,
+                        &UINewBaseManager::OnGetChatMsgInfoFinished);
 }
 
 void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
     // 1. A refusal ends the polling for this visit.
     if (code != 0) {
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     const auto& lines = UIConstant::gLsChatData;
@@ -717,9 +715,8 @@ void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
 void UINewBaseManager::OnGetHeartBeatFinished(int /*code*/) { CheckNewMsg(); }
 
 void UINewBaseManager::OnGetPlayerDataFinished(int code) {
-    HideBusy(kBusyProfile);
     if (code != 0) {
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     Init();

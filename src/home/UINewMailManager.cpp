@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "net/HttpRequestHandle.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -17,12 +18,6 @@ namespace VornQel {
 namespace {
 
 using RT = HttpRequestHandle::RequestType;
-
-void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
-
-void Feedback(int code) {
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
-}
 
 void Show(engine::SceneObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -71,16 +66,11 @@ void UINewMailManager::Start() {
 // ---- The inbox ----
 
 void UINewMailManager::RequestRefreshMailList() {
-    Busy(kListBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(RT::Mail_Get, [self = engine::Ref<UINewMailManager>(this)](int code) {
-            if (self) self->OnGetMailListFinished(code);
-        });
+    ScreenRequest::Send(RT::Mail_Get, kListBusyId, this, &UINewMailManager::OnGetMailListFinished);
 }
 
 void UINewMailManager::OnGetMailListFinished(int code) {
-    Busy(kListBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
@@ -233,17 +223,12 @@ void UINewMailManager::HandleReceiveAllMailAccessoryBtnClicked() {
 }
 
 void UINewMailManager::RequestReceiveMailAccessory() {
-    Busy(kTakeBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(RT::Mail_ReceiveAccessory,
-                            [self = engine::Ref<UINewMailManager>(this)](int code) {
-                                if (self) self->OnReceiveMailAccessoryFinished(code);
-                            });
+    ScreenRequest::Send(RT::Mail_ReceiveAccessory, kTakeBusyId, this,
+                        &UINewMailManager::OnReceiveMailAccessoryFinished);
 }
 
 void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
-    Busy(kTakeBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     // 1. The taken mails' rows; the reader ends on the last one.
     for (const std::string& id : Staged()) {
         UpdateItemUI(id);
@@ -261,32 +246,23 @@ void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
 }
 
 void UINewMailManager::RequestRemoveMail() {
-    Busy(kDeleteBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(RT::Mail_Deleted, [self = engine::Ref<UINewMailManager>(this)](int code) {
-            if (self) self->OnRemoveMailFinished(code);
-        });
+    ScreenRequest::Send(RT::Mail_Deleted, kDeleteBusyId, this, &UINewMailManager::OnRemoveMailFinished);
 }
 
 void UINewMailManager::OnRemoveMailFinished(int code) {
-    Busy(kDeleteBusyId, false);
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
 
 void UINewMailManager::RequestMailReadedStateUpdate() {
-    Busy(kReadBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(RT::Mail_Readed, [self = engine::Ref<UINewMailManager>(this)](int code) {
-            if (self) self->OnMailReadedStateUpdateFinished(code);
-        });
+    ScreenRequest::Send(RT::Mail_Readed, kReadBusyId, this,
+                        &UINewMailManager::OnMailReadedStateUpdateFinished);
 }
 
 void UINewMailManager::OnMailReadedStateUpdateFinished(int code) {
-    Busy(kReadBusyId, false);
     // A failed report keeps the player here; the back button tries again.
-    if (code != 0) return Feedback(code);
+    if (code != 0) return ScreenRequest::ShowResultCode(code);
     if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("UIBase");
 }
 

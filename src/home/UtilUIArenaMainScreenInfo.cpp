@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/EventListener.h"
 #include "net/HttpRequestHandle.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -15,8 +16,6 @@
 
 namespace VornQel {
 namespace {
-
-void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
 
 template <class T>
 engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
@@ -74,16 +73,11 @@ void UtilUIArenaMainScreenInfo::Awake() {
 // ---- Search ----
 
 void UtilUIArenaMainScreenInfo::SearchPVPUsers() {
-    Busy(kSearchBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Arena_SearchPVPUsers,
-                            [self = engine::Ref<UtilUIArenaMainScreenInfo>(this)](int code) {
-                                if (self) self->OnSearchPVPUsersFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Arena_SearchPVPUsers, kSearchBusyId, this,
+                        &UtilUIArenaMainScreenInfo::OnSearchPVPUsersFinished);
 }
 
 void UtilUIArenaMainScreenInfo::OnSearchPVPUsersFinished(int code) {
-    Busy(kSearchBusyId, false);
     if (code != 0) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;

@@ -6,6 +6,7 @@
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "net/HttpRequestHandle.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -14,8 +15,6 @@ namespace VornQel {
 namespace {
 
 using RT = HttpRequestHandle::RequestType;
-
-void Busy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
 
 std::string HeroIcon(int heroIndex) {
     auto hero = DataCenter::Conf().GetHeroDataByIndex(heroIndex);
@@ -78,18 +77,10 @@ void UtilUIArenaRankInfo::SetToggleValue(int index, bool value) {
 }
 
 void UtilUIArenaRankInfo::Send(int busyId, int type) {
-    Busy(busyId, true);
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
-    if (!handle) return;
-    engine::Ref<UtilUIArenaRankInfo> self(this);
     if (type == 39)
-        handle->SendRequest(RT::Arena_GetTopList, [self](int code) {
-            if (self) self->OnGetTopListFinished(code);
-        });
+        ScreenRequest::Send(RT::Arena_GetTopList, busyId, this, &UtilUIArenaRankInfo::OnGetTopListFinished);
     else
-        handle->SendRequest(RT::Arena_GetRankList, [self](int code) {
-            if (self) self->OnGetRankListFinished(code);
-        });
+        ScreenRequest::Send(RT::Arena_GetRankList, busyId, this, &UtilUIArenaRankInfo::OnGetRankListFinished);
 }
 
 void UtilUIArenaRankInfo::HandleTitleContestValueChanged() {
@@ -109,7 +100,6 @@ void UtilUIArenaRankInfo::HandleTitlePointLocalValueChanged() {
 }
 
 void UtilUIArenaRankInfo::OnGetTopListFinished(int code) {
-    Busy(kTopBusyId, false);
     if (code != 0) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;
@@ -118,7 +108,6 @@ void UtilUIArenaRankInfo::OnGetTopListFinished(int code) {
 }
 
 void UtilUIArenaRankInfo::OnGetRankListFinished(int code) {
-    Busy(kRankBusyId, false);
     if (code != 0) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;

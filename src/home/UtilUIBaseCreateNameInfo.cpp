@@ -7,7 +7,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
-#include "home/HomeRequests.h"
+#include "ui/ScreenRequest.h"
 
 namespace VornQel {
 
@@ -36,13 +36,13 @@ void UtilUIBaseCreateNameInfo::RequestCreatePlayer() {
     // 1. The name without mark-up, checked here before the server sees it.
     const std::string name = AcceptedName(mInput ? mInput->Value() : std::string());
     if (name.empty()) {
-        ShowResultCode(kInvalidUserName);
+        ScreenRequest::ShowResultCode(kInvalidUserName);
         return;
     }
     // 2. The request.
-    ShowBusy(kBusyCreate);
     DataCenter::Save().userName(name);
-    SendHomeRequest(RT::CreatePlayerData, Bound(this, &UtilUIBaseCreateNameInfo::OnCreatePlayerDateFinished));
+    ScreenRequest::Send(RT::CreatePlayerData, kBusyCreate, this,
+                        &UtilUIBaseCreateNameInfo::OnCreatePlayerDateFinished);
 }
 
 void UtilUIBaseCreateNameInfo::ClearInput() {
@@ -53,28 +53,25 @@ void UtilUIBaseCreateNameInfo::ClearInput() {
 }
 
 void UtilUIBaseCreateNameInfo::OnCreatePlayerDateFinished(int code) {
-    HideBusy(kBusyCreate);
     ClearInput();
     DataSave& save = DataCenter::Save();
     if (code != 0) {
         // A refused name is recorded on the server; the panel stays for another try.
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         save.tutorialStep = Defined::TutorialStep::CreateNameFialed;
-        SendHomeRequest(RT::Lesson);
+        ScreenRequest::Send(RT::Lesson);
         return;
     }
     save.tutorialStep = Defined::TutorialStep::CreateNameFinish;
-    SendHomeRequest(RT::Lesson);
+    ScreenRequest::Send(RT::Lesson);
     save.bNewUser = false;
-    ShowBusy(kBusyWorldNodes);
-    SendHomeRequest(RT::Get_WorldNodeList,
-                    Bound(this, &UtilUIBaseCreateNameInfo::CreateWorldNodeListCallBack));
+    ScreenRequest::Send(RT::Get_WorldNodeList, kBusyWorldNodes, this,
+                        &UtilUIBaseCreateNameInfo::CreateWorldNodeListCallBack);
 }
 
 void UtilUIBaseCreateNameInfo::CreateWorldNodeListCallBack(int code) {
-    HideBusy(kBusyWorldNodes);
     if (code != 0) {
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         engine::Log::Error("Create world node list from sever failed!");
         return;
     }

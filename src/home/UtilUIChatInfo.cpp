@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
-#include "home/HomeRequests.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
@@ -88,12 +88,11 @@ void UtilUIChatInfo::RequestSendChatMsg() {
         const std::string text = engine::ui::Label::StripSymbols(mInput ? mInput->Value() : std::string());
         if (text.empty()) return;
         // 3. The request.
-        ShowBusy(kBusySend);
         DataState& state = DataCenter::State();
         state.selectArenaRankTypeByLanguage(UIUtil::GetProtocolLaguageCode());
         state.needSendMsgContent(text);
-        SendHomeRequest(HttpRequestHandle::RequestType::Chat_SendMsg,
-                        Bound(this, &UtilUIChatInfo::OnSendChatMsgFinished));
+        ScreenRequest::Send(HttpRequestHandle::RequestType::Chat_SendMsg, kBusySend, this,
+                            &UtilUIChatInfo::OnSendChatMsgFinished);
         lastSendMsgTime = now;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("UtilUIChatInfo.RequestSendChatMsg: ") + e.what());
@@ -102,10 +101,9 @@ void UtilUIChatInfo::RequestSendChatMsg() {
 }
 
 void UtilUIChatInfo::OnSendChatMsgFinished(int code) {
-    HideBusy(kBusySend);
     if (code != 0) {
         // The input keeps the text for another try.
-        ShowResultCode(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     UpdateChatListInfo(UIConstant::gLsChatData);

@@ -6,8 +6,8 @@
 #include "data/UIConstant.h"
 #include "engine/core/Random.h"
 #include "net/HttpRequestHandle.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
-#include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
@@ -126,25 +126,15 @@ void UtilUIShopControl::RequsetCrystalExchangMoneyBySelectItem() {
 }
 
 void UtilUIShopControl::RequsetCrystalExchangMoney(const std::string& offerId) {
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->ShowEffect(UIEffectManager::EffectType::E_Loading, kExchangeBusyId);
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowBlock(kExchangeBusyId);
     DataCenter::State().selectOfferID(offerId);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Store_CrystalExchangMoney,
-                            [self = engine::Ref<UtilUIShopControl>(this)](int code) {
-                                if (self) self->OnStoreCrystalExchangMoneyFinished(code);
-                            });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Store_CrystalExchangMoney, kExchangeBusyId, this,
+                        &UtilUIShopControl::OnStoreCrystalExchangMoneyFinished);
 }
 
 void UtilUIShopControl::OnStoreCrystalExchangMoneyFinished(int code) {
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->HideEffect(UIEffectManager::EffectType::E_Loading, kExchangeBusyId);
-    UIDialogManager* dialog = UIDialogManager::Instance();
-    if (dialog) dialog->HideBlock(kExchangeBusyId);
     UIConstant::bNeedLoseConnect = true;
     if (code != 0) {
-        if (dialog) dialog->ShowHttpFeedBackMsg(code);
+        ScreenRequest::ShowResultCode(code);
         return;
     }
     // The reply stored the new amounts; the opener rewrites its top bar. The dialog stays open.

@@ -19,32 +19,13 @@
 #include "net/VersionValidationScript.h"
 #include "sound/BackgroundMusicManager.h"
 #include "ui/SceneManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
 
-namespace {
-
 using RT = HttpRequestHandle::RequestType;
-
-// A request of the boot whose callback reaches this controller only while it lives.
-void Send(CheckUpdateScript* boot, RT type, void (CheckUpdateScript::*callback)(int)) {
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
-    if (!handle) {
-        engine::Log::Error("The boot request " + HttpRequestHandle::Name(type) + " has no dispatcher");
-        return;
-    }
-    if (!callback) {
-        handle->SendRequest(type);
-        return;
-    }
-    handle->SendRequest(type, [self = engine::Ref<CheckUpdateScript>(boot), callback](int code) {
-        if (CheckUpdateScript* live = self.Get()) (live->*callback)(code);
-    });
-}
-
-}  // namespace
 
 void CheckUpdateScript::Describe(engine::TypeDescriber<CheckUpdateScript>& d) {
     d.Param("noticePanelGO", &CheckUpdateScript::noticePanelGO);
@@ -218,7 +199,8 @@ void CheckUpdateScript::OnNoticeOKBtnClickEvent() {
 }
 
 void CheckUpdateScript::StartGameServer() {
-    Send(this, RT::GET_SERVERCONFIGS, &CheckUpdateScript::OnGetConfigsRequestFinish);
+    ScreenRequest::Send(RT::GET_SERVERCONFIGS, ScreenRequest::kNoBusy, this,
+                        &CheckUpdateScript::OnGetConfigsRequestFinish);
 }
 
 void CheckUpdateScript::OnGetConfigsRequestFinish(int) {
@@ -360,7 +342,8 @@ int CheckUpdateScript::RunLoadingStep(int step) {
                 conf.LoadSpecailEffectDataFromDisk();
                 return 5;
             case 7:
-                Send(this, RT::Get_PlayerData, &CheckUpdateScript::GetPlayerDataCallBack);
+                ScreenRequest::Send(RT::Get_PlayerData, ScreenRequest::kNoBusy, this,
+                                    &CheckUpdateScript::GetPlayerDataCallBack);
                 return 8;
             case 8:
                 return 8;  // the profile callback moves on
@@ -368,7 +351,8 @@ int CheckUpdateScript::RunLoadingStep(int step) {
                 if (save.bNewUser) return 13;
                 if (!m_worldNodeListSent) {
                     m_worldNodeListSent = true;
-                    Send(this, RT::Get_WorldNodeList, &CheckUpdateScript::CreateWorldNodeListCallBack);
+                    ScreenRequest::Send(RT::Get_WorldNodeList, ScreenRequest::kNoBusy, this,
+                                        &CheckUpdateScript::CreateWorldNodeListCallBack);
                 }
                 return 12;  // the world progress callback moves on
             case 16:
@@ -421,7 +405,7 @@ void CheckUpdateScript::GetPlayerDataCallBack(int code) {
         // No player on the game server yet: it is created, and the boot does not wait for it.
         m_labelTextPlayIndex = 9;
         save.bNewUser = true;
-        Send(this, RT::CreateUser, nullptr);
+        ScreenRequest::Send(RT::CreateUser);
     } else if (code == 0) {
         m_labelTextPlayIndex = 11;
         save.bNewUser = save.userName() == "newbie";

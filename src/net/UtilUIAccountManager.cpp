@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "net/MailAddress.h"
 #include "net/UtilUIAccountPanels.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
@@ -21,13 +22,6 @@ void RunOrComplain(const std::function<void()>& event) {
         event();
     else
         UIUtil::PDebug("Delegate Event Is NULL!!!", "1-4");
-}
-
-void Send(RT type, HttpRequestHandle::OnRequestFinish callback) {
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(type, std::move(callback));
-    else
-        engine::Log::Error("The account request " + HttpRequestHandle::Name(type) + " has no dispatcher");
 }
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
@@ -75,27 +69,15 @@ void UtilUIAccountManager::SetAccountDelegates(AccountServerFinished finished,
     mGetBAccountInfoByDeviceIdFinishEvent = std::move(deviceLoginFinished);
 }
 
-void UtilUIAccountManager::SetBusy(int id, bool on) { UIDialogManager::ShowBusy(id, on); }
-
 // ---- Device login and the account step ----
 
 void UtilUIAccountManager::GetBAccountByLocalDeviceID() {
-    SetBusy(kDeviceLoginBusyId, true);
-    const std::string deviceId = accountData ? accountData->deviceid() : std::string();
-    RequestGetBAccountInfoFromServerByDeviceID(deviceId,
-                                               [self = engine::Ref<UtilUIAccountManager>(this)](int code) {
-                                                   if (self) self->OnDeviceLoginFinished(code);
-                                               });
-}
-
-void UtilUIAccountManager::RequestGetBAccountInfoFromServerByDeviceID(
-    const std::string& deviceId, HttpRequestHandle::OnRequestFinish callback) {
-    if (accountDataState) accountDataState->deviceid = deviceId;
-    Send(RT::Account_DeviceLogin, std::move(callback));
+    if (accountDataState) accountDataState->deviceid = accountData ? accountData->deviceid() : std::string();
+    ScreenRequest::Send(RT::Account_DeviceLogin, kDeviceLoginBusyId, this,
+                        &UtilUIAccountManager::OnDeviceLoginFinished);
 }
 
 void UtilUIAccountManager::OnDeviceLoginFinished(int code) {
-    SetBusy(kDeviceLoginBusyId, false);
     if (code == 0) {
         RunOrComplain(mGetBAccountInfoByDeviceIdFinishEvent);
         return;
@@ -155,32 +137,17 @@ void UtilUIAccountManager::HideScene(UIScene scene) { SetSceneShown(*this, scene
 
 // ---- Account requests ----
 
-void UtilUIAccountManager::RequestRegister(const std::string& deviceId, const std::string& email,
-                                           const std::string& password,
-                                           HttpRequestHandle::OnRequestFinish callback) {
+void UtilUIAccountManager::WriteAccountInputs(const std::string& deviceId, const std::string& email,
+                                              const std::string& password) {
     if (accountDataState) {
         accountDataState->deviceid = deviceId;
         accountDataState->email = email;
         accountDataState->password = password;
     }
-    Send(RT::Account_Register, std::move(callback));
 }
 
-void UtilUIAccountManager::RequestUserLogin(const std::string& deviceId, const std::string& email,
-                                            const std::string& password,
-                                            HttpRequestHandle::OnRequestFinish callback) {
-    if (accountDataState) {
-        accountDataState->deviceid = deviceId;
-        accountDataState->email = email;
-        accountDataState->password = password;
-    }
-    Send(RT::Account_UserLogin, std::move(callback));
-}
-
-void UtilUIAccountManager::RequestRemindEmailPassword(const std::string& email,
-                                                      HttpRequestHandle::OnRequestFinish callback) {
+void UtilUIAccountManager::WriteEmailInput(const std::string& email) {
     if (accountDataState) accountDataState->email = email;
-    Send(RT::Account_remindEmailPassword, std::move(callback));
 }
 
 // ---- Account dialog ----

@@ -59,8 +59,6 @@ public:
                              GetBAccountInfoByLocalDeviceIdFinished deviceLoginFinished);
     // The device login under busy id 43.
     void GetBAccountByLocalDeviceID();
-    void RequestGetBAccountInfoFromServerByDeviceID(const std::string& deviceId,
-                                                    HttpRequestHandle::OnRequestFinish callback);
     void OnDeviceLoginFinished(int code);
     // The login panel, then the automatic login.
     void Begin();
@@ -68,11 +66,11 @@ public:
     void HideAll();
     void ShowScene(UIScene scene);
     void HideScene(UIScene scene);
-    void RequestRegister(const std::string& deviceId, const std::string& email, const std::string& password,
-                         HttpRequestHandle::OnRequestFinish callback);
-    void RequestUserLogin(const std::string& deviceId, const std::string& email, const std::string& password,
-                          HttpRequestHandle::OnRequestFinish callback);
-    void RequestRemindEmailPassword(const std::string& email, HttpRequestHandle::OnRequestFinish callback);
+    // The inputs of a register or login request (the retrieval's: the e-mail alone), written where its
+    // message reads them; the panel then sends it.
+    void WriteAccountInputs(const std::string& deviceId, const std::string& email,
+                            const std::string& password);
+    void WriteEmailInput(const std::string& email);
     // HideAll, then the account step's completion.
     void AccountServerIsFinished();
     // The account dialog with the text of the result code (empty for codes without one).
@@ -83,8 +81,6 @@ public:
     // True when the text is one e-mail address: the mail-address reader takes it and finds a host with a
     // "." that does not end with one, the text has no blank, and it matches the address pattern.
     static bool IsEmail(const std::string& text);
-    // Loading overlay and input block on or off under one busy id.
-    static void SetBusy(int id, bool on);
     // A refused account request: the dialog layer's message for the code, then the account dialog's.
     void ShowRefusal(int code, std::function<void()> onOK = nullptr);
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Root.h"
 #include "net/MailAddress.h"
 #include "net/UtilUIAccountManager.h"
+#include "ui/ScreenRequest.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
@@ -41,14 +43,6 @@ void HideAllThenShow(Scene scene) {
         manager->HideAll();
         manager->ShowScene(scene);
     }
-}
-
-// A completion that reaches the panel only while it exists.
-template <class Panel>
-HttpRequestHandle::OnRequestFinish Completion(Panel* panel, void (Panel::*handler)(int)) {
-    return [self = engine::Ref<Panel>(panel), handler](int code) {
-        if (Panel* p = self.Get()) (p->*handler)(code);
-    };
 }
 
 bool SamePlace(const engine::Vector3& a, const engine::Vector3& b) {
@@ -164,15 +158,14 @@ void UtilUIAccountUILoginInfo::OnLoginBtnClickedEvent() {
     UtilUIAccountManager* manager = Manager();
     const UtilAccountData* record = UtilUIAccountManager::Record();
     if (!manager || !record) return;
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kLoginBusyId, true);
     OnSubmitEmail();
     OnSubmitPassword();
-    manager->RequestUserLogin(record->deviceid(), email, password,
-                              Completion(this, &UtilUIAccountUILoginInfo::OnLoginFinished));
+    manager->WriteAccountInputs(record->deviceid(), email, password);
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Account_UserLogin, UtilUIAccountManager::kLoginBusyId,
+                        this, &UtilUIAccountUILoginInfo::OnLoginFinished);
 }
 
 void UtilUIAccountUILoginInfo::OnLoginFinished(int code) {
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kLoginBusyId, false);
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
     if (code == 0)
@@ -182,7 +175,7 @@ void UtilUIAccountUILoginInfo::OnLoginFinished(int code) {
 }
 
 void UtilUIAccountUILoginInfo::OnDeviceLoginFinished(int code) {
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kDeviceLoginBusyId, false);
+    UIDialogManager::ShowBusy(UtilUIAccountManager::kDeviceLoginBusyId, false);
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
     if (code == 0)
@@ -285,14 +278,14 @@ void UtilUIAccountUIRegisterInfo::OnRegisterBtnClickedEvent() {
         return;
     }
     // 2. A device already bound to a registered account is not bound again.
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRegisterBusyId, true);
     const std::string deviceId = record->DeviceAccountEmail().empty() ? record->deviceid() : std::string();
-    manager->RequestRegister(deviceId, mail, confirmed,
-                             Completion(this, &UtilUIAccountUIRegisterInfo::OnRegisterFinished));
+    manager->WriteAccountInputs(deviceId, mail, confirmed);
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Account_Register,
+                        UtilUIAccountManager::kRegisterBusyId, this,
+                        &UtilUIAccountUIRegisterInfo::OnRegisterFinished);
 }
 
 void UtilUIAccountUIRegisterInfo::OnRegisterFinished(int code) {
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRegisterBusyId, false);
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
     if (code != 0) {
@@ -330,13 +323,13 @@ void UtilUIAccountUIRetriveInfo::Start() { PrepareInput(mEmailInput, true); }
 void UtilUIAccountUIRetriveInfo::OnRetriveBtnClickedEvent() {
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRetriveBusyId, true);
-    manager->RequestRemindEmailPassword(Stripped(mEmailInput),
-                                        Completion(this, &UtilUIAccountUIRetriveInfo::OnRegisterFinished));
+    manager->WriteEmailInput(Stripped(mEmailInput));
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Account_remindEmailPassword,
+                        UtilUIAccountManager::kRetriveBusyId, this,
+                        &UtilUIAccountUIRetriveInfo::OnRegisterFinished);
 }
 
 void UtilUIAccountUIRetriveInfo::OnRegisterFinished(int code) {
-    UtilUIAccountManager::SetBusy(UtilUIAccountManager::kRetriveBusyId, false);
     UtilUIAccountManager* manager = Manager();
     if (!manager) return;
     if (code != 0) {

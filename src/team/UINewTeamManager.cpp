@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "sound/BAudioManager.h"
 #include "ui/SceneManager.h"
-#include "ui/TeamRequest.h"
+#include "ui/ScreenRequest.h"
 #include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIUtil.h"
@@ -74,8 +74,8 @@ void UINewTeamManager::Start() {
     }
     if (UIDialogManager* dialog = Dialog()) dialog->SetPropertyScript(m_scriptUIPropertyInfo.Get());
     CheckNewThingsUnlocked(false);
-    TeamRequest::Send(TeamRequest::Type::Team_GetListGeniusInfos, kGeniusListBusyId, this,
-                      &UINewTeamManager::OnGetListGeniusInfoFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_GetListGeniusInfos, kGeniusListBusyId, this,
+                        &UINewTeamManager::OnGetListGeniusInfoFinished);
     BlindPropertyInfoPartFunction();
     UpdatePropertyInfoPart("Base");
     BlindTeamInfoPartFunction();
@@ -376,8 +376,8 @@ void UINewTeamManager::HandleTeamInfoPartPlayerUnlcokStateBtnClick(int site) {
 
 void UINewTeamManager::RequestBuyTeamSite(int useCrystal) {
     DataCenter::State().protocoUseCrystal(useCrystal);
-    TeamRequest::Send(TeamRequest::Type::Team_BuyTeamSite, kBuySiteBusyId, this,
-                      &UINewTeamManager::OnTeamBuyTeamSiteFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_BuyTeamSite, kBuySiteBusyId, this,
+                        &UINewTeamManager::OnTeamBuyTeamSiteFinished);
 }
 
 void UINewTeamManager::OnTeamBuyTeamSiteFinished(int code) {
@@ -407,8 +407,8 @@ void UINewTeamManager::HandletandbyPlayerItemUnlockClicked(PLAYERINFO& entry) {
 
 void UINewTeamManager::RequestUnlockHero(int useCrystal) {
     DataCenter::State().protocoUseCrystal(useCrystal);
-    TeamRequest::Send(TeamRequest::Type::Team_BuyHero, kBuyHeroBusyId, this,
-                      &UINewTeamManager::OnTeamBuyHeroFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_BuyHero, kBuyHeroBusyId, this,
+                        &UINewTeamManager::OnTeamBuyHeroFinished);
 }
 
 void UINewTeamManager::OnTeamBuyHeroFinished(int code) {
@@ -433,8 +433,8 @@ void UINewTeamManager::OnTeamBuyHeroFinished(int code) {
 
 void UINewTeamManager::RequestLoadHeroEquipment(int heroIndex) {
     DataCenter::State().selectHeroIndex(heroIndex);
-    TeamRequest::Send(TeamRequest::Type::Team_LoadEquipmentInfo, kMarksEquipmentBusyId, this,
-                      &UINewTeamManager::OnLoadHeroEquipmentInfoFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_LoadEquipmentInfo, kMarksEquipmentBusyId, this,
+                        &UINewTeamManager::OnLoadHeroEquipmentInfoFinished);
 }
 
 void UINewTeamManager::OnLoadHeroEquipmentInfoFinished(int code) {
@@ -477,8 +477,8 @@ void UINewTeamManager::HandleTeamPlayerDetailInfoStateChangeBtnClickEvent() {
         if (hero && hero->upgradeData)
             ShowTeamPlayerDetailInfo();
         else
-            TeamRequest::Send(TeamRequest::Type::Team_LoadEquipmentInfo, kDetailEquipmentBusyId, this,
-                              &UINewTeamManager::OnTeamLoadEquipmentInfoFinished);
+            ScreenRequest::Send(ScreenRequest::Type::Team_LoadEquipmentInfo, kDetailEquipmentBusyId, this,
+                                &UINewTeamManager::OnTeamLoadEquipmentInfoFinished);
     } else if (nowPageType == PageType::E_PlayerDetailInfoPage) {
         PlayTweens(detail ? detail->stateChangeGO.Get() : nullptr, false);
         SetPageStateButton("EQUIP", "pic_decal041");
@@ -712,7 +712,7 @@ void UINewTeamManager::StartRosterCourse() {
 
 void UINewTeamManager::ReportTutorialStep(Defined::TutorialStep step) {
     DataCenter::Save().tutorialStep = step;
-    TeamRequest::SendQuiet(TeamRequest::Type::Lesson);
+    ScreenRequest::Send(ScreenRequest::Type::Lesson);
 }
 
 void UINewTeamManager::Describe(engine::TypeDescriber<UINewTeamManager>& d) {

@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "team/UINewTeamManager.h"
-#include "ui/TeamRequest.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIDialogManager.h"
 
 namespace VornQel {
@@ -160,8 +160,8 @@ void UINewTeamManager::HandleStandPlayerFormationControlDragReleasedEvent(engine
     state.selectHeroIndex(roster ? roster->nowSelectStoreItemIndex : -1);
     state.selectTeamSiteIndex(hit);
     engine::Log::Info("DataCenter.State().selectHeroIndex " + std::to_string(state.selectHeroIndex()));
-    TeamRequest::Send(TeamRequest::Type::Team_EquipHero, kEquipHeroBusyId, this,
-                      &UINewTeamManager::OnTeamEquipHeroFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_EquipHero, kEquipHeroBusyId, this,
+                        &UINewTeamManager::OnTeamEquipHeroFinished);
     bStartDragAvibalCharacter = false;
 }
 

@@ -5,7 +5,7 @@
 #include "data/DataConf.h"
 #include "data/DataState.h"
 #include "sound/UISoundManager.h"
-#include "ui/TeamRequest.h"
+#include "ui/ScreenRequest.h"
 #include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
@@ -236,8 +236,8 @@ void UtilUITeamBonusTalent::HandleItemUpgradedBtnClickEvent() {
     const TeamAttributeData* entry = item ? EntryOf(*item) : nullptr;
     if (!entry) return;
     DataCenter::State().selectTalentIndex(entry->index);
-    TeamRequest::Send(TeamRequest::Type::Team_LevelUpGenius, kLevelUpBusyId, this,
-                      &UtilUITeamBonusTalent::OnLevelupGeniusFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_LevelUpGenius, kLevelUpBusyId, this,
+                        &UtilUITeamBonusTalent::OnLevelupGeniusFinished);
 }
 
 void UtilUITeamBonusTalent::OnLevelupGeniusFinished(int code) {
@@ -263,8 +263,8 @@ void UtilUITeamBonusTalent::HandleItemUnlockBtnClickEvent() {
     const TeamAttributeData* entry = item ? EntryOf(*item) : nullptr;
     if (!entry) return;
     DataCenter::State().selectTalentIndex(entry->index);
-    TeamRequest::Send(TeamRequest::Type::Team_UnlockGenius, kUnlockBusyId, this,
-                      &UtilUITeamBonusTalent::OnUnlockGeniusFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_UnlockGenius, kUnlockBusyId, this,
+                        &UtilUITeamBonusTalent::OnUnlockGeniusFinished);
 }
 
 void UtilUITeamBonusTalent::OnUnlockGeniusFinished(int code) {
@@ -298,8 +298,8 @@ void UtilUITeamBonusTalent::HandleBuyPointBtnClickEvent() {
 }
 
 void UtilUITeamBonusTalent::RequsetBuyExGeniusPoint() {
-    TeamRequest::Send(TeamRequest::Type::Team_BuyGeniusPoint, kBuyPointBusyId, this,
-                      &UtilUITeamBonusTalent::OnBuyGeniusPointFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_BuyGeniusPoint, kBuyPointBusyId, this,
+                        &UtilUITeamBonusTalent::OnBuyGeniusPointFinished);
 }
 
 void UtilUITeamBonusTalent::OnBuyGeniusPointFinished(int code) {
@@ -322,8 +322,8 @@ void UtilUITeamBonusTalent::HandleResetPointsBtnClickEvent() {
 }
 
 void UtilUITeamBonusTalent::HandleResetPointsDialogOKBtnClickEvent() {
-    TeamRequest::Send(TeamRequest::Type::Team_ResetGenius, kResetBusyId, this,
-                      &UtilUITeamBonusTalent::OnResetGeniusPointFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_ResetGenius, kResetBusyId, this,
+                        &UtilUITeamBonusTalent::OnResetGeniusPointFinished);
 }
 
 void UtilUITeamBonusTalent::HandleResetPointsDialogCloseBtnClickEvent() {
@@ -428,15 +428,15 @@ void UtilUITeamBonusEvolve::Staged(int useCrystal) {
 void UtilUITeamBonusEvolve::RequestLevelupEvolve(int useCrystal) {
     if (!Selected()) return;
     Staged(useCrystal);
-    TeamRequest::Send(TeamRequest::Type::Team_LevelUpEvolution, kLevelUpBusyId, this,
-                      &UtilUITeamBonusEvolve::OnLevelupEvolutionFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_LevelUpEvolution, kLevelUpBusyId, this,
+                        &UtilUITeamBonusEvolve::OnLevelupEvolutionFinished);
 }
 
 void UtilUITeamBonusEvolve::RequestUnlockEvolve(int useCrystal) {
     if (!Selected()) return;
     Staged(useCrystal);
-    TeamRequest::Send(TeamRequest::Type::Team_UnlockEvolution, kUnlockBusyId, this,
-                      &UtilUITeamBonusEvolve::OnUnlockEvolutionFinished);
+    ScreenRequest::Send(ScreenRequest::Type::Team_UnlockEvolution, kUnlockBusyId, this,
+                        &UtilUITeamBonusEvolve::OnUnlockEvolutionFinished);
 }
 
 void UtilUITeamBonusEvolve::OnLevelupEvolutionFinished(int code) {

@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "net/HttpRequestHandle.h"
 #include "sound/UISoundManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
@@ -24,6 +25,7 @@ namespace VornQel {
 using C = UtilUITeamPlayerDetailInfo;
 using RT = HttpRequestHandle::RequestType;
 using EffectType = UIEffectManager::EffectType;
+using ScreenRequest::WhileAlive;
 using BreakType = Defined::TeamEquipmentBreakType;
 
 namespace {
@@ -73,28 +75,6 @@ std::shared_ptr<const engine::Texture> C::EquipTexture(const std::string& fileNa
     return main == material->m_textures.end() ? nullptr : engine::Texture::Load(main->second);
 }
 
-std::function<void()> C::Bound(void (C::*fn)()) {
-    return [self = engine::Ref<C>(this), fn] {
-        if (C* page = self.Get()) (page->*fn)();
-    };
-}
-
-void C::Send(int busyId, int requestType, void (C::*done)(int)) {
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->ShowEffect(EffectType::E_Loading, busyId);
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowBlock(busyId);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(static_cast<RT>(requestType), [self = engine::Ref<C>(this), done](int code) {
-            if (C* page = self.Get()) (page->*done)(code);
-        });
-}
-
-void C::EndBusy(int busyId) {
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->HideEffect(EffectType::E_Loading, busyId);
-    if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->HideBlock(busyId);
-}
-
 void C::Report(EquipmentChangedType kind) {
     if (_equipmentChangedEvent)
         _equipmentChangedEvent(kind);
@@ -122,22 +102,23 @@ void C::Init(std::function<void(EquipmentChangedType)> equipmentUsedEvent,
 void C::BindingFunction() {
     UtilUITeamPlayerDetailExDataInfo* face = m_scriptTPDetailExDataInfo.Get();
     if (face) {
-        face->TitleToggleStateChangeEvent = [self = engine::Ref<C>(this)](int index, bool on) {
-            if (C* page = self.Get()) page->HandleExTitleStateChangeEVent(index, on);
-        };
-        face->WSWeaponUpgradeBtnClickEvent = Bound(&C::HandleWSWeaponUpgradeBtnClickEvent);
-        face->WSWeaponBreakBtnClickEvent = Bound(&C::HandleWSWeaponBreakBtnClickEvent);
-        face->WSWeaponBreakFailBtnClickEvent = Bound(&C::HandleWSWeaponBreakFailBtnClickEvent);
-        face->WSSkillUpgradeBtnClickEvent = Bound(&C::HandleWSSkillUpgradeBtnClickEvent);
-        face->WSSkillBreakBtnClickEvent = Bound(&C::HandleWSSkillBreakBtnClickEvent);
-        face->WSSkillBreakFailBtnClickEvent = Bound(&C::HandleWSSkillBreakFailBtnClickEvent);
+        face->TitleToggleStateChangeEvent = WhileAlive(this, &C::HandleExTitleStateChangeEVent);
+        face->WSWeaponUpgradeBtnClickEvent = WhileAlive(this, &C::HandleWSWeaponUpgradeBtnClickEvent);
+        face->WSWeaponBreakBtnClickEvent = WhileAlive(this, &C::HandleWSWeaponBreakBtnClickEvent);
+        face->WSWeaponBreakFailBtnClickEvent = WhileAlive(this, &C::HandleWSWeaponBreakFailBtnClickEvent);
+        face->WSSkillUpgradeBtnClickEvent = WhileAlive(this, &C::HandleWSSkillUpgradeBtnClickEvent);
+        face->WSSkillBreakBtnClickEvent = WhileAlive(this, &C::HandleWSSkillBreakBtnClickEvent);
+        face->WSSkillBreakFailBtnClickEvent = WhileAlive(this, &C::HandleWSSkillBreakFailBtnClickEvent);
         // The three panes share the handlers; the kind is the tab last opened.
         face->HelmsDetailUpgradeBtnClickEvent = face->ArmorDetailUpgradeBtnClickEvent =
-            face->OrnamentsDetailUpgradeBtnClickEvent = Bound(&C::HandleEquipItemDetailUpgradeBtnClickEvent);
+            face->OrnamentsDetailUpgradeBtnClickEvent =
+                WhileAlive(this, &C::HandleEquipItemDetailUpgradeBtnClickEvent);
         face->HelmsDetailUnlockBtnClickEvent = face->ArmorDetailUnlockBtnClickEvent =
-            face->OrnamentsDetailUnlockBtnClickEvent = Bound(&C::HandleEquipItemDetailUnlockBtnClickEvent);
+            face->OrnamentsDetailUnlockBtnClickEvent =
+                WhileAlive(this, &C::HandleEquipItemDetailUnlockBtnClickEvent);
         face->HelmsDetailEquipBtnClickEvent = face->ArmorDetailEquipBtnClickEvent =
-            face->OrnamentsDetailEquipBtnClickEvent = Bound(&C::HandleEquipItemDetailEquipBtnClickEvent);
+            face->OrnamentsDetailEquipBtnClickEvent =
+                WhileAlive(this, &C::HandleEquipItemDetailEquipBtnClickEvent);
     }
     for (auto* list : {&lsHelmsGOS, &lsArmorsGOS, &lsOmamentsGOS})
         for (const auto& go : *list)
@@ -356,19 +337,19 @@ void C::UpdateSPricePart() {
 
 void C::RequestLevelupWeapon(int useCystal) {
     DataCenter::State().protocoUseCrystal(useCystal);
-    Send(kWeaponUpgradeBusyId, static_cast<int>(RT::Team_LevelUpWeapon), &C::OnLevelupWeaponFinished);
+    ScreenRequest::Send(RT::Team_LevelUpWeapon, kWeaponUpgradeBusyId, this, &C::OnLevelupWeaponFinished);
 }
 
 void C::RequestLevelupSkill(int useCystal) {
     DataCenter::State().protocoUseCrystal(useCystal);
-    Send(kSkillUpgradeBusyId, static_cast<int>(RT::Team_LevelUpSkill), &C::OnLevelupSkillFinished);
+    ScreenRequest::Send(RT::Team_LevelUpSkill, kSkillUpgradeBusyId, this, &C::OnLevelupSkillFinished);
 }
 
 void C::RequestBreakEquipment(int useCystal, BreakType bt) {
     DataState& state = DataCenter::State();
     state.protocoUseCrystal(useCystal);
     state.selectEquipBreakType(bt);
-    Send(kBreakBusyId, static_cast<int>(RT::Team_BreakEquipment), &C::OnEquipmentBreakFinished);
+    ScreenRequest::Send(RT::Team_BreakEquipment, kBreakBusyId, this, &C::OnEquipmentBreakFinished);
 }
 
 void C::HandleWSWeaponBreakFailBtnClickEvent() {
@@ -386,11 +367,10 @@ void C::HandleWSSkillBreakFailBtnClickEvent() {
 }
 
 void C::OnLevelupWeaponFinished(int code) {
-    EndBusy(kWeaponUpgradeBusyId);
     engine::Log::Warning("######### " + std::to_string(code));
     if (code != 0) {
         TeamText::ShowCrystalFallback(code, "update " + (weaponConf ? weaponConf->name : std::string()) + "?",
-                                      Bound(&C::RequestLevelupWeaponUseCrystal));
+                                      WhileAlive(this, &C::RequestLevelupWeaponUseCrystal));
         return;
     }
     UpdatExDetailGuarded([this] {
@@ -403,10 +383,9 @@ void C::OnLevelupWeaponFinished(int code) {
 }
 
 void C::OnLevelupSkillFinished(int code) {
-    EndBusy(kSkillUpgradeBusyId);
     if (code != 0) {
         TeamText::ShowCrystalFallback(code, "update " + (skillConf ? skillConf->name : std::string()) + "?",
-                                      Bound(&C::RequestLevelupSkillUseCrystal));
+                                      WhileAlive(this, &C::RequestLevelupSkillUseCrystal));
         return;
     }
     UpdatExDetailGuarded([this] {
@@ -419,14 +398,13 @@ void C::OnLevelupSkillFinished(int code) {
 }
 
 void C::OnEquipmentBreakFinished(int code) {
-    EndBusy(kBreakBusyId);
     const bool weapon = DataCenter::State().selectEquipBreakType() == BreakType::Weapon;
     if (code != 0) {
         const std::string name =
             weapon ? (weaponConf ? weaponConf->name : "") : (skillConf ? skillConf->name : "");
         TeamText::ShowCrystalFallback(code, "break " + name + "?",
-                                      Bound(weapon ? &C::RequestBreakEquipmentWeaponUseCrystal
-                                                   : &C::RequestBreakEquipmentSkillUseCrystal));
+                                      WhileAlive(this, weapon ? &C::RequestBreakEquipmentWeaponUseCrystal
+                                                              : &C::RequestBreakEquipmentSkillUseCrystal));
         return;
     }
     UtilUITeamPlayerDetailExDataInfo* face = m_scriptTPDetailExDataInfo.Get();
@@ -655,7 +633,7 @@ void C::RequestLevelupEquipment(int useCystal) {
     if (!selected) return;
     state.selectEquipIndex(selected->data().index);
     state.protocoUseCrystal(useCystal);
-    Send(kEquipUpgradeBusyId, static_cast<int>(RT::Team_LevelUpEquipment), &C::OnEquipmentLevelupFinished);
+    ScreenRequest::Send(RT::Team_LevelUpEquipment, kEquipUpgradeBusyId, this, &C::OnEquipmentLevelupFinished);
 }
 
 void C::RequesetUnlockEquipment(int useCystal) {
@@ -664,7 +642,7 @@ void C::RequesetUnlockEquipment(int useCystal) {
     if (!selected) return;
     state.selectEquipIndex(selected->data().index);
     state.protocoUseCrystal(useCystal);
-    Send(kEquipUnlockBusyId, static_cast<int>(RT::Team_UnlockEquipment), &C::OnEquipmentUnlockedFinished);
+    ScreenRequest::Send(RT::Team_UnlockEquipment, kEquipUnlockBusyId, this, &C::OnEquipmentUnlockedFinished);
 }
 
 void C::HandleEquipItemDetailEquipBtnClickEvent() {
@@ -672,7 +650,7 @@ void C::HandleEquipItemDetailEquipBtnClickEvent() {
     ITEMINFO* selected = SelectedItem(state.selectEquipType());
     if (!selected) return;
     state.selectEquipIndex(selected->data().index);
-    Send(kEquipUseBusyId, static_cast<int>(RT::Team_UseEquipment), &C::OnEquipmentUsedFinished);
+    ScreenRequest::Send(RT::Team_UseEquipment, kEquipUseBusyId, this, &C::OnEquipmentUsedFinished);
 }
 
 namespace {
@@ -692,12 +670,11 @@ std::string EquipName(const EquipUpgradeData& data) {
 }  // namespace
 
 void C::OnEquipmentLevelupFinished(int code) {
-    EndBusy(kEquipUpgradeBusyId);
     const EquipType kind = DataCenter::State().selectEquipType();
     ITEMINFO* selected = SelectedItem(kind);
     if (code != 0) {
         TeamText::ShowCrystalFallback(code, "update " + (selected ? EquipName(selected->data()) : "") + "?",
-                                      Bound(&C::RequestLevelupEquipmentUseCrystal));
+                                      WhileAlive(this, &C::RequestLevelupEquipmentUseCrystal));
         return;
     }
     if (selected) {
@@ -716,12 +693,11 @@ void C::OnEquipmentLevelupFinished(int code) {
 }
 
 void C::OnEquipmentUnlockedFinished(int code) {
-    EndBusy(kEquipUnlockBusyId);
     const EquipType kind = DataCenter::State().selectEquipType();
     ITEMINFO* selected = SelectedItem(kind);
     if (code != 0) {
         TeamText::ShowCrystalFallback(code, "unlock " + (selected ? EquipName(selected->data()) : "") + "?",
-                                      Bound(&C::RequesetUnlockEquipmentUseCrystal));
+                                      WhileAlive(this, &C::RequesetUnlockEquipmentUseCrystal));
         return;
     }
     if (selected) {
@@ -738,7 +714,6 @@ void C::OnEquipmentUnlockedFinished(int code) {
 }
 
 void C::OnEquipmentUsedFinished(int code) {
-    EndBusy(kEquipUseBusyId);
     if (code != 0) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;

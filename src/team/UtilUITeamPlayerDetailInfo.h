@@ -174,12 +174,9 @@ public:
 
 private:
     void BindingFunction();
-    std::function<void()> Bound(void (UtilUITeamPlayerDetailInfo::*fn)());
     void BuildTrees();
     // Runs a redraw that may meet a damaged table; the error is logged and the rest of it skipped.
     static void UpdatExDetailGuarded(const std::function<void()>& redraw);
-    void Send(int busyId, int requestType, void (UtilUITeamPlayerDetailInfo::*done)(int));
-    static void EndBusy(int busyId);
     void Report(EquipmentChangedType kind);
     std::vector<engine::Ref<engine::SceneObject>>& ItemsOf(EquipType kind);
     int& LastEquipedOf(EquipType kind);

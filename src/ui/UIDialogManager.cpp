@@ -12,6 +12,7 @@
 #include "engine/ui/Root.h"
 #include "net/HttpRequestHandle.h"
 #include "net/UtilUIAccountManager.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIEffectManager.h"
 #include "ui/UIUtil.h"
 
@@ -223,20 +224,16 @@ void UIDialogManager::ShowHttpFeedBackMsg(int code, const std::string& inputText
 // ---- Shop dialog and top bar ----
 
 void UIDialogManager::ShowShopDialogUI(UtilUIShopControl::ShopFinished finished) {
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->ShowEffect(UIEffectManager::EffectType::E_Loading, kShopBusyId);
-    ShowBlock(kShopBusyId);
+    // Busy until the catalogue is read: the id is the dialog's, which its reading ends.
+    ShowBusy(kShopBusyId, true);
     shopFinishEvent = std::move(finished);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
-        handle->SendRequest(HttpRequestHandle::RequestType::Store_GetOfferList,
-                            [this](int code) { OnShopOfferListFinished(code); });
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Store_GetOfferList, ScreenRequest::kNoBusy, this,
+                        &UIDialogManager::OnShopOfferListFinished);
 }
 
 void UIDialogManager::OnShopOfferListFinished(int code) {
     // 1. Not busy any more.
-    if (UIEffectManager* effects = UIEffectManager::Instance())
-        effects->HideEffect(UIEffectManager::EffectType::E_Loading, kShopBusyId);
-    HideBlock(kShopBusyId);
+    ShowBusy(kShopBusyId, false);
     // 2. A refusal or failure is told; the shop stays closed.
     if (code != 0) {
         ShowHttpFeedBackMsg(code);

@@ -12,7 +12,6 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/SpringPanel.h"
 #include "sound/AudioTalkManager.h"
-#include "ui/TeamRequest.h"
 #include "ui/TeamTexts.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIEffectManager.h"
@@ -158,7 +157,7 @@ void UtilUIStandbyPlayersInfo::Init(const std::vector<std::shared_ptr<PlayerData
         m_gridListening = grid.Get();
         m_gridCallback = grid->onReposition.Add(this, [this] { InitOnGridFinished(); });
     }
-    TeamRequest::ShowBusy(kInitBusyId);
+    UIDialogManager::ShowBusy(kInitBusyId, true);
     bInit = true;
     if (grid) grid->Reposition();
 }
@@ -287,7 +286,7 @@ void UtilUIStandbyPlayersInfo::HandleScrollViewDragFinishEvent() {
         ShowPlayersAppearanceItemUI();
         return;
     }
-    TeamRequest::ShowBusy(kModelBusyId);
+    UIDialogManager::ShowBusy(kModelBusyId, true);
     Invoke([this] { ShowPlayersAppearanceItemUI(); }, kModelDelaySeconds, "ShowPlayersAppearanceItemUI");
 }
 
@@ -327,9 +326,9 @@ void UtilUIStandbyPlayersInfo::ShowPlayersAppearanceItemUI() {
         if (m_modelManagerScript) entry->ui->UpdateIconUV(m_modelManagerScript->GetTexUV(hero));
         entry->ui->HideDefaultModelIcon();
     }
-    TeamRequest::HideBusy(kModelBusyId);
+    UIDialogManager::ShowBusy(kModelBusyId, false);
     if (bInit) {
-        TeamRequest::HideBusy(kInitBusyId);
+        UIDialogManager::ShowBusy(kInitBusyId, false);
         bInit = false;
     }
 }

@@ -24,6 +24,7 @@
 #include "home/UINewBaseManager.h"
 #include "home/developer/BaseMapPositionEdior.h"
 #include "net/HttpRequestHandle.h"
+#include "ui/ScreenRequest.h"
 #include "ui/UIUtil.h"
 
 namespace VornQel {
@@ -195,8 +196,7 @@ void ArdelDebug::ProcessKeyString(const std::string& text) {
             set(*amount);
         }
     }
-    if (HttpRequestHandle* dispatcher = HttpRequestHandle::instance)
-        dispatcher->SendRequest(HttpRequestHandle::RequestType::Ardel_Test);
+    ScreenRequest::Send(HttpRequestHandle::RequestType::Ardel_Test);
 }
 
 std::string ArdelDebug::ShowKeyCodePrefixMean() {

@@ -271,7 +271,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::AdvanceComponent(Component& c, float dt) { static_cast<Animation&>(c).Advance(dt); }
 
 void Animation::Advance(float dt) {
-    // 1. Cross-fades move the weights (a state faded out stops), then playheads move and the events
+    // Cross-fades move the weights (a state faded out stops), then playheads move and the events
     // passed on the way are collected; each state's steps touch that state alone, so one pass does both.
     std::vector<PendingEvent> events;
     std::vector<std::pair<AnimationState*, float>> samples;
@@ -293,10 +293,10 @@ void Animation::Advance(float dt) {
             }
             if (s.m_enabled) AdvanceState(i, dt, events, samples);
         }
-    // 2. Curves write to the materials.
+    // Curves write to the materials.
     if (!samples.empty()) ApplyCurves(samples);
     if (events.empty()) return;
-    // 3. Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
+    // Events in the order the playheads passed them. Handlers may stop clips or destroy the object.
     std::stable_sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) {
         if (a.when != b.when) return a.when < b.when;
         if (a.state != b.state) return a.state < b.state;

@@ -415,7 +415,7 @@ struct Runtime::Teardown {
     void RunCallbacks() {
         std::size_t disabled = 0, destroyed = 0;
         for (;;) {
-            // 1. OnDisable of everything that joined since.
+            // OnDisable of everything that joined since.
             while (disabled < doomed.size()) {
                 Doomed d = doomed[disabled++];
                 if (Component* c = d.component.Get()) Disable(c);
@@ -423,7 +423,7 @@ struct Runtime::Teardown {
                     for (auto& c : Snapshot(*o))
                         if (c) Disable(c.Get());
             }
-            // 2. OnDestroy of the next entry.
+            // OnDestroy of the next entry.
             if (destroyed < doomed.size()) {
                 Doomed d = doomed[destroyed++];
                 if (Component* c = d.component.Get()) CallOnDestroy(c);
@@ -434,7 +434,7 @@ struct Runtime::Teardown {
                 }
                 continue;
             }
-            // 3. An object made below a doomed one meanwhile goes with it.
+            // An object made below a doomed one meanwhile goes with it.
             if (!JoinNewChildren()) return;
         }
     }
@@ -477,7 +477,7 @@ struct Runtime::Teardown {
     }
 
     void Free(State& s) {
-        // 1. Components destroyed on their own, whose object stays.
+        // Components destroyed on their own, whose object stays.
         for (auto& d : doomed) {
             Component* c = d.component.Get();
             if (!c || c->m_object->m_destroying) continue;
@@ -489,7 +489,7 @@ struct Runtime::Teardown {
                 list.erase(it);
             }
         }
-        // 2. Doomed objects leave the parents that stay; each subtree is freed children first.
+        // Doomed objects leave the parents that stay; each subtree is freed children first.
         std::vector<SceneObject*> tops;
         for (auto& d : doomed) {
             SceneObject* o = d.object.Get();
@@ -673,15 +673,15 @@ void Runtime::Step(double realSeconds) {
             ++i;
         }
     };
-    // 1. Clock.
+    // Clock.
     Clock::Advance(realSeconds);
-    // 2. Input snapshot.
+    // Input snapshot.
     RunPhase(FramePhase::Input);
-    // 3. Start of components that have not started (also those created by a Start).
+    // Start of components that have not started (also those created by a Start).
     StartReady();
-    // 4. UI events.
+    // UI events.
     RunPhase(FramePhase::UIEvents);
-    // 5. Fixed steps on scaled time; what exceeds the cap is dropped.
+    // Fixed steps on scaled time; what exceeds the cap is dropped.
     s.fixedAccumulator += Clock::DeltaTime();
     float step = Clock::FixedDeltaTime();
     int steps = 0;
@@ -694,11 +694,11 @@ void Runtime::Step(double realSeconds) {
         Clock::EndFixedStep();
     }
     if (steps == kMaxFixedSteps && s.fixedAccumulator >= step) s.fixedAccumulator = 0.0;
-    // 6. Network poll.
+    // Network poll.
     RunPhase(FramePhase::NetworkPoll);
-    // 7. Update in creation order.
+    // Update in creation order.
     walk(s.update, [](Component* c) { c->Update(); });
-    // 8. Delayed calls that are due, then routines.
+    // Delayed calls that are due, then routines.
     {
         double now = Clock::Time();
         std::vector<std::size_t> due;
@@ -753,16 +753,16 @@ void Runtime::Step(double realSeconds) {
         s.routines = std::move(keep);
         doomed.clear();
     }
-    // 9. Navigation, 10. animation.
+    // Navigation, then animation.
     RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Animation);
-    // 11. LateUpdate.
+    // LateUpdate.
     walk(s.late, [](Component* c) { c->LateUpdate(); });
-    // 12. Tweens and audio, 13. debug GUI.
+    // Tweens and audio, the GUI calls, then the debug GUI.
     RunPhase(FramePhase::Tweens);
     walk(s.gui, [](Component* c) { c->OnGUI(); });
     RunPhase(FramePhase::DebugGui);
-    // 14. Destroy sweep; an OnDestroy may ask for more.
+    // Destroy sweep; an OnDestroy may ask for more.
     while (!s.pendingDestroy.empty()) {
         auto batch = std::move(s.pendingDestroy);
         s.pendingDestroy.clear();
@@ -783,7 +783,7 @@ void Runtime::Step(double realSeconds) {
         s.objects.resize(w);
         s.objectHoles = 0;
     }
-    // 15. A requested scene load.
+    // A requested scene load.
     RunPhase(FramePhase::SceneLoad);
 }
 

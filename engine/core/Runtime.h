@@ -13,15 +13,15 @@ namespace engine {
 
 // Points of the frame where the engine's modules plug in their work.
 enum class FramePhase {
-    Input = 0,    // 2: input snapshot
-    UIEvents,     // 4: UI event dispatch
-    PhysicsStep,  // 5: after each step's FixedUpdate: integration and trigger events
-    NetworkPoll,  // 6
-    Navigation,   // 9
-    Animation,    // 10
-    Tweens,       // 12: tweens and the audio mixer (unscaled time)
-    DebugGui,     // 13
-    SceneLoad,    // 15: a requested scene load
+    Input = 0,    // after the clock: the input snapshot
+    UIEvents,     // after the waiting Starts: UI event dispatch
+    PhysicsStep,  // after each fixed step's FixedUpdate: integration and trigger events
+    NetworkPoll,  // after the fixed steps
+    Navigation,   // after the delayed calls and routines
+    Animation,    // after navigation
+    Tweens,       // after LateUpdate: tweens and the audio mixer (unscaled time)
+    DebugGui,     // after the GUI calls
+    SceneLoad,    // after the destroy sweep: a requested scene load
     Count
 };
 

@@ -164,7 +164,7 @@ void Broadphase::InsertLeaf(int leaf) {
         node(leaf).parent = -1;
         return;
     }
-    // 1. The best sibling: walk down where the cost of adding the leaf grows least.
+    // The best sibling: walk down where the cost of adding the leaf grows least.
     Aabb leafBox = node(leaf).box;
     int index = m_root;
     while (!node(index).IsLeaf()) {
@@ -181,7 +181,7 @@ void Broadphase::InsertLeaf(int leaf) {
         if (cost < cost1 && cost < cost2) break;
         index = cost1 < cost2 ? c1 : c2;
     }
-    // 2. A new parent for the sibling and the leaf.
+    // A new parent for the sibling and the leaf.
     int sibling = index;
     int oldParent = node(sibling).parent;
     int newParent = Allocate();
@@ -200,7 +200,7 @@ void Broadphase::InsertLeaf(int leaf) {
     } else {
         m_root = newParent;
     }
-    // 3. Boxes and heights up to the root, balancing on the way.
+    // Boxes and heights up to the root, balancing on the way.
     Refit(newParent, true);
 }
 

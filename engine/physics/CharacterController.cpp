@@ -35,21 +35,21 @@ CollisionFlags CharacterController::Move(const Vector3& displacement) {
         !std::isfinite(displacement.z) || !WorldShape(capsule))
         return m_flags;
 
-    // 1. Sub-steps of at most half the radius: from outside a surface the capsule cannot pass it.
+    // Sub-steps of at most half the radius: from outside a surface the capsule cannot pass it.
     float radius = capsule.radius;
     float skin = std::min(kSkinWidth, std::max(0.1f * radius, 1e-4f));
     float stepLength = std::max(0.5f * radius, 0.01f);
     int steps = std::clamp(static_cast<int>(std::ceil(displacement.Magnitude() / stepLength)), 1, 256);
     Vector3 step = displacement / static_cast<float>(steps);
 
-    // 2. What may block it on the way.
+    // What may block it on the way.
     physics::Aabb start = capsule.Bounds();
     physics::Aabb region =
         start.Merged({start.min + displacement, start.max + displacement}).Grown(skin + 0.01f);
     std::vector<Physics::Obstacle> obstacles;
     Physics::CollectObstacles(region, GetObject().Layer(), GetObject(), obstacles);
 
-    // 3. Move, then push out of each obstacle along its contact normal; a few passes settle corners.
+    // Move, then push out of each obstacle along its contact normal; a few passes settle corners.
     // Other controllers push first and fixed colliders last, so a capsule squeezed between a teammate
     // and a wall ends against the wall, not in it.
     auto contactAt = [&](const Vector3& at, const physics::Shape& shape) {

@@ -582,10 +582,10 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
 void Physics::Step() {
     World& w = W();
     float dt = Clock::FixedDeltaTime();
-    // 1. Bodies, in creation order (no callbacks run here, so the list stays as it is).
+    // Bodies, in creation order (no callbacks run here, so the list stays as it is).
     for (Rigidbody* b : w.bodies) b->Integrate(dt);
 
-    // 2. Pairs now against the pairs of the last step.
+    // Pairs now against the pairs of the last step.
     FindPairs(w);
     std::vector<Event> exits, enters;
     std::vector<Pair>& next = w.nextPairs;
@@ -611,7 +611,7 @@ void Physics::Step() {
     }
     std::swap(w.pairs, next);
 
-    // 3. Events, Exits first; callbacks may change the world, every call re-checks its event.
+    // Events, Exits first; callbacks may change the world, every call re-checks its event.
     Deliver(exits, false);
     Deliver(enters, true);
 }

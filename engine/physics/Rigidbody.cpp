@@ -35,14 +35,14 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::Integrate(float dt) {
-    // 1. Velocity: the step's forces, gravity, drag.
+    // Velocity: the step's forces, gravity, drag.
     m_velocity += m_force * (dt / Mass());
     m_force = Vector3::Zero();
     if (m_useGravity) m_velocity += Physics::kGravity * dt;
     if (std::isfinite(m_drag) && m_drag > 0.0f) m_velocity *= std::max(0.0f, 1.0f - m_drag * dt);
     if (!Finite(m_velocity)) m_velocity = Vector3::Zero();
 
-    // 2. The body's own solid shapes.
+    // The body's own solid shapes.
     std::vector<physics::Shape> shapes;
     float thickness = Math::kInfinity;
     physics::Aabb region;
@@ -60,7 +60,7 @@ void Rigidbody::Integrate(float dt) {
         return;
     }
 
-    // 3. Sub-steps short enough not to pass through a thin floor, each followed by a push out of
+    // Sub-steps short enough not to pass through a thin floor, each followed by a push out of
     // whatever the body sank into.
     float stepLength = std::max(0.5f * thickness, 0.01f);
     int steps = std::clamp(static_cast<int>(std::ceil(move.Magnitude() / stepLength)), 1, 64);

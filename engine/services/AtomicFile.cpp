@@ -29,7 +29,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const BeforeReplace& beforeReplace) {
-    // 1. The target is a regular file or absent; a link or a folder in its place is not replaced.
+    // The target is a regular file or absent; a link or a folder in its place is not replaced.
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISLNK(st.st_mode)) {
@@ -44,8 +44,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         error = "cannot look at " + path + ": " + ErrnoText(errno);
         return false;
     }
-    // 2. A fresh temporary file: one left by a crash goes first (unlink removes a link, not its target),
-    //    and O_EXCL with O_NOFOLLOW makes sure the file opened is the one just created.
+    // A fresh temporary file: one left by a crash goes first (unlink removes a link, not its target),
+    // and O_EXCL with O_NOFOLLOW makes sure the file opened is the one just created.
     const std::string temp = path + ".tmp";
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
         error = "cannot create " + temp + ": " + ErrnoText(errno);
@@ -56,7 +56,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         error = "cannot create " + temp + ": " + ErrnoText(errno);
         return false;
     }
-    // 3. Write and sync; the mode is set again in case the umask widened or narrowed it.
+    // Write and sync; the mode is set again in case the umask widened or narrowed it.
     bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     ok = (::close(fd) == 0) && ok;
@@ -70,7 +70,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::unlink(temp.c_str());
         return false;
     }
-    // 4. Rename over the target, then sync the folder so that the rename reaches the disc.
+    // Rename over the target, then sync the folder so that the rename reaches the disc.
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         error = "cannot replace " + path + ": " + ErrnoText(errno);
         ::unlink(temp.c_str());

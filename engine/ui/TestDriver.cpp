@@ -127,17 +127,17 @@ bool TestDriver::ScreenPointOf(const SceneObject* object, Vector2& point) {
 bool TestDriver::Click(SceneObject* object) {
     Vector2 point;
     if (!Aim(object, "Click", point)) return false;
-    // 1. Press and release where the object is.
+    // Press and release where the object is.
     const std::int64_t id = object->InstanceId();
     const std::string who = "Click(" + object->Name() + ")";
     Ref<SceneObject> target(object);
     m_position = point;
     Touch(TouchPhase::Began, point);
-    // 2. What the press opened or moved may take the release instead.
+    // What the press opened or moved may take the release instead.
     Ref<SceneObject> releasedOn(target ? EventSystem::Raycast(point) : nullptr);
     Touch(TouchPhase::Ended, point);
     m_holding = false;
-    // 3. Success only when the object itself took the click in the release frame.
+    // Success only when the object itself took the click in the release frame.
     if (EventSystem::LastClickedId() == id && EventSystem::LastClickFrame() == Clock::FrameCount())
         return true;
     if (!target)

@@ -232,168 +232,211 @@ void Character::CrossFadeHurt() {
 
 // ---- Hits and damage ----
 
+// One hit as it lands on this unit. The attacker and the number anchor are taken once, as they were
+// when it landed, whatever the steps' callbacks do to them afterwards.
+struct Character::LandingHit {
+    std::shared_ptr<HitInfo> record;  // as it came; other targets may share it
+    std::shared_ptr<HitInfo> own;     // this target's view of it
+    QelActiveObject* source = nullptr;
+    engine::SceneObject* numberPoint = nullptr;
+    HitResultInfo result;
+
+    // The attacker learns the result, which is also the hit's answer.
+    HitResultInfo Report() const {
+        if (source) source->HitResult(result);
+        return result;
+    }
+};
+
 HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
     HitResultInfo result;
     result.target = this;
     if (!hit) return result;
-    QelActiveObject* source = hit->source;
-    auto report = [&] {
-        if (source) source->HitResult(result);
-        return result;
-    };
-    engine::SceneObject* numberPoint = m_effectPoint.Get();
+    LandingHit landing{hit, hit, hit->source, m_effectPoint.Get(), result};
+    if (IgnoresHit(landing)) return landing.result;
+    landing.own = ScaledForThisTarget(hit);
+    if (!RollsHit(landing)) return landing.result;
+    DamageByHit(landing);
+    LockOnAttacker(landing);
+    return Alive() ? ReactToHit(landing) : DieOfHit(landing);
+}
 
-    // Hits that change nothing.
-    if (!Alive() || !Visible()) return report();
-    if (Util::s_cheatGodMode && clique == Clique::Player) {
-        report();
-        ShowNumber(NumType::Ignore, 0, numberPoint);
-        return result;
+bool Character::IgnoresHit(const LandingHit& landing) {
+    const HitInfo& hit = *landing.record;
+    if (!Alive() || !Visible()) {
+        landing.Report();
+        return true;
     }
-    if (m_godTime > 0.0f) {
-        report();
-        ShowNumber(NumType::Ignore, 0, numberPoint);
-        return result;
+    if ((Util::s_cheatGodMode && clique == Clique::Player) || m_godTime > 0.0f) {
+        landing.Report();
+        ShowNumber(NumType::Ignore, 0, landing.numberPoint);
+        return true;
     }
-    if (hit->bSkill && isIgnoreSkillDamage) {
-        ShowNumber(NumType::Ignore, 0, numberPoint);
-        return report();
+    if (hit.bSkill && isIgnoreSkillDamage) {
+        ShowNumber(NumType::Ignore, 0, landing.numberPoint);
+        landing.Report();
+        return true;
     }
-    // The scaling belongs to this hit on this target: the attacker's record stays as it was, and a
-    // record shared by several targets is not scaled again for each.
-    std::shared_ptr<HitInfo> own = hit;
+    return false;
+}
+
+std::shared_ptr<HitInfo> Character::ScaledForThisTarget(const std::shared_ptr<HitInfo>& hit) {
+    // The attacker's record stays as it was, and a record shared by several targets is not scaled
+    // again for each.
     if (m_buffManager)
         if (std::shared_ptr<Buff> exacerbate = m_buffManager->GetBuff(Buff::AffectType::Exacerbate)) {
-            own = std::make_shared<HitInfo>(*hit);
+            auto own = std::make_shared<HitInfo>(*hit);
             const float v = exacerbate->m_value;
             own->damage = MakeSection(hit->damage->left * v, hit->damage->right * v);
+            return own;
         }
-    // The hit roll.
+    return hit;
+}
+
+bool Character::RollsHit(const LandingHit& landing) {
+    const HitInfo& own = *landing.own;
     const int r = Roll100();
-    if (!(r < static_cast<int>(own->hitRate) - static_cast<int>(dodgeRate) || own->bSkill)) {
-        ShowNumber(NumType::Miss, 0, numberPoint);
-        return result;
-    }
-    result = GetHitDamage(*own);
-    if (auto nova = own->specialHit.find(Special::FROZEN_NOVA); nova != own->specialHit.end() && nova->second)
+    if (r < static_cast<int>(own.hitRate) - static_cast<int>(dodgeRate) || own.bSkill) return true;
+    ShowNumber(NumType::Miss, 0, landing.numberPoint);
+    return false;
+}
+
+void Character::DamageByHit(LandingHit& landing) {
+    const HitInfo& own = *landing.own;
+    HitResultInfo& result = landing.result;
+    result = GetHitDamage(own);
+    if (auto nova = own.specialHit.find(Special::FROZEN_NOVA); nova != own.specialHit.end() && nova->second)
         if (m_state && m_state->name == "Frozen" && Roll100() < nova->second->specialHitProbability)
             result.damage = std::floor(result.damage * (nova->second->specialHitParam + 1.0f));
-    if (own->specialHit.count(Special::CAMERA_QUAKE))
+    if (own.specialHit.count(Special::CAMERA_QUAKE))
         if (GameBattle* battle = GameBattle::Instance())
             battle->SetCameraQuake(Defined::CameraQuakeType::Quake_D);
     if (result.damage > 0.0f) {
         const int dealt = static_cast<int>(result.damage);
-        ShowNumber(result.isCirt ? NumType::Crit : NumType::Damge, dealt, numberPoint);
+        ShowNumber(result.isCirt ? NumType::Crit : NumType::Damge, dealt, landing.numberPoint);
         Hp(m_hp - dealt);
-        if (own->hitSpawnInfo) HitToSpawn(*own);
+        if (own.hitSpawnInfo) HitToSpawn(own);
     }
-    // The attacker locks on; an elite shows in the target panel.
-    if (source && !DataCenter::State().isPVPMode() && IsUnitLayer(source->Layer())) {
-        Character* sourceUnit = source->AsCharacter();
-        if (!own->bSkill && source->effectPlayManager) source->effectPlayManager->PlayEffect("Hit", true);
-        if (sourceUnit) sourceUnit->lockedTarget = this;
-        auto* hero = PlayerOf(source);
-        auto* self = dynamic_cast<Enemy*>(this);
-        if (hero && IsHeroLayer(source->Layer()) &&
-            (hero->m_bCurrentController || DataCenter::Save().squadMode) && self &&
-            self->eliteType != Enemy::EnemyEliteType::None)
-            if (GameBattle* battle = GameBattle::Instance()) {
-                if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) {
-                    panel->SetActive(true);
-                    if (auto* event = panel->GetComponent<BattleUIEvent>()) event->SetTarget(this);
-                }
-                battle->UIVisableTarget = this;
+}
+
+void Character::LockOnAttacker(const LandingHit& landing) {
+    QelActiveObject* source = landing.source;
+    if (!source || DataCenter::State().isPVPMode() || !IsUnitLayer(source->Layer())) return;
+    Character* sourceUnit = source->AsCharacter();
+    if (!landing.own->bSkill && source->effectPlayManager) source->effectPlayManager->PlayEffect("Hit", true);
+    if (sourceUnit) sourceUnit->lockedTarget = this;
+    // An elite hit by the hero in control (or by any hero of a squad) shows in the target panel.
+    auto* hero = PlayerOf(source);
+    auto* self = dynamic_cast<Enemy*>(this);
+    if (hero && IsHeroLayer(source->Layer()) &&
+        (hero->m_bCurrentController || DataCenter::Save().squadMode) && self &&
+        self->eliteType != Enemy::EnemyEliteType::None)
+        if (GameBattle* battle = GameBattle::Instance()) {
+            if (engine::SceneObject* panel = battle->m_UITargetPanel.Get()) {
+                panel->SetActive(true);
+                if (auto* event = panel->GetComponent<BattleUIEvent>()) event->SetTarget(this);
             }
-    }
-    // It lives.
-    if (Alive()) {
-        // The same buff objects for every target.
-        if (own->buffs)
-            for (const std::shared_ptr<Buff>& buff : *own->buffs) GetBuffManager()->AddBuff(buff, -1);
-        // A freeze, by FROZEN or else by FROZEN_NOVA; a disposable entry is used up on the record
-        // the hit came with, so that the next target of that record is not frozen by it.
-        Special freezeKind = own->specialHit.count(Special::FROZEN) ? Special::FROZEN : Special::FROZEN_NOVA;
-        auto freeze = own->specialHit.find(freezeKind);
-        if (freeze != own->specialHit.end() && freeze->second) {
-            std::shared_ptr<SpecialHitInfo> entry = freeze->second;
-            if (Roll100() < entry->specialHitProbability && NegativeAffectEnable()) {
-                if (auto frozen = std::dynamic_pointer_cast<AIStateFrozen>(GetAIState("Frozen"))) {
-                    frozen->m_frozenTime = entry->time;
-                    SwitchFSM(frozen);
-                    report();
-                    if (entry->disposable) {
-                        hit->specialHit.erase(freezeKind);
-                        own->specialHit.erase(freezeKind);
-                    }
-                    return result;
-                }
-            }
+            battle->UIVisableTarget = this;
         }
-        SetSplash(true);
-        if (isRage() && !own->bSkill) return report();
-        if (!MoveAble()) {
-            CrossFadeHurt();
-            report();
-            OnHurt(false);
-            return result;
-        }
-        // Knock-back, with a stun to follow.
-        auto stunEntry = own->specialHit.find(Special::STUN);
-        const bool hasStun = stunEntry != own->specialHit.end() && stunEntry->second;
-        auto queueStun = [&] {
-            if (auto stun = std::dynamic_pointer_cast<AIStateStun>(GetAIState("Stun"))) {
-                stun->m_stunTime = stunEntry->second->time;
-                autoNextState = stun;
-            }
-        };
-        const float d = RandomIn(own->repelDistance);
-        if (d > 0.0f) {
-            PlayOwnEffect("Blood");
-            auto repel = std::dynamic_pointer_cast<AIStateRepel>(GetAIState("Repel"));
-            if (!repel) return report();
-            if (HasNavigation()) ResumeNav();
-            if (hasStun && NegativeAffectEnable() && Roll100() < stunEntry->second->specialHitProbability)
-                queueStun();
-            const engine::Vector3 back{-own->repelDirection.x, -own->repelDirection.y,
-                                       -own->repelDirection.z};
-            if (engine::Transform* t = GetTransform()) t->Forward(back);
-            SetFaceDirectionImmediately(back);
-            repel->SetRepel(d, own->repelTime, own->repelDirection);
-            SwitchFSM(repel);
-            return report();
-        }
-        if (hasStun && NegativeAffectEnable()) queueStun();
-        if (!DataCenter::State().isPVPMode() || Roll100() <= 19) CrossFadeHurt();
+}
+
+HitResultInfo Character::ReactToHit(LandingHit& landing) {
+    const HitInfo& own = *landing.own;
+    // The same buff objects for every target.
+    if (own.buffs)
+        for (const std::shared_ptr<Buff>& buff : *own.buffs) GetBuffManager()->AddBuff(buff, -1);
+    if (FreezeByHit(landing)) return landing.result;
+    SetSplash(true);
+    if (isRage() && !own.bSkill) return landing.Report();
+    if (!MoveAble()) {
+        CrossFadeHurt();
+        landing.Report();
         OnHurt(false);
-        return report();
+        return landing.result;
     }
-    // It died.
+    return RepelOrHurt(landing);
+}
+
+bool Character::FreezeByHit(LandingHit& landing) {
+    // By FROZEN or else by FROZEN_NOVA; a disposable entry is used up on the record the hit came
+    // with, so that the next target of that record is not frozen by it.
+    HitInfo& own = *landing.own;
+    Special freezeKind = own.specialHit.count(Special::FROZEN) ? Special::FROZEN : Special::FROZEN_NOVA;
+    auto freeze = own.specialHit.find(freezeKind);
+    if (freeze == own.specialHit.end() || !freeze->second) return false;
+    std::shared_ptr<SpecialHitInfo> entry = freeze->second;
+    if (!(Roll100() < entry->specialHitProbability && NegativeAffectEnable())) return false;
+    auto frozen = std::dynamic_pointer_cast<AIStateFrozen>(GetAIState("Frozen"));
+    if (!frozen) return false;
+    frozen->m_frozenTime = entry->time;
+    SwitchFSM(frozen);
+    landing.Report();
+    if (entry->disposable) {
+        landing.record->specialHit.erase(freezeKind);
+        own.specialHit.erase(freezeKind);
+    }
+    return true;
+}
+
+HitResultInfo Character::RepelOrHurt(LandingHit& landing) {
+    const HitInfo& own = *landing.own;
+    // A knock-back with a stun to follow, or the stun and the hurt clip where it stands.
+    auto stunEntry = own.specialHit.find(Special::STUN);
+    const bool hasStun = stunEntry != own.specialHit.end() && stunEntry->second;
+    auto queueStun = [&] {
+        if (auto stun = std::dynamic_pointer_cast<AIStateStun>(GetAIState("Stun"))) {
+            stun->m_stunTime = stunEntry->second->time;
+            autoNextState = stun;
+        }
+    };
+    const float d = RandomIn(own.repelDistance);
+    if (d > 0.0f) {
+        PlayOwnEffect("Blood");
+        auto repel = std::dynamic_pointer_cast<AIStateRepel>(GetAIState("Repel"));
+        if (!repel) return landing.Report();
+        if (HasNavigation()) ResumeNav();
+        if (hasStun && NegativeAffectEnable() && Roll100() < stunEntry->second->specialHitProbability)
+            queueStun();
+        const engine::Vector3 back{-own.repelDirection.x, -own.repelDirection.y, -own.repelDirection.z};
+        if (engine::Transform* t = GetTransform()) t->Forward(back);
+        SetFaceDirectionImmediately(back);
+        repel->SetRepel(d, own.repelTime, own.repelDirection);
+        SwitchFSM(repel);
+        return landing.Report();
+    }
+    if (hasStun && NegativeAffectEnable()) queueStun();
+    if (!DataCenter::State().isPVPMode() || Roll100() <= 19) CrossFadeHurt();
+    OnHurt(false);
+    return landing.Report();
+}
+
+HitResultInfo Character::DieOfHit(LandingHit& landing) {
+    const HitInfo& own = *landing.own;
     if (isBetray) {
         // Removing the charm hands the hero back to its side instead of letting it die.
         if (m_buffManager && m_buffManager->HasBuff(Buff::AffectType::Confuse))
             m_buffManager->RemoveBuff(Buff::AffectType::Confuse);
-        return result;
+        return landing.result;
     }
     if (HasNavigation()) ResumeNav();
     SetSplash(false);
     if (auto death = std::dynamic_pointer_cast<AIStateDeath>(GetAIState("Death"))) {
-        const float d =
-            own->deadRepelDistance ? RandomIn(own->deadRepelDistance) : RandomIn(own->repelDistance);
+        const float d = own.deadRepelDistance ? RandomIn(own.deadRepelDistance) : RandomIn(own.repelDistance);
         if (d > 0.0f && NegativeAffectEnable()) {
-            const engine::Vector3 back{-own->repelDirection.x, -own->repelDirection.y,
-                                       -own->repelDirection.z};
+            const engine::Vector3 back{-own.repelDirection.x, -own.repelDirection.y, -own.repelDirection.z};
             if (engine::Transform* t = GetTransform()) t->Forward(back);
             SetFaceDirectionImmediately(back);
-            death->SetRepel(d, own->bViolent ? own->repelTime * 3.0f : own->repelTime, own->repelDirection);
+            death->SetRepel(d, own.bViolent ? own.repelTime * 3.0f : own.repelTime, own.repelDirection);
         }
-        death->bViolent = own->bViolent;
+        death->bViolent = own.bViolent;
     }
-    if (own->deadSpawnInfo) DeadToSpawn(*own);
+    if (own.deadSpawnInfo) DeadToSpawn(own);
     OnDeath();
+    QelActiveObject* source = landing.source;
     if (source && IsHeroLayer(source->Layer()))
         if (auto* hero = PlayerOf(source); hero && hero->audioTalkManager.Get())
             hero->audioTalkManager->PlayKill();
-    return report();
+    return landing.Report();
 }
 
 HitResultInfo Character::GetHitDamage(const HitInfo& hit) {

@@ -248,6 +248,24 @@ protected:
     std::unique_ptr<BuffManager> m_buffManager;
 
 private:
+    // The steps of OnHit, in the order it takes them.
+    struct LandingHit;
+    // A dead or hidden unit, god mode or god time, a skill hit on a unit that ignores them.
+    bool IgnoresHit(const LandingHit& landing);
+    // A copy with the Exacerbate buff's damage, or the record itself.
+    std::shared_ptr<HitInfo> ScaledForThisTarget(const std::shared_ptr<HitInfo>& hit);
+    // The hit roll against the dodge rate; a skill hit always lands. A miss shows as such.
+    bool RollsHit(const LandingHit& landing);
+    // The damage with its extras (the frozen nova bonus, the camera quake, a spawn), taken from the hp.
+    void DamageByHit(LandingHit& landing);
+    // The attacker locks on; an elite shows in the target panel.
+    void LockOnAttacker(const LandingHit& landing);
+    // Buffs, then a freeze, or the hurt reaction unless rage or immobility holds it off.
+    HitResultInfo ReactToHit(LandingHit& landing);
+    bool FreezeByHit(LandingHit& landing);
+    HitResultInfo RepelOrHurt(LandingHit& landing);
+    // A charmed hero is freed instead; any other unit dies, thrown back by the hit.
+    HitResultInfo DieOfHit(LandingHit& landing);
     // The hurt clip on the upper body.
     void CrossFadeHurt();
     void PlayOwnEffect(const std::string& effectName);

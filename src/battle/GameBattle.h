@@ -314,6 +314,21 @@ public:
 
 private:
     void FindWidgets();
+    // The steps of Initialze, in its order.
+    void ResetBattleCounters();
+    void ChooseBattleMode();
+    void FindSpawnPoint();
+    void FindCamera();
+    void CreateSquadLeader();
+    void HandOutControl(bool squad);
+    void PlaceCamera(bool squad);
+    // The steps of UpdateCamera: following the focus at a height and distance, the end of a zoom's
+    // hold, and the states that move the camera themselves.
+    void FollowFocus(engine::Transform& camera, float height, float distance);
+    void EndZoomHold(float deltaTime);
+    void UpdateCameraZoom(engine::Transform& camera, float height, float distance, float deltaTime);
+    void UpdateCameraMove(engine::Transform& camera, float deltaTime);
+    void UpdateCameraMoveAndZoom(engine::Transform& camera, float height, float distance, float deltaTime);
     std::int32_t m_killEnemieCount = 0;
     void CreateOpponents();
     std::vector<std::unique_ptr<QelObject>> m_ownedObjects;

@@ -78,116 +78,129 @@ void GameBattle::UpdateCamera() {
     const float h = arena ? 17.0f : m_cameraViewDisY;
     const float d = arena ? 12.7f : m_cameraViewDisZ;
     const float dt = engine::Clock::DeltaTime();
-
-    auto follow = [&] {
-        const engine::Vector3 f = FocusPosition(m_cameraFocusOn);
-        const float z0 = m_camera_zoomOffes;
-        t.Position({f.x, f.y + h + z0, f.z - d - z0});
-        if (s_debugCameraMode == 2 || !m_player) return;
-        const engine::Vector3 face = m_player->FaceDirection();
-        float tx = 2.0f * face.x;
-        float tz = 2.0f * face.z;
-        if (tz > 0.0f && s_debugCameraMode == 0) tz = m_player->Alive() ? 0.5f : 0.0f;
-        m_camera_adjustX = engine::Math::Lerp(m_camera_adjustX, tx, 0.05f);
-        m_camera_adjustZ = engine::Math::Lerp(m_camera_adjustZ, tz, 0.05f);
-        t.Translate(engine::Vector3{m_camera_adjustX, 0.0f, m_camera_adjustZ},
-                    engine::Transform::Space::Self);
-    };
-    auto holdCheck = [&] {
-        if (m_camera_zoomTimeToOut > 0.0f && Now() - m_camera_zoomTimer >= m_camera_zoomTimeToOut) {
-            engine::Clock::TimeScale(1.0f);
-            m_camera_zoomTargetOffes = 0.0f;
-            m_camera_zoomState = CameraZoomState::ZoomOut;
-            if (m_cameraState == CameraState::Zoom) m_camera_zoomSpeed = m_camera_zoomOffes / 0.3f * dt;
-        }
-    };
-
     switch (m_cameraState) {
         case CameraState::Normal:
             break;
         case CameraState::AdjustWideAngle:
-            follow();
+            FollowFocus(t, h, d);
             break;
-        case CameraState::Zoom: {
-            follow();
-            const float step = m_camera_zoomSpeed;
-            const float gap = m_camera_zoomTargetOffes - m_camera_zoomOffes;
-            if (m_camera_zoomState == CameraZoomState::ZoomIn) {
-                if (Stalled(step)) m_camera_zoomOffes = m_camera_zoomTargetOffes;
-                if (!Stalled(step) && std::fabs(gap) > std::fabs(step)) {
-                    m_camera_zoomOffes += step;
-                } else {
-                    engine::Clock::TimeScale(m_camera_zoomTimeScale);
-                    m_camera_zoomState = CameraZoomState::Normal;
-                }
-            } else if (m_camera_zoomState == CameraZoomState::ZoomOut) {
-                if (Stalled(step)) m_camera_zoomOffes = m_camera_zoomTargetOffes;
-                if (!Stalled(step) && std::fabs(gap) > std::fabs(step)) {
-                    m_camera_zoomOffes -= step;
-                } else {
-                    m_camera_zoomState = CameraZoomState::Normal;
-                    m_cameraLocked = false;
-                    m_cameraState = CameraState::AdjustWideAngle;
-                }
-            } else {
-                holdCheck();
-            }
+        case CameraState::Zoom:
+            UpdateCameraZoom(t, h, d, dt);
             break;
-        }
         case CameraState::Quake: {
-            follow();
+            FollowFocus(t, h, d);
             engine::Animator* quake = m_cameraQuakeControl.Get();
             if (!m_cameraLocked && (!quake || quake->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f))
                 m_cameraState = CameraState::AdjustWideAngle;
             break;
         }
-        case CameraState::Move: {
-            m_camera_move_timer += dt;
-            if (m_camera_move_timer < m_camera_move_time) {
-                const engine::Vector3 v = m_camera_move_dir;
-                const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-                if (len > 0.0f) {
-                    const float k = m_camera_move_speed * dt / len;
-                    t.Position(t.Position() + engine::Vector3{v.x * k, v.y * k, v.z * k});
-                }
-            } else {
-                const engine::Vector3 f = FocusPosition(m_cameraFocusOn);
-                t.Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
-                if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
-                s_bInputLocked = false;
-                m_cameraLocked = false;
-                m_camera_adjustX = m_camera_adjustZ = 0.0f;
-            }
+        case CameraState::Move:
+            UpdateCameraMove(t, dt);
             break;
-        }
-        case CameraState::MoveAndZoom: {
-            const engine::Vector3 target = FocusPosition(m_camera_move_focus);
-            const float zt = m_camera_zoomTargetOffes;
-            const engine::Vector3 goal{target.x, target.y + h + zt, target.z - d - (d / h) * zt};
-            const engine::Vector3 p = t.Position();
-            const engine::Vector3 v{goal.x - p.x, goal.y - p.y, goal.z - p.z};
-            const float step = kFlySpeed * dt;
-            // Arrived, or no time to move in: the glide ends here.
-            if (v.x * v.x + v.y * v.y + v.z * v.z < 0.01f || Stalled(step)) {
-                if (Stalled(step)) t.Position(goal);
-                m_camera_adjustX = m_camera_adjustZ = 0.0f;
-                if (m_camera_zoomState == CameraZoomState::ZoomOut) {
-                    m_camera_zoomState = CameraZoomState::Normal;
-                    m_cameraLocked = false;
-                    s_bInputLocked = false;
-                    m_cameraState = CameraState::AdjustWideAngle;
-                } else if (m_camera_zoomState == CameraZoomState::ZoomIn) {
-                    engine::Clock::TimeScale(m_camera_zoomTimeScale);
-                    m_camera_zoomState = CameraZoomState::Normal;
-                }
-                holdCheck();
-            } else {
-                t.Position(p + engine::Vector3{v.x * step, v.y * step, v.z * step});
-                if (m_camera_zoomState == CameraZoomState::Normal) holdCheck();
-            }
+        case CameraState::MoveAndZoom:
+            UpdateCameraMoveAndZoom(t, h, d, dt);
             break;
-        }
     }
+}
+
+void GameBattle::FollowFocus(engine::Transform& camera, float height, float distance) {
+    const engine::Vector3 f = FocusPosition(m_cameraFocusOn);
+    const float z0 = m_camera_zoomOffes;
+    camera.Position({f.x, f.y + height + z0, f.z - distance - z0});
+    // The view leans a little towards where the controlled hero faces.
+    if (s_debugCameraMode == 2 || !m_player) return;
+    const engine::Vector3 face = m_player->FaceDirection();
+    float tx = 2.0f * face.x;
+    float tz = 2.0f * face.z;
+    if (tz > 0.0f && s_debugCameraMode == 0) tz = m_player->Alive() ? 0.5f : 0.0f;
+    m_camera_adjustX = engine::Math::Lerp(m_camera_adjustX, tx, 0.05f);
+    m_camera_adjustZ = engine::Math::Lerp(m_camera_adjustZ, tz, 0.05f);
+    camera.Translate(engine::Vector3{m_camera_adjustX, 0.0f, m_camera_adjustZ},
+                     engine::Transform::Space::Self);
+}
+
+void GameBattle::EndZoomHold(float deltaTime) {
+    if (m_camera_zoomTimeToOut > 0.0f && Now() - m_camera_zoomTimer >= m_camera_zoomTimeToOut) {
+        engine::Clock::TimeScale(1.0f);
+        m_camera_zoomTargetOffes = 0.0f;
+        m_camera_zoomState = CameraZoomState::ZoomOut;
+        if (m_cameraState == CameraState::Zoom) m_camera_zoomSpeed = m_camera_zoomOffes / 0.3f * deltaTime;
+    }
+}
+
+void GameBattle::UpdateCameraZoom(engine::Transform& camera, float height, float distance, float deltaTime) {
+    FollowFocus(camera, height, distance);
+    const float step = m_camera_zoomSpeed;
+    const float gap = m_camera_zoomTargetOffes - m_camera_zoomOffes;
+    if (m_camera_zoomState == CameraZoomState::ZoomIn) {
+        if (Stalled(step)) m_camera_zoomOffes = m_camera_zoomTargetOffes;
+        if (!Stalled(step) && std::fabs(gap) > std::fabs(step)) {
+            m_camera_zoomOffes += step;
+        } else {
+            engine::Clock::TimeScale(m_camera_zoomTimeScale);
+            m_camera_zoomState = CameraZoomState::Normal;
+        }
+    } else if (m_camera_zoomState == CameraZoomState::ZoomOut) {
+        if (Stalled(step)) m_camera_zoomOffes = m_camera_zoomTargetOffes;
+        if (!Stalled(step) && std::fabs(gap) > std::fabs(step)) {
+            m_camera_zoomOffes -= step;
+        } else {
+            m_camera_zoomState = CameraZoomState::Normal;
+            m_cameraLocked = false;
+            m_cameraState = CameraState::AdjustWideAngle;
+        }
+    } else {
+        EndZoomHold(deltaTime);
+    }
+}
+
+void GameBattle::UpdateCameraMove(engine::Transform& camera, float deltaTime) {
+    m_camera_move_timer += deltaTime;
+    if (m_camera_move_timer < m_camera_move_time) {
+        const engine::Vector3 v = m_camera_move_dir;
+        const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        if (len > 0.0f) {
+            const float k = m_camera_move_speed * deltaTime / len;
+            camera.Position(camera.Position() + engine::Vector3{v.x * k, v.y * k, v.z * k});
+        }
+        return;
+    }
+    // The flight is over: back behind the focus, and the input free again.
+    const engine::Vector3 f = FocusPosition(m_cameraFocusOn);
+    camera.Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
+    if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
+    s_bInputLocked = false;
+    m_cameraLocked = false;
+    m_camera_adjustX = m_camera_adjustZ = 0.0f;
+}
+
+void GameBattle::UpdateCameraMoveAndZoom(engine::Transform& camera, float height, float distance,
+                                         float deltaTime) {
+    const engine::Vector3 target = FocusPosition(m_camera_move_focus);
+    const float zt = m_camera_zoomTargetOffes;
+    const engine::Vector3 goal{target.x, target.y + height + zt,
+                               target.z - distance - (distance / height) * zt};
+    const engine::Vector3 p = camera.Position();
+    const engine::Vector3 v{goal.x - p.x, goal.y - p.y, goal.z - p.z};
+    const float step = kFlySpeed * deltaTime;
+    if (!(v.x * v.x + v.y * v.y + v.z * v.z < 0.01f || Stalled(step))) {
+        camera.Position(p + engine::Vector3{v.x * step, v.y * step, v.z * step});
+        if (m_camera_zoomState == CameraZoomState::Normal) EndZoomHold(deltaTime);
+        return;
+    }
+    // Arrived, or no time to move in: the glide ends here.
+    if (Stalled(step)) camera.Position(goal);
+    m_camera_adjustX = m_camera_adjustZ = 0.0f;
+    if (m_camera_zoomState == CameraZoomState::ZoomOut) {
+        m_camera_zoomState = CameraZoomState::Normal;
+        m_cameraLocked = false;
+        s_bInputLocked = false;
+        m_cameraState = CameraState::AdjustWideAngle;
+    } else if (m_camera_zoomState == CameraZoomState::ZoomIn) {
+        engine::Clock::TimeScale(m_camera_zoomTimeScale);
+        m_camera_zoomState = CameraZoomState::Normal;
+    }
+    EndZoomHold(deltaTime);
 }
 
 void GameBattle::SetCameraQuake(Defined::CameraQuakeType quakeId) {

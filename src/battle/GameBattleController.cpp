@@ -43,6 +43,46 @@ void Show(const engine::Ref<engine::SceneObject>& widget, bool show) {
 
 engine::SceneObject* Widget(Id id) { return UIControlManager::Instance()->GetControl(static_cast<int>(id)); }
 
+// The handicap of the squad's combat power against the level's recommendation.
+float CombatHandicap(DataSave& save) {
+    if (const auto& drop = save.selectLevelDropData()) {
+        const float c = static_cast<float>(save.GetTeamData().GetTeamCombat());
+        const float r = static_cast<float>(drop->recommendCombat);
+        if (c < 0.5f * r) return 0.75f;
+        if (c < 0.75f * r) return 0.5f;
+        if (c < r) return 0.25f;
+    }
+    return 0.0f;
+}
+
+int TeamHeroCount(DataSave& save) {
+    int heroes = 0;
+    for (const TeamSiteData& site : save.GetTeamData().teamSitesData)
+        if (site.playerData) heroes += 1;
+    return heroes;
+}
+
+void LoadGround() {
+    if (engine::SceneObject* ground = engine::AssetDocument::LoadTemplate("Models/Scenes/Ground")) {
+        engine::Instantiate(*ground, {}, engine::Quaternion::Identity())->Name("Ground");
+    } else {
+        engine::Log::Error("GameBattle: no ground template Models/Scenes/Ground");
+    }
+}
+
+// The developer's enemies by time.
+void AddTimedEnemies(const DataSave& save) {
+    if (!save.m_bRefreshEnemyByTime) return;
+    engine::SceneObject* general = engine::SceneObject::Find("EnemySpawnPointGeneral");
+    if (!general) return;
+    auto* timed = general->GetComponent<EnemySpawnPointByTime>();
+    if (!timed) timed = general->AddComponent<EnemySpawnPointByTime>();
+    timed->triggerDistance = 2.5f;
+    timed->type = save.m_ifreshEnemyByTime_EnemyType;
+    timed->frequency = save.m_ffreshEnemyByTime_TimeRate;
+    timed->spawnOneTime = static_cast<int>(save.m_ffreshEnemyByTime_EnemyCount);
+}
+
 }  // namespace
 
 void GameBattle::Awake() {
@@ -135,8 +175,43 @@ void GameBattle::FindWidgets() {
 
 void GameBattle::Initialze() {
     DataSave& save = DataCenter::Save();
-    DataState& state = DataCenter::State();
-    // The battle-wide counters.
+    ResetBattleCounters();
+    combatAffectPercentDamage = CombatHandicap(save);
+    // Two or more heroes start in squad mode; a lone hero in manual control, with the stored choice
+    // left as the player made it.
+    const int heroes = TeamHeroCount(save);
+    const bool squad = heroes > 1;
+    ChooseBattleMode();
+    SpecialAttribute::Init();
+    LoadGround();
+    FindSpawnPoint();
+    FindCamera();
+    if (!Util::LoadEquipIconMaterial("armor001"))
+        engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
+    SetCameraView(save.CameraView());
+    CreateSquadLeader();
+    CreatePlayerData();
+    if (m_squadController) m_squadController->UpdatePointsPosition();
+    // The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
+    Player::s_allySeat = AllySeat();
+    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
+    HandOutControl(squad);
+    PlaceCamera(squad);
+    // The lone hero's manual control does not overwrite the stored choice.
+    const bool stored = save.squadMode;
+    save.squadMode = squad;
+    SetSquadMode(squad);
+    if (heroes <= 1) save.squadMode = stored;
+    m_cameraLocked = false;
+    m_cameraState = CameraState::AdjustWideAngle;
+    s_bInputLocked = false;
+    m_nodeGroupMap.clear();
+    m_nearestNodeGroup = nullptr;
+    CreateNodeGroup();
+    AddTimedEnemies(save);
+}
+
+void GameBattle::ResetBattleCounters() {
     s_enemyCount = 0;
     s_enemyLimitCount = 0;
     s_storyPoint = 0;
@@ -153,123 +228,85 @@ void GameBattle::Initialze() {
     m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
     KillEnemiesCount(0);
-    // The handicap of the squad's combat power against the level's recommendation.
-    combatAffectPercentDamage = 0.0f;
-    if (const auto& drop = save.selectLevelDropData()) {
-        const float c = static_cast<float>(save.GetTeamData().GetTeamCombat());
-        const float r = static_cast<float>(drop->recommendCombat);
-        if (c < 0.5f * r) {
-            combatAffectPercentDamage = 0.75f;
-        } else if (c < 0.75f * r) {
-            combatAffectPercentDamage = 0.5f;
-        } else if (c < r) {
-            combatAffectPercentDamage = 0.25f;
-        }
-    }
-    // Two or more heroes start in squad mode; a lone hero in manual control, with the stored choice
-    // left as the player made it.
-    int heroes = 0;
-    for (const TeamSiteData& site : save.GetTeamData().teamSitesData)
-        if (site.playerData) heroes += 1;
-    const bool squad = heroes > 1;
+}
+
+void GameBattle::ChooseBattleMode() {
+    DataState& state = DataCenter::State();
     if (state.isPVPMode()) {
         state.isEncounterLevel(false);
-    } else {
-        auto level = DataCenter::Conf().GetCurrentGameLevelData();
-        state.isEncounterLevel(level && level->battleMode == Defined::BattleMode::Encounter);
-        // An encounter is fought as an arena battle against the level's built-in team.
-        if (auto* encounter = dynamic_cast<const DataConf::GameLevelEncounterModeData*>(level.get());
-            encounter && state.isEncounterLevel()) {
-            DataCenter::Conf().LoadEncounterEnemyTeam(encounter->enenyTeamID);
-            state.isPVPMode(true);
-        }
+        return;
     }
-    SpecialAttribute::Init();
-    if (engine::SceneObject* ground = engine::AssetDocument::LoadTemplate("Models/Scenes/Ground")) {
-        engine::Instantiate(*ground, {}, engine::Quaternion::Identity())->Name("Ground");
-    } else {
-        engine::Log::Error("GameBattle: no ground template Models/Scenes/Ground");
+    auto level = DataCenter::Conf().GetCurrentGameLevelData();
+    state.isEncounterLevel(level && level->battleMode == Defined::BattleMode::Encounter);
+    // An encounter is fought as an arena battle against the level's built-in team.
+    if (auto* encounter = dynamic_cast<const DataConf::GameLevelEncounterModeData*>(level.get());
+        encounter && state.isEncounterLevel()) {
+        DataCenter::Conf().LoadEncounterEnemyTeam(encounter->enenyTeamID);
+        state.isPVPMode(true);
     }
-    // The spawn point.
-    if (engine::SceneObject* spawn = engine::SceneObject::FindWithTag("PlayerSpawnPoint")) {
-        engine::Vector3 p = spawn->GetTransform().Position();
-        spawn->GetTransform().Position({p.x, 0.195f, p.z});
-        Character::s_spawnTransform = spawn;
-        if (state.isPVPMode())
-            if ((m_targetSpawnTransform = engine::SceneObject::Find("TargetSpawnPoint")))
-                m_targetSpawnTransform->SetActive(false);
-        spawn->SetActive(false);
-    } else {
+}
+
+void GameBattle::FindSpawnPoint() {
+    engine::SceneObject* spawn = engine::SceneObject::FindWithTag("PlayerSpawnPoint");
+    if (!spawn) {
         engine::Log::Error("GameBattle: no object tagged PlayerSpawnPoint");
+        return;
     }
-    // The camera.
-    if (engine::SceneObject* camera = engine::SceneObject::Find("Main Camera")) {
-        mainCamera = camera;
-        if (engine::Transform* model = camera->GetTransform().Find("Model")) {
-            mainCameraModel = &model->GetObject();
-            if (auto* quake = model->GetObject().GetComponent<engine::Animator>()) {
-                m_cameraQuakeControl = quake;
-                quake->Enabled(false);
-            }
-            if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
-        }
+    engine::Vector3 p = spawn->GetTransform().Position();
+    spawn->GetTransform().Position({p.x, 0.195f, p.z});
+    Character::s_spawnTransform = spawn;
+    if (DataCenter::State().isPVPMode())
+        if ((m_targetSpawnTransform = engine::SceneObject::Find("TargetSpawnPoint")))
+            m_targetSpawnTransform->SetActive(false);
+    spawn->SetActive(false);
+}
+
+void GameBattle::FindCamera() {
+    engine::SceneObject* camera = engine::SceneObject::Find("Main Camera");
+    if (!camera) return;
+    mainCamera = camera;
+    engine::Transform* model = camera->GetTransform().Find("Model");
+    if (!model) return;
+    mainCameraModel = &model->GetObject();
+    if (auto* quake = model->GetObject().GetComponent<engine::Animator>()) {
+        m_cameraQuakeControl = quake;
+        quake->Enabled(false);
     }
-    if (!Util::LoadEquipIconMaterial("armor001"))
-        engine::Log::Error("GameBattle: no material EquipMaterial/armor001");
-    SetCameraView(save.CameraView());
-    // The squad leader.
+    if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
+}
+
+void GameBattle::CreateSquadLeader() {
     engine::Transform* spawn = Character::GetSpawnTransform();
     const engine::Vector3 spawnAt = spawn ? spawn->Position() : engine::Vector3{};
-    if (engine::SceneObject* leaderTemplate = engine::AssetDocument::LoadTemplate("Game/SquadController")) {
-        auto leader = std::make_unique<SquadController>();
-        leader->Initialize(*leaderTemplate, "SquadController", spawnAt, engine::Quaternion::Identity(), 0);
-        leader->clique = QelActiveObject::Clique::Player;
-        m_squadController = Own(std::move(leader));
-    }
-    CreatePlayerData();
-    if (m_squadController) m_squadController->UpdatePointsPosition();
-    // The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
-    Player::s_allySeat = AllySeat();
-    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
-    // Control flags.
+    engine::SceneObject* leaderTemplate = engine::AssetDocument::LoadTemplate("Game/SquadController");
+    if (!leaderTemplate) return;
+    auto leader = std::make_unique<SquadController>();
+    leader->Initialize(*leaderTemplate, "SquadController", spawnAt, engine::Quaternion::Identity(), 0);
+    leader->clique = QelActiveObject::Clique::Player;
+    m_squadController = Own(std::move(leader));
+}
+
+void GameBattle::HandOutControl(bool squad) {
+    // In manual control the first hero is the controlled one; in squad mode none is.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)
         if (auto* hero = PlayerOf(obj)) {
             hero->CurrentController(!squad && first);
             first = false;
         }
-    // The camera's focus and place.
+}
+
+void GameBattle::PlaceCamera(bool squad) {
     CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
-    if (engine::SceneObject* camera = mainCamera.Get()) {
-        if (state.isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
-            const engine::Vector3 p = m_player->GetTransform()->Position();
-            camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
-        } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {
-            const engine::Vector3 f = m_cameraFocusOn->GetTransform()->Position();
-            camera->GetTransform().Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
-        }
+    engine::SceneObject* camera = mainCamera.Get();
+    if (!camera) return;
+    if (DataCenter::State().isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
+        const engine::Vector3 p = m_player->GetTransform()->Position();
+        camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
+    } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {
+        const engine::Vector3 f = m_cameraFocusOn->GetTransform()->Position();
+        camera->GetTransform().Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
     }
-    // The lone hero's manual control does not overwrite the stored choice.
-    const bool stored = save.squadMode;
-    save.squadMode = squad;
-    SetSquadMode(squad);
-    if (heroes <= 1) save.squadMode = stored;
-    m_cameraLocked = false;
-    m_cameraState = CameraState::AdjustWideAngle;
-    s_bInputLocked = false;
-    m_nodeGroupMap.clear();
-    m_nearestNodeGroup = nullptr;
-    CreateNodeGroup();
-    // The developer's enemies by time.
-    if (save.m_bRefreshEnemyByTime)
-        if (engine::SceneObject* general = engine::SceneObject::Find("EnemySpawnPointGeneral")) {
-            auto* timed = general->GetComponent<EnemySpawnPointByTime>();
-            if (!timed) timed = general->AddComponent<EnemySpawnPointByTime>();
-            timed->triggerDistance = 2.5f;
-            timed->type = save.m_ifreshEnemyByTime_EnemyType;
-            timed->frequency = save.m_ffreshEnemyByTime_TimeRate;
-            timed->spawnOneTime = static_cast<int>(save.m_ffreshEnemyByTime_EnemyCount);
-        }
 }
 
 void GameBattle::CreatePlayerData() {

@@ -17,7 +17,7 @@ void EnemySpawnNode::Update(float deltaTime) {
     Player* hero = battle ? battle->GetPlayer() : nullptr;
     if (!hero || !hero->GetTransform()) return;
     const float d = (hero->GetTransform()->Position() - position).SqrMagnitude();
-    // (a) Release of the first waiting wave enemy.
+    // Release of the first waiting wave enemy.
     if (GameBattle::s_enemyCount < GameBattle::s_enemyLimitCount &&
         d >= static_cast<float>(m_triggerDistance.left) && d <= static_cast<float>(m_triggerDistance.right)) {
         m_time += deltaTime;
@@ -37,7 +37,7 @@ void EnemySpawnNode::Update(float deltaTime) {
                 }
         }
     }
-    // (b) A far-away teammate is brought here.
+    // A far-away teammate is brought here.
     auto& teleport = GameBattle::s_objectWaitToTeleport;
     if (!teleport.empty() && d >= 25.0f && d <= 100.0f) {
         QelActiveObject* obj = teleport.front();

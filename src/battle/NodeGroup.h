@@ -16,8 +16,8 @@ class EnemySpawnNode {
 public:
     explicit EnemySpawnNode(const engine::Vector3& at) : position(at) {}
 
-    // (a) releases the first waiting enemy once a second while the hero stands 12 to 25 units away and
-    // the spawn limit allows; (b) brings the first waiting teammate here while the hero is 5 to 10 away.
+    // Releases the first waiting enemy once a second while the hero stands 12 to 25 units away and the
+    // spawn limit allows, and brings the first waiting teammate here while the hero is 5 to 10 away.
     void Update(float deltaTime);
 
     engine::Vector3 position;

@@ -169,7 +169,7 @@ void BuffManager::AddBuff(std::shared_ptr<Buff> given, int accumulateMaxCount) {
         }
         count += 1;
     }
-    // The kind's own step; 6. stored when the kind holds nothing afterwards.
+    // The kind's own step; the buff is stored when the kind holds nothing afterwards.
     Buff* heldBuff = held == m_buffs.end() ? nullptr : held->second.get();
     const bool keep = ApplyKind(*buff, heldBuff, accumulateMaxCount);
     if (keep && !m_buffs.count(kind)) {

@@ -137,7 +137,7 @@ void DataConf::LoadEnemySpawnInfo(std::string_view text) {
     engine::SceneObject* spawnRoot = engine::SceneObject::Find("EnemySpawnPoint");
     if (!spawnRoot) throw TableLoadError("spawn information: the scene has no object \"EnemySpawnPoint\"");
 
-    // 2. At once, so that the old points never start.
+    // The old chain goes at once, so that its points never start.
     if (engine::Transform* old = spawnRoot->GetTransform().Find(kChainName))
         engine::DestroyImmediate(&old->GetObject());
     engine::SceneObject* chain = engine::SceneObject::Create(kChainName, spawnRoot);

@@ -94,7 +94,7 @@ bool DataSave::SetHeroOnTeamSite(const std::shared_ptr<PlayerData>& hero, int si
     }
     auto& sites = m_teamData->teamSitesData;
     TeamSiteData& target = sites[static_cast<std::size_t>(site)];
-    // 1. Nobody: the site is emptied; the former occupant keeps its site number.
+    // Nobody: the site is emptied; the former occupant keeps its site number.
     if (!hero) {
         target.playerData = nullptr;
         return true;
@@ -110,14 +110,14 @@ bool DataSave::SetHeroOnTeamSite(const std::shared_ptr<PlayerData>& hero, int si
 
     const std::shared_ptr<PlayerData> occupant = target.playerData;
     if (occupant && oldSite == -1) {
-        // 2. The occupant leaves the team.
+        // The occupant leaves the team.
         occupant->siteNum = -1;
     } else if (occupant) {
-        // 3. The two change places.
+        // The two change places.
         occupant->siteNum = oldSite;
         sites[static_cast<std::size_t>(oldSite)].playerData = occupant;
     } else if (oldSite != -1) {
-        // 4. The newcomer's old site is left empty.
+        // The newcomer's old site is left empty.
         sites[static_cast<std::size_t>(oldSite)].playerData = nullptr;
     }
     hero->siteNum = site;

@@ -97,12 +97,12 @@ bool DataSave::UseStuff(int index, int count, int /*targetSite*/) {
 }
 
 bool DataSave::UseStuff(int index, BoxItemData& item) {
-    // 1. A box of the bag.
+    // A box of the bag.
     if (!m_bagData.otherItems.Contains(index)) return false;
     const auto record = DataCenter::Conf().GetStuffDataByIndex(index);
     const auto* box = dynamic_cast<const DataConf::BoxData*>(record.get());
     if (!box || !box->Useable()) return false;
-    // 2. A locked box takes its key along; a box without a lock is used up as well, so that opening
+    // A locked box takes its key along; a box without a lock is used up as well, so that opening
     // it cannot be repeated for nothing.
     if (box->needKey != -1) {
         if (!m_bagData.otherItems.Contains(box->needKey)) return false;
@@ -110,7 +110,7 @@ bool DataSave::UseStuff(int index, BoxItemData& item) {
     }
     RemoveStuffFromBag(index, 1);
     if (box->boxItemInfo.empty()) return true;
-    // 4. Every entry whose range holds the draw gives one of its candidates, in list order.
+    // Every entry whose range holds the draw gives one of its candidates, in list order.
     const int r = engine::Random::Range(0, 100);
     for (const DataConf::BoxItemInfo& entry : box->boxItemInfo) {
         if (r < entry.probability.left || r > entry.probability.right || entry.index.empty()) continue;

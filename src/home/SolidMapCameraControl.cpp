@@ -173,29 +173,29 @@ const engine::Rect& SolidMapCameraControl::ReleaseArea() const {
 
 void SolidMapCameraControl::MoveCamera(float dx, float dy, float dz) {
     if (!globalCameraTrans) return;
-    // 1. The camera must hang below the rig that is moved.
+    // The camera must hang below the rig that is moved.
     if (mainCamera) {
         engine::SceneObject* parent = mainCamera->GetObject().Parent();
         if (parent != globalCameraTrans.Get())
             engine::Log::Error("Wrong main camera transform parent!!! It was " +
                                (parent ? parent->Name() : std::string("none")));
     }
-    // 2. Which directions are still open.
+    // Which directions are still open.
     LimitCheck(DragBounds());
-    // 3. A step only goes where the view may still move.
+    // A step only goes where the view may still move.
     if (!((dx > 0 && cameraToLeft) || (dx < 0 && cameraToRight))) dx = 0;
     if (!((dy > 0 && cameraToDown) || (dy < 0 && cameraToUp))) dy = 0;
-    // 4. The world map moves faster than an area map.
+    // The world map moves faster than an area map.
     const float factor = m_eMapType == MapType::E_World ? kWorldSpeedFactor : kAreaSpeedFactor;
     dx *= factor;
     dy *= factor;
-    // 5. Only positive steps are capped.
+    // Only positive steps are capped.
     const float frame = engine::Clock::DeltaTime();
     if (frame > 0) {
         if (dx / frame > kMaxSpeed) dx = frame * kMaxSpeed;
         if (dy / frame > kMaxSpeed) dy = frame * kMaxSpeed;
     }
-    // 6. A drag to the right shows what lies to the left.
+    // A drag to the right shows what lies to the left.
     engine::Transform& rig = globalCameraTrans->GetTransform();
     rig.LocalPosition(rig.LocalPosition() + engine::Vector3(-dx, dy, dz));
 }

@@ -30,12 +30,12 @@ void UINewAchievementManage::OnGetAchievementListFinished(int code) {
 
 void UINewAchievementManage::InitAchievement(
     const engine::OrderedMap<std::string, std::shared_ptr<AchievementData>>& achievements) {
-    // 1. No old row survives.
+    // No old row survives.
     for (auto& [id, item] : dictAchievementInfo)
         if (item.go) engine::DestroyImmediate(item.go.Get());
     dictAchievementInfo.Clear();
     dictMapAchievementInfo.clear();
-    // 2. Daily ones in the first list, the others in the second, placed by their site.
+    // Daily ones in the first list, the others in the second, placed by their site.
     for (const auto& [id, record] : achievements) {
         if (!record) continue;
         const std::size_t list = record->bDaily ? 0 : 1;

@@ -32,13 +32,13 @@ UINewArenaManager* UINewArenaManager::Instance() {
 }
 
 void UINewArenaManager::Start() {
-    // 1. The dialog layer refreshes this bar after a shop exchange.
+    // The dialog layer refreshes this bar after a shop exchange.
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
-    // 2. From now on a battle is an arena battle.
+    // From now on a battle is an arena battle.
     DataCenter::State().isPVPMode(true);
     BlindFunction();
     ShowSaveAmounts("ARENA");
-    // 3. The search runs when the arena tab turns on, which it does as the screen opens.
+    // The search runs when the arena tab turns on, which it does as the screen opens.
 }
 
 void UINewArenaManager::BlindFunction() {

@@ -148,22 +148,22 @@ void UINewBaseManager::Start() {
     s_statics.mInstance = this;
     DataState& state = DataCenter::State();
     const DataSave& save = DataCenter::Save();
-    // 1. The shop dialog refreshes this screen's top bar.
+    // The shop dialog refreshes this screen's top bar.
     if (UIDialogManager* dialog = UIDialogManager::Instance())
         dialog->SetPropertyScript(m_scriptUIPropertyInfo.Get());
-    // 2. Panels, courses, the summary and the badges.
+    // Panels, courses, the summary and the badges.
     BlindFunction();
     AddStaticCourse();
     Init();
     CheckBaseNewThingsUnlocked(false, true);
     CheckNewMsg();
-    // 3. The heartbeat brings the badge counters, without an overlay.
+    // The heartbeat brings the badge counters, without an overlay.
     ScreenRequest::Send(RT::HeartBeat, ScreenRequest::kNoBusy, this,
                         &UINewBaseManager::OnGetHeartBeatFinished);
-    // 4. The fresh profile.
+    // The fresh profile.
     ScreenRequest::Send(RT::Get_PlayerData, kBusyProfile, this, &UINewBaseManager::OnGetPlayerDataFinished);
-    // 5. The first view: the area fought in after a battle, the area left from, else the world view
-    //    centred on the last unlocked node.
+    // The first view: the area fought in after a battle, the area left from, else the world view
+    // centred on the last unlocked node.
     if (state.lastSceneType() == Defined::SceneType::Battle && !save.bNewUser) {
         CheckNewUnlockFromBattle();
     } else if (state.lastSceneType() != Defined::SceneType::Battle && !UIUtil::bStageMapChangedUI) {
@@ -173,7 +173,7 @@ void UINewBaseManager::Start() {
         const auto current = save.GetCurrentWorldLevelNode();
         EnterWorldMapImmediately(StageCameraPosition(current ? current->index : 0));
     }
-    // 6. Back on the menu side; the chat poll starts shortly.
+    // Back on the menu side; the chat poll starts shortly.
     state.lastSceneType(Defined::SceneType::Menu);
     Invoke([this] { RepeatUpdateChatInfo(); }, kFirstChatPollSeconds);
 }
@@ -585,28 +585,28 @@ void UINewBaseManager::OnGetLevelRewardDataFinished(int code) {
 void UINewBaseManager::HandleStartGameBattleEvent() {
     DataSave& save = DataCenter::Save();
     const DataState& state = DataCenter::State();
-    // 1. The level chosen.
+    // The level chosen.
     const auto level = LevelAt(state.selectLevelMode(), state.selectAreaNode());
     const auto& selected = DataCenter::Conf().GetCurrentGameLevelData();
     if (!level || !selected) {
         engine::Log::Error("No level is selected for the battle");
         return;
     }
-    // 2. The first-battle course ends here.
+    // The first-battle course ends here.
     if (CourseRunning(UtilUICourseInfo::ConfirmBattleButton)) {
         SetCourse(UtilUICourseInfo::ConfirmBattleButton, Phase::Done);
         save.tutorialStep = Step::EnterBattle;
         ScreenRequest::Send(RT::Lesson);
         engine::Log::Warning("########## enter battle ##########");
     }
-    // 3. The first level of the first node finishes its part of the tutorial; each lesson carries the step
-    //    current when it is sent.
+    // The first level of the first node finishes its part of the tutorial; each lesson carries the step
+    // current when it is sent.
     if (level->index == 0 && state.selectWorldNode() == 0 && save.tutorialStep != Step::Finish) {
         save.tutorialStep = Step::FinishStageOneWaveOne;
         ScreenRequest::Send(RT::Lesson);
     }
-    // 4. to 8. No second launch; the save written; the battle scene, named by the level's id, through
-    //    the loading scene.
+    // No second launch; the save written; the battle scene, named by the level's id, through
+    // the loading scene.
     if (m_scriptUIBaseConfirmBattleInfo) m_scriptUIBaseConfirmBattleInfo->SetBattleBtnEnable(false);
     save.SaveGameData();
     SceneLoadingManager::s_lastSceneName = "UIBase";
@@ -691,7 +691,7 @@ void UINewBaseManager::RepeatUpdateChatInfo() {
 }
 
 void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
-    // 1. A refusal ends the polling for this visit.
+    // A refusal ends the polling for this visit.
     if (code != 0) {
         ScreenRequest::ShowResultCode(code);
         return;
@@ -699,16 +699,16 @@ void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
     const auto& lines = UIConstant::gLsChatData;
     const bool hasLast = !lines.empty() && lines.back();
     UtilUIChatInfo* chat = m_scritpUIBaseChatInfo.Get();
-    // 2. and 3. The room shows the lines; an open room has seen the newest.
+    // The room shows the lines; an open room has seen the newest.
     if (chat) {
         chat->UpdateChatListInfo(lines);
         if (chat->bChatRoomIsUsing && hasLast) UIConstant::gLastChatMsgTime = lines.back()->dateSeconds;
-        // 4. The badge for lines newer than the newest seen.
+        // The badge for lines newer than the newest seen.
         if (chat->ChatBtnNewTipsGO)
             chat->ChatBtnNewTipsGO->SetActive(hasLast &&
                                               lines.back()->dateSeconds > UIConstant::gLastChatMsgTime);
     }
-    // 5. The next poll.
+    // The next poll.
     Invoke([this] { RepeatUpdateChatInfo(); }, kChatPollSeconds);
 }
 

@@ -82,16 +82,16 @@ int UINewMailManager::UnreadCount() const {
 
 void UINewMailManager::InitLeftPartInfo(
     const engine::OrderedMap<std::string, std::shared_ptr<MailData>>& mails, int capacity) {
-    // 1. No old row survives.
+    // No old row survives.
     for (auto& [id, item] : dictMailInfo)
         if (item.go) engine::DestroyImmediate(item.go.Get());
     dictMailInfo.Clear();
     dictMapMailInfo.clear();
-    // 2. One row per mail, in the cache's order.
+    // One row per mail, in the cache's order.
     for (const auto& [id, mail] : mails)
         if (mail) SerializeItem(id, mail->index, mail);
     if (grid) grid->Reposition();
-    // 3. The count and an empty reader.
+    // The count and an empty reader.
     if (leftPartMailsCount)
         leftPartMailsCount->Text("Inbox " + std::to_string(dictMailInfo.Size()) + "/" +
                                  std::to_string(capacity));
@@ -130,7 +130,7 @@ void UINewMailManager::UpdateRightPartUI(const MAILITEMINFO* item) {
                                      ? nullptr
                                      : rightPartAccessoryGOS[0]->Parent();
     const MailData* mail = item ? item->data.get() : nullptr;
-    // 1. No mail: an empty reader without buttons.
+    // No mail: an empty reader without buttons.
     if (!mail) {
         if (rightPartTitle) rightPartTitle->Text("");
         if (rightPartSender) rightPartSender->Text("From: ");
@@ -140,11 +140,11 @@ void UINewMailManager::UpdateRightPartUI(const MAILITEMINFO* item) {
         Show(deleteBtn, false);
         return;
     }
-    // 2. The mail's texts.
+    // The mail's texts.
     if (rightPartTitle) rightPartTitle->Text(mail->titel);
     if (rightPartSender) rightPartSender->Text("From: " + mail->sender);
     if (rightPartContent) rightPartContent->Text(mail->content);
-    // 3. Its attachments, as many as there are slots, until they are taken.
+    // Its attachments, as many as there are slots, until they are taken.
     const bool open = !mail->dictItems.Empty() && mail->actionReply == 0;
     if (mail->actionReply != 0) {
         for (auto& slot : rightPartAccessoryGOS) Show(slot.Get(), false);
@@ -172,7 +172,7 @@ void UINewMailManager::UpdateRightPartUI(const MAILITEMINFO* item) {
             ++i;
         }
     }
-    // 4. Take what is attached, or delete.
+    // Take what is attached, or delete.
     Show(receiveBtn, open);
     Show(deleteBtn, !open);
 }
@@ -193,14 +193,14 @@ void UINewMailManager::HandleMailToggleValueChanged(engine::SceneObject* row, bo
     const std::string id = found->second;
     const MAILITEMINFO* item = dictMailInfo.Find(id);
     if (!item || !item->data) return;
-    // 1. Read, once.
+    // Read, once.
     item->data->read = true;
     auto& read = UIConstant::glsMailReaded;
     if (std::find(read.begin(), read.end(), id) == read.end())
         read.push_back(id);
     else
         engine::Log::Warning("Mail " + id + " is already readed");
-    // 2. Staged for take and delete; the row, the badge and the reader follow.
+    // Staged for take and delete; the row, the badge and the reader follow.
     DataCenter::State().selectMailMessageIDS = std::vector<std::string>{id};
     UpdateItemUI(id);
     UpdateNewMailCount(UnreadCount());
@@ -229,14 +229,14 @@ void UINewMailManager::RequestReceiveMailAccessory() {
 
 void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
     if (code != 0) return ScreenRequest::ShowResultCode(code);
-    // 1. The taken mails' rows; the reader ends on the last one.
+    // The taken mails' rows; the reader ends on the last one.
     for (const std::string& id : Staged()) {
         UpdateItemUI(id);
         if (const MAILITEMINFO* item = dictMailInfo.Find(id)) UpdateRightPartUI(item);
     }
-    // 2. The new amounts.
+    // The new amounts.
     ShowSaveAmounts("MAILBOX");
-    // 3. What was received, one line per kind.
+    // What was received, one line per kind.
     if (UIConstant::gDictMailRewardStatistics.Empty()) return;
     std::string text;
     for (const auto& [type, amount] : UIConstant::gDictMailRewardStatistics)

@@ -6,12 +6,12 @@
 namespace VornQel {
 
 void UINewStoreManager::Start() {
-    // 1. The dialog layer refreshes this bar after an exchange.
+    // The dialog layer refreshes this bar after an exchange.
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->SetPropertyScript(UIPROPERTYINFO());
-    // 2. Only the back button; the shop is already open here.
+    // Only the back button; the shop is already open here.
     BlindFunction();
     ShowSaveAmounts("Store");
-    // 3. The shop dialog at once.
+    // The shop dialog at once.
     HandleOpenShopBtnClickEvent();
 }
 

@@ -72,12 +72,12 @@ void UtilUIAchievementInfo::UpdateContent(const std::string& text) {
 void UtilUIAchievementInfo::UpdateSlider(int progress, int goal) {
     engine::ui::ProgressBar* bar = slider.Get();
     if (!bar) return;
-    // 1. Nothing to measure against.
+    // Nothing to measure against.
     if (goal <= 0) {
         bar->GetObject().SetActive(false);
         return;
     }
-    // 2. The share done; an empty bar is kept barely visible rather than drawn as a sliver.
+    // The share done; an empty bar is kept barely visible rather than drawn as a sliver.
     bar->GetObject().SetActive(true);
     const float value = static_cast<float>(progress) / static_cast<float>(goal);
     bar->Value(value);
@@ -153,14 +153,14 @@ void UtilUIAchievementInfo::UpdateRewardCurrency(Defined::COST_TYPE type1, int c
 
 void UtilUIAchievementInfo::UpdateReward(int money, int crystal, int honor, int hero) {
     HideRewardsPart();
-    // 1. A hero is the whole reward.
+    // A hero is the whole reward.
     if (hero >= 0) {
         auto record = DataCenter::Conf().GetHeroDataByIndex(hero);
         UpdateRewardHero(record ? record->iconFileName : std::string(),
                          record ? record->name : std::string());
         return;
     }
-    // 2. Up to two currencies, gold first; a lone one is paired with no honor.
+    // Up to two currencies, gold first; a lone one is paired with no honor.
     using CT = Defined::COST_TYPE;
     std::vector<std::pair<CT, int>> shown;
     if (money > 0) shown.emplace_back(CT::Money, money);

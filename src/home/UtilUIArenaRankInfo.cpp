@@ -129,15 +129,15 @@ std::map<const engine::SceneObject*, int>& UtilUIArenaRankInfo::Map(int k) {
 }
 
 void UtilUIArenaRankInfo::InitList(int k, const RankMap& ranks) {
-    // 1. No old row survives.
+    // No old row survives.
     for (auto& [rank, item] : Items(k))
         if (item.go) engine::DestroyImmediate(item.go.Get());
     Items(k).Clear();
     Map(k).clear();
-    // 2. One row per ranked player, in the reply's order.
+    // One row per ranked player, in the reply's order.
     for (const auto& [rank, record] : ranks)
         if (record) SerializeItem(k, rank, record);
-    // 3. The player's own standing.
+    // The player's own standing.
     const std::size_t i = static_cast<std::size_t>(k);
     if (i < personalsUIInfo.size())
         UpdatePersonalInfoUI(personalsUIInfo[i], UIConstant::gMyRankDataInfo.get());

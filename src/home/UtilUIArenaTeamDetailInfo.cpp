@@ -101,12 +101,12 @@ void UtilUIArenaTeamDetailInfo::Init(const std::vector<TargetPlayerDetailDataInf
 }
 
 void UtilUIArenaTeamDetailInfo::CreateTeamModels(const std::vector<TargetPlayerDetailDataInfo>& records) {
-    // 1. The last team's models go at once, with the weapons in their hands.
+    // The last team's models go at once, with the weapons in their hands.
     for (auto& model : gTeamModels)
         if (model) engine::DestroyImmediate(model.Get());
     gTeamModels.clear();
     m_weapons.clear();
-    // 2. One model per hero, in team order.
+    // One model per hero, in team order.
     const DataConf& conf = DataCenter::Conf();
     for (const TargetPlayerDetailDataInfo& record : records) {
         auto hero = conf.GetHeroDataByIndex(record.heroIndex);

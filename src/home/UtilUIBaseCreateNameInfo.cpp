@@ -33,13 +33,13 @@ void UtilUIBaseCreateNameInfo::SetVisable(bool visible) {
 }
 
 void UtilUIBaseCreateNameInfo::RequestCreatePlayer() {
-    // 1. The name without mark-up, checked here before the server sees it.
+    // The name without mark-up, checked here before the server sees it.
     const std::string name = AcceptedName(mInput ? mInput->Value() : std::string());
     if (name.empty()) {
         ScreenRequest::ShowResultCode(kInvalidUserName);
         return;
     }
-    // 2. The request.
+    // The request.
     DataCenter::Save().userName(name);
     ScreenRequest::Send(RT::CreatePlayerData, kBusyCreate, this,
                         &UtilUIBaseCreateNameInfo::OnCreatePlayerDateFinished);

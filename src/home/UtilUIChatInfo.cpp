@@ -74,7 +74,7 @@ void UtilUIChatInfo::ClearInput() {
 
 void UtilUIChatInfo::RequestSendChatMsg() {
     try {
-        // 1. The rate limit answers before the input is read.
+        // The rate limit answers before the input is read.
         const float now = static_cast<float>(engine::Clock::Time());
         if (now - lastSendMsgTime < UIConstant::gSendMsgPerSeconds) {
             ChatData warning;
@@ -84,10 +84,10 @@ void UtilUIChatInfo::RequestSendChatMsg() {
             ClearInput();
             return;
         }
-        // 2. The text without mark-up; nothing to send stops silently.
+        // The text without mark-up; nothing to send stops silently.
         const std::string text = engine::ui::Label::StripSymbols(mInput ? mInput->Value() : std::string());
         if (text.empty()) return;
-        // 3. The request.
+        // The request.
         DataState& state = DataCenter::State();
         state.selectArenaRankTypeByLanguage(UIUtil::GetProtocolLaguageCode());
         state.needSendMsgContent(text);

@@ -40,7 +40,7 @@ void UtilUIShopControl::SetVisable(bool show) { GetObject().SetActive(show); }
 
 void UtilUIShopControl::InitOfferShop(const std::vector<UtilUIShopOfferItemData>& offers,
                                       ShopFinished finished) {
-    // 1. A fresh list of rows, the first offer selected.
+    // A fresh list of rows, the first offer selected.
     ClearOfferItems();
     m_offers = offers;
     for (std::size_t i = 0; i < offers.size(); ++i) {
@@ -50,7 +50,7 @@ void UtilUIShopControl::InitOfferShop(const std::vector<UtilUIShopOfferItemData>
         UpdateOfferItemUI(offers[i].id);
         if (i == 0) row->Selected();
     }
-    // 2. Rows in place, and the opener's hook.
+    // Rows in place, and the opener's hook.
     if (offerGrid) offerGrid->Reposition();
     shopFinishedEvent = std::move(finished);
 }

@@ -46,20 +46,20 @@ void UtilUIShopOfferItem::SetBChecked(bool on) {
 }
 
 void UtilUIShopOfferItem::UpdateUI(const UtilUIShopOfferItemData& offer) {
-    // 1. The colour scheme of the background state.
+    // The colour scheme of the background state.
     const bool blue = offer.backgroundState == 1;
     if (m_toggleBackground)
         m_toggleBackground->SpriteName(blue ? "bg_frame054_L0R0T0B0" : "bg_frame055_L0R0T0B0");
     if (m_toggleCheckmark)
         m_toggleCheckmark->SpriteName(blue ? "bg_frame053_L0R0T0B0" : "bg_frame062_L0R0T0B0");
-    // 2. Icon and name.
+    // Icon and name.
     if (m_icon) m_icon->SpriteName(offer.iconName);
     if (m_nameLabel) {
         m_nameLabel->Text(offer.name);
         m_nameLabel->m_color = blue ? engine::Color(0.20784314f, 0.45490196f, 0.85882354f, 1.0f)
                                     : engine::Color(0.93333334f, 0.6392157f, 0.11764706f, 1.0f);
     }
-    // 3. The limit: green while some are left, red at none, nothing without a limit.
+    // The limit: green while some are left, red at none, nothing without a limit.
     if (offer.limitCount > 0) {
         const engine::Color& c = UIUtil::UIGreenColor;
         UpdateLimit("Limit: " +
@@ -70,10 +70,10 @@ void UtilUIShopOfferItem::UpdateUI(const UtilUIShopOfferItemData& offer) {
     } else {
         UpdateLimit("");
     }
-    // 4. The crystal price.
+    // The crystal price.
     if (m_priceIcon) m_priceIcon->GetObject().SetActive(true);
     if (m_priceLabel) m_priceLabel->Text(std::to_string(offer.crystal));
-    // 5. What the offer gives.
+    // What the offer gives.
     UpdateRewardPart(0, offer.money, offer.hero);
 }
 

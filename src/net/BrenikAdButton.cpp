@@ -31,12 +31,12 @@ std::string TextMember(const nlohmann::json& json, const char* name) {
 void BrenikAdButton::Start() { StartRoutine(FetchConfig()); }
 
 engine::Routine BrenikAdButton::FetchConfig() {
-    // 1. Hidden until the links are known.
+    // Hidden until the links are known.
     if (uiButton) uiButton->GetObject().SetActive(false);
     Log::Info("BrenikAdButton confUrl " + confUrl);
     if (confUrl.empty()) co_return;
 
-    // 2. Fetch the link configuration.
+    // Fetch the link configuration.
     RequestDone request{HttpClient::Instance().Get(confUrl)};
     co_await request;
     HttpClient& http = HttpClient::Instance();
@@ -48,7 +48,7 @@ engine::Routine BrenikAdButton::FetchConfig() {
         co_return;
     }
 
-    // 3. Read the three links.
+    // Read the three links.
     const std::string text(body.begin(), body.end());
     const nlohmann::json json =
         engine::IsValidUtf8(text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
@@ -58,7 +58,7 @@ engine::Routine BrenikAdButton::FetchConfig() {
     }
     m_urlConfig = {TextMember(json, "apple"), TextMember(json, "google"), TextMember(json, "taptap")};
 
-    // 4. Show the button with this as its only click handler.
+    // Show the button with this as its only click handler.
     if (!uiButton) co_return;
     uiButton->GetObject().SetActive(true);
     uiButton->onClick.Clear();

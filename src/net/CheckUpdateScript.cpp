@@ -130,24 +130,24 @@ bool CheckUpdateScript::SaveConfigData(DataConf::ConfigType configType, std::str
 void CheckUpdateScript::OnDownLoadErrorEvent(const std::string&) { ShowFailure(kVersionFailedCode); }
 
 void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
-    // 1. Read the file; an unreadable one gives no server to talk to.
+    // Read the file; an unreadable one gives no server to talk to.
     VersionValidationScript& version = VersionValidationScript::Instance();
     if (!version.LoadData(text)) {
         ShowFailure(kVersionFailedCode);
         return;
     }
     if (noticeLabel) noticeLabel->Text(version.m_otherInfo.m_noticContent);
-    // 2. The three addresses of this client's entry.
+    // The three addresses of this client's entry.
     bool needUpgrade = false;
     const std::string gameURL = version.GetURL(needUpgrade);
     const std::string accountURL = version.GetAccountURL();
     const std::string chatURL = version.GetChatURL();
-    // 3. A newer release: the upgrade popup, and nothing else.
+    // A newer release: the upgrade popup, and nothing else.
     if (needUpgrade) {
         ShowUpgradePopup();
         return;
     }
-    // 4. An entry without an address cannot be used: say so and start over on OK.
+    // An entry without an address cannot be used: say so and start over on OK.
     HttpRequestHandle* handle = HttpRequestHandle::instance;
     if (gameURL.empty() || accountURL.empty() || chatURL.empty() || !handle) {
         engine::Log::Error(handle ? "The version file gives no usable server entry (game \"" + gameURL +
@@ -156,7 +156,7 @@ void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
         ShowFailure(kVersionFailedCode);
         return;
     }
-    // 5. The dispatcher, the server clock and the device login.
+    // The dispatcher, the server clock and the device login.
     handle->Init(gameURL, accountURL, chatURL, Util::ENCRYPT_KEY());
     handle->ReqServerTime();
     if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get())
@@ -283,13 +283,13 @@ void CheckUpdateScript::UpdateConnecting() {
 
 void CheckUpdateScript::UpdateDownLoading() {
     const int count = static_cast<int>(needDownloadConfigList.size());
-    // 1. None left: loading starts, and only now does the version list match the cache files.
+    // None left: loading starts, and only now does the version list match the cache files.
     if (m_labelTextPlayIndex >= count) {
         Phase(CheckPhase::Loading);
         DataCenter::Save().SaveServerConfigData();
         return;
     }
-    // 2. One table a frame: load it, cache it.
+    // One table a frame: load it, cache it.
     const auto& [name, text] = needDownloadConfigList[m_labelTextPlayIndex];
     const DataConf::ConfigType type = DataConf::GetConfigTypeByName(name);
     try {
@@ -376,10 +376,10 @@ void CheckUpdateScript::UpdateFinish() {
     m_timer += engine::Clock::DeltaTime();
     if (m_timer < 0.5f) return;
     m_timer = 0.0f;
-    // 1. The login and play-time report, every 0.5 s while the boot scene is shown.
+    // The login and play-time report, every 0.5 s while the boot scene is shown.
     DataCenter::State().gameLoaded(true);
     if (HttpRequestHandle* handle = HttpRequestHandle::instance) handle->SetLogin();
-    // 2. The scene switch, once.
+    // The scene switch, once.
     if (m_bKeyDown) return;
     m_bKeyDown = true;
     DataSave& save = DataCenter::Save();

@@ -27,7 +27,7 @@ std::string DownloadText::Address() const { return url.empty() ? ResourceHostUrl
 void DownloadText::Start() { StartRoutine(Download()); }
 
 engine::Routine DownloadText::Download() {
-    // 1. The address with a fresh number from 1000 to 999999.
+    // The address with a fresh number from 1000 to 999999.
     const std::string address = Address();
     std::string error;
     std::string text;
@@ -35,7 +35,7 @@ engine::Routine DownloadText::Download() {
         error = "no resource host is configured";
     } else {
         const std::string target = address + std::to_string(engine::Random::Range(1000, 1000000));
-        // 2. Send and wait, at most the deadline in real time.
+        // Send and wait, at most the deadline in real time.
         engine::net::HttpClient& http = engine::net::HttpClient::Instance();
         const engine::net::RequestId id = http.Get(target);
         ReplyOrDeadline reply{id, engine::Clock::RealtimeSinceStartup() + kTimeoutSeconds};
@@ -47,10 +47,10 @@ engine::Routine DownloadText::Download() {
             const std::vector<std::uint8_t> body = http.Body(id);
             text.assign(body.begin(), body.end());
         }
-        // 3. The request is released (or dropped, when it is still open).
+        // The request is released (or dropped, when it is still open).
         http.Cancel(id);
     }
-    // 4. The handlers.
+    // The error or the text to its handler, then the default handler.
     if (!error.empty()) {
         engine::Log::Info("WWW Error " + error + "|URL " + address);
         if (m_DownLoadErrorEvent) m_DownLoadErrorEvent(error);

@@ -50,7 +50,7 @@ int HttpClient::SendRequest(const std::string& server, const std::string& action
 }
 
 int HttpClient::Send(HttpTask task, const std::string& server) {
-    // 1. The entry and the id.
+    // A fresh id and the server's entry.
     task.m_taskId = m_taskId++;
     task.m_server = server;
     auto entry = m_serverInfoMap.find(server);
@@ -60,14 +60,14 @@ int HttpClient::Send(HttpTask task, const std::string& server) {
         task.Complete(-1);
     } else {
         const ServerInfo& info = entry->second;
-        // 2. Deadline and the enciphered body, made once.
+        // Deadline and the enciphered body, made once.
         task.m_url = info.url;
         task.m_key = info.key;
         task.m_timeout = info.timeout < 0.0f ? -1.0 : engine::Clock::RealtimeSinceStartup() + info.timeout;
         const auto plain = Xxtea::Bytes(task.m_request);
         task.m_requestData = info.key.empty() ? std::vector<std::uint8_t>(plain.begin(), plain.end())
                                               : Xxtea::Encrypt(plain, info.key);
-        // 3. Start the platform POST.
+        // Start the platform POST.
         task.m_request_id = engine::net::HttpClient::Instance().Post(info.url + "?action=" + task.m_action,
                                                                      task.m_requestData);
         if (task.m_request_id == 0) {
@@ -75,7 +75,7 @@ int HttpClient::Send(HttpTask task, const std::string& server) {
             task.Complete(-1);
         }
     }
-    // 4. Kept until the poll finds it complete.
+    // Kept until the poll finds it complete.
     const int id = task.m_taskId;
     m_httpTaskMap.emplace(id, std::move(task));
     return id;
@@ -113,14 +113,14 @@ bool HttpClient::Run(HttpTask& task, double now) {
 }
 
 void HttpClient::HandleResponse() {
-    // 1. Nothing open.
+    // Nothing open.
     if (m_httpTaskMap.empty()) return;
-    // 2. One scan over the open tasks in id order.
+    // One scan over the open tasks in id order.
     const double now = engine::Clock::RealtimeSinceStartup();
     m_finished.clear();
     for (auto& [id, task] : m_httpTaskMap)
         if (Run(task, now)) m_finished.push_back(id);
-    // 3. Hand over after the scan: a send from a completion is polled from the next frame on.
+    // Hand over after the scan: a send from a completion is polled from the next frame on.
     const std::vector<int> finished = m_finished;
     for (int id : finished) {
         auto it = m_httpTaskMap.find(id);

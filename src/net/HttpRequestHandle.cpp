@@ -221,20 +221,20 @@ Protocol* HttpRequestHandle::GetProtocol(RequestType type) const {
 }
 
 void HttpRequestHandle::SendRequest(RequestType type, OnRequestFinish callBack) {
-    // 1. No network: say so, send nothing.
+    // No network: say so, send nothing.
     if (!Util::IsNetworkConnected()) {
         if (UIDialogManager* dialog = UIDialogManager::Instance())
             dialog->ShowPopupA("No network available now. Please check network connection.",
                                engine::ui::Pivot::Center, false, [this] { OnSystemNetError(); });
         return;
     }
-    // 2. The callback replaces an earlier pending one; a send without one keeps it.
+    // The callback replaces an earlier pending one; a send without one keeps it.
     if (callBack) {
         m_requestCallBack[type] = std::move(callBack);
         ++m_callbackSerial[type];
         m_takenOver.erase(type);
     }
-    // 3. The body is built now, from the shared state as it is.
+    // The body is built now, from the shared state as it is.
     Protocol* message = GetProtocol(type);
     if (!message) {
         // The callback stays stored; a screen waiting on it would otherwise wait without a word.
@@ -277,18 +277,18 @@ void HttpRequestHandle::OnRequest(int taskId, int result, const std::string& ser
                                   const std::string& action, const std::string& response,
                                   const std::string& param) {
     const auto type = static_cast<RequestType>(requestType);
-    // 1. One line per finished request; never the body.
+    // One line per finished request; never the body.
     engine::Log::Info("taskId:" + std::to_string(taskId) + " result:" + std::to_string(result) + " server:" +
                       server + " requestType:" + Name(type) + " action:" + action + " param:" + param);
-    // 2. The login report's reply is never read.
+    // The login report's reply is never read.
     if (type == RequestType::Login) return;
-    // 3. Transport failures never reach the callback, which stays pending.
+    // Transport failures never reach the callback, which stays pending.
     if (result != 0) {
         if (type == RequestType::Chat_GetMsgList) return;
         ShowFailure(result);
         return;
     }
-    // 4. The message reads the reply; the pending callback runs once with its code.
+    // The message reads the reply; the pending callback runs once with its code.
     try {
         Protocol* message = GetProtocol(type);
         const int code = message ? message->GetResponse(response) : -1;

@@ -34,7 +34,7 @@ std::size_t CodePointCount(std::string_view text) {
 std::optional<MailAddress> MailAddress::Parse(std::string_view text, std::string& error) {
     MailAddress parsed;
     std::string_view addr = Trim(text);
-    // 1. "Display Name <user@host>": the part in angle brackets is the address.
+    // "Display Name <user@host>": the part in angle brackets is the address.
     if (const std::size_t open = addr.find('<'); open != std::string_view::npos) {
         if (addr.back() != '>' || addr.find('>') != addr.size() - 1) {
             error = "the address in angle brackets is not closed at the end";
@@ -46,7 +46,7 @@ std::optional<MailAddress> MailAddress::Parse(std::string_view text, std::string
         parsed.displayName = std::string(display);
         addr = Trim(addr.substr(open + 1, addr.size() - open - 2));
     }
-    // 2. user@host, split at the only "@".
+    // user@host, split at the only "@".
     const std::size_t at = addr.find('@');
     if (at == std::string_view::npos) {
         error = "the text has no @";
@@ -67,7 +67,7 @@ std::optional<MailAddress> MailAddress::Parse(std::string_view text, std::string
             error = "the user part holds a character an address cannot hold";
             return std::nullopt;
         }
-    // 3. A host name, or a bracketed address literal.
+    // A host name, or a bracketed address literal.
     std::string_view name = host;
     if (host.front() == '[') {
         if (host.back() != ']') {

@@ -227,14 +227,14 @@ int ProtocolTeamLevelUpEquipment::GetResponse(const std::string& text) {
         PlayerData& hero = Hero(_hindex);
         const Defined::EQUIP_TYPE kind = KindOf(_type);
         std::vector<EquipUpgradeData>& tree = Tree(Upgrades(hero), kind);
-        // 1. The worn piece's level, only when the levelled item is the one worn.
+        // The worn piece's level, only when the levelled item is the one worn.
         const EquipUpgradeData& item = TreeItem(tree, _index);
         UserEquipData* worn = hero.equips.Find(kind);
         if (worn && worn->currEquipIndex == item.equipIndex)
             worn->currEquipLevel = ReadNumber(reply, "level");
-        // 2. Power.
+        // The hero's new power.
         hero.combat = ReadNumber(reply, "power");
-        // 3. The tree items the level-up changed, for the hero page to redraw.
+        // The tree items the level-up changed, for the hero page to redraw.
         if (reply.contains("equipments")) {
             std::vector<int>& updated = State().lsUpdatedEquipmentEquipIndexs;
             updated.clear();

@@ -131,15 +131,15 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
     try {
         const json reply = Parse(text);
         if (int code = GetCode(reply); code != 0) return code;
-        // 1. The drop record lives on from the last preview; its items accumulate while it does.
+        // The drop record lives on from the last preview; its items accumulate while it does.
         LevelDropData& drop = DropRecord();
-        // 2. The monster level of the selected level record.
+        // The monster level of the selected level record.
         const int monsterLevel = ReadInt(reply, "monsterlevel");
         if (const auto& level = DataCenter::Conf().GetCurrentGameLevelData())
             level->level = monsterLevel;
         else
             engine::Log::Warning("ProtocolGetLevelRewardData: no level is selected for the monster level");
-        // 3. Rewards.
+        // Rewards.
         drop.money = ReadInt(reply, "money");
         drop.exp = ReadInt(reply, "exp");
         drop.honor = ReadInt(reply, "honor");
@@ -157,7 +157,7 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
             stuffs.push_back(std::move(stuff));
         }
         drop.fKillInTimeShowRewardBox = ReadFiniteNumber(reply, "killTime");
-        // 4. The golden goblin: the drop record and the enemy table's entry get the same amounts.
+        // The golden goblin: the drop record and the enemy table's entry get the same amounts.
         drop.bDropGoldenMonster = ReadTextAsInt(reply, "dropGoldenMonster") != 0;
         drop.iDropMoneyByKillGoldenMonster = ReadTextAsInt(reply, "dropMoney");
         drop.iDropCrystalByKillGoldenMonster = ReadTextAsInt(reply, "dropCrystal");
@@ -165,7 +165,7 @@ int ProtocolGetLevelRewardData::GetResponse(const std::string& text) {
                                                             drop.iDropMoneyByKillGoldenMonster,
                                                             drop.iDropCrystalByKillGoldenMonster))
             engine::Log::Warning("ProtocolGetLevelRewardData: the enemy table has no GoldenGoblin");
-        // 5. Revives.
+        // The revives: the next one's price is not known yet; how many the level allows.
         DataState& state = DataCenter::State();
         state.nextReviveCrystal = 0;
         state.allReviveTimes = ReadTextAsInt(reply, "allReviveTimes");
@@ -197,14 +197,14 @@ std::string ProtocolBattleResultData::GetRequest() {
 int ProtocolBattleResultData::GetResponse(const std::string& text) {
     try {
         const json reply = Parse(text);
-        // 1. No screen waits for this reply: a refusal is shown now.
+        // No screen waits for this reply: a refusal is shown now.
         if (int code = GetCode(reply); code != 0) {
             if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
             return code;
         }
         DataSave& save = DataCenter::Save();
         const DataState& state = DataCenter::State();
-        // 2. The stars of the played level.
+        // The stars of the played level.
         const std::uint16_t stars = ReadUInt16Text(reply, "stars");
         const int world = state.selectWorldNode();
         if (world < 0 || world >= static_cast<int>(save.m_gameProgress.size()) || !save.m_gameProgress[world])
@@ -215,19 +215,19 @@ int ProtocolBattleResultData::GetResponse(const std::string& text) {
         if (!row || position < 0 || position >= static_cast<int>(row->size()))
             throw ProtocolError("the played level " + std::to_string(position) + " has no star entry");
         (*row)[position] = stars;
-        // 3. Team and currencies.
+        // Team and currencies.
         TeamData& team = save.GetTeamData();
         team.teamExp = ReadTextAsInt(reply, "exp");
         team.teamLevel = ReadTextAsInt(reply, "teamLevel");
         team.teamMaxExp = ReadInt(reply, "teamMaxExp");
         ReadCurrencies(reply);
-        // 4. Rewards for the end panel.
+        // Rewards for the end panel.
         LevelDropData& drop = DropRecord();
         drop.exp = ReadTextAsInt(reply, "rewardExp");
         drop.money = ReadTextAsInt(reply, "rewardMoney");
         drop.crystal = ReadTextAsInt(reply, "rewardCrystal");
         drop.honor = ReadTextAsInt(reply, "rewardHonor");
-        // 5. New unlocks, each kind once.
+        // New unlocks, each kind once.
         const json& unlocks = ReadArray(reply, "unlockInfos");
         for (std::size_t i = 0; i < unlocks.size(); ++i) {
             if (!unlocks[i].is_string()) throw ProtocolError("unlockInfos holds a non-text");
@@ -238,7 +238,7 @@ int ProtocolBattleResultData::GetResponse(const std::string& text) {
             if (std::find(shown.begin(), shown.end(), type) == shown.end()) shown.push_back(type);
         }
         if (GameBattle* battle = GameBattle::Instance()) battle->bGetBattleResultData = true;
-        // 6. The whole world progress again.
+        // The whole world progress again.
         ReadWorldNodes(reply);
         return 0;
     } catch (const std::exception& e) {

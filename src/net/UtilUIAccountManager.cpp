@@ -45,14 +45,14 @@ UtilAccountData* UtilUIAccountManager::Record() {
 }
 
 void UtilUIAccountManager::Awake() {
-    // 1. One service for the process: a later copy (the boot scene loading again) leaves at once, and
-    //    the living service takes what the stores hold now.
+    // One service for the process: a later copy (the boot scene loading again) leaves at once, and
+    // the living service takes what the stores hold now.
     if (UtilUIAccountManager* living = mInstance.Get(); living && living != this) {
         if (UtilAccountData* record = living->accountData.Get()) record->GetFromData();
         engine::DestroyImmediate(&GetObject());
         return;
     }
-    // 2. Register and stay across scene loads.
+    // Register and stay across scene loads.
     if (!accountData) accountData = GetComponent<UtilAccountData>();
     if (!accountDataState) accountDataState = GetComponent<UtilUIAccountDataState>();
     mInstance = this;

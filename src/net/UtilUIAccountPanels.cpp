@@ -263,7 +263,7 @@ void UtilUIAccountUIRegisterInfo::OnRegisterBtnClickedEvent() {
     const std::string mail = Stripped(mEmailInput);
     const std::string typed = Stripped(mPasswordInput);
     const std::string confirmed = Stripped(mPasswordConfirmInput);
-    // 1. The checks, in order; each failure says why and leaves the panel open.
+    // The checks, in order; each failure says why and leaves the panel open.
     if (!UtilUIAccountManager::IsEmail(mail)) {
         manager->ShowDialog(kInvalidEmail, nullptr);
         return;
@@ -277,7 +277,7 @@ void UtilUIAccountUIRegisterInfo::OnRegisterBtnClickedEvent() {
         manager->ShowDialog(kInvalidPassword, nullptr);
         return;
     }
-    // 2. A device already bound to a registered account is not bound again.
+    // A device already bound to a registered account is not bound again.
     const std::string deviceId = record->DeviceAccountEmail().empty() ? record->deviceid() : std::string();
     manager->WriteAccountInputs(deviceId, mail, confirmed);
     ScreenRequest::Send(HttpRequestHandle::RequestType::Account_Register,

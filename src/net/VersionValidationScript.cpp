@@ -77,7 +77,7 @@ VersionValidationScript& VersionValidationScript::Instance() {
 
 bool VersionValidationScript::LoadData(const std::string& text) {
     try {
-        // 1. Base64, XXTEA under the version-file key, UTF-8 XML.
+        // Base64, XXTEA under the version-file key, UTF-8 XML.
         std::string_view packed = text;
         while (!packed.empty() && std::isspace(static_cast<unsigned char>(packed.back())))
             packed.remove_suffix(1);
@@ -89,7 +89,7 @@ bool VersionValidationScript::LoadData(const std::string& text) {
         if (const pugi::xml_parse_result parsed = doc.load_string(xml.c_str()); !parsed)
             throw std::runtime_error(std::string("the version file is no XML: ") + parsed.description());
 
-        // 2. Everything is read before anything is kept, so a damaged file changes nothing.
+        // Everything is read before anything is kept, so a damaged file changes nothing.
         const pugi::xml_node version = FirstByTag(doc, "AppVersion");
         if (!version) throw std::runtime_error("no AppVersion");
         const std::string value = version.attribute("Value").value();
@@ -103,7 +103,7 @@ bool VersionValidationScript::LoadData(const std::string& text) {
         other.m_noticContent =
             FirstByTag(FirstByTag(doc, "OtherInformation"), "NoticeInfo").attribute("Content").value();
 
-        // 3. The first file's entries stay for the process, with their port rotation.
+        // The first file's entries stay for the process, with their port rotation.
         m_fVersion = fileVersion;
         if (m_serverInfo.empty()) {
             m_serverInfo.push_back(std::move(live));

@@ -10,12 +10,12 @@ namespace VornQel {
 
 void BAudioController::PlayAudio(std::string objName) {
     if (!useAuidoEvent || objName == "NULL") return;
-    // 2. The hook may rename the event.
+    // The hook may rename the event.
     if (onAudioEventPlay) onAudioEventPlay(objName);
-    // 3. The copy is named after the last segment of the path.
+    // The copy is named after the last segment of the path.
     const std::size_t slash = objName.rfind('/');
     const std::string shortName = slash == std::string::npos ? objName : objName.substr(slash + 1);
-    // 4. The container.
+    // The "Audio" child that holds the loaded events.
     engine::Transform& own = GetTransform();
     engine::Transform* audio = own.Find("Audio");
     if (!audio) {
@@ -23,7 +23,7 @@ void BAudioController::PlayAudio(std::string objName) {
         go->GetTransform().LocalPosition({0.0f, 0.0f, 0.0f});
         audio = &go->GetTransform();
     }
-    // 5. The event, loaded once.
+    // The event, loaded once.
     engine::Transform* loaded = own.Find("Audio/" + shortName);
     if (!loaded) {
         engine::SceneObject* tmpl = engine::AssetDocument::LoadTemplate("SoundEvent/" + objName);

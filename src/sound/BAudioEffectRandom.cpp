@@ -81,11 +81,11 @@ bool BAudioEffectRandom::isLoop() const {
 void BAudioEffectRandom::Trigger(bool delay) {
     if (!m_awake) engine::Log::Warning("BAudioEffectRandom is not Awake");
     if (audioClips.empty()) return;
-    // 3. The limits may veto.
+    // The limits may veto.
     for (const auto& limit : m_audioLimits)
         if (limit && !limit->isCanPlay()) return;
     const std::string key = Key();
-    // 4. Delay and spacing of bursts, for first triggers of one-shot plays.
+    // Delay and spacing of bursts, for first triggers of one-shot plays.
     if (loopMode == LoopMode::Default && !delay) {
         const double now = Now();
         const double limitSeconds = delatLimit / 1000.0;
@@ -113,9 +113,9 @@ void BAudioEffectRandom::Trigger(bool delay) {
             return;
         }
     }
-    // 5. The choice.
+    // A clip by the weights, never the last one twice when there is a choice, or silence.
     const int choice = Choose(key);
-    // 6. Silence or an empty slot.
+    // Silence or an empty slot plays nothing.
     if (choice < 0 || choice >= static_cast<int>(audioClips.size()) || !audioClips[choice]) return;
     const auto& clip = audioClips[choice];
     if (!BAudioManager::instance()) {
@@ -126,11 +126,11 @@ void BAudioEffectRandom::Trigger(bool delay) {
         engine::Log::Warning("BAudioEffectRandom " + GetObject().Name() + " has no audio source");
         return;
     }
-    // 8. Jitter around the values the source woke with.
+    // Jitter around the values the source woke with.
     m_source->Volume(std::clamp(Draw(m_volumBase - volumOffset, m_volumBase + volumOffset), 0.0f, 1.0f));
     m_source->Pitch(std::clamp(Draw(m_pitchBase / (1.0f + pitchOffset), m_pitchBase * (1.0f + pitchOffset)),
                                0.01f, 3.0f));
-    // 9. and 10. The event does not learn whether a rule let the sound start.
+    // The event does not learn whether a rule let the sound start.
     PlayByMode(clip);
     SendTriggerEvent(clip);
     m_isPlaying = true;

@@ -34,7 +34,7 @@ void BAudioEffectSequence::Trigger() {
     if (audioClips.empty()) return;
     for (const auto& limit : m_audioLimits)
         if (limit && !limit->isCanPlay()) return;
-    // 2. The next step, or the first after a pause.
+    // The next step, or the first after a pause.
     const int count = static_cast<int>(audioClips.size());
     int step = std::min(m_lastPlayIndex + 1, count - 1);
     if (deltaTime >= 0.0f) {

@@ -30,9 +30,9 @@ BAudioManager* BAudioManager::instance() {
 bool BAudioManager::checkInstance() { return static_cast<bool>(s_instance); }
 
 void BAudioManager::Awake() {
-    // 1. Only one manager: a newer one removes the older one's object.
+    // Only one manager: a newer one removes the older one's object.
     if (s_instance && s_instance.Get() != this) engine::Destroy(&s_instance->GetObject());
-    // 2. The game's listener: the scene's, or a persistent one of our own.
+    // The game's listener: the scene's, or a persistent one of our own.
     engine::AudioListener* listener = engine::SceneObject::FindObjectOfType<engine::AudioListener>();
     if (!listener) {
         engine::SceneObject* go = engine::SceneObject::Create("AudioListener");
@@ -89,11 +89,11 @@ void BAudioManager::Play(engine::AudioSource* audio, const Clip& clip, bool loop
                              (audio ? " for " + audio->GetObject().Name() : std::string()));
         return;
     }
-    // 1. The rules of the sample name; a pitch that holds the position still ends with the clip's length.
+    // The rules of the sample name; a pitch that holds the position still ends with the clip's length.
     const float pitch = audio->Pitch();
     const float length = pitch > 0.0f ? clip->Length() / pitch : clip->Length();
     if (!TryPlay(&audio->GetObject(), length)) return;
-    // 2. The entry: made once, later requests refresh only the volume.
+    // The entry: made once, later requests refresh only the volume.
     if (AudioInfo* entry = Entry(audio)) {
         entry->volume = audio->Volume();
     } else {
@@ -106,20 +106,20 @@ void BAudioManager::Play(engine::AudioSource* audio, const Clip& clip, bool loop
         info.source = audio;
         m_playAudios.Set(audio->InstanceId(), std::move(info));
     }
-    // 3. The factor: music always, effects unless they are talk.
+    // The factor: music always, effects unless they are talk.
     if (!sfx)
         audio->Volume(audio->Volume() * m_musicVolume);
     else if (!talk)
         audio->Volume(audio->Volume() * m_soundVolume);
     const bool on = sfx ? m_isSoundOn : m_isMusicOn;
-    // 4. A loop takes the source over.
+    // A loop takes the source over.
     if (loop) {
         audio->Loop(true);
         audio->Clip(clip);
         if (on) audio->Play();
         return;
     }
-    // 5. A one-shot either restarts the source with the clip or overlaps what it plays.
+    // A one-shot either restarts the source with the clip or overlaps what it plays.
     audio->Loop(false);
     if (cutoff) audio->Clip(clip);
     if (!on) return;
@@ -236,7 +236,7 @@ void BAudioManager::soundVolume(float value) {
 // ---- Per-frame sweep and talk ducking ----
 
 void BAudioManager::Update() {
-    // 1. Finished events, ended talk and destroyed sources leave the table; any playing talk ducks.
+    // Finished events, ended talk and destroyed sources leave the table; any playing talk ducks.
     m_talkPlaying = false;
     m_sweep.clear();
     for (const auto& [id, info] : m_playAudios) {
@@ -258,7 +258,7 @@ void BAudioManager::Update() {
     for (std::int64_t id : m_sweep) m_playAudios.Remove(id);
     const float step = engine::Clock::DeltaTime();
     if (m_talkPlaying) {
-        // 3. Fall to half over m_volumeDaownTime; once down the factor holds until the talk ends.
+        // Fall to half over m_volumeDaownTime; once down the factor holds until the talk ends.
         if (m_volumeState == SoundVolumeState::Down) return;
         if (m_volumeAdjustTimer < m_volumeDaownTime && m_soundVolume > 0.5f) {
             m_volumeAdjustTimer += step;
@@ -271,7 +271,7 @@ void BAudioManager::Update() {
             ApplyDucking();
         }
     } else if (m_volumeState == SoundVolumeState::Down) {
-        // 4. Rise back to 1 over m_volomuUpTime.
+        // Rise back to 1 over m_volomuUpTime.
         if (m_volumeAdjustTimer < m_volomuUpTime && m_soundVolume < 1.0f) {
             m_volumeAdjustTimer += step;
             m_soundVolume = std::clamp(m_soundVolume + (0.5f / m_volomuUpTime) * step, 0.0f, 1.0f);
@@ -283,7 +283,7 @@ void BAudioManager::Update() {
             ApplyDucking();
         }
     } else {
-        // 5. Quiet and not ducked: the factor is 1 again (a set value does not outlive a quiet frame).
+        // Quiet and not ducked: the factor is 1 again (a set value does not outlive a quiet frame).
         m_soundVolume = 1.0f;
     }
 }

@@ -183,11 +183,11 @@ bool BAudioRuleMaxTime::TryCutoff(const std::string& sample_name, engine::SceneO
     const double now = Now();
     if (!m_orbits[0].IsFree()) {
         const Orbit& current = m_orbits[0];
-        // 1. A higher priority holds until delayTime past its end.
+        // A higher priority holds until delayTime past its end.
         if (usePrior && current.prior < p && now < current.time + delayTime) return false;
-        // 2. More than judgeTime of the current sound is left.
+        // More than judgeTime of the current sound is left.
         if (now <= current.time - judgeTime) return false;
-        // 3. The current sound gives way; its stop frees the slot through the manager.
+        // The current sound gives way; its stop frees the slot through the manager.
         StopEventOf(*current.evt);
     }
     Orbit& slot = m_orbits[0];

@@ -50,7 +50,7 @@ void BackgroundMusicManager::PlayBackgroundMusic(MusicType type) { PlayBackgroun
 void BackgroundMusicManager::PlayBackgroundMusic(const std::string& musicFileName) {
     const std::string name = musicFileName;  // the argument may be one of our own names
     if (name == m_LastAudioName) {
-        // 1. Back to the previous track: the current one is dropped.
+        // Back to the previous track: the current one is dropped.
         if (!m_CurrentAudioController) return;
         engine::Destroy(&m_CurrentAudioController->GetObject());
         if (!m_LastAudioController) {
@@ -67,7 +67,7 @@ void BackgroundMusicManager::PlayBackgroundMusic(const std::string& musicFileNam
         return;
     }
     if (name != m_curAudioName) {
-        // 2. A new track; only one paused track is held.
+        // A new track; only one paused track is held.
         engine::SceneObject* track = engine::SceneObject::Create(name, &GetObject());
         track->GetTransform().LocalPosition({0.0f, 0.0f, 0.0f});
         if (m_LastAudioController) engine::Destroy(&m_LastAudioController->GetObject());
@@ -88,12 +88,12 @@ void BackgroundMusicManager::PlayBackgroundMusic(const std::string& musicFileNam
         if (MusicOn()) m_CurrentAudioController->PlayAudio(name);
         return;
     }
-    // 3. The current track again.
+    // The current track asked for again: it plays on.
     Resume(name);
 }
 
 void BackgroundMusicManager::Resume(const std::string& name) {
-    // 4. A loaded track plays on from where it was; one never loaded (music was off) loads now.
+    // A loaded track plays on from where it was; one never loaded (music was off) loads now.
     if (!m_CurrentAudioController || !MusicOn()) return;
     if (engine::AudioSource* source = LoadedSource(*m_CurrentAudioController, name))
         source->Play();

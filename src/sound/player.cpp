@@ -55,11 +55,11 @@ void player::Attack(std::size_t i) {
 
 void player::Update() {
     engine::Animation* model = Model();
-    // 1. Attacks.
+    // Attacks.
     for (std::size_t i = 0; i < keys_Attack.size(); ++i)
         if (engine::Input::GetKeyDown(keys_Attack[i])) Attack(i);
     if (engine::Input::GetMouseButtonDown(0)) Attack(0);
-    // 2. Walking: held keys add up; the last of W, S, A, D decides the run clip.
+    // Walking: held keys add up; the last of W, S, A, D decides the run clip.
     engine::Transform& own = GetTransform();
     const engine::Vector2 f = Ground(own.Forward());
     const engine::Vector2 r{f.y, -f.x};

@@ -35,14 +35,14 @@ void UICAIDGrid::Layout() {
         if (!object || (hideInactive && !object->ActiveInHierarchy())) continue;
         engine::Transform& t = object->GetTransform();
         const float z = t.LocalPosition().z;
-        // 1. The cell of the counters.
+        // The cell of the counters.
         if (arrangement == Arrangement::Horizontal)
             t.LocalPosition(
                 engine::Vector3(cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z));
         else
             t.LocalPosition(
                 engine::Vector3(cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), z));
-        // 2. The next cell, or the next line.
+        // The next cell, or the next line.
         if (maxPerLine > 0 && x + 1 >= maxPerLine) {
             x = 0;
             ++y;

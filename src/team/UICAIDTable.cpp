@@ -51,7 +51,7 @@ void UICAIDTable::RepositionVariableSize(const std::vector<engine::Ref<engine::S
     std::vector<engine::Bounds> cells(static_cast<std::size_t>(n));
     std::vector<engine::Bounds> colBounds(static_cast<std::size_t>(cols));
     std::vector<engine::Bounds> rowBounds(static_cast<std::size_t>(rowCount));
-    // 1. Each cell's box relative to its entry, scaled; the column and row boxes grow around them.
+    // Each cell's box relative to its entry, scaled; the column and row boxes grow around them.
     for (int i = 0; i < n; ++i) {
         engine::SceneObject* entry = entries[static_cast<std::size_t>(i)].Get();
         if (!entry) continue;
@@ -65,7 +65,7 @@ void UICAIDTable::RepositionVariableSize(const std::vector<engine::Ref<engine::S
         colBounds[static_cast<std::size_t>(i % cols)].Encapsulate(b);
         rowBounds[static_cast<std::size_t>(i / cols)].Encapsulate(b);
     }
-    // 2. The entries placed cell by cell.
+    // The entries placed cell by cell.
     float xOffset = 0.0f;
     float yOffset = 0.0f;
     for (int i = 0; i < n; ++i) {

@@ -19,7 +19,7 @@ engine::SceneObject* UtilUICaricature::Picture(std::size_t i) const {
 }
 
 void UtilUICaricature::Start() {
-    // 1. Picture 1 opaque, the others transparent; then picture 1 comes in from transparent.
+    // Picture 1 opaque, the others transparent; then picture 1 comes in from transparent.
     for (std::size_t i = 0; i < textures.size(); ++i)
         if (textures[i]) textures[i]->Alpha(i == 0 ? 1.0f : 0.0f);
     TargetFadeOut(Picture(0), "Texture1FadeOutFinished");
@@ -48,19 +48,19 @@ void UtilUICaricature::TargetFadeIn(engine::SceneObject* go, const std::string& 
     Fade(go, 1.0f, 0.0f, kFadeInSeconds, onFinishEvent);
 }
 
-// 2. Picture 1 goes.
+// Picture 1 has come in: it goes again.
 void UtilUICaricature::Texture1FadeOutFinished() { TargetFadeIn(Picture(0), "Texture1FadeInFinished"); }
 
-// 3. Picture 2 comes.
+// Picture 1 has gone: picture 2 comes in.
 void UtilUICaricature::Texture1FadeInFinished() { TargetFadeOut(Picture(1), "Texture2FadeOutFinished"); }
 
-// 4. Picture 2 goes.
+// Picture 2 has come in: it goes again.
 void UtilUICaricature::Texture2FadeOutFinished() { TargetFadeIn(Picture(1), "Texture3FadeInFinished"); }
 
-// 5. Picture 3 comes and stays.
+// Picture 2 has gone: picture 3 comes in, and stays.
 void UtilUICaricature::Texture3FadeInFinished() { TargetFadeOut(Picture(2), "Texture3FadeOutFinished"); }
 
-// 6. Home.
+// Picture 3 has come in: back to the home screen.
 void UtilUICaricature::Texture3FadeOutFinished() {
     if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("UIBase");
 }

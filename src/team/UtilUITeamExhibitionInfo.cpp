@@ -41,7 +41,7 @@ void UtilUITeamExhibitionInfo::Awake() {
 }
 
 void UtilUITeamExhibitionInfo::Enter(int heroIndex) {
-    // 1. The squad and the hero.
+    // The squad and the hero.
     DataSave& save = DataCenter::Save();
     std::shared_ptr<PlayerData> hero = save.GetPlayerData(heroIndex);
     if (!hero || !save.m_teamData) {
@@ -50,12 +50,12 @@ void UtilUITeamExhibitionInfo::Enter(int heroIndex) {
     }
     // A second Enter would leave the first hero standing with nothing to remove it.
     RemoveHero();
-    // 2. Far above the scene. A zero quaternion is no rotation at all, so the hero starts unturned.
+    // Far above the scene. A zero quaternion is no rotation at all, so the hero starts unturned.
     std::unique_ptr<Player> player = CharacterBuilder::CreatePlayerByCharacterType(
         *save.m_teamData, *hero, engine::Vector3(0.0f, 10000.0f, 0.0f), engine::Quaternion::Identity(),
         kHeroLayer);
     if (!player) return;
-    // 3. Its own weapon, loaded and in hand; it is the controlled hero and shows its halo.
+    // Its own weapon, loaded and in hand; it is the controlled hero and shows its halo.
     if (std::unique_ptr<Weapon> weapon =
             WeaponBuilder::CreateWeaponPlayer(player->getWeaponType(), hero->weaponLevel)) {
         weapon->DoReload();
@@ -66,10 +66,10 @@ void UtilUITeamExhibitionInfo::Enter(int heroIndex) {
     player->CurrentController(true);
     player->SetHalo(true);
     gPlayer = std::move(player);
-    // 4. The camera behind it.
+    // The camera behind it.
     if (exhibitionCamera) exhibitionCamera->Enabled(true);
     PlaceCamera();
-    // 5. Turned towards the camera's side, moving and facing where it now looks.
+    // Turned towards the camera's side, moving and facing where it now looks.
     if (engine::Transform* t = gPlayer->GetTransform()) {
         t->Rotate(engine::Vector3(0.0f, -135.0f, 0.0f));
         gPlayer->MoveDirection(t->Forward());
@@ -89,13 +89,13 @@ void UtilUITeamExhibitionInfo::PlaceCamera() {
 void UtilUITeamExhibitionInfo::Update() {
     if (!gPlayer) return;
     const float dt = engine::Clock::DeltaTime();
-    // 1. The hero's own step, as in battle.
+    // The hero's own step, as in battle.
     gPlayer->Update(dt);
-    // 2. The camera follows.
+    // The camera follows.
     PlaceCamera();
-    // 3. What its weapon and skill placed.
+    // What its weapon and skill placed.
     BattleBufferManager::Instance()->UpdateInteractObjListForUIExhibition(dt);
-    // 4. The fire is held a while after the button is let go.
+    // The fire is held a while after the button is let go.
     if (keyReleaseTime != -1.0f) {
         keyReleaseTime += dt;
         if (keyReleaseTime >= kFireHoldSeconds) {

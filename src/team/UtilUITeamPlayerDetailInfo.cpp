@@ -165,16 +165,16 @@ void C::UpdateDetailUIInfo(const std::string& name, const std::string& iconName,
 
 void C::UpdatExDetailUIInfo() {
     try {
-        // 1. Every panel active, so that each widget exists before it is written.
+        // Every panel active, so that each widget exists before it is written.
         if (UtilUITeamPlayerDetailExDataInfo* face = m_scriptTPDetailExDataInfo.Get())
             for (const auto& panel : face->m_conentsPanel)
                 if (panel) panel->SetActive(true);
-        // 2.-3. The weapon and the skill block, each with its price part.
+        // The weapon and the skill block, each with its price part.
         UpdateWSWeaponUIInfo();
         UpdateWPricePart();
         UpdateWSSkillUIInfo();
         UpdateSPricePart();
-        // 4. The equipment trees.
+        // The equipment trees.
         BuildTrees();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("UpdatExDetailUIInfo: ") + error.what());
@@ -266,24 +266,24 @@ struct PriceSteps {
 };
 
 void RunPriceSteps(const PriceSteps& p, int teamLevel) {
-    // 1. Everything hidden.
+    // Everything hidden.
     p.goldVisible(false);
     p.itemVisible(false, true);
     p.upgradeBtn(false);
     p.breakBtn(false);
     p.breakFailBtn(false);
-    // 2. The upgrade price; the button only below the cap.
+    // The upgrade price; the button only below the cap.
     if (p.upgradeCost > 0) {
         p.goldVisible(true);
         p.goldPrice(std::to_string(p.upgradeCost));
         if (p.belowMax) p.upgradeBtn(true);
     }
-    // 3. Too low a team level: the break-fail button, and no breakthrough price.
+    // Too low a team level: the break-fail button, and no breakthrough price.
     if (teamLevel < p.bkTeamLevel) {
         p.breakFailBtn(true);
         return;
     }
-    // 4.-6. The breakthrough prices: honor, then gold (over the upgrade price), then crystal (over honor).
+    // The breakthrough prices: honor, then gold (over the upgrade price), then crystal (over honor).
     if (p.bkHonor > 0) {
         p.itemVisible(true, false);
         p.itemPrice(std::to_string(p.bkHonor));
@@ -530,16 +530,16 @@ void C::UpdateExDetailUI(const ITEMINFO& ii) {
     const EquipUpgradeData& data = ii.data();
     std::shared_ptr<const DataConf::EquipData> record =
         DataCenter::Conf().GetEquipDataByIndex(data.equipIndex);
-    // 1. Name, picture, combat.
+    // Name, picture, combat.
     face->UpdateDetailName(kind, record ? record->name : "");
     face->UpdateDetailIcon(kind, record ? EquipTexture(record->fileName) : nullptr);
     face->UpdateDetailCombat(kind, std::to_string(data.combat));
-    // 2. Only the level row, with its stars.
+    // Only the level row, with its stars.
     face->SetAllPropertyVisable(kind, false);
     face->SetPropertyVisable(kind, PropertyIndex::E_level, true);
     face->UpdateDetailProperty(kind, PropertyIndex::E_level, std::to_string(data.level));
     face->UpdateDetailIncrementProperty(kind, PropertyIndex::E_level, "");
-    // 3. The rows the record has.
+    // The rows the record has.
     if (record) {
         const auto row = [&](PropertyIndex r, bool shown, const std::string& value,
                              const std::string& increment) {
@@ -576,14 +576,14 @@ void C::UpdateExDetailUI(const ITEMINFO& ii) {
             Percent(record->moveSpeedPercent), "");
         row(PropertyIndex::E_atkRange, record->atkRange != 0, Percent(record->atkRange), "");
     }
-    // 4. The visible rows laid out again.
+    // The visible rows laid out again.
     face->Reposition(kind);
-    // 5. No part; the unlock button enabled.
+    // No part; the unlock button enabled.
     face->SetDetailUpgradePartVisable(kind, false);
     face->SetDetailUnlockPartVisable(kind, false);
     face->SetDetailEquipPartVisable(kind, false);
     face->SetDetailUnlockPartEnable(kind, true);
-    // 6. The part of the state.
+    // The part of the state.
     if (data.state == Defined::ItemState::Purchase) {
         face->SetDetailUnlockPartVisable(kind, true);
         face->UpdateDetailUnlockPartGoldPrice(kind, std::to_string(data.unlockMoney));

@@ -67,7 +67,7 @@ void ColorAnimationScript::SetColorAnimation() {
         clips = GetObject().AddComponent<engine::Animation>();
         clips->PlayAutomatically(false);
     }
-    // 3. The flash: start colour, the end colour at half the cycle, the start colour again.
+    // The flash: start colour, the end colour at half the cycle, the start colour again.
     auto flash = std::make_shared<engine::AnimationClip>(kFlash, m_AnimPeriod, engine::WrapMode::Once);
     const float engine::Color::*channels[] = {&engine::Color::r, &engine::Color::g, &engine::Color::b};
     const char* suffixes[] = {".r", ".g", ".b"};

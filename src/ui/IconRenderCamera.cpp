@@ -35,7 +35,7 @@ void IconRenderCamera::Awake() {
     engine::SceneObject* gridObject = engine::SceneObject::Create("Grid", &GetObject());
     engine::ui::Grid* layout = gridObject->AddComponent<engine::ui::Grid>();
     grid = layout;
-    // 2. A texture too small for one cell (or none) gets no cells.
+    // A texture too small for one cell (or none) gets no cells.
     const float texW = texture ? static_cast<float>(texture->m_width) : 0.0f;
     const float texH = texture ? static_cast<float>(texture->m_height) : 0.0f;
     const float cellW = iconSize.x + paddingX;
@@ -50,14 +50,14 @@ void IconRenderCamera::Awake() {
     for (int i = 0; i < rows * columns; ++i)
         anchors.emplace_back(engine::SceneObject::Create("Anchor" + std::to_string(i), gridObject));
     layout->Reposition();
-    // 4. One world unit per texture pixel.
+    // One world unit per texture pixel.
     if (engine::Camera* camera = camr.Get(); camera && texH > 0.0f) {
         camera->m_orthographic = true;
         camera->Aspect(texW / texH);
         camera->m_orthographicSize = texH / 2.0f;
         camera->m_targetTexture = texture;
     }
-    // 5. Cell 0 in the top left corner of the texture.
+    // Cell 0 in the top left corner of the texture.
     gridObject->GetTransform().LocalPosition({(cellW - texW) / 2.0f, (texH - cellH) / 2.0f, 0.0f});
 }
 

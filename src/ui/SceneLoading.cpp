@@ -14,17 +14,17 @@
 namespace VornQel {
 
 void SceneLoading::Start() {
-    // 1. Nothing loaded yet.
+    // Nothing loaded yet.
     m_bLoaded = false;
     m_timer = 0.0f;
-    // 2. Unloading unused resources: the engine keeps no resource memory to free, so it is done at once.
+    // Unloading unused resources: the engine keeps no resource memory to free, so it is done at once.
     m_unloadProcess = std::make_shared<engine::SceneLoadOperation>();
     m_unloadProcess->progress = 1.0f;
     m_unloadProcess->isDone = true;
-    // 3. The fade cover back to the origin.
+    // The fade cover back to the origin.
     if (engine::SceneObject* anchor = engine::SceneObject::Find("Fade Anchor"))
         anchor->GetTransform().Position(engine::Vector3::Zero());
-    // 4. One of the loading pictures.
+    // One of the loading pictures.
     const int picture = engine::Random::Range(0, static_cast<int>(Defined::LoadingIcons.size()));
     if (engine::ui::Texture* icon = characterIcon.Get()) {
         const std::string path = "UI/Loading/tex/" + std::string(Defined::LoadingIcons[picture]);
@@ -32,7 +32,7 @@ void SceneLoading::Start() {
         icon->MakePixelPerfect();
         icon->GetTransform().LocalScale(engine::Vector3(0.7f, 0.7f, 1.0f));
     }
-    // 5. One tip; with no tips the label stays empty rather than reading before the list.
+    // One tip; with no tips the label stays empty rather than reading before the list.
     const std::vector<std::string> all = DataCenter::Conf().GetLoadingTips();
     if (engine::ui::Label* label = tips.Get()) {
         if (all.empty())

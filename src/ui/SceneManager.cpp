@@ -19,20 +19,20 @@ void SceneManager::Awake() {
 }
 
 void SceneManager::SwitchScene(std::string name) {
-    // 1. "UIBase" starts the stack again.
+    // "UIBase" starts the stack again.
     if (name == "UIBase") Clear();
-    // 2. Push, or go back one scene.
+    // Push, or go back one scene.
     if (!name.empty()) {
         Push(name);
     } else {
         Pop();
         name = GetCurrentScene();
     }
-    // 3. Log line.
+    // Every switch shows in the log.
     engine::Log::Info("############  " + name + "  ############");
-    // 4. The scene to load once covered.
+    // The scene to load once covered.
     strSceneName = name;
-    // 5. Cover the screen, then load.
+    // Cover the screen, then load.
     if (FadeInfoScript* fade = FadeInfoScript::Instance()) {
         fade->FadeOut(1.0f);
         fade->SubFinishEvent(&GetObject(), "LoadScene");

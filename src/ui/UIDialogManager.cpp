@@ -232,14 +232,14 @@ void UIDialogManager::ShowShopDialogUI(UtilUIShopControl::ShopFinished finished)
 }
 
 void UIDialogManager::OnShopOfferListFinished(int code) {
-    // 1. Not busy any more.
+    // Not busy any more.
     ShowBusy(kShopBusyId, false);
-    // 2. A refusal or failure is told; the shop stays closed.
+    // A refusal or failure is told; the shop stays closed.
     if (code != 0) {
         ShowHttpFeedBackMsg(code);
         return;
     }
-    // 3. The offers of the reply, then the dialog.
+    // The offers of the reply, then the dialog.
     if (UtilUIShopControl* shop = shopControlScript.Get()) {
         shop->InitOfferShop(UIConstant::gLSOfferItemsData, shopFinishEvent);
         shop->SetVisable(true);
@@ -262,14 +262,14 @@ void UIDialogManager::HandleShopFinishedEvent(int) {
 
 void UIDialogManager::UpdatePropertyInfoPart(const std::string& name, int honor, int gold, int crystal) {
     UtilUIPropertyInfo* bar = m_scriptUIPropertyInfo.Get();
-    // 1. No bar registered.
+    // No bar registered.
     if (!bar) {
         engine::Log::Error("UIPROPERTYINFO IS NULL!!!");
         return;
     }
-    // 2. The title, unless kept.
+    // The title, unless kept.
     if (name != "null#") bar->UpdateName(name);
-    // 3. The amounts.
+    // The amounts.
     auto shown = [](int amount) {
         return amount <= 0 ? std::string("0") : UIUtil::NumberPatternText(amount);
     };
@@ -307,38 +307,38 @@ void UIDialogManager::UIRootAutoSet() {
 // ---- Scene loads and the background watchdog ----
 
 void UIDialogManager::OnSceneLoaded(const std::string& name, int buildIndex) {
-    // 1. The shop dialog closes (and a long absence counts again).
+    // The shop dialog closes (and a long absence counts again).
     HideShopDialogUI();
-    // 2. No block survives a scene load.
+    // No block survives a scene load.
     ClearBlocks();
-    // 3. Nor an overlay.
+    // Nor an overlay.
     if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ClearEffects();
-    // 4. Nor an account panel.
+    // Nor an account panel.
     if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get()) account->HideAll();
-    // 5. Popup A goes on the entry and boot scenes only.
+    // Popup A goes on the entry and boot scenes only.
     if (name.starts_with("UIEntry") || name.starts_with("UICheckUpdate")) HidePopupA();
-    // 6. Off and on again in UI scenes after the first.
+    // Off and on again in UI scenes after the first.
     if (buildIndex != 0 && IsUIScene(name)) {
         GetObject().SetActive(false);
         GetObject().SetActive(true);
     }
-    // 7. Fit the UI roots of the new scene.
+    // Fit the UI roots of the new scene.
     if (IsUIScene(name)) UIRootAutoSet();
 }
 
 void UIDialogManager::OnApplicationPause(bool pause) {
     if (!DataCenter::Save().BattleTutorialFinished) return;
-    // 1. Only a resume that follows a pause seen here measures an absence.
+    // Only a resume that follows a pause seen here measures an absence.
     const bool wasPaused = paused;
     paused = pause;
     const float now = static_cast<float>(engine::Clock::RealtimeSinceStartup());
-    // 2. Pause.
+    // Into the background: the time is noted.
     if (pause) {
         pausedTime = now;
         engine::Log::Warning("OnApplicationPause pausedTime " + std::to_string(pausedTime) + " paused true");
         return;
     }
-    // 3. Resume.
+    // Back: an absence of five minutes or more counts as a lost connection.
     const float elapsed = now - pausedTime;
     engine::Log::Warning("OnApplicationPause elapsed " + std::to_string(elapsed) +
                          " paused false bNeedLoseConnect " +

@@ -35,12 +35,12 @@ void UIDriftMessageReminder::SetLabelSize(int fontSize) {
 }
 
 void UIDriftMessageReminder::Do() {
-    // 1. The hold counts from now, in game time.
+    // The hold counts from now, in game time.
     fStartTime = static_cast<float>(engine::Clock::Time());
-    // 2. Switched on (a toast never shown before is placed now).
+    // Switched on (a toast never shown before is placed now).
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
     Place();
-    // 3. Drift in: position and alpha together.
+    // Drift in: position and alpha together.
     if (engine::ui::TweenPosition* pos = tweenPos.Get()) {
         pos->m_from = engine::Vector3(0.0f, startPosY, 0.0f);
         pos->m_to = engine::Vector3(0.0f, endPosY, 0.0f);

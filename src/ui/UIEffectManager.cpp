@@ -72,12 +72,12 @@ engine::SceneObject* UIEffectManager::GetCameraObject() const {
 }
 
 void UIEffectManager::ShowEffect(EffectType type, int id) {
-    // 1. An id shows one overlay at a time.
+    // An id shows one overlay at a time.
     if (ids.Contains(id)) {
         UIUtil::PDebug("Effect " + Name(type) + "," + std::to_string(id) + "is already show!!!", "1-4");
         return;
     }
-    // 2. Show it and record the id. A scene without this overlay would fail here; it is told and skipped.
+    // Show it and record the id. A scene without this overlay would fail here; it is told and skipped.
     engine::SceneObject* overlay = GetEffectObject(type);
     if (!overlay) {
         engine::Log::Error("Effect " + Name(type) + " has no overlay object");
@@ -90,12 +90,12 @@ void UIEffectManager::ShowEffect(EffectType type, int id) {
 }
 
 void UIEffectManager::HideEffect(EffectType type, int id) {
-    // 1. Only a recorded id can be released.
+    // Only a recorded id can be released.
     if (!ids.Contains(id)) {
         UIUtil::PDebug("Effect " + Name(type) + "is already hide!!!", "1-4");
         return;
     }
-    // 2. The overlay stays while another id still holds its type.
+    // The overlay stays while another id still holds its type.
     ids.Remove(id);
     for (const auto& [other, otherType] : ids)
         if (otherType == type) return;

@@ -67,7 +67,7 @@ engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string
         }
         t.LocalScale(engine::Vector3::One() * kHeroScale);
     }
-    // 4. The rank has no effect.
+    // The rank changes nothing on the model.
     model->Layer(GameLayer::UIPlayerModel);
     return model;
 }
@@ -112,7 +112,7 @@ bool UITeamModelManager::AddModelInfo(int siteIndex, const std::string& heroName
     engine::SceneObject* model = Create(siteIndex, fileName, characterType, weaponType, rankType);
     if (!model) return false;
     dictModelInfos[siteIndex] = ModelInfo{siteIndex, fileName, engine::Ref<engine::SceneObject>(model)};
-    // 3., 4.
+    // Into its icon cell, turned to face the camera; then its idle and show clips.
     Place(siteIndex, model, yRotation);
     if (playAnimation) {
         auto* anim = model->GetComponent<UITeamModelAnimationManager>();

@@ -366,13 +366,13 @@ std::string UIUtil::TimeToStr_MS(std::int64_t seconds) {
 
 std::string UIUtil::GetHeroSkillInfo(Player::CharacterType type, int level, int stars,
                                      const std::string& description) {
-    // 1. Every placeholder the description holds starts at -1.
+    // Every placeholder the description holds starts at -1.
     std::map<std::string, float> values;
     for (std::string_view p : kSkillPlaceholders)
         if (description.find(p) != std::string::npos) values[std::string(p)] = -1.0f;
-    // 2. The hero's skill fills what it knows.
+    // The hero's skill fills what it knows.
     GetHeroSkillInfo(type, level, stars, values);
-    // 3. Each placeholder is replaced by its value.
+    // Each placeholder is replaced by its value.
     std::string text = description;
     for (const auto& [placeholder, value] : values) ReplaceAll(text, placeholder, GeneralFloat(value));
     return text;

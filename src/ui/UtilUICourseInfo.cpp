@@ -106,7 +106,7 @@ void UtilUICourseInfo::CourseInfo::Start() {
         cursor->GetTransform().Position(cursorPos);
         if (engine::SceneObject* under = moveToUnderTargetTrans.Get()) PlaceUnder(*cursor, under);
     }
-    // 2. The target above the cover, the panels below it above the target.
+    // The target above the cover, the panels below it above the target.
     const int cover = overlay.CoverDepth();
     if (target) {
         for (engine::ui::Panel* panel : target->GetComponentsInChildren<engine::ui::Panel>(true))
@@ -117,7 +117,7 @@ void UtilUICourseInfo::CourseInfo::Start() {
         if (engine::ui::Panel* added = targetPanel.Get()) added->Enabled(true);
     overlay.GetObject().SetActive(true);
     if (engine::SceneObject* explain = explainGO.Get()) explain->SetActive(true);
-    // 5. Its widgets take the new depths.
+    // Its widgets take the new depths.
     if (target && target->ActiveSelf()) {
         target->SetActive(false);
         target->SetActive(true);

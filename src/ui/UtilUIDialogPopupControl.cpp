@@ -101,10 +101,10 @@ void UtilUIDialogPopupBControl::Show(const std::string& text, engine::ui::Pivot 
                                      Defined::COST_TYPE cost1, int amount1, Defined::COST_TYPE cost2,
                                      int amount2, const std::string& leftLabel, const std::string& rightLabel,
                                      bool rightIconVisible) {
-    // 1. The left label keeps the text it was made with.
+    // The left label keeps the text it was made with.
     if (leftLabel != "Cancel")
         engine::Log::Error("Warnning u lose this place already use the button text function");
-    // 2. Callbacks, right label, message and pivot.
+    // Callbacks, right label, message and pivot.
     _lEvent = std::move(left);
     _rEvent = std::move(right);
     if (rBtnLabel) rBtnLabel->Text(rightLabel);
@@ -112,9 +112,9 @@ void UtilUIDialogPopupBControl::Show(const std::string& text, engine::ui::Pivot 
         msgLabel->Text(text);
         msgLabel->m_pivot = pivot;
     }
-    // 3. The right icon.
+    // The right icon.
     if (rBtnIcon) rBtnIcon->GetObject().SetActive(rightIconVisible);
-    // 4. The cost lines with an amount.
+    // The cost lines with an amount.
     SetShown(reward1GO, false);
     SetShown(reward2GO, false);
     auto fill = [](const engine::Ref<engine::SceneObject>& line, const engine::Ref<engine::ui::Sprite>& icon,

@@ -25,7 +25,7 @@ void UtilUIStandbyPlayersInfo::SetPlayerModelHaloEffectVisable(bool show, engine
         engine::Log::Error("go is null");
         return;
     }
-    // 2. The name a copy of the template gets.
+    // A halo shown before goes first; a copy of the template carries its name with "(Clone)".
     if (haloTemplate) {
         if (engine::Transform* old = model->GetTransform().Find(haloTemplate->Name() + "(Clone)")) {
             engine::DestroyImmediate(&old->GetObject());
@@ -98,7 +98,7 @@ void UtilUIStandbyPlayersInfo::Init(const std::vector<std::shared_ptr<PlayerData
                                     int selectID) {
     AutoCreatByTemplate* maker = autoCreat.Get();
     engine::SceneObject* templ = maker ? maker->Template.Get() : nullptr;
-    // 1. The template's size is the grid's cell.
+    // The template's size is the grid's cell.
     float cellWidth = CellWidth();
     float cellHeight = grid ? grid->m_cellHeight : 0.0f;
     if (templ) {
@@ -113,7 +113,7 @@ void UtilUIStandbyPlayersInfo::Init(const std::vector<std::shared_ptr<PlayerData
         grid->m_cellWidth = cellWidth;
         grid->m_cellHeight = cellHeight;
     }
-    // 2. One item per hero, in the list's order; an item's name carries the hero's list position.
+    // One item per hero, in the list's order; an item's name carries the hero's list position.
     for (std::size_t p = 0; p < heroes.size(); ++p) {
         const std::shared_ptr<PlayerData>& hero = heroes[p];
         if (!hero || dictPlayersInfo.count(hero->heroIndex) || hero->unlockNeedTeamLevel == kHiddenHeroLevel)
@@ -150,7 +150,7 @@ void UtilUIStandbyPlayersInfo::Init(const std::vector<std::shared_ptr<PlayerData
         }
         UpdateBaseUI(hero->heroIndex, false);
     }
-    // 3. Laid out now; the first layout aligns the selected hero and shows the first icons.
+    // Laid out now; the first layout aligns the selected hero and shows the first icons.
     if (scrollView) scrollView->onDragFinished.Add(this, [this] { HandleScrollViewDragFinishEvent(); });
     needSelectStoreItemIndex = selectID;
     if (grid) {

@@ -101,13 +101,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // 1. Stop with the parent: the kernel signals us when it dies; the loop below also watches it.
+    // Stop with the parent: the kernel signals us when it dies; the loop below also watches it.
     const pid_t parent = ::getppid();
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // 2. The client's configuration: the keys and the resource host's port.
+    // The client's configuration: the keys and the resource host's port.
     std::string error;
     if (!engine::Config::Load(configPath, error)) {
         std::fprintf(stderr, "devserver: cannot read the configuration %s: %s\n", configPath.c_str(),
@@ -126,14 +126,14 @@ int main(int argc, char** argv) {
     const std::string transportKey = engine::Config::GetOr("TransportKey", "");
     const std::string versionKey = engine::Config::GetOr("VersionFileKey", "");
 
-    // 3. The ten tables, made for playing.
+    // The ten tables, made for playing.
     auto tables = qeldev::ReadPlayTables(error);
     if (tables.empty()) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
         return 2;
     }
 
-    // 4. The store: a damaged or newer database stops the server and stays as it is.
+    // The store: a damaged or newer database stops the server and stays as it is.
     std::string storePath = qeldev::DevStore::kMemory;
     if (!memory) {
         const std::filesystem::path folder = dataDir.empty() ? engine::Config::DataFolder() : dataDir;
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // 5. The servers; a resource host port that is taken is the one error a second run meets.
+    // The servers; a resource host port that is taken is the one error a second run meets.
     std::unique_ptr<LoopbackServer> game, chat, account, resources;
     try {
         resources = std::make_unique<LoopbackServer>(LoopbackServer::Role::ResourceHost, "", *port, listen);
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
                 storePath.c_str(), player.PlayerCount());
     std::fflush(stdout);
 
-    // 6. Serve until asked to stop or orphaned.
+    // Serve until asked to stop or orphaned.
     while (!s_stop && ::getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::printf(
         "devserver: stopped after %zu requests (players: %d)\n",

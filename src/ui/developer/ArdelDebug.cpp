@@ -256,7 +256,7 @@ void ArdelDebug::DebugWindow(int) {
     Gui::SetColor(engine::Color(1, 1, 1, 1));
     Gui::Space(30.0f);
     if (Gui::Button("Save GameData")) save.SaveGameData();
-    // 3. The home map's layout tool, once, on the home controller's object.
+    // The home map's layout tool, once, on the home controller's object.
     if (Gui::Button("BaseMap Point LayOut")) {
         if (UINewBaseManager* home = UINewBaseManager::Instance()) {
             if (!home->GetComponent<BaseMapPositionEdior>())

@@ -3,7 +3,7 @@
 // following the controlled hero spread around it instead of piling up behind it.
 #include <vector>
 
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

@@ -12,11 +12,11 @@
 
 #include "battle/CharacterKinds.h"
 #include "battle/HitInfo.h"
-#include "battle/NumberSection.h"
 #include "battle/QelActiveObject.h"
 #include "combat/AttackCollider.h"
 #include "combat/BuffManager.h"
 #include "combat/Weapon.h"
+#include "data/NumberSection.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/CharacterController.h"
 

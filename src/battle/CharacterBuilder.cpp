@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyCharacters.h"
 #include "characters/PlayerCharacters.h"
 #include "data/DataCenter.h"

@@ -11,7 +11,7 @@
 
 #include "battle/NPC.h"
 #include "combat/Buff.h"
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 

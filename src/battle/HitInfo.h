@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/DeadSpawnInfo.h"
-#include "battle/NumberSection.h"
 #include "combat/SpecialHitInfo.h"
 #include "data/Defined.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

@@ -3,7 +3,7 @@
 // nodes bring in the wave enemies waiting for a place and pull far-away teammates back to the hero.
 #include <vector>
 
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 

@@ -11,8 +11,8 @@
 
 #include "battle/AllySeat.h"
 #include "battle/Character.h"
-#include "combat/TeamSpecialAttribute.h"
 #include "data/Defined.h"
+#include "data/TeamSpecialAttribute.h"
 
 namespace VornQel {
 

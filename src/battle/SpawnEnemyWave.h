@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/Enemy.h"
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 #include "engine/core/Object.h"
 
 namespace VornQel {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/Enemy.h"
-#include "battle/NumberSection.h"
 #include "battle/QelObjectBuffer.h"
+#include "data/NumberSection.h"
 
 namespace VornQel {
 
@@ -412,6 +412,3 @@ public:
 };
 
 }  // namespace VornQel
-
-// The bosses come with the kinds.
-#include "characters/EnemyBosses.h"

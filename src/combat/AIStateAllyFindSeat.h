@@ -2,8 +2,8 @@
 // "FindSeat": a teammate that has caught up with the controlled hero walks to a free seat of the ring
 // around it, shooting on the way, and then guards from there ("Guard"); it runs after the controlled
 // hero again ("AllyFollow") when that one gets away.
-#include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

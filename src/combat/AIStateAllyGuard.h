@@ -3,8 +3,8 @@
 // (shooting with its upper body on the way), stays there for a while, fires at enemies within reach
 // while the stay lasts, then takes a new angle in its seat; it runs after the controlled hero
 // ("AllyFollow") when that one is farther than the guard distance.
-#include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

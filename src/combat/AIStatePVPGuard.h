@@ -3,8 +3,8 @@
 // team site, else the nearest or the last one standing; a turned hero a random one), stays, shoots while
 // the stay lasts, wanders off behind itself shooting with its upper body, and closes in ("AllyFollow")
 // when the opponent is out of range.
-#include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

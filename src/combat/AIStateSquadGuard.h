@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/NumberSection.h"
 #include "combat/AIState.h"
+#include "data/NumberSection.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"

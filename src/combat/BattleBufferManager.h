@@ -14,8 +14,8 @@
 #include "battle/Enemy.h"
 #include "battle/QelObject.h"
 #include "battle/QelObjectBuffer.h"
-#include "combat/SpecialAttribute.h"
 #include "data/Defined.h"
+#include "data/SpecialAttribute.h"
 #include "engine/core/SceneObject.h"
 
 namespace VornQel {

@@ -1,6 +1,6 @@
 #pragma once
 // An extra effect that a hit carries for one special-hit kind (stun, freeze, frozen nova, camera quake).
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 
 namespace VornQel {
 

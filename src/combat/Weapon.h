@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/NumberSection.h"
 #include "battle/QelObjectBuffer.h"
 #include "combat/Bullet.h"
 #include "combat/EffectControl.h"
 #include "combat/EffectEmit.h"
 #include "combat/WeaponRayShot.h"
 #include "combat/WeaponType.h"
+#include "data/NumberSection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"

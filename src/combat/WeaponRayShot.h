@@ -1,7 +1,7 @@
 #pragma once
 // What the hand guns and the enemy shotgun share of a ray shot: the layers a shot may meet and damage by
 // the side of its owner, the push that fades over the range, and one aimed ray with its hit and effect.
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 #include "engine/math/Vector3.h"
 
 namespace VornQel {

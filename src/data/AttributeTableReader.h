@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 #include "data/TableReader.h"
 #include "data/TableRecords.h"
 

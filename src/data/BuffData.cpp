@@ -1,6 +1,7 @@
 #include "data/BuffData.h"
 
 #include "battle/Player.h"
+#include "combat/BuffBase.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 

@@ -2,10 +2,9 @@
 // A reward buff applied to one hero: Begin changes the hero, End undoes exactly that change.
 #include <memory>
 
-#include "combat/BuffBase.h"
-
 namespace VornQel {
 
+class BuffBase;
 class Player;
 
 class BuffData {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "battle/CharacterKinds.h"
-#include "battle/NumberSection.h"
-#include "combat/SpecialAttribute.h"
-#include "combat/TeamSpecialAttribute.h"
 #include "combat/WeaponType.h"
 #include "data/Defined.h"
+#include "data/NumberSection.h"
+#include "data/SpecialAttribute.h"
+#include "data/TeamSpecialAttribute.h"
 #include "engine/core/InlineList.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/math/Vector2.h"

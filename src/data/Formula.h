@@ -1,6 +1,6 @@
 #pragma once
 // A small record of coefficients with five closed formulas.
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 
 namespace VornQel {
 

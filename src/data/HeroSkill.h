@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/NumberSection.h"
 #include "data/DataConf.h"
+#include "data/NumberSection.h"
 
 namespace VornQel {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 #include "data/TableScan.h"
 #include "engine/core/InlineList.h"
 

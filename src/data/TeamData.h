@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "combat/TeamSpecialAttribute.h"
 #include "data/Defined.h"
 #include "data/PlayerData.h"
+#include "data/TeamSpecialAttribute.h"
 #include "engine/core/OrderedMap.h"
 
 namespace VornQel {

@@ -10,10 +10,10 @@
 
 #include "data/Defined.h"
 #include "data/ServerRecords.h"
+#include "data/TargetPlayerDetailDataInfo.h"
 #include "data/UserData.h"
+#include "data/UtilUIShopOfferItemData.h"
 #include "engine/core/OrderedMap.h"
-#include "home/UtilUIArenaTeamDetailInfo.h"
-#include "home/UtilUIShopOfferItemData.h"
 
 namespace VornQel {
 
@@ -79,8 +79,7 @@ public:
     // Absent until the first arena search or profile reply, so that "never searched" differs from
     // "searched, nobody found"; the recovery reset keeps them.
     static std::optional<std::vector<std::shared_ptr<PVP_Target>>>& gLSTargetAreanData;
-    static std::optional<std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>>&
-        gLSTargetDetailData;
+    static std::optional<std::vector<TargetPlayerDetailDataInfo>>& gLSTargetDetailData;
     static engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>>& gDictRankGlobalTargetData;
     static engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>>& gDictRankLocalTargetData;
     static engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>>& gDictTopTargetData;
@@ -122,7 +121,7 @@ public:
     struct Statics {
         float ProbeMailSeconds = 15.0f;
         std::optional<std::vector<std::shared_ptr<PVP_Target>>> gLSTargetAreanData;
-        std::optional<std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>> gLSTargetDetailData;
+        std::optional<std::vector<TargetPlayerDetailDataInfo>> gLSTargetDetailData;
         engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankGlobalTargetData;
         engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictRankLocalTargetData;
         engine::OrderedMap<int, std::shared_ptr<PVP_RankTargetData>> gDictTopTargetData;

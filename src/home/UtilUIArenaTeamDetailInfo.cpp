@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/Player.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponBuilder.h"
 #include "combat/WeaponPistol.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/TargetPlayerDetailDataInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Texture.h"
@@ -18,27 +19,7 @@ class Weapon;
 class UtilUIArenaTeamDetailInfo : public engine::Component {
     ENGINE_COMPONENT(UtilUIArenaTeamDetailInfo)
 public:
-    // One hero of an opponent's team; every record of one reply carries the same team name and power.
-    class TargetPlayerDetailDataInfo {
-    public:
-        std::string teamName;
-        int teamCombat = 0;
-        std::string userId;
-        int heroIndex = 0;
-        int weaponStar = 0;
-        int weaponLevel = 0;
-        int weaponMaxLevel = 0;
-        int skillStar = 0;
-        int siteNum = 0;
-        int state = 0;
-        int helmsEquipIndex = 0;
-        int helmsEquipLevel = 0;
-        int armorEquipIndex = 0;
-        int armorEquipLevel = 0;
-        int ornamentEquipIndex = 0;
-        int ornamentEquipLevel = 0;
-        int combat = 0;
-    };
+    using TargetPlayerDetailDataInfo = VornQel::TargetPlayerDetailDataInfo;
 
     engine::Ref<engine::ui::Label> teamName, teamCombat, heroName, heroCombat, health, damage, defense,
         drduction, critRate, dodge, resilience;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/DataConf.h"
+#include "data/UtilUIShopOfferItemData.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "home/UtilUIShopOfferItem.h"
-#include "home/UtilUIShopOfferItemData.h"
 #include "ui/AutoCreatByTemplate.h"
 
 namespace VornQel {

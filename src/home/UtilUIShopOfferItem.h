@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "data/UtilUIShopOfferItemData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
-#include "home/UtilUIShopOfferItemData.h"
 
 namespace VornQel {
 

@@ -16,6 +16,7 @@
 #include "data/Util.h"
 #include "engine/core/Log.h"
 #include "home/UtilUIArenaMainScreenInfo.h"
+#include "home/UtilUIArenaTeamDetailInfo.h"
 
 namespace VornQel {
 

@@ -8,7 +8,7 @@
 #include "data/DataState.h"
 #include "data/UIConstant.h"
 #include "data/UserData.h"
-#include "home/UtilUIShopOfferItemData.h"
+#include "data/UtilUIShopOfferItemData.h"
 
 namespace VornQel {
 

@@ -1,9 +1,9 @@
 #include "team/UtilUITeamBonusTalent.h"
 
-#include "combat/TeamSpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataState.h"
+#include "data/TeamSpecialAttribute.h"
 #include "sound/UISoundManager.h"
 #include "ui/ScreenRequest.h"
 #include "ui/TeamTexts.h"

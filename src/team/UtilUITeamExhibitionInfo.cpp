@@ -1,6 +1,7 @@
 #include "team/UtilUITeamExhibitionInfo.h"
 
 #include "battle/CharacterBuilder.h"
+#include "battle/Player.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/WeaponBuilder.h"
 #include "data/DataCenter.h"
@@ -11,6 +12,9 @@
 #include "ui/UIWidgetRelays.h"
 
 namespace VornQel {
+
+UtilUITeamExhibitionInfo::UtilUITeamExhibitionInfo() = default;
+UtilUITeamExhibitionInfo::~UtilUITeamExhibitionInfo() = default;
 
 void UtilUITeamExhibitionInfo::Describe(engine::TypeDescriber<UtilUITeamExhibitionInfo>& d) {
     using C = UtilUITeamExhibitionInfo;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/Player.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -15,9 +14,15 @@
 
 namespace VornQel {
 
+class Player;
+
 class UtilUITeamExhibitionInfo : public engine::Component {
     ENGINE_COMPONENT(UtilUITeamExhibitionInfo)
 public:
+    // Out of line, where the demo hero held by pointer is complete.
+    UtilUITeamExhibitionInfo();
+    ~UtilUITeamExhibitionInfo() override;
+
     static constexpr float kFireHoldSeconds = 0.8f;
     static constexpr int kHeroLayer = 9;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Root.h"
+#include "home/UtilUIShopControl.h"
 #include "net/HttpRequestHandle.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/ScreenRequest.h"

@@ -10,7 +10,6 @@
 #include "data/Defined.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Widget.h"
-#include "home/UtilUIShopControl.h"
 #include "net/UtilUIReviewDialog.h"
 #include "ui/UIDriftMessageReminder.h"
 #include "ui/UtilUIDialogPopupControl.h"
@@ -18,9 +17,14 @@
 
 namespace VornQel {
 
+class UtilUIShopControl;
+
 class UIDialogManager : public engine::Component {
     ENGINE_COMPONENT(UIDialogManager)
 public:
+    // Run with the result code when an exchange has finished (UtilUIShopControl::ShopFinished).
+    using ShopFinished = std::function<void(int)>;
+
     engine::Ref<UIDriftMessageReminder> driftMessageReminderScript;
     engine::Ref<UtilUIShopControl> shopControlScript;
     engine::Ref<UtilUIDialogPopupControl> popupControlScript;
@@ -31,7 +35,7 @@ public:
     std::function<void()> systemErrorNeedReloginEvent;
     engine::Ref<UtilUIPropertyInfo> m_scriptUIPropertyInfo;
     std::vector<int> blockIds;  // the block is shown exactly while this is not empty
-    UtilUIShopControl::ShopFinished shopFinishEvent;
+    ShopFinished shopFinishEvent;
     bool paused = false;
     float pausedTime = 0.0f;  // real seconds since start-up
 
@@ -76,7 +80,7 @@ public:
     static constexpr int kShopBusyId = 7;
     // Busy under id 7 while the catalogue (request type 31) loads; its completion fills and shows the
     // shop dialog.
-    void ShowShopDialogUI(UtilUIShopControl::ShopFinished finished);
+    void ShowShopDialogUI(ShopFinished finished);
     // The catalogue's completion.
     void OnShopOfferListFinished(int code);
     void HandleOpenShopBtnClickEvent();

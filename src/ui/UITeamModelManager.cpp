@@ -1,6 +1,8 @@
 #include "ui/UITeamModelManager.h"
 
 #include "battle/GameLayer.h"
+#include "battle/Player.h"
+#include "combat/Weapon.h"
 #include "combat/WeaponBuilder.h"
 #include "combat/WeaponPistol.h"
 #include "data/DataCenter.h"
@@ -30,6 +32,9 @@ std::string ClipName(const std::string& heroName, const char* typeName) {
 }
 
 }  // namespace
+
+UITeamModelManager::UITeamModelManager() = default;
+UITeamModelManager::~UITeamModelManager() = default;
 
 engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string& fileName,
                                                 Player::CharacterType characterType,

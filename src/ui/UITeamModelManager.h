@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/Player.h"
-#include "combat/Weapon.h"
+#include "battle/CharacterKinds.h"
+#include "combat/WeaponType.h"
 #include "data/DataConf.h"
 #include "data/Defined.h"
 #include "engine/core/SceneObject.h"
@@ -17,9 +17,15 @@
 
 namespace VornQel {
 
+class Weapon;
+
 class UITeamModelManager : public engine::Component {
     ENGINE_COMPONENT(UITeamModelManager)
 public:
+    // Out of line, where the weapons held by pointer are complete.
+    UITeamModelManager();
+    ~UITeamModelManager() override;
+
     struct ModelInfo {
         int siteIndex = 0;
         std::string fileName;
@@ -30,21 +36,20 @@ public:
     std::map<int, ModelInfo> dictModelInfos;
 
     // The hero model of a template under "Models/NewCharacters/"; nullptr when the template is missing.
-    engine::SceneObject* Create(int siteIndex, const std::string& fileName,
-                                Player::CharacterType characterType, Weapon::WeaponType weaponType,
-                                Defined::RANK_TYPE rankType);
+    engine::SceneObject* Create(int siteIndex, const std::string& fileName, CharacterType characterType,
+                                WeaponType weaponType, Defined::RANK_TYPE rankType);
     engine::SceneObject* Create(int siteIndex, const DataConf::HeroData& hero, Defined::RANK_TYPE rankType);
     // Puts the hero into the cell of the site's index. False when the site already has a model, when the
     // index is no cell of the icon camera or when the model cannot be built.
     bool AddModelInfo(int siteIndex, const std::string& heroName, const std::string& fileName,
-                      Player::CharacterType characterType, Weapon::WeaponType weaponType,
-                      Defined::RANK_TYPE rankType, bool playAnimation, float yRotation);
+                      CharacterType characterType, WeaponType weaponType, Defined::RANK_TYPE rankType,
+                      bool playAnimation, float yRotation);
     bool AddModelInfo(int siteIndex, const DataConf::HeroData& hero, Defined::RANK_TYPE rankType,
                       bool playAnimation, float yRotation);
     // Replaces a model already at the site; false when one was replaced (or nothing could be added).
     bool AddModelInfo_Force(int siteIndex, const std::string& heroName, const std::string& fileName,
-                            Player::CharacterType characterType, Weapon::WeaponType weaponType,
-                            Defined::RANK_TYPE rankType, bool playAnimation, float yRotation);
+                            CharacterType characterType, WeaponType weaponType, Defined::RANK_TYPE rankType,
+                            bool playAnimation, float yRotation);
     bool AddModelInfo_Force(int siteIndex, const DataConf::HeroData& hero, Defined::RANK_TYPE rankType,
                             bool playAnimation, float yRotation);
     // The cell's texture rectangle; a zero rectangle for an index that is no cell.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/GameBattle.h"
+#include "battle/Player.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "data/DataState.h"

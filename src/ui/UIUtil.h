@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/Player.h"
+#include "battle/CharacterKinds.h"
 #include "data/Defined.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -118,10 +118,10 @@ public:
     // ---- Skill texts ----
     // Replaces the value placeholders of a skill description; a placeholder the hero does not fill
     // shows -1.
-    static std::string GetHeroSkillInfo(Player::CharacterType type, int level, int stars,
+    static std::string GetHeroSkillInfo(CharacterType type, int level, int stars,
                                         const std::string& description);
     // Overwrites the values of the placeholders present in the map that the hero's skill knows.
-    static void GetHeroSkillInfo(Player::CharacterType type, int level, int stars,
+    static void GetHeroSkillInfo(CharacterType type, int level, int stars,
                                  std::map<std::string, float>& values);
 
     // ---- Detail texts ----

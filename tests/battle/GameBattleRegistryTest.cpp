@@ -7,9 +7,9 @@
 
 #include "battle/Player.h"
 #include "battle_ui/BUIInput.h"
-#include "combat/SpecialAttribute.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/SpecialAttribute.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "fixtures/BattleFixture.h"

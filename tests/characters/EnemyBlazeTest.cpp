@@ -8,6 +8,7 @@
 
 #include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/Bullet.h"
 #include "engine/physics/Collider.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/EnemySkills.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 
 namespace qeltest {

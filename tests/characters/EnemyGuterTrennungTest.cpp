@@ -9,6 +9,7 @@
 #include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/Buff.h"
 #include "engine/physics/Collider.h"

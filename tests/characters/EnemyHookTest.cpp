@@ -2,6 +2,7 @@
 // cool-down.
 #include <gtest/gtest.h>
 
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "engine/core/Random.h"
 

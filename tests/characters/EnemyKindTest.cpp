@@ -9,6 +9,7 @@
 #include "battle/EnemySkills.h"
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/HitResultInfo.h"
 #include "combat/WeaponPistolCollide.h"

@@ -5,6 +5,7 @@
 
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/BattleBufferManager.h"
 #include "combat/Buff.h"

@@ -11,6 +11,7 @@
 #include "battle/GameLayer.h"
 #include "battle/HitInfo.h"
 #include "battle/NodeGroup.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "combat/BulletSpore.h"
 #include "combat/SporeDiCi.h"

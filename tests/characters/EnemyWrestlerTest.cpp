@@ -6,6 +6,7 @@
 
 #include "battle/EnemySkills.h"
 #include "battle/HitInfo.h"
+#include "characters/EnemyBosses.h"
 #include "characters/EnemyKindTestSupport.h"
 #include "engine/core/Random.h"
 

@@ -1,9 +1,10 @@
 // Reward buffs applied to a hero and undone again.
 #include <gtest/gtest.h>
 
-#include "battle/NumberSection.h"
 #include "battle/Player.h"
+#include "combat/BuffBase.h"
 #include "data/BuffData.h"
+#include "data/NumberSection.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/Player.h"
 #include "combat/AIState.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"

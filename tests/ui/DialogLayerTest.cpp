@@ -9,6 +9,7 @@
 #include "engine/ui/Root.h"
 #include "fixtures/AccountService.h"
 #include "fixtures/UiWorld.h"
+#include "home/UtilUIShopControl.h"
 #include "net/UtilUIAccountManager.h"
 #include "ui/UIUtil.h"
 

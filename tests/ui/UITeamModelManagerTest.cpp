@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameComponents.h"
+#include "battle/Player.h"
+#include "combat/Weapon.h"
 #include "data/DataCenter.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 // UIUtil and UICommon as function tables.
 #include <gtest/gtest.h>
 
+#include "battle/Player.h"
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/core/Random.h"

@@ -1,7 +1,7 @@
 // The battle's registry of live elite attributes.
 #include <gtest/gtest.h>
 
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 
 using namespace VornQel;
 using Data = SpecialAttribute::SpecialAttributeGameData;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 #include "engine/core/InlineList.h"
 
 namespace VornQel {

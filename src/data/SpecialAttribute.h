@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/NumberSection.h"
+#include "data/NumberSection.h"
 
 namespace VornQel {
 

@@ -1,4 +1,4 @@
-#include "combat/SpecialAttribute.h"
+#include "data/SpecialAttribute.h"
 
 #include "data/EnumName.h"
 

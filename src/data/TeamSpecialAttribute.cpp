@@ -1,4 +1,4 @@
-#include "combat/TeamSpecialAttribute.h"
+#include "data/TeamSpecialAttribute.h"
 
 #include "data/EnumName.h"
 #include "engine/core/Log.h"

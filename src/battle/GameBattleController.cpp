@@ -205,13 +205,13 @@ void GameBattle::Initialze() {
     // The camera.
     if (engine::SceneObject* camera = engine::SceneObject::Find("Main Camera")) {
         mainCamera = camera;
-        if (engine::Transform* model = camera->GetTransform().Find("Model")) {
-            mainCameraModel = &model->GetObject();
-            if (auto* quake = model->GetObject().GetComponent<engine::Animator>()) {
+        if (engine::SceneObject* model = camera->FindChild("Model")) {
+            mainCameraModel = model;
+            if (auto* quake = model->GetComponent<engine::Animator>()) {
                 m_cameraQuakeControl = quake;
                 quake->Enabled(false);
             }
-            if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
+            if (engine::SceneObject* point = model->FindChild("CameraPoint")) m_cameraPoint = point;
         }
     }
     if (!Util::LoadEquipIconMaterial("armor001"))

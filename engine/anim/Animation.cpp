@@ -401,10 +401,7 @@ void Animation::ApplyCurves(const std::vector<std::pair<AnimationState*, float>>
         if (state->m_weight <= 0.0f) continue;
         for (const CurveBinding& binding : state->m_clip->Curves()) {
             SceneObject* target = &GetObject();
-            if (!binding.path.empty()) {
-                Transform* t = GetTransform().Find(binding.path);
-                target = t ? &t->GetObject() : nullptr;
-            }
+            if (!binding.path.empty()) target = GetObject().FindChild(binding.path);
             if (!target) continue;
             const float value = binding.curve.Evaluate(time);
             for (const auto& c : target->Components())

@@ -78,8 +78,7 @@ public:
         for (SceneObject* top : m_tops)
             if (top->Name() == first) {
                 if (slash == std::string_view::npos) return top;
-                Transform* t = top->GetTransform().Find(path.substr(slash + 1));
-                return t ? &t->GetObject() : nullptr;
+                return top->FindChild(path.substr(slash + 1));
             }
         return nullptr;
     }

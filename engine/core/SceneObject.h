@@ -3,6 +3,8 @@
 // engine; code that keeps one across frames holds a Ref.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,6 +48,19 @@ public:
     const Transform& GetTransform() const { return m_transform; }
     SceneObject* Parent() const { return m_transform.m_parent ? m_transform.m_parent->m_object : nullptr; }
     int RootIndex() const;
+    // The object at a direct path of child names below this one ("a/b/c"), inactive ones included, or
+    // with a type its component of that type (for Transform, its transform); nullptr when the path leads
+    // nowhere or the object has no such component.
+    template <class T = SceneObject>
+    T* FindChild(std::string_view path) const {
+        Transform* t = m_transform.Find(path);
+        if constexpr (std::is_same_v<T, Transform>)
+            return t;
+        else if constexpr (std::is_same_v<T, SceneObject>)
+            return t ? t->m_object : nullptr;
+        else
+            return t ? t->m_object->GetComponent<T>() : nullptr;
+    }
 
     template <class T>
     T* AddComponent() {

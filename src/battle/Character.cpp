@@ -147,8 +147,7 @@ void Character::Initialize(const engine::SceneObject& templ, const std::string& 
     m_fireDirection = {};
     engine::SceneObject* wrap = m_wrapObject.Get();
     m_navMeshAgent = wrap ? wrap->GetComponent<engine::NavAgent>() : nullptr;
-    engine::Transform* shadow = wrap ? wrap->GetTransform().Find("Shadow") : nullptr;
-    m_shadowObject = shadow ? &shadow->GetObject() : nullptr;
+    m_shadowObject = wrap ? wrap->FindChild("Shadow") : nullptr;
     if (!m_buffManager) m_buffManager = std::make_unique<BuffManager>(this);
     if (!audioManager) audioManager = std::make_unique<AudioManager>(this, wrap);
     skillHitInfo = std::make_shared<HitInfo>();

@@ -53,13 +53,12 @@ engine::ui::ProgressBar* BarOf(engine::SceneObject* bar) {
     return bar->GetComponent<engine::ui::ProgressBar>();
 }
 
-// The selected level's monster level; 1 without a selected level.
-int SelectedLevel() {
+}  // namespace
+
+int Enemy::SelectedLevel() {
     const auto& level = DataCenter::Conf().GetCurrentGameLevelData();
     return level ? level->level : 1;
 }
-
-}  // namespace
 
 std::string Enemy::Name(EnemyType type) {
     return SequentialName(type, {"Zombie",

@@ -41,6 +41,8 @@ public:
 
     // The member name; a number that is no member gives its digits.
     static std::string Name(EnemyType type);
+    // The selected level's monster level; 1 without a selected level.
+    static int SelectedLevel();
 
     Enemy();
 

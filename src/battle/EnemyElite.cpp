@@ -272,8 +272,7 @@ void Enemy::AddBuffTrigger(const char* childName, float distance, Buff::AffectTy
                            float interval, Buff::CalcType calc) {
     engine::SceneObject* wrap = GetSceneObject();
     if (!wrap) return;
-    engine::SceneObject* child = nullptr;
-    if (engine::Transform* found = wrap->GetTransform().Find(childName)) child = &found->GetObject();
+    engine::SceneObject* child = wrap->FindChild(childName);
     if (!child) child = engine::SceneObject::Create(childName, wrap);
     child->Layer(GameLayer::BuffTrigger);
     child->GetTransform().LocalPosition({});
@@ -690,9 +689,9 @@ void Enemy::RemoveSpecialAttribte(AttributeType type, bool disableEffect, bool c
         case AT::Rifrigerate:
             if (creater)
                 if (engine::SceneObject* wrap = GetSceneObject())
-                    if (engine::Transform* child = wrap->GetTransform().Find(
+                    if (engine::SceneObject* child = wrap->FindChild(
                             type == AT::Decay ? "BuffTriggerPoison" : "BuffTriggerRifrigerate"))
-                        engine::Destroy(&child->GetObject());
+                        engine::Destroy(child);
             break;
         case AT::Harden:
             if (auto r = Conf().m_specialAttributeHarden) reduceDamage -= r->reduceDamage;

@@ -10,14 +10,6 @@
 #include "engine/core/Random.h"
 
 namespace VornQel {
-namespace {
-
-int SelectedLevel() {
-    const auto& level = DataCenter::Conf().GetCurrentGameLevelData();
-    return level ? level->level : 1;
-}
-
-}  // namespace
 
 bool Enemy::CheckUseSkill(float& time) {
     if (time < m_useSkillCD) return false;

@@ -265,14 +265,14 @@ void GameBattle::FindCamera() {
     engine::SceneObject* camera = engine::SceneObject::Find("Main Camera");
     if (!camera) return;
     mainCamera = camera;
-    engine::Transform* model = camera->GetTransform().Find("Model");
+    engine::SceneObject* model = camera->FindChild("Model");
     if (!model) return;
-    mainCameraModel = &model->GetObject();
-    if (auto* quake = model->GetObject().GetComponent<engine::Animator>()) {
+    mainCameraModel = model;
+    if (auto* quake = model->GetComponent<engine::Animator>()) {
         m_cameraQuakeControl = quake;
         quake->Enabled(false);
     }
-    if (engine::Transform* point = model->Find("CameraPoint")) m_cameraPoint = &point->GetObject();
+    if (engine::SceneObject* point = model->FindChild("CameraPoint")) m_cameraPoint = point;
 }
 
 void GameBattle::CreateSquadLeader() {

@@ -27,13 +27,13 @@ void GameBattle::CreateNodeGroup() {
         maxX = std::max(maxX, bounds.Max().x);
         maxZ = std::max(maxZ, bounds.Max().z);
         engine::SceneObject* room = area->Parent() ? area->Parent() : area;
-        engine::Transform* nodes = room->GetTransform().Find("SpawnPointInNodeGroup");
+        engine::SceneObject* nodes = room->FindChild("SpawnPointInNodeGroup");
         if (nodes) {
             std::vector<EnemySpawnPointGeneral*> markers =
-                nodes->GetObject().GetComponentsInChildren<EnemySpawnPointGeneral>(true);
+                nodes->GetComponentsInChildren<EnemySpawnPointGeneral>(true);
             for (auto m = markers.rbegin(); m != markers.rend(); ++m)
                 group->AddNode(EnemySpawnNode((*m)->GetTransform().Position()));
-            if (!nodes->GetObject().ActiveInHierarchy()) group->Enable(false);
+            if (!nodes->ActiveInHierarchy()) group->Enable(false);
         }
         const std::int64_t id = room->InstanceId();
         if (m_nodeGroupMap.count(id)) {
@@ -42,7 +42,7 @@ void GameBattle::CreateNodeGroup() {
             m_nodeGroupMap.emplace(id, std::move(group));
         }
         // The markers never run as components.
-        if (nodes) engine::Destroy(&nodes->GetObject());
+        if (nodes) engine::Destroy(nodes);
     }
     m_worldRect = engine::Rect::MinMaxRect(minX, minZ, maxX, maxZ);
     std::ostringstream line;

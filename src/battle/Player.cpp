@@ -84,10 +84,6 @@ float Angle(const engine::Vector3& a, const engine::Vector3& b) {
 // The yaw of a direction on the ground, degrees (0 along +z, 90 along +x).
 float Yaw(const engine::Vector3& d) { return std::atan2(d.x, d.z) * engine::Math::kRad2Deg; }
 
-engine::Vector3 PositionOf(const engine::SceneObject* o) {
-    return o ? o->GetTransform().Position() : engine::Vector3{};
-}
-
 engine::SceneObject* ShowEffect(Effect type, engine::SceneObject* at, float time = 0.0f) {
     return BattleBufferManager::Instance()->GenerateEffectFromBuffer(
         type, PositionOf(at), time, at ? &at->GetTransform() : nullptr, true);
@@ -389,8 +385,8 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
         agent->obstacleAvoidanceType = engine::NavAgent::ObstacleAvoidance::None;
     if (!audioTalkManager.Get())
         if (engine::SceneObject* wrap = GetSceneObject())
-            if (engine::Transform* talk = wrap->GetTransform().Find("AudioTalk"))
-                audioTalkManager = talk->GetObject().GetComponent<AudioTalkManager>();
+            if (engine::SceneObject* talk = wrap->FindChild("AudioTalk"))
+                audioTalkManager = talk->GetComponent<AudioTalkManager>();
 }
 
 // ---- Update ----
@@ -528,8 +524,8 @@ void Player::SetAnimationsMixing() {
     if (name.empty()) return;
     engine::Animation* animation = ModelAnimation();
     engine::SceneObject* wrap = GetSceneObject();
-    engine::Transform* model = wrap ? wrap->GetTransform().Find("Model") : nullptr;
-    engine::Transform* spine = model ? model->Find("Bip01/Spine_00/Bip01 Spine") : nullptr;
+    engine::Transform* spine =
+        wrap ? wrap->FindChild<engine::Transform>("Model/Bip01/Spine_00/Bip01 Spine") : nullptr;
     if (!animation || !spine) return;
     for (const char* tag : {"Hurt", "Reload", "Shift", "Shoting", "ReadyFire"}) {
         std::shared_ptr<const DataConf::AnimData> record = DataCenter::Conf().GetNewCharacterAnim(name, tag);

@@ -5,8 +5,7 @@ namespace VornQel {
 void QelBuilding::Initialize(engine::SceneObject* sceneObject) {
     engine::SceneObject* target = sceneObject;
     if (sceneObject)
-        if (engine::Transform* model = sceneObject->GetTransform().Find("Model"))
-            target = &model->GetObject();
+        if (engine::SceneObject* model = sceneObject->FindChild("Model")) target = model;
     QelActiveObject::Initialize(target);
     isBuilding = true;
 }

@@ -59,8 +59,8 @@ void QelObject::Initialize(engine::SceneObject* sceneObject) {
 
 void QelObject::TakeModel() {
     engine::SceneObject* wrap = m_wrapObject.Get();
-    engine::Transform* model = wrap ? wrap->GetTransform().Find("Model") : nullptr;
-    m_modelObject = model ? &model->GetObject() : wrap;
+    engine::SceneObject* model = wrap ? wrap->FindChild("Model") : nullptr;
+    m_modelObject = model ? model : wrap;
 }
 
 void QelObject::Destroy(bool destroy) {

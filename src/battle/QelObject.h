@@ -117,6 +117,10 @@ inline engine::Vector3 PositionOf(const QelObject* obj) {
     engine::Transform* t = obj ? obj->GetTransform() : nullptr;
     return t ? t->Position() : engine::Vector3{};
 }
+// A scene object's position, the origin for none.
+inline engine::Vector3 PositionOf(const engine::SceneObject* o) {
+    return o ? o->GetTransform().Position() : engine::Vector3{};
+}
 // Squared distance between two points, and between two objects' positions.
 inline float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return (a - b).SqrMagnitude();

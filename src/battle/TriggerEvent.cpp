@@ -60,16 +60,15 @@ void TriggerEvent::SetRooms(bool open, bool touchNodes) {
         engine::SceneObject* room = it->Get();
         if (!room) continue;
         if (touchNodes)
-            if (engine::Transform* nodes = room->GetTransform().Find("SpawnPointInNodeGroup"))
-                nodes->GetObject().SetActive(open);
+            if (engine::SceneObject* nodes = room->FindChild("SpawnPointInNodeGroup")) nodes->SetActive(open);
         if (battle) battle->SetNodeGroupEnable(room->InstanceId(), open);
     }
 }
 
 void TriggerEvent::Start() {
     if (eventType == EventType::SliderDoor) {
-        if (engine::Transform* t = GetTransform().Find("UnlockedDoor")) m_unlockedDoor = &t->GetObject();
-        if (engine::Transform* t = GetTransform().Find("LockedDoor")) m_lockedDoor = &t->GetObject();
+        if (engine::SceneObject* door = GetObject().FindChild("UnlockedDoor")) m_unlockedDoor = door;
+        if (engine::SceneObject* door = GetObject().FindChild("LockedDoor")) m_lockedDoor = door;
         if (m_lockedDoor) m_lockedDoor->SetActive(!enable);
         if (m_unlockedDoor) m_unlockedDoor->SetActive(enable);
         SetRooms(enable, true);

@@ -69,10 +69,10 @@ void Tutorial::Awake() {
     if (!s_instance) s_instance = this;
     auto explain = [](const engine::Ref<engine::SceneObject>& panel, engine::Ref<engine::SceneObject>& out,
                       bool show) {
-        engine::Transform* t = panel ? panel->GetTransform().Find("tutorialExplain") : nullptr;
-        if (!t) return;
-        out = &t->GetObject();
-        out->SetActive(show);
+        engine::SceneObject* found = panel ? panel->FindChild("tutorialExplain") : nullptr;
+        if (!found) return;
+        out = found;
+        found->SetActive(show);
     };
     explain(movePanel, moveExplain, m_tutorialPahseMove == Phase::InProgress);
     explain(firePanel, fireExplain, m_tutorialPahseFire == Phase::InProgress);

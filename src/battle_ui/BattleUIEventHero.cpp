@@ -25,7 +25,6 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using Phase = Tutorial::TutorialPhaseState;
-using Hud::Child;
 using Hud::In;
 using Hud::N;
 using Hud::Show;
@@ -73,11 +72,11 @@ void BattleUIEvent::StartHeroWidget() {
         if (m_sceneObjects.size() > 1) Show(m_sceneObjects[1].Get(), false);
         if (slot >= playerSide) self.SetActive(false);
     } else if (In(id, Id::Label_player_clip_leader, Id::Label_player_clip_teammate_4)) {
-        engine::SceneObject* number = Child(self, "ClipNum");
+        engine::SceneObject* number = self.FindChild("ClipNum");
         m_labelText = number ? number->GetComponent<engine::ui::Label>() : nullptr;
-        m_sceneObjects = {engine::Ref<engine::SceneObject>(Child(self, "ClipIconLight"))};
+        m_sceneObjects = {engine::Ref<engine::SceneObject>(self.FindChild("ClipIconLight"))};
         Show(m_sceneObjects[0].Get(), false);
-        m_sprite = SpriteOf(Child(self, "ProgressClip/Foreground"));
+        m_sprite = SpriteOf(self.FindChild("ProgressClip/Foreground"));
         if (m_sprite) m_sprite->FillAmount(0.0f);
     } else if (In(id, Id::Panel_player_leader, Id::Panel_player_teammate_4)) {
         if (id - N(Id::Panel_player_leader) >= playerSide) self.SetActive(false);
@@ -89,7 +88,7 @@ void BattleUIEvent::StartHeroWidget() {
         m_sceneObjects.assign(4, {});
         const int children = std::min(4, self.GetTransform().ChildCount());
         for (int i = 0; i < children; ++i)
-            m_sceneObjects[static_cast<std::size_t>(i)] = Child(self, "RankFrame" + std::to_string(i));
+            m_sceneObjects[static_cast<std::size_t>(i)] = self.FindChild("RankFrame" + std::to_string(i));
     } else if (In(id, Id::HurtFlash_Frame_Leader, Id::HurtFlash_Frame_Teammate4)) {
         m_sprite = self.GetComponent<engine::ui::Sprite>();
         if (m_sprite) m_sprite->Alpha(0.0f);
@@ -171,7 +170,7 @@ void BattleUIEvent::StartSkill() {
     m_color_light = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     m_widgets.clear();
     for (const char* part : {"skillIcon", "Foreground", "Background", "Background2"})
-        m_widgets.emplace_back(SpriteOf(Child(self, part)));
+        m_widgets.emplace_back(SpriteOf(self.FindChild(part)));
     Player* hero = HeroOfSlot(SkillSlotOf(self.Name()), true);
     if (!hero) {
         engine::Log::Warning("###player is null" + self.Name());

@@ -33,7 +33,6 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using State = GameBattle::State;
-using Hud::Child;
 using Hud::Entry;
 using Hud::LabelIn;
 using Hud::Show;
@@ -155,9 +154,9 @@ bool BattleUIEvent::StartPanel() {
             return true;
         case Id::Pause_BT_Music:
         case Id::Pause_BT_SFX: {
-            engine::SceneObject* label = Child(self, "Label");
+            engine::SceneObject* label = self.FindChild("Label");
             m_labelText = label ? label->GetComponent<engine::ui::Label>() : nullptr;
-            m_sceneObjects = {engine::Ref<engine::SceneObject>(Child(self, "cusor"))};
+            m_sceneObjects = {engine::Ref<engine::SceneObject>(self.FindChild("cusor"))};
             const bool on = Is(Id::Pause_BT_Music) ? save.PlayMusic() : save.PlaySound();
             if (m_labelText) {
                 m_labelText->Text(on ? "OFF" : "ON");
@@ -229,7 +228,7 @@ bool BattleUIEvent::StartPanel() {
         case Id::PVP_PanelGameWin: {
             self.GetTransform().LocalPosition({});
             self.SetActive(false);
-            engine::SceneObject* label = Child(self, "labelWin");
+            engine::SceneObject* label = self.FindChild("labelWin");
             m_sceneObjects = {engine::Ref<engine::SceneObject>(label)};
             const float x = -static_cast<float>(engine::Screen::Width() / 2);
             SetLocalX(label, x);
@@ -623,13 +622,13 @@ void BattleUIEvent::StartExtraRewards() {
                  {"Items/ItemMoney", drop ? drop->extraMoney : 0}};
     int slot = 1;
     for (const auto& entry : items) {
-        engine::SceneObject* item = Child(self, entry.item);
+        engine::SceneObject* item = self.FindChild(entry.item);
         if (!item) continue;
         if (entry.amount < 1) {
             item->SetActive(false);
             continue;
         }
-        if (engine::SceneObject* pos = Child(self, "Items/ItemPos" + std::to_string(slot)))
+        if (engine::SceneObject* pos = self.FindChild("Items/ItemPos" + std::to_string(slot)))
             item->GetTransform().LocalPosition(pos->GetTransform().LocalPosition());
         slot += 1;
         item->SetActive(true);

@@ -30,7 +30,6 @@ namespace {
 
 using Id = BattleUIEvent::UIControlID;
 using Enemy = VornQel::Enemy;
-using Hud::Child;
 using Hud::Entry;
 using Hud::In;
 using Hud::LabelIn;
@@ -119,9 +118,9 @@ bool BattleUIEvent::StartTargetWidget() {
     const bool arena = DataCenter::State().isPVPMode();
     switch (controlId) {
         case Id::Panel_Target:
-            m_sceneObjects = {engine::Ref<engine::SceneObject>(Child(self, "HpBar/NormalHp")),
-                              engine::Ref<engine::SceneObject>(Child(self, "HpBar/BossHp")),
-                              engine::Ref<engine::SceneObject>(Child(self, "name"))};
+            m_sceneObjects = {engine::Ref<engine::SceneObject>(self.FindChild("HpBar/NormalHp")),
+                              engine::Ref<engine::SceneObject>(self.FindChild("HpBar/BossHp")),
+                              engine::Ref<engine::SceneObject>(self.FindChild("name"))};
             m_labelText = LabelIn(m_sceneObjects[2].Get());
             m_target = nullptr;
             self.SetActive(false);
@@ -142,12 +141,12 @@ bool BattleUIEvent::StartTargetWidget() {
             m_slider = self.GetComponent<engine::ui::ProgressBar>();
             return true;
         case Id::Label_target_hp_bar: {
-            engine::SceneObject* trail = Child(self, "CursorBG");
+            engine::SceneObject* trail = self.FindChild("CursorBG");
             m_sprite = trail ? trail->GetComponent<engine::ui::Sprite>() : nullptr;
             if (m_sprite) m_sprite->Depth(1);
             m_widgets.clear();
             for (int i = 0; i + 2 <= self.GetTransform().ChildCount(); ++i) {
-                engine::SceneObject* layer = Child(self, "Foreground_" + std::to_string(i));
+                engine::SceneObject* layer = self.FindChild("Foreground_" + std::to_string(i));
                 m_widgets.emplace_back(layer ? layer->GetComponent<engine::ui::Sprite>() : nullptr);
             }
             return true;
@@ -157,7 +156,7 @@ bool BattleUIEvent::StartTargetWidget() {
             return true;
         case Id::Panel_TargetIndicates: {
             m_sceneObjects.clear();
-            if (engine::SceneObject* arrow = Child(self, "indicate")) {
+            if (engine::SceneObject* arrow = self.FindChild("indicate")) {
                 for (int i = 0; i < kArrows; ++i) {
                     engine::SceneObject* copy = engine::Instantiate(*arrow);
                     copy->Name(arrow->Name());
@@ -176,7 +175,7 @@ bool BattleUIEvent::StartTargetWidget() {
             m_fValueMax = HalfDiagonal();
             return true;
         case Id::EnemyHpBars:
-            if (engine::SceneObject* bar = Child(self, "HpBar")) {
+            if (engine::SceneObject* bar = self.FindChild("HpBar")) {
                 engine::Transform* parent = bar->GetTransform().Parent();
                 for (int i = 0; i + 1 < UIControlManager::kEnemyHpBars; ++i) {
                     engine::SceneObject* copy = engine::Instantiate(*bar);
@@ -217,7 +216,7 @@ bool BattleUIEvent::StartTargetWidget() {
         m_sceneObjects.assign(4, {});
         const int children = std::min(4, self.GetTransform().ChildCount());
         for (int i = 0; i < children; ++i)
-            m_sceneObjects[static_cast<std::size_t>(i)] = Child(self, "RankFrame" + std::to_string(i));
+            m_sceneObjects[static_cast<std::size_t>(i)] = self.FindChild("RankFrame" + std::to_string(i));
         return true;
     }
     if (Is(Id::PVP_MyTeamHpBar) || Is(Id::PVP_TargetTeamHpBar)) {

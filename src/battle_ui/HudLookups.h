@@ -1,7 +1,6 @@
 #pragma once
 // The look-ups the HUD's widgets share: an object shown or hidden only when that changes it, the entry
-// of a widget list by index, a child by path, the first label at or below an object, and the number of
-// a control id.
+// of a widget list by index, the first label at or below an object, and the number of a control id.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -19,11 +18,6 @@ inline void Show(engine::SceneObject* o, bool show) {
 // nullptr past the end.
 inline engine::SceneObject* Entry(const std::vector<engine::Ref<engine::SceneObject>>& list, std::size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;
-}
-
-inline engine::SceneObject* Child(engine::SceneObject& parent, std::string_view path) {
-    engine::Transform* t = parent.GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
 }
 
 // The label on the object, else the first among its descendants.

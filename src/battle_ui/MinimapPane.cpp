@@ -15,8 +15,6 @@
 namespace VornQel {
 namespace {
 
-using Hud::Child;
-
 engine::ui::Sprite* SpriteOf(engine::SceneObject* o) {
     return o ? o->GetComponent<engine::ui::Sprite>() : nullptr;
 }
@@ -60,10 +58,10 @@ void MinimapPane::Start() {
     else
         StateToScroll();
     // The parts, and the teammate marks.
-    engine::SceneObject* room = Child(pane, "room");
-    engine::SceneObject* ally = Child(pane, "ally");
-    engine::SceneObject* spawnPoint = Child(pane, "spawnPoint");
-    m_palyer = Child(pane, "player");
+    engine::SceneObject* room = pane.FindChild("room");
+    engine::SceneObject* ally = pane.FindChild("ally");
+    engine::SceneObject* spawnPoint = pane.FindChild("spawnPoint");
+    m_palyer = pane.FindChild("player");
     m_allyMarksTex.clear();
     if (ally) {
         engine::SceneObject& parent = ally->Parent() ? *ally->Parent() : pane;
@@ -108,7 +106,7 @@ void MinimapPane::ReadRooms(float& minX, float& minZ, float& maxX, float& maxZ) 
         }
         // The walkways beside the room become marks; their objects are not needed in the battle.
         engine::SceneObject* parent = room->Parent();
-        engine::SceneObject* walkway = parent ? Child(*parent, "WalkWay") : nullptr;
+        engine::SceneObject* walkway = parent ? parent->FindChild("WalkWay") : nullptr;
         if (!walkway) continue;
         const engine::Vector3 rootScale = room->GetTransform().Root().LocalScale();
         for (const engine::BoxCollider* box : walkway->GetComponentsInChildren<engine::BoxCollider>(true)) {
@@ -142,7 +140,7 @@ void MinimapPane::Layout() {
     // The map lies 10 units inside the pane's corner; the background takes the map and a margin.
     const float w = m_sceneSize.width, h = m_sceneSize.height;
     m_viewSize = engine::Rect(-w - 10.0f, -h - 10.0f, w, h);
-    if (engine::SceneObject* bg = Child(GetObject(), "bg")) {
+    if (engine::SceneObject* bg = GetObject().FindChild("bg")) {
         bg->GetTransform().LocalPosition({m_viewSize.x + w / 2.0f, m_viewSize.y + h / 2.0f, 0.0f});
         if (engine::ui::Sprite* s = SpriteOf(bg)) {
             s->Width(static_cast<int>(w + 10.0f));
@@ -155,10 +153,9 @@ void MinimapPane::PlaceSpawnPoints(engine::SceneObject* templ) {
     m_spawnPointTex.clear();
     m_mainPointPosition.clear();
     engine::SceneObject* root = engine::SceneObject::Find("EnemySpawnPoint");
-    engine::Transform* chain = root ? root->GetTransform().Find("SpawnPointChain") : nullptr;
+    engine::SceneObject* chain = root ? root->FindChild("SpawnPointChain") : nullptr;
     if (chain) {
-        for (EnemySpawnPointMain* point :
-             chain->GetObject().GetComponentsInChildren<EnemySpawnPointMain>(false)) {
+        for (EnemySpawnPointMain* point : chain->GetComponentsInChildren<EnemySpawnPointMain>(false)) {
             const engine::Vector3 at = point->GetTransform().Position();
             engine::ui::Sprite* sprite = nullptr;
             if (templ) {

@@ -19,15 +19,6 @@ namespace VornQel {
 using Phase = AIState::AIPhase;
 using ColliderType = AttackCollider::AttackColliderType;
 
-namespace {
-
-bool InState(const Enemy& enemy, const char* name) {
-    const auto& state = enemy.GetCurrentAIState();
-    return state && state->name == name;
-}
-
-}  // namespace
-
 void EnemyBlaze::SetUpBoss() {
     AddAIState("TimerSkill",
                std::make_shared<AIStateTimerSkill>(this, "TimerSkill", AIState::Controller::System));
@@ -90,12 +81,12 @@ void EnemyBlaze::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     if (!Alive()) return;
     UpdateShield();
-    if (shootAble || InState(*this, "Shoot") || InState(*this, "TimerSkill")) return;
+    if (shootAble || EnemyKind::InState(*this, "Shoot") || EnemyKind::InState(*this, "TimerSkill")) return;
     m_shootAbleTimer += engine::Clock::DeltaTime();
     if (!CheckUseSkill(m_shootAbleTimer)) return;
     shootAble = true;
     // A skill that comes during a swing waits for the swing to hand over.
-    if (!InState(*this, "Melee")) SwitchFSM(GetAIState("Shoot"));
+    if (!EnemyKind::InState(*this, "Melee")) SwitchFSM(GetAIState("Shoot"));
 }
 
 void EnemyBlaze::UpdateShield() {
@@ -121,8 +112,8 @@ void EnemyBlaze::UpdateShield() {
             m_fireShieldState = FireShieldState::CD;
             break;
         case FireShieldState::CD:
-            if (m_fireShieldDeltaTime >= m_fireShieldCD && !InState(*this, "Shoot") &&
-                !InState(*this, "Melee"))
+            if (m_fireShieldDeltaTime >= m_fireShieldCD && !EnemyKind::InState(*this, "Shoot") &&
+                !EnemyKind::InState(*this, "Melee"))
                 m_fireShieldState = FireShieldState::Ready;
             break;
     }

@@ -30,6 +30,8 @@ constexpr const char* kGunmanSpine = "Bip01/Spine_00/Bip01 Spine";
 // Each "Hurt" variant on animation layer 2, mixed from the bone at that path under the model; nothing
 // without an animation tag or with fewer than two variants.
 void MixHurt(Enemy& enemy, const char* bonePath);
+// The enemy's current state has that name.
+bool InState(const Enemy& enemy, const char* name);
 // An empty result while the enemy's current state has that name, else the common pipeline.
 HitResultInfo GuardedHit(Enemy& enemy, std::shared_ptr<HitInfo> hit, const char* guardState);
 // "Melee" bound to OnMelee and "Shoot" bound to OnSpecialAttack, as the kind needs them; the melee

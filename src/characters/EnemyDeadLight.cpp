@@ -11,15 +11,6 @@
 #include "engine/physics/Physics.h"
 
 namespace VornQel {
-namespace {
-
-engine::SceneObject* Child(Enemy& enemy, const char* name) {
-    engine::Transform* model = enemy.ModelTransform();
-    engine::Transform* found = model ? model->FindInChildren(name) : nullptr;
-    return found ? &found->GetObject() : nullptr;
-}
-
-}  // namespace
 
 void EnemyDeadLight::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                                 const engine::Vector3& position, const engine::Quaternion& rotation,
@@ -33,8 +24,16 @@ void EnemyDeadLight::Initialize(const engine::SceneObject& templ, const std::str
     m_shootPoint = EnemyKind::Muzzle(*this, "ShootPoint");
     m_laserPoint = EnemyKind::Muzzle(*this, "LaserPoint");
     const bool purple = enemyType == EnemyType::DeadLight_Purple;
-    m_laserBullet = Child(*this, purple ? "DeathLight_Attack_2_Z_Bullet" : "DeathLight_Attack_2_G_Bullet");
-    m_laserHitEffect = Child(*this, purple ? "DeathLight_Attack_2_Z_Attack" : "DeathLight_Attack_2_G_Attack");
+    // The beam and its impact lie anywhere below the model.
+    engine::Transform* model = ModelTransform();
+    engine::Transform* laser = model ? model->FindInChildren(purple ? "DeathLight_Attack_2_Z_Bullet"
+                                                                    : "DeathLight_Attack_2_G_Bullet")
+                                     : nullptr;
+    engine::Transform* hit = model ? model->FindInChildren(purple ? "DeathLight_Attack_2_Z_Attack"
+                                                                  : "DeathLight_Attack_2_G_Attack")
+                                   : nullptr;
+    m_laserBullet = laser ? &laser->GetObject() : nullptr;
+    m_laserHitEffect = hit ? &hit->GetObject() : nullptr;
     if (engine::SceneObject* beam = m_laserBullet.Get()) {
         if (engine::SceneObject* point = m_laserPoint.Get())
             m_laserReviseDistance = beam->GetTransform().Position().z - point->GetTransform().Position().z;

@@ -66,8 +66,7 @@ void EnemyEva::UseWeapon(int index) {
 void EnemyEva::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     if (!Alive()) return;
-    const auto& state = GetCurrentAIState();
-    if (state && state->name == "Skill") return;
+    if (EnemyKind::InState(*this, "Skill")) return;
     m_shootAbleTimer += deltaTime;
     if (CheckUseSkill(m_shootAbleTimer)) SwitchFSM(GetAIState("Skill"));
 }

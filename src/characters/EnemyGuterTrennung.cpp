@@ -70,9 +70,8 @@ void EnemyGuterTrennung::Update(float deltaTime) {
     Enemy::Update(deltaTime);
     EnemyKind::BossCountDown(*this, m_skillTimer);
     if (engine::SceneObject* floor = m_effectFloor.Get()) {
-        const auto& state = GetCurrentAIState();
         const bool upper = !animUpperBody.empty() && AnimationPlaying(animUpperBody);
-        floor->SetActive(state && state->name == "Chase" && !upper);
+        floor->SetActive(EnemyKind::InState(*this, "Chase") && !upper);
     }
 }
 

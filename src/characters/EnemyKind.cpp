@@ -38,9 +38,13 @@ void MixHurt(Enemy& enemy, const char* bonePath) {
     }
 }
 
-HitResultInfo GuardedHit(Enemy& enemy, std::shared_ptr<HitInfo> hit, const char* guardState) {
+bool InState(const Enemy& enemy, const char* name) {
     const auto& state = enemy.GetCurrentAIState();
-    if (state && state->name == guardState) return HitResultInfo();
+    return state && state->name == name;
+}
+
+HitResultInfo GuardedHit(Enemy& enemy, std::shared_ptr<HitInfo> hit, const char* guardState) {
+    if (InState(enemy, guardState)) return HitResultInfo();
     return enemy.Enemy::OnHit(std::move(hit));
 }
 
@@ -64,8 +68,7 @@ void AddSpecialAttack(Enemy& enemy) {
 
 bool CountDown(Enemy& enemy) {
     if (!enemy.Alive() || enemy.shootAble) return false;
-    const auto& state = enemy.GetCurrentAIState();
-    if (state && state->name == "Shoot") return false;
+    if (InState(enemy, "Shoot")) return false;
     enemy.m_shootAbleTimer += engine::Clock::DeltaTime();
     if (!enemy.CheckUseSkill(enemy.m_shootAbleTimer)) return false;
     enemy.shootAble = true;
@@ -147,8 +150,7 @@ void BigFrame(Enemy& enemy, float meleeRange, float shootRange) {
 
 bool BossCountDown(Enemy& enemy, float& timer) {
     if (!enemy.Alive()) return false;
-    const auto& state = enemy.GetCurrentAIState();
-    if (state && state->name == "Shoot") return false;
+    if (InState(enemy, "Shoot")) return false;
     timer += engine::Clock::DeltaTime();
     if (!enemy.CheckUseSkill(timer)) return false;
     enemy.shootAble = true;

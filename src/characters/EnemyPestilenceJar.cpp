@@ -18,11 +18,6 @@ using Phase = AIState::AIPhase;
 
 namespace {
 
-bool InState(const Enemy& enemy, const char* name) {
-    const auto& state = enemy.GetCurrentAIState();
-    return state && state->name == name;
-}
-
 void AppendBuff(HitInfo* record, const std::shared_ptr<Buff>& buff) {
     if (!record) return;
     if (!record->buffs) record->buffs = std::make_shared<HitInfo::BuffList>();
@@ -74,12 +69,13 @@ void EnemyPestilenceJar::Update(float deltaTime) {
             SwitchFSM(GetDefaultAIState());
             break;
         case MiasmaState::CD:
-            if (m_miasmaDeltaTime >= m_miasmaCD && !InState(*this, "Shoot") && !InState(*this, "Melee"))
+            if (m_miasmaDeltaTime >= m_miasmaCD && !EnemyKind::InState(*this, "Shoot") &&
+                !EnemyKind::InState(*this, "Melee"))
                 m_miasmaState = MiasmaState::Ready;
             break;
     }
     // Only its melee series leads into "Shoot".
-    if (shootAble || InState(*this, "Shoot") || InState(*this, "TimerSkill")) return;
+    if (shootAble || EnemyKind::InState(*this, "Shoot") || EnemyKind::InState(*this, "TimerSkill")) return;
     m_shootAbleTimer += engine::Clock::DeltaTime();
     if (CheckUseSkill(m_shootAbleTimer)) shootAble = true;
 }

@@ -23,16 +23,6 @@ using Phase = AIState::AIPhase;
 
 namespace {
 
-bool InState(const Enemy& enemy, const char* name) {
-    const auto& state = enemy.GetCurrentAIState();
-    return state && state->name == name;
-}
-
-int SelectedLevel() {
-    const auto& level = DataCenter::Conf().GetCurrentGameLevelData();
-    return level ? level->level : 1;
-}
-
 float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -85,9 +75,9 @@ void EnemySpore::SetBullet() {
 
 void EnemySpore::Update(float deltaTime) {
     Enemy::Update(deltaTime);
-    if (!Alive() || InState(*this, "Shoot")) return;
+    if (!Alive() || EnemyKind::InState(*this, "Shoot")) return;
     const float dt = engine::Clock::DeltaTime();
-    if (InState(*this, "Idle")) {
+    if (EnemyKind::InState(*this, "Idle")) {
         const std::string idle = GetAnimationName("Idle", 1);
         if (!AnimationPlaying(GetAnimationName("Hurt", 1)) && !AnimationPlaying(idle))
             AnimationPlay(idle, true, false);
@@ -108,7 +98,7 @@ void EnemySpore::Update(float deltaTime) {
     if (!CheckUseSkill(m_skillTimer)) return;
     shootAble = true;
     // A skill allowed during a swing waits for the next allowance outside it.
-    if (!InState(*this, "Melee")) SwitchFSM(GetAIState("Shoot"));
+    if (!EnemyKind::InState(*this, "Melee")) SwitchFSM(GetAIState("Shoot"));
 }
 
 void EnemySpore::OnMelee(Phase phase) {

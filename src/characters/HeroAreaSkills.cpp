@@ -41,10 +41,6 @@ void Pool(Effect type, int count) {
     BattleBufferManager::Instance()->CreateEffectBufferByType(type, count, -1);
 }
 
-engine::Vector3 PositionOf(const engine::SceneObject* o) {
-    return o ? o->GetTransform().Position() : engine::Vector3{};
-}
-
 void GiveBuff(QelActiveObject* target, std::shared_ptr<Buff> buff) {
     if (IBuffManager* buffs = target ? target->GetBuffManager() : nullptr)
         buffs->AddBuff(std::move(buff), -1);

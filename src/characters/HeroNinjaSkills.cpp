@@ -48,10 +48,6 @@ constexpr const char* kShadowB = "Ninja_Skill_B";
 constexpr const char* kShadowC = "Ninja_Skill_C";
 constexpr const char* kDragonTemplate = "Models/ActiveObjects/ZeroSkill/SummonDragon";
 
-engine::Vector3 PositionOf(const engine::SceneObject* o) {
-    return o ? o->GetTransform().Position() : engine::Vector3{};
-}
-
 bool Fire(PlayerCharacterFireDragon::NinjiaType t) {
     return t == PlayerCharacterFireDragon::NinjiaType::Fire;
 }

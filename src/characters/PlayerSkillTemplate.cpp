@@ -83,10 +83,6 @@ float Extent(const Character& unit, float value, From from) {
     }
 }
 
-engine::Vector3 PositionOf(const engine::SceneObject* o) {
-    return o ? o->GetTransform().Position() : engine::Vector3{};
-}
-
 bool Pvp() { return DataCenter::State().isPVPMode(); }
 
 // Lili: the squad's hp fractions, herself included, add up to at most half (0.7 in the arena).
@@ -186,11 +182,12 @@ void PlayerSkillTemplate::Standard(Player& hero, AIState::AIPhase phase, Look lo
 
 engine::SceneObject* PlayerSkillTemplate::Part(Player& hero, const std::string& path, bool hide) {
     engine::SceneObject* wrap = hero.GetSceneObject();
-    engine::Transform* found = wrap ? wrap->GetTransform().Find(path) : nullptr;
-    if (!found && wrap) found = wrap->GetTransform().FindInChildren(path);
-    if (!found) return nullptr;
-    if (hide) found->GetObject().SetActive(false);
-    return &found->GetObject();
+    if (!wrap) return nullptr;
+    engine::SceneObject* found = wrap->FindChild(path);
+    if (!found)
+        if (engine::Transform* below = wrap->GetTransform().FindInChildren(path)) found = &below->GetObject();
+    if (found && hide) found->SetActive(false);
+    return found;
 }
 
 int PlayerSkillTemplate::OpposingMask(const Character& unit) {

@@ -155,7 +155,7 @@ void BattleBufferManager::CreateEnemyBuffer() {
     engine::SceneObject* spawnRoot = engine::SceneObject::Find("EnemySpawnPoint");
     if (!spawnRoot) return;
     m_enemyBuffer.emplace();
-    engine::Transform* chain = spawnRoot->GetTransform().Find("SpawnPointChain");
+    engine::SceneObject* chain = spawnRoot->FindChild("SpawnPointChain");
     // Level totals in the order the kinds first appeared.
     std::vector<std::pair<Enemy::EnemyType, int>> totals;
     auto total = [&totals](Enemy::EnemyType type) -> int& {
@@ -175,8 +175,7 @@ void BattleBufferManager::CreateEnemyBuffer() {
     std::vector<Attr> attributes;
     if (chain) {
         // A level pools, per kind, the most that one point can produce.
-        for (EnemySpawnPointMain* point :
-             chain->GetObject().GetComponentsInChildren<EnemySpawnPointMain>(false)) {
+        for (EnemySpawnPointMain* point : chain->GetComponentsInChildren<EnemySpawnPointMain>(false)) {
             std::vector<std::pair<Enemy::EnemyType, int>> own;
             for (const SpawnEnemyWave& wave : point->spawnWaves)
                 for (const SpawnEnemyWave::SpawnInfo& info : wave.m_spawnInfos) {
@@ -196,8 +195,7 @@ void BattleBufferManager::CreateEnemyBuffer() {
             }
         }
         // Events add up.
-        for (EnemySpawnPointEvent* event :
-             chain->GetObject().GetComponentsInChildren<EnemySpawnPointEvent>(false)) {
+        for (EnemySpawnPointEvent* event : chain->GetComponentsInChildren<EnemySpawnPointEvent>(false)) {
             reserveForFatCook(event->type);
             total(event->type) += event->count;
         }

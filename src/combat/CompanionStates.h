@@ -61,6 +61,4 @@ std::shared_ptr<AIState> StateOf(Character& c, const std::string& stateName);
 
 }  // namespace CompanionStates
 
-// The old name of these shared steps, kept for callers not yet moved.
-namespace CompanionSteps = CompanionStates;
 }  // namespace VornQel

@@ -146,12 +146,12 @@ void EffectNumManager::PrepareTemplates() {
     if (m_prepared) return;
     m_prepared = true;
     for (const NumberTemplate& entry : kTemplates) {
-        engine::Transform* child = GetTransform().Find(entry.child);
+        engine::SceneObject* child = GetObject().FindChild(entry.child);
         if (!child) {
             engine::Log::Warning(std::string("EffectNumManager: no number template ") + entry.child);
             continue;
         }
-        engine::SceneObject& templ = child->GetObject();
+        engine::SceneObject& templ = *child;
         EffectNumber* number = templ.GetComponent<EffectNumber>();
         if (!number) number = templ.AddComponent<EffectNumber>();
         number->type = entry.type;

@@ -83,8 +83,7 @@ void SkillEmplacement::Initialize(const engine::SceneObject& templ, const std::s
     hitInfo->repelTime = 0.2f;
     RegisterStates();
     TakeParts();
-    engine::Transform* model = wrap->GetTransform().Find("Model");
-    m_model = model ? &model->GetObject() : nullptr;
+    m_model = wrap->FindChild("Model");
     if (EffectControl* disappear = m_effectDisappear.Get())
         if (engine::SceneObject* o = disappear->Root()) o->SetActive(false);
     // The skill record gives the bullets, the life and the fire period.
@@ -124,7 +123,7 @@ void SkillEmplacement::LoadResources() {
 
 engine::Transform* SkillEmplacement::PartOf(const std::string& path) const {
     engine::SceneObject* wrap = GetSceneObject();
-    return wrap ? wrap->GetTransform().Find(path) : nullptr;
+    return wrap ? wrap->FindChild<engine::Transform>(path) : nullptr;
 }
 
 template <class E>

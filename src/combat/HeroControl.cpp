@@ -21,8 +21,6 @@ const std::string& IdleClip::Of(Character& character) {
     return m_name;
 }
 
-bool HeroControl::IsHero(const Character& character) { return character.IsHeroSide(); }
-
 Player* HeroControl::Controlled(Character& character) {
     auto* hero = PlayerOf(&character);
     return hero && hero->m_bCurrentController ? hero : nullptr;
@@ -43,12 +41,6 @@ QelActiveObject* HeroControl::FindTarget(Character& character) {
 QelActiveObject* HeroControl::NearestTarget(QelActiveObject& source) {
     GameBattle* battle = GameBattle::Instance();
     return battle ? battle->GetNearestObjFromTargetList(PositionOf(&source), source.clique) : nullptr;
-}
-
-bool HeroControl::Usable(const QelActiveObject* target) { return target && target->Alive(); }
-
-float HeroControl::SqrDistance(const QelObject& from, const QelObject& to) {
-    return VornQel::SqrDistance(&from, &to);
 }
 
 void HeroControl::MoveBySticks(Character& character, engine::CharacterController* controller,

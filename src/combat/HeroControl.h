@@ -1,7 +1,6 @@
 #pragma once
-// What the hero control states share: who counts as a hero and as the controlled hero, the target an AI
-// hero aims at, walking by the sticks, turning, and the emit cycle that times a weapon's shots to the
-// shoot clip.
+// What the hero control states share: who counts as the controlled hero, the target an AI hero aims at,
+// walking by the sticks, turning, and the emit cycle that times a weapon's shots to the shoot clip.
 #include <string>
 
 #include "engine/physics/CharacterController.h"
@@ -10,7 +9,6 @@ namespace VornQel {
 
 class Character;
 class Player;
-class QelObject;
 class QelActiveObject;
 class Weapon;
 
@@ -37,17 +35,10 @@ public:
     static bool ManualControlled(Character& character);
     // The running battle is an arena battle.
     static bool InArenaBattle();
-    static bool Arena() { return InArenaBattle(); }  // the old name
     // In an arena battle the locked target when there is one; else the nearest object of the other side.
     static QelActiveObject* FindTarget(Character& character);
     // The nearest object of the other side (none outside a battle).
     static QelActiveObject* NearestTarget(QelActiveObject& source);
-
-    // Old names, kept for callers not yet moved: QelObject::IsHeroSide, a target that is alive
-    // (QelActiveObject::Alive), and VornQel::SqrDistance of the two objects.
-    static bool IsHero(const Character& character);
-    static bool Usable(const QelActiveObject* target);
-    static float SqrDistance(const QelObject& from, const QelObject& to);
 
     // The controlled hero walks along its move direction turned into world space by its move
     // transform, at its move speed; other heroes are moved by their navigation agent.

@@ -40,11 +40,6 @@ engine::SceneObject* InstantiateModel(const std::string& path) {
     return engine::Instantiate(*templ, engine::Vector3{}, engine::Quaternion::Identity());
 }
 
-engine::SceneObject* Child(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root ? root->GetTransform().Find(path) : nullptr;
-    return t ? &t->GetObject() : nullptr;
-}
-
 bool IsControlledHero(const Character* c) {
     const auto* hero = PlayerOf(c);
     return hero && hero->CurrentController();
@@ -126,7 +121,7 @@ void Weapon::Initialize(int weaponLevel) {
     if (record) m_sceneObject = InstantiateModel("Models/Weapons/" + record->modelFileName);
     engine::SceneObject* model = m_sceneObject.Get();
     // Muzzle effects, one per child of the fire point, hidden until fired.
-    m_firePoint = Child(model, "Model/Bone_Weapon/FirePoint");
+    m_firePoint = model ? model->FindChild("Model/Bone_Weapon/FirePoint") : nullptr;
     m_effectFire.clear();
     if (engine::SceneObject* fire = m_firePoint.Get()) {
         for (engine::Transform* child : fire->GetTransform().Children()) {
@@ -139,7 +134,7 @@ void Weapon::Initialize(int weaponLevel) {
     SetBullet();
     // The muzzle light, in a battle only: it lies on the ground, so it leaves the gun.
     if (GameBattle::Instance()) {
-        if (engine::SceneObject* light = Child(model, "EffectLight")) {
+        if (engine::SceneObject* light = model ? model->FindChild("EffectLight") : nullptr) {
             if (EffectControl* effect = light->GetComponentInChildren<EffectControl>(true)) {
                 m_effectLight = effect;
                 engine::SceneObject* root = effect->Root();
@@ -151,8 +146,8 @@ void Weapon::Initialize(int weaponLevel) {
         }
     }
     // The ray origin and the reload sound.
-    m_weaponBonePoint = Child(model, "Model/Bone_Weapon");
-    if (engine::SceneObject* audio = Child(model, "AudioReload"))
+    m_weaponBonePoint = model ? model->FindChild("Model/Bone_Weapon") : nullptr;
+    if (engine::SceneObject* audio = model ? model->FindChild("AudioReload") : nullptr)
         m_audioReload = audio->GetComponentInChildren<IBAudioEvent>(true);
     LoadResources();
 }

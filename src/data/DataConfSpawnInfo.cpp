@@ -138,8 +138,7 @@ void DataConf::LoadEnemySpawnInfo(std::string_view text) {
     if (!spawnRoot) throw TableLoadError("spawn information: the scene has no object \"EnemySpawnPoint\"");
 
     // The old chain goes at once, so that its points never start.
-    if (engine::Transform* old = spawnRoot->GetTransform().Find(kChainName))
-        engine::DestroyImmediate(&old->GetObject());
+    if (engine::SceneObject* old = spawnRoot->FindChild(kChainName)) engine::DestroyImmediate(old);
     engine::SceneObject* chain = engine::SceneObject::Create(kChainName, spawnRoot);
     chain->GetTransform().LocalPosition(engine::Vector3::Zero());
 

@@ -48,9 +48,7 @@ void Toast(const std::string& text) {
 }
 
 engine::SceneObject* CourseMark(engine::SceneObject* target) {
-    if (!target) return nullptr;
-    engine::Transform* mark = target->GetTransform().Find("CoureseTrans");
-    return mark ? &mark->GetObject() : nullptr;
+    return target ? target->FindChild("CoureseTrans") : nullptr;
 }
 
 std::shared_ptr<const engine::Texture> MainTextureOf(

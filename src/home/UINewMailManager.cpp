@@ -158,16 +158,14 @@ void UINewMailManager::UpdateRightPartUI(const MAILITEMINFO* item) {
             if (used && slot) {
                 const auto& [type, amount] =
                     *std::next(mail->dictItems.begin(), static_cast<std::ptrdiff_t>(i));
-                if (engine::Transform* icon = slot->GetTransform().Find("Icon"))
-                    if (auto* s = icon->GetObject().GetComponent<engine::ui::Sprite>())
-                        s->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(type));
-                if (engine::Transform* label = slot->GetTransform().Find("Count/Label"))
-                    if (auto* l = label->GetObject().GetComponent<engine::ui::Label>()) {
-                        // Built in two steps: GCC 12 warns falsely on a literal plus a temporary.
-                        std::string text = "x";
-                        text += std::to_string(amount);
-                        l->Text(std::move(text));
-                    }
+                if (auto* s = slot->FindChild<engine::ui::Sprite>("Icon"))
+                    s->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(type));
+                if (auto* l = slot->FindChild<engine::ui::Label>("Count/Label")) {
+                    // Built in two steps: GCC 12 warns falsely on a literal plus a temporary.
+                    std::string text = "x";
+                    text += std::to_string(amount);
+                    l->Text(std::move(text));
+                }
             }
             ++i;
         }
@@ -182,8 +180,7 @@ void UINewMailManager::UpdateNewMailCount(int count) {
     if (!badge) return;
     badge->SetActive(count > 0);
     if (count <= 0) return;
-    if (engine::Transform* label = badge->GetTransform().Find("Label"))
-        if (auto* l = label->GetObject().GetComponent<engine::ui::Label>()) l->Text(std::to_string(count));
+    if (auto* l = badge->FindChild<engine::ui::Label>("Label")) l->Text(std::to_string(count));
 }
 
 void UINewMailManager::HandleMailToggleValueChanged(engine::SceneObject* row, bool on) {

@@ -10,17 +10,6 @@
 namespace VornQel {
 namespace {
 
-template <class T>
-engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
-    if (!root) return {};
-    engine::Transform* t = root->GetTransform().Find(path);
-    if (!t) return {};
-    if constexpr (std::is_same_v<T, engine::SceneObject>)
-        return engine::Ref<T>(&t->GetObject());
-    else
-        return engine::Ref<T>(t->GetObject().GetComponent<T>());
-}
-
 void Show(const engine::Ref<engine::SceneObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -45,16 +34,19 @@ void UtilUIAchievementInfo::Describe(engine::TypeDescriber<UtilUIAchievementInfo
 
 void UtilUIAchievementInfo::Awake() {
     engine::SceneObject* root = m_rewardsRoot.Get();
+    rewards = Rewards{};
     rewards.go = root;
-    rewards.H1 = Part<engine::SceneObject>(root, "H1");
-    rewards.H1Icon = Part<engine::ui::Sprite>(root, "H1/Icon");
-    rewards.H1Label = Part<engine::ui::Label>(root, "H1/Label");
-    rewards.R1 = Part<engine::SceneObject>(root, "R1");
-    rewards.R1Icon = Part<engine::ui::Sprite>(root, "R1/Icon");
-    rewards.R1Label = Part<engine::ui::Label>(root, "R1/Label");
-    rewards.R2 = Part<engine::SceneObject>(root, "R2");
-    rewards.R2Icon = Part<engine::ui::Sprite>(root, "R2/Icon");
-    rewards.R2Label = Part<engine::ui::Label>(root, "R2/Label");
+    if (root) {
+        rewards.H1 = root->FindChild("H1");
+        rewards.H1Icon = root->FindChild<engine::ui::Sprite>("H1/Icon");
+        rewards.H1Label = root->FindChild<engine::ui::Label>("H1/Label");
+        rewards.R1 = root->FindChild("R1");
+        rewards.R1Icon = root->FindChild<engine::ui::Sprite>("R1/Icon");
+        rewards.R1Label = root->FindChild<engine::ui::Label>("R1/Label");
+        rewards.R2 = root->FindChild("R2");
+        rewards.R2Icon = root->FindChild<engine::ui::Sprite>("R2/Icon");
+        rewards.R2Label = root->FindChild<engine::ui::Label>("R2/Label");
+    }
     if (engine::ui::Button* button = claimBtn.Get()) {
         m_hoverSprite = button->m_hoverSprite;
         m_disabledSprite = button->m_disabledSprite;

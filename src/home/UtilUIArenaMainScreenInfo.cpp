@@ -15,15 +15,6 @@
 #include "ui/UtilUIStandbyPlayersInfo.h"
 
 namespace VornQel {
-namespace {
-
-template <class T>
-engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root ? root->GetTransform().Find(path) : nullptr;
-    return engine::Ref<T>(t ? t->GetObject().GetComponent<T>() : nullptr);
-}
-
-}  // namespace
 
 void UtilUIArenaMainScreenInfo::Describe(engine::TypeDescriber<UtilUIArenaMainScreenInfo>& d) {
     d.Param("m_modelManagerScript", &UtilUIArenaMainScreenInfo::m_modelManagerScript);
@@ -47,11 +38,11 @@ void UtilUIArenaMainScreenInfo::Awake() {
         if (!go) continue;
         TargetAreanUIInfo info;
         info.go = go;
-        info.name = Part<engine::ui::Label>(go, "Name");
-        info.icon = Part<engine::ui::Texture>(go, "Icon");
-        info.rank = Part<engine::ui::Label>(go, "Rank");
-        info.challngeButton = Part<engine::ui::Button>(go, "Challenge");
-        info.searchButton = Part<engine::ui::Button>(go, "Search");
+        info.name = go->FindChild<engine::ui::Label>("Name");
+        info.icon = go->FindChild<engine::ui::Texture>("Icon");
+        info.rank = go->FindChild<engine::ui::Label>("Rank");
+        info.challngeButton = go->FindChild<engine::ui::Button>("Challenge");
+        info.searchButton = go->FindChild<engine::ui::Button>("Search");
         engine::ui::EventListener::Get(*go)->onPress.Add(this, [this](engine::SceneObject* o, bool down) {
             if (down)
                 HandleLookDetailBtnOnPressEvent(o);

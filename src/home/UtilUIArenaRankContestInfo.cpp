@@ -49,9 +49,8 @@ int UtilUIArenaRankContestInfo::FillRewardSlots(const std::vector<engine::Ref<en
         if (static_cast<std::size_t>(n) >= slots.size()) break;
         if (engine::SceneObject* slot = slots[static_cast<std::size_t>(n)].Get()) {
             if (auto* s = slot->GetComponent<engine::ui::Sprite>()) s->SpriteName(sprite);
-            if (engine::Transform* label = slot->GetTransform().Find("Label"))
-                if (auto* l = label->GetObject().GetComponent<engine::ui::Label>())
-                    l->Text(UIUtil::NumberPatternText(amount));
+            if (auto* l = slot->FindChild<engine::ui::Label>("Label"))
+                l->Text(UIUtil::NumberPatternText(amount));
         }
         ++n;
     }

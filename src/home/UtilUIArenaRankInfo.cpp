@@ -21,12 +21,6 @@ std::string HeroIcon(int heroIndex) {
     return hero ? hero->iconFileName : std::string();
 }
 
-template <class T>
-engine::Ref<T> Part(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root ? root->GetTransform().Find(path) : nullptr;
-    return engine::Ref<T>(t ? t->GetObject().GetComponent<T>() : nullptr);
-}
-
 void SetLabel(const engine::Ref<engine::ui::Label>& label, const std::string& text, int fontSize,
               int spacing) {
     if (!label) return;
@@ -52,14 +46,16 @@ void UtilUIArenaRankInfo::Awake() {
     for (const auto& ref : personals) {
         engine::SceneObject* row = ref.Get();
         PERSONALUIINFO info;
-        info.rank = Part<engine::ui::Label>(row, "Rank");
-        info.icon = Part<engine::ui::Sprite>(row, "Icon");
-        info.level = Part<engine::ui::Label>(row, "Level");
-        info.city = Part<engine::ui::Label>(row, "City");
-        info.point = Part<engine::ui::Label>(row, "Point");
-        if (engine::Transform* rewards = row ? row->GetTransform().Find("Rewards") : nullptr)
-            for (engine::Transform* slot : rewards->Children())
-                info.rewardGOS.emplace_back(&slot->GetObject());
+        if (row) {
+            info.rank = row->FindChild<engine::ui::Label>("Rank");
+            info.icon = row->FindChild<engine::ui::Sprite>("Icon");
+            info.level = row->FindChild<engine::ui::Label>("Level");
+            info.city = row->FindChild<engine::ui::Label>("City");
+            info.point = row->FindChild<engine::ui::Label>("Point");
+            if (engine::Transform* rewards = row->FindChild<engine::Transform>("Rewards"))
+                for (engine::Transform* slot : rewards->Children())
+                    info.rewardGOS.emplace_back(&slot->GetObject());
+        }
         personalsUIInfo.push_back(std::move(info));
     }
 }

@@ -114,14 +114,14 @@ void UtilUIArenaTeamDetailInfo::CreateTeamModels(const std::vector<TargetPlayerD
         engine::SceneObject* templ =
             hero ? engine::AssetDocument::LoadTemplate("Models/NewCharacters/" + hero->modelFileName)
                  : nullptr;
-        engine::Transform* part = templ ? templ->GetTransform().Find("Model") : nullptr;
+        engine::SceneObject* part = templ ? templ->FindChild("Model") : nullptr;
         if (!part) {
             engine::Log::Error("UtilUIArenaTeamDetailInfo: no model for hero " +
                                std::to_string(record.heroIndex));
             continue;
         }
         engine::SceneObject* model =
-            engine::Instantiate(part->GetObject(), engine::Vector3::Zero(), engine::Quaternion::Identity());
+            engine::Instantiate(*part, engine::Vector3::Zero(), engine::Quaternion::Identity());
         engine::Transform& t = model->GetTransform();
         t.Rotate({0.0f, 180.0f, 0.0f}, engine::Transform::Space::World);
         if (std::unique_ptr<Weapon> weapon = WeaponBuilder::CreateWeaponPlayer(hero->weaponType, 0)) {

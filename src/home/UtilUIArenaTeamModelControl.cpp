@@ -36,9 +36,8 @@ void UtilUIArenaTeamModelControl::InitPosAndSize() {
         const float W = static_cast<float>(engine::Screen::Width());
         const float H = static_cast<float>(engine::Screen::Height());
         float Hp = H;
-        if (engine::Transform* content = root->GetTransform().Find("Content Root/Arena Content"))
-            if (auto* panel = content->GetObject().GetComponent<engine::ui::Panel>())
-                Hp = panel->m_clipSize.y;
+        if (auto* panel = root->GetObject().FindChild<engine::ui::Panel>("Content Root/Arena Content"))
+            Hp = panel->m_clipSize.y;
         const engine::Vector3 p =
             root->GetTransform().InverseTransformPoint(reference->GetTransform().Position());
         const float w = static_cast<float>(reference->Width());

@@ -88,9 +88,7 @@ void UtilUIBaseConfirmBattleInfo::UpdateTeamPlayerInfo(
             continue;
         }
         slot->SetActive(true);
-        if (engine::Transform* icon = slot->GetTransform().Find("Icon"))
-            if (auto* sprite = icon->GetObject().GetComponent<engine::ui::Sprite>())
-                sprite->SpriteName(*iconNames[i]);
+        if (auto* sprite = slot->FindChild<engine::ui::Sprite>("Icon")) sprite->SpriteName(*iconNames[i]);
     }
 }
 

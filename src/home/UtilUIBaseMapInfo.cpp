@@ -18,17 +18,6 @@ void RunDelegate(const std::function<void()>& callback) {
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view name) {
-    engine::Transform* t = parent.GetTransform().Find(name);
-    return t ? &t->GetObject() : nullptr;
-}
-
-template <class C>
-C* ChildComponent(engine::SceneObject& parent, std::string_view name) {
-    engine::SceneObject* child = Child(parent, name);
-    return child ? child->GetComponent<C>() : nullptr;
-}
-
 // The UI point of a 3D mark as the map camera sees it.
 bool MarkToUI(const engine::Ref<engine::SceneObject>& mark, engine::Vector3& ui) {
     SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get();
@@ -102,9 +91,9 @@ void UtilUIBaseStagePointInfoData::Awake() {
         UtilUIBaseStagePointInfo info;
         info.go = look;
         if (look) {
-            info.m_Btn = ChildComponent<engine::ui::ImageButton>(*look, "Button");
-            info.m_nameLabel = ChildComponent<engine::ui::Label>(*look, "Name");
-            info.m_icon = ChildComponent<engine::ui::Sprite>(*look, "Icon");
+            info.m_Btn = look->FindChild<engine::ui::ImageButton>("Button");
+            info.m_nameLabel = look->FindChild<engine::ui::Label>("Name");
+            info.m_icon = look->FindChild<engine::ui::Sprite>("Icon");
             if (info.m_Btn) info.m_Btn->onClick.Add(this, [this] { HandleEvent_StageBtnClicked(); });
         }
         UIS.push_back(std::move(info));
@@ -193,9 +182,9 @@ void UtilUIBaseWavePointInfoData::Awake() {
             UtilUIBaseWavePointInfo info;
             info.go = look;
             if (look) {
-                info.m_Btn = ChildComponent<engine::ui::ImageButton>(*look, "Button");
-                info.m_nameLabel = ChildComponent<engine::ui::Label>(*look, "Name");
-                info.m_starsGO = Child(*look, "Stars");
+                info.m_Btn = look->FindChild<engine::ui::ImageButton>("Button");
+                info.m_nameLabel = look->FindChild<engine::ui::Label>("Name");
+                info.m_starsGO = look->FindChild("Stars");
                 if (info.m_Btn) info.m_Btn->onClick.Add(this, [this] { HandleEvent_WaveBtnClicked(); });
             }
             out.push_back(std::move(info));
@@ -291,7 +280,7 @@ void UtilUIBaseMapInfo::Awake() {
         if (!toggle) continue;
         const int index = static_cast<int>(i);
         toggle->onChange.Add(this, [this, index] { HandleToggle(index); });
-        if (auto* locked = ChildComponent<engine::ui::Button>(toggle->GetObject(), "DisableClickMsg"))
+        if (auto* locked = toggle->GetObject().FindChild<engine::ui::Button>("DisableClickMsg"))
             locked->onClick.Add(this, [this, index] { HandleDisableBtn(index); });
     }
 }
@@ -412,10 +401,10 @@ void UtilUIBaseMapInfo::SetCustomDifficultyTUnlockState(int levelMode) {
         if (!toggle) continue;
         const bool locked = static_cast<int>(i) > levelMode;
         if (auto* button = toggle->GetComponent<engine::ui::ImageButton>()) button->IsEnabled(!locked);
-        if (engine::SceneObject* message = Child(toggle->GetObject(), "DisableClickMsg"))
+        if (engine::SceneObject* message = toggle->GetObject().FindChild("DisableClickMsg"))
             message->SetActive(locked);
         if (locked)
-            if (auto* label = ChildComponent<engine::ui::Label>(toggle->GetObject(), "Label"))
+            if (auto* label = toggle->GetObject().FindChild<engine::ui::Label>("Label"))
                 label->m_color = UIUtil::UIGrayColor;
     }
 }

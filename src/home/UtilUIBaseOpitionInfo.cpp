@@ -53,12 +53,6 @@ void StepSwitch(engine::SceneObject* knob, engine::ui::Label* caption, bool on) 
     }
 }
 
-engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& parent, std::string_view name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->GetTransform().Find(name);
-    return t ? &t->GetObject() : nullptr;
-}
-
 std::string Setting(const char* name) { return engine::Config::GetOr(name, ""); }
 
 }  // namespace
@@ -101,10 +95,10 @@ void UtilUIBaseOpitionInfo::Init() {
     };
     for (Switch s : {Switch{m_musicBtnGO, m_sceneObjectsMusic, m_labelTextMusic, save.PlayMusic()},
                      Switch{m_soundBtnGO, m_sceneObjectsSound, m_labelTextSound, save.PlaySound()}}) {
-        engine::SceneObject* label = Child(s.button, "Label");
-        s.caption = label ? label->GetComponent<engine::ui::Label>() : nullptr;
+        engine::SceneObject* button = s.button.Get();
+        s.caption = button ? button->FindChild<engine::ui::Label>("Label") : nullptr;
         s.knobs.clear();
-        s.knobs.emplace_back(Child(s.button, "cusor"));
+        s.knobs.emplace_back(button ? button->FindChild("cusor") : nullptr);
         PlaceSwitch(s.knobs.front().Get(), s.caption.Get(), s.on);
     }
 }

@@ -13,7 +13,8 @@ void AudioManagerEvents::PlayAudio(std::string name) {
 }
 
 AudioManager::AudioManager(Character* callBack, engine::SceneObject* characterObject) : m_object(callBack) {
-    engine::Transform* audios = characterObject ? characterObject->GetTransform().Find("Audios") : nullptr;
+    engine::Transform* audios =
+        characterObject ? characterObject->FindChild<engine::Transform>("Audios") : nullptr;
     if (!audios) return;
     for (int i = 0; i < audios->ChildCount(); ++i) {
         engine::SceneObject& child = audios->GetChild(i)->GetObject();

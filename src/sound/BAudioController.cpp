@@ -40,12 +40,12 @@ void BAudioController::PlayAudio(std::string objName) {
 }
 
 void BAudioController::StopAudio(const std::string& audioName) {
-    engine::Transform* loaded = GetTransform().Find("Audio/" + audioName);
+    engine::SceneObject* loaded = GetObject().FindChild("Audio/" + audioName);
     if (!loaded) {
         engine::Log::Warning("Audio/" + audioName + " is null");
         return;
     }
-    if (auto* evt = loaded->GetObject().GetComponent<IBAudioEvent>(); evt && evt->isLoop()) evt->Stop();
+    if (auto* evt = loaded->GetComponent<IBAudioEvent>(); evt && evt->isLoop()) evt->Stop();
 }
 
 void BAudioController::SetAudioEventPlayDelegate(OnAudioEventPlay onAudioEventDelegate) {

@@ -41,8 +41,7 @@ void BackgroundMusicManager::Awake() {
 
 engine::AudioSource* BackgroundMusicManager::LoadedSource(const BAudioController& controller,
                                                           const std::string& name) {
-    engine::Transform* loaded = controller.GetTransform().Find("Audio/" + name);
-    return loaded ? loaded->GetObject().GetComponent<engine::AudioSource>() : nullptr;
+    return controller.GetObject().FindChild<engine::AudioSource>("Audio/" + name);
 }
 
 void BackgroundMusicManager::PlayBackgroundMusic(MusicType type) { PlayBackgroundMusic(TrackName(type)); }

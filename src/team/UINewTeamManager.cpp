@@ -30,12 +30,6 @@ void ShowCode(int code) {
     if (UIDialogManager* dialog = Dialog()) dialog->ShowHttpFeedBackMsg(code);
 }
 
-engine::SceneObject* ChildOf(engine::SceneObject* object, const char* path) {
-    if (!object) return nullptr;
-    engine::Transform* t = object->GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
-}
-
 void LogSelectedHero(int heroIndex) {
     engine::Log::Info("DataCenter.State().selectHeroIndex " + std::to_string(heroIndex));
 }
@@ -160,7 +154,8 @@ void UINewTeamManager::StartTutorialPhase() {
             if (auto* course = overlay->AddCursor(
                     Course::EquipmentButton, equipmentBtnGO.Get(),
                     equipmentBtnGO ? equipmentBtnGO->GetTransform().Position() : engine::Vector3())) {
-                course->SetMoveToUnderTargetTrans(ChildOf(equipmentBtnGO.Get(), "CoureseTrans"));
+                course->SetMoveToUnderTargetTrans(equipmentBtnGO ? equipmentBtnGO->FindChild("CoureseTrans")
+                                                                 : nullptr);
                 course->STATE(Phase::InProgress);
             }
             break;
@@ -451,12 +446,9 @@ void UINewTeamManager::OnLoadHeroEquipmentInfoFinished(int code) {
 
 void UINewTeamManager::SetPageStateButton(const std::string& label, const std::string& sprite) {
     engine::SceneObject* button = PageStateButton();
-    if (auto* text = ChildOf(button, "Label")) {
-        if (auto* l = text->GetComponent<engine::ui::Label>()) l->Text(label);
-    }
-    if (auto* picture = ChildOf(button, "Sprite")) {
-        if (auto* s = picture->GetComponent<engine::ui::Sprite>()) s->SpriteName(sprite);
-    }
+    if (!button) return;
+    if (auto* l = button->FindChild<engine::ui::Label>("Label")) l->Text(label);
+    if (auto* s = button->FindChild<engine::ui::Sprite>("Sprite")) s->SpriteName(sprite);
 }
 
 void UINewTeamManager::PlayTweens(engine::SceneObject* root, bool forward) {
@@ -513,7 +505,8 @@ void UINewTeamManager::ShowTeamPlayerDetailInfo() {
             if (auto* course = overlay->AddCursor(
                     Course::WeaponUpgradeButton, weaponUpgradeBtnGO.Get(),
                     weaponUpgradeBtnGO ? weaponUpgradeBtnGO->GetTransform().Position() : engine::Vector3())) {
-                course->SetMoveToUnderTargetTrans(ChildOf(weaponUpgradeBtnGO.Get(), "CoureseTrans"));
+                course->SetMoveToUnderTargetTrans(
+                    weaponUpgradeBtnGO ? weaponUpgradeBtnGO->FindChild("CoureseTrans") : nullptr);
                 course->STATE(Phase::InProgress);
             }
     }
@@ -539,7 +532,7 @@ void UINewTeamManager::OnEquipmentChanged_Delegate(int kind) {
         if (!overlay) return;
         if (auto* c = overlay->AddCursor(course, target,
                                          target ? target->GetTransform().Position() : engine::Vector3())) {
-            if (under) c->SetMoveToUnderTargetTrans(ChildOf(target, "CoureseTrans"));
+            if (under) c->SetMoveToUnderTargetTrans(target ? target->FindChild("CoureseTrans") : nullptr);
             c->STATE(Phase::InProgress);
         }
     };
@@ -570,7 +563,7 @@ void UINewTeamManager::HandleExTitleStateChangeEvent(Defined::EQUIP_TYPE type) {
     if (!overlay) return;
     if (auto* c = overlay->AddCursor(Course::HelmetUpgradeButton, target,
                                      target ? target->GetTransform().Position() : engine::Vector3())) {
-        c->SetMoveToUnderTargetTrans(ChildOf(target, "CoureseTrans"));
+        c->SetMoveToUnderTargetTrans(target ? target->FindChild("CoureseTrans") : nullptr);
         c->STATE(Phase::InProgress);
     }
 }
@@ -699,13 +692,11 @@ void UINewTeamManager::StartRosterCourse() {
     engine::SceneObject* item = TutorialHeroItem();
     if (!overlay || !item) return;
     // Dragging the tutorial hero must not scroll the roster away from the cursor.
-    if (engine::SceneObject* handle = ChildOf(item, "Arrow"))
-        if (auto* scroll = handle->GetComponent<engine::ui::DragScrollView>())
-            engine::DestroyImmediate(scroll);
+    if (auto* scroll = item->FindChild<engine::ui::DragScrollView>("Arrow")) engine::DestroyImmediate(scroll);
     if (auto* course =
             overlay->AddCursor(Course::RosterTutorialHero, item, item->GetTransform().Position())) {
-        course->SetExplainGO(ChildOf(item, "ExplainGOPress"));
-        course->SetMoveToUnderTargetTrans(ChildOf(item, "CoureseTrans"));
+        course->SetExplainGO(item->FindChild("ExplainGOPress"));
+        course->SetMoveToUnderTargetTrans(item->FindChild("CoureseTrans"));
         course->STATE(Phase::InProgress);
     }
 }

@@ -20,12 +20,6 @@ namespace {
 using Phase = UtilUICourseInfo::CoursePhaseState;
 using Course = UtilUICourseInfo::CourseId;
 
-engine::SceneObject* ChildOf(engine::SceneObject* object, const char* path) {
-    if (!object) return nullptr;
-    engine::Transform* t = object->GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     for (int v : list)
         if (v == value) return true;
@@ -90,12 +84,10 @@ void UINewTeamManager::HandleStandbyPlayerFormationControlPressEvent(PLAYERINFO&
     }
     engine::SceneObject* item = TutorialHeroItem();
     if (!item) return;
-    if (engine::SceneObject* handle = ChildOf(item, "Arrow"))
-        if (auto* scroll = handle->GetComponent<engine::ui::DragScrollView>())
-            engine::DestroyImmediate(scroll);
+    if (auto* scroll = item->FindChild<engine::ui::DragScrollView>("Arrow")) engine::DestroyImmediate(scroll);
     if (auto* course = overlay->AddCursor(Course::DragTutorialHeroToSite, item, item, site,
-                                          ChildOf(item, "ExplainGODrag"))) {
-        course->SetMoveToUnderTargetTrans(ChildOf(item, "CoureseTrans"));
+                                          item->FindChild("ExplainGODrag"))) {
+        course->SetMoveToUnderTargetTrans(item->FindChild("CoureseTrans"));
         course->STATE(Phase::InProgress);
     }
 }

@@ -47,16 +47,6 @@ void UITeamDataInfo::UpdateCharacterCRITInfo(const std::string& text) {
 }
 void UITeamDataInfo::UpdateCharacterHITInfo(const std::string& text) { SetText(hitLabel, "hitLabel", text); }
 
-namespace {
-
-template <class T>
-T* Child(engine::SceneObject& parent, const char* name) {
-    engine::Transform* t = parent.GetTransform().Find(name);
-    return t ? t->GetObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 engine::ui::ImageButton* UITeamDataInfo::EquipButton(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (index < 0 || i >= equipmentButtons.size() || !equipmentButtons[i]) {
@@ -67,7 +57,7 @@ engine::ui::ImageButton* UITeamDataInfo::EquipButton(int index) {
 }
 
 void UITeamDataInfo::LevelText(engine::ui::ImageButton& button, int lv) {
-    if (auto* label = Child<engine::ui::Label>(button.GetObject(), "Label"))
+    if (auto* label = button.GetObject().FindChild<engine::ui::Label>("Label"))
         label->Text(lv == kNoLevel ? "" : "Lv " + std::to_string(lv));
 }
 
@@ -76,7 +66,7 @@ void UITeamDataInfo::Frame(engine::ui::ImageButton& button, const std::string& f
     button.m_normalSprite = frame;
     button.m_hoverSprite = pressed;
     button.m_pressedSprite = pressed;
-    if (auto* image = Child<engine::ui::Sprite>(button.GetObject(), "Background Image"))
+    if (auto* image = button.GetObject().FindChild<engine::ui::Sprite>("Background Image"))
         image->SpriteName(frame);
     // Disabled and enabled again, so the new sprites show.
     const bool enabled = button.IsEnabled();
@@ -89,7 +79,7 @@ void UITeamDataInfo::UpdateEquipIcon(int index, const std::string& spriteName, D
     engine::ui::ImageButton* button = EquipButton(index);
     if (!button) return;
     LevelText(*button, lv);
-    if (auto* icon = Child<engine::ui::Texture>(button->GetObject(), "Sprite (guanbi_guanbi)"))
+    if (auto* icon = button->GetObject().FindChild<engine::ui::Texture>("Sprite (guanbi_guanbi)"))
         icon->MainTexture(UtilUITeamPlayerDetailInfo::EquipTexture(spriteName));
     UpdateBackground(index, colorType);
 }
@@ -110,7 +100,7 @@ void UITeamDataInfo::UpdateWeaponInfo(const std::string& spriteName, Defined::RA
     if (!button) return;
     engine::Log::Warning(spriteName);
     LevelText(*button, weaponLV);
-    if (auto* icon = Child<engine::ui::Texture>(button->GetObject(), "Sprite (guanbi_guanbi)")) {
+    if (auto* icon = button->GetObject().FindChild<engine::ui::Texture>("Sprite (guanbi_guanbi)")) {
         icon->MainTexture(
             UtilUITeamPlayerDetailInfo::EquipTexture(spriteName.empty() ? "4x4tou" : spriteName));
         icon->MakePixelPerfect();
@@ -125,7 +115,7 @@ void UITeamDataInfo::UpdateWeaponInfo(const std::string& spriteName, Defined::RA
 void UITeamDataInfo::UpdateSkillImage(const std::string& name) {
     engine::ui::ImageButton* button = Need(skillButton, "skillButton");
     if (!button) return;
-    if (auto* icon = Child<engine::ui::Texture>(button->GetObject(), "Sprite (guanbi_guanbi)"))
+    if (auto* icon = button->GetObject().FindChild<engine::ui::Texture>("Sprite (guanbi_guanbi)"))
         icon->MainTexture(UtilUITeamPlayerDetailInfo::EquipTexture(name));
 }
 

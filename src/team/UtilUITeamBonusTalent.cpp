@@ -24,13 +24,6 @@ void DescribeTab(engine::TypeDescriber<D>& d) {
     d.Param("lsItems", &D::itemObjects);
 }
 
-template <class W>
-W* ChildWidget(engine::SceneObject* parent, const std::string& path) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->GetTransform().Find(path);
-    return t ? t->GetObject().GetComponent<W>() : nullptr;
-}
-
 void PlayParticle(engine::Transform* anchor, UIEffectManager::EffectType type) {
     UIEffectManager* effects = UIEffectManager::Instance();
     if (effects && anchor) effects->ShowEffectParticle(*anchor, type);
@@ -110,10 +103,11 @@ void TeamBonusTab::DrawHeading(const TeamAttributeData& entry, const std::string
 
 void TeamBonusTab::FillCost(engine::SceneObject* part, const char* container,
                             const TeamAttributeData& entry) {
+    if (!part) return;
     const std::string path = container;
-    if (auto* sprite = ChildWidget<engine::ui::Sprite>(part, path + "/Sprite"))
+    if (auto* sprite = part->FindChild<engine::ui::Sprite>(path + "/Sprite"))
         sprite->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(entry.costType));
-    if (auto* label = ChildWidget<engine::ui::Label>(part, path + "/Label"))
+    if (auto* label = part->FindChild<engine::ui::Label>(path + "/Label"))
         label->Text(UtilUITeamBonusItem::CostText(entry.cost));
 }
 
@@ -167,10 +161,9 @@ void UtilUITeamBonusTalent::UpdateItemDetailInfo(ITEMINFO& item) {
             Show(detailUpgradePartGO, true);
             DrawHeading(*entry, "");
             FillCost(detailUpgradePartGO.Get(), "Gold Container", *entry);
-            if (engine::Transform* gold = detailUpgradePartGO
-                                              ? detailUpgradePartGO->GetTransform().Find("Gold Container")
-                                              : nullptr)
-                gold->GetObject().SetActive(false);
+            if (engine::SceneObject* gold =
+                    detailUpgradePartGO ? detailUpgradePartGO->FindChild("Gold Container") : nullptr)
+                gold->SetActive(false);
             break;
         }
         case Defined::ItemState::Purchase:
@@ -220,7 +213,7 @@ void UtilUITeamBonusTalent::SetTreeLockedStateVisable(int row, bool shown, int l
     engine::SceneObject* tag = m_arrTreeLinesLockedStateGO[static_cast<std::size_t>(row)].Get();
     if (!tag) return;
     tag->SetActive(shown);
-    if (auto* label = ChildWidget<engine::ui::Label>(tag, "Label"))
+    if (auto* label = tag->FindChild<engine::ui::Label>("Label"))
         label->Text("UNLOCK AT TEAM LEVEL " + std::to_string(level));
 }
 
@@ -412,9 +405,9 @@ void UtilUITeamBonusEvolve::UpdateItemDetailInfo(ITEMINFO& item) {
     FillCost(detailUnlockPartGO.Get(), "Gold Container", *entry);
     if (entry->state == Defined::ItemState::Purchase) {
         FillCost(detailUnlockPartGO.Get(), "Item Container", *entry);
-        if (engine::Transform* container =
-                detailUnlockPartGO ? detailUnlockPartGO->GetTransform().Find("Item Container") : nullptr)
-            container->GetObject().SetActive(false);
+        if (engine::SceneObject* container =
+                detailUnlockPartGO ? detailUnlockPartGO->FindChild("Item Container") : nullptr)
+            container->SetActive(false);
     }
 }
 

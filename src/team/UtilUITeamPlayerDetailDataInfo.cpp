@@ -36,8 +36,8 @@ void UtilUITeamPlayerDetailDataInfo::UpdatePageStateBtn(bool enable) {
     engine::ui::ImageButton* button = m_pageStateBtn.Get();
     if (!button) return;
     button->IsEnabled(enable);
-    if (engine::Transform* catcher = button->GetObject().GetTransform().Find("Disable Click"))
-        catcher->GetObject().SetActive(!enable);
+    if (engine::SceneObject* catcher = button->GetObject().FindChild("Disable Click"))
+        catcher->SetActive(!enable);
 }
 
 void UtilUITeamPlayerDetailDataInfo::SetTipsVisable(bool show) {

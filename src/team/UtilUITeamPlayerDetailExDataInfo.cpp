@@ -109,10 +109,9 @@ void C::Stars(const engine::Ref<engine::SceneObject>& row, int count) {
 void C::ShowItem(const engine::Ref<engine::SceneObject>& group, bool show, bool crystal) {
     if (!group) return;
     group->SetActive(show);
-    if (engine::Transform* icon = group->GetTransform().Find("Sprite"))
-        if (auto* sprite = icon->GetObject().GetComponent<engine::ui::Sprite>())
-            sprite->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(
-                crystal ? Defined::COST_TYPE::Crystal : Defined::COST_TYPE::Honor));
+    if (auto* sprite = group->FindChild<engine::ui::Sprite>("Sprite"))
+        sprite->SpriteName(UIUtil::GetCurrencyIconSpriteNameByCurrencyType(
+            crystal ? Defined::COST_TYPE::Crystal : Defined::COST_TYPE::Honor));
 }
 
 // ---- Tab strip ----
@@ -198,9 +197,8 @@ void C::SetTreeLockedStateVisable(EquipType kind, int index, bool show, int unlo
     engine::SceneObject* tag = (*pane.lockTags)[i].Get();
     if (!tag) return;
     tag->SetActive(show);
-    if (engine::Transform* label = tag->GetTransform().Find("Label"))
-        if (auto* text = label->GetObject().GetComponent<engine::ui::Label>())
-            text->Text("UNLOCK AT TEAM LEVEL " + std::to_string(unlockLevel));
+    if (auto* text = tag->FindChild<engine::ui::Label>("Label"))
+        text->Text("UNLOCK AT TEAM LEVEL " + std::to_string(unlockLevel));
 }
 
 void C::UpdateDetailName(EquipType kind, const std::string& text) { Set(*PaneOf(kind).name, text); }
@@ -219,23 +217,14 @@ void C::SetPropertyVisable(EquipType kind, PropertyIndex row, bool show) {
     if (engine::SceneObject* go = Row(PaneOf(kind), row)) go->SetActive(show);
 }
 
-namespace {
-
-engine::ui::Label* ChildLabel(engine::SceneObject* row, const char* name) {
-    if (!row) return nullptr;
-    engine::Transform* child = row->GetTransform().Find(name);
-    return child ? child->GetObject().GetComponent<engine::ui::Label>() : nullptr;
-}
-
-}  // namespace
-
 void C::UpdateDetailProperty(EquipType kind, PropertyIndex row, const std::string& text) {
     Pane pane = PaneOf(kind);
     if (row == PropertyIndex::E_level) {
         Stars(*pane.stars, std::atoi(text.c_str()));
         return;
     }
-    if (engine::ui::Label* value = ChildLabel(Row(pane, row), "Value")) value->Text(text);
+    engine::SceneObject* go = Row(pane, row);
+    if (auto* value = go ? go->FindChild<engine::ui::Label>("Value") : nullptr) value->Text(text);
 }
 
 void C::UpdateDetailIncrementProperty(EquipType kind, PropertyIndex row, const std::string& text) {
@@ -244,7 +233,8 @@ void C::UpdateDetailIncrementProperty(EquipType kind, PropertyIndex row, const s
         SetGreen(*pane.incrementLevel, text);
         return;
     }
-    engine::ui::Label* increment = ChildLabel(Row(pane, row), "Increment");
+    engine::SceneObject* go = Row(pane, row);
+    engine::ui::Label* increment = go ? go->FindChild<engine::ui::Label>("Increment") : nullptr;
     if (!increment) return;
     if (text.empty()) {
         increment->Text("");

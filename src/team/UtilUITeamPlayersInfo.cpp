@@ -27,9 +27,7 @@ engine::SceneObject* UtilUITeamPlayersInfo::GetTeamPlayerGO(int site) const {
 
 engine::SceneObject* UtilUITeamPlayersInfo::Child(int site, const char* path) const {
     engine::SceneObject* go = GetTeamPlayerGO(site);
-    if (!go) return nullptr;
-    engine::Transform* t = go->GetTransform().Find(path);
-    return t ? &t->GetObject() : nullptr;
+    return go ? go->FindChild(path) : nullptr;
 }
 
 int UtilUITeamPlayersInfo::GetTeamPlayerIndex(const engine::SceneObject* object) const {
@@ -96,9 +94,8 @@ void UtilUITeamPlayersInfo::SetTeamBonusBUnlocked(bool unlocked) {
     button->m_normalSprite = normal;
     button->m_hoverSprite = normal;
     button->m_pressedSprite = unlocked ? "btn_classic04_145x60_s" : "btn_classic03_on_192x43_s__L15R15T0B0";
-    if (engine::Transform* background = button->GetObject().GetTransform().Find("Background"))
-        if (auto* sprite = background->GetObject().GetComponent<engine::ui::Sprite>())
-            sprite->SpriteName(normal);
+    if (auto* sprite = button->GetObject().FindChild<engine::ui::Sprite>("Background"))
+        sprite->SpriteName(normal);
 }
 
 void UtilUITeamPlayersInfo::RestoreMark(int site) {

@@ -13,8 +13,7 @@ FadeInfoScript* FadeInfoScript::Instance() {
 
 void FadeInfoScript::Awake() {
     engine::SceneObject* cover = targetCompent.Get();
-    if (!cover)
-        if (engine::Transform* t = GetTransform().Find("Panel/Sprite")) cover = &t->GetObject();
+    if (!cover) cover = GetObject().FindChild("Panel/Sprite");
     if (cover) tweenAlpha = cover->GetComponent<engine::ui::TweenAlpha>();
     if (engine::ui::TweenAlpha* tween = tweenAlpha.Get()) {
         tween->m_style = engine::ui::Tweener::Style::Once;

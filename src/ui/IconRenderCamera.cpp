@@ -65,8 +65,7 @@ engine::SceneObject* IconRenderCamera::Holder(int index) const {
     if (!IndexIsVaild(index)) return nullptr;
     engine::SceneObject* anchor = anchors[static_cast<std::size_t>(index)].Get();
     if (!anchor) return nullptr;
-    engine::Transform* holder = anchor->GetTransform().Find(kHolderName);
-    return holder ? &holder->GetObject() : nullptr;
+    return anchor->FindChild(kHolderName);
 }
 
 bool IconRenderCamera::IsEmpty(int index) const {

@@ -42,12 +42,12 @@ engine::SceneObject* UITeamModelManager::Create(int siteIndex, const std::string
     engine::SceneObject* templ = engine::AssetDocument::LoadTemplate("Models/NewCharacters/" + fileName);
     engine::Log::Info(std::to_string(siteIndex) + "," + fileName + "," + (templ ? "False" : "True"));
     if (!templ) return nullptr;
-    engine::Transform* modelPart = templ->GetTransform().Find("Model");
+    engine::SceneObject* modelPart = templ->FindChild("Model");
     if (!modelPart) return nullptr;
     engine::SceneObject* model =
-        engine::Instantiate(modelPart->GetObject(), engine::Vector3::Zero(), engine::Quaternion::Identity());
-    if (engine::Transform* talk = templ->GetTransform().Find("AudioTalk")) {
-        engine::SceneObject* voice = engine::Instantiate(talk->GetObject(), model);
+        engine::Instantiate(*modelPart, engine::Vector3::Zero(), engine::Quaternion::Identity());
+    if (engine::SceneObject* talk = templ->FindChild("AudioTalk")) {
+        engine::SceneObject* voice = engine::Instantiate(*talk, model);
         voice->GetTransform().LocalPosition({});
     }
     engine::Transform& t = model->GetTransform();

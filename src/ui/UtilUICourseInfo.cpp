@@ -49,8 +49,7 @@ void UtilUICourseInfo::CourseInfo::SetUp(UtilUICourseInfo& owner, int courseId, 
         targetPanel = added;
         targetOriginalPanelDepth = kAddedPanel;
     }
-    if (engine::Transform* explain = target->GetTransform().Find("ExplainGO"))
-        explainGO = &explain->GetObject();
+    if (engine::SceneObject* explain = target->FindChild("ExplainGO")) explainGO = explain;
 }
 
 UtilUICourseInfo::CourseInfo* UtilUICourseInfo::AddCursor(int courseId, engine::SceneObject* target,

@@ -27,8 +27,8 @@ void UtilUIStandbyPlayersInfo::SetPlayerModelHaloEffectVisable(bool show, engine
     }
     // A halo shown before goes first; a copy of the template carries its name with "(Clone)".
     if (haloTemplate) {
-        if (engine::Transform* old = model->GetTransform().Find(haloTemplate->Name() + "(Clone)")) {
-            engine::DestroyImmediate(&old->GetObject());
+        if (engine::SceneObject* old = model->FindChild(haloTemplate->Name() + "(Clone)")) {
+            engine::DestroyImmediate(old);
             if (show) UIUtil::PDebug("Create more effect go in model", "1");
         }
     }
@@ -75,8 +75,7 @@ UtilUIStandbyPlayersInfo::PLAYERINFO::PLAYERINFO(engine::SceneObject* item, int 
     if (!item) return;
     ui = item->GetComponent<UtilUIStandbyPlayerAppearance>();
     data = item->GetComponent<UtilUIStandbyPlayerAppearanceData>();
-    if (engine::Transform* arrow = item->GetTransform().Find("Arrow"))
-        formationControl = arrow->GetObject().GetComponent<UtilUIStandbyPlayerFormationControl>();
+    formationControl = item->FindChild<UtilUIStandbyPlayerFormationControl>("Arrow");
 }
 
 void UtilUIStandbyPlayersInfo::Start() {

@@ -23,14 +23,9 @@ void MakeDraggable(engine::SceneObject* handle, engine::SceneObject* target) {
     drag->target = target;
 }
 
-engine::SceneObject* Child(engine::SceneObject& parent, std::string_view name) {
-    engine::Transform* t = parent.GetTransform().Find(name);
-    return t ? &t->GetObject() : nullptr;
-}
-
 // The child that a wave point's layout moves: "Elite" for a boss level, else "Normal".
 engine::SceneObject* WaveBody(UtilUIBaseWavePointInfoData& point) {
-    return Child(point.GetObject(), point.BELITE() ? "Elite" : "Normal");
+    return point.GetObject().FindChild(point.BELITE() ? "Elite" : "Normal");
 }
 
 std::string PointLine(const std::string& name, const engine::Transform& t) {

@@ -301,6 +301,41 @@ TEST(Finds, LookupsByTypeAnswerAsACastOfEachComponentWouldEveryTime) {
     }
 }
 
+TEST(Finds, ChildByPathAnswersTheObjectItsTransformOrItsComponent) {
+    engine::testing::World world;
+    auto* root = SceneObject::Create("Root");
+    auto* panel = SceneObject::Create("Panel", root);
+    auto* button = SceneObject::Create("Button", panel);
+    LookupBall* ball = button->AddComponent<LookupBall>();
+    auto* hidden = SceneObject::Create("Hidden", root);
+    auto* inner = SceneObject::Create("Inner", hidden);
+    LookupLabel* label = inner->AddComponent<LookupLabel>();
+    hidden->SetActive(false);
+    SceneObject::Create("Button", root);  // beside the deeper one: the direct child is the one found
+
+    struct Case {
+        const char* path;
+        SceneObject* found;
+    };
+    const Case cases[] = {
+        {"Panel", panel},           {"Panel/Button", button}, {"Hidden/Inner", inner},  // inactive ones count
+        {"Panel/Missing", nullptr}, {"Inner", nullptr},       {"", nullptr},
+        {"Panel/", nullptr},        {"/Panel", nullptr},      {"Panel//Button", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(root->FindChild(c.path), c.found);
+        EXPECT_EQ(root->FindChild<Transform>(c.path), c.found ? &c.found->GetTransform() : nullptr);
+    }
+    EXPECT_EQ(root->FindChild("Button"), &root->GetTransform().GetChild(2)->GetObject());
+    EXPECT_EQ(root->FindChild<LookupBall>("Panel/Button"), ball);
+    EXPECT_EQ(root->FindChild<LookupHittable>("Panel/Button"), static_cast<LookupHittable*>(ball));
+    EXPECT_EQ(root->FindChild<LookupLabel>("Panel/Button"), nullptr);  // the object has none
+    EXPECT_EQ(root->FindChild<LookupLabel>("Hidden/Inner"), label);
+    EXPECT_EQ(root->FindChild<LookupLabel>("Hidden/Missing"), nullptr);
+    EXPECT_EQ(panel->FindChild("Button"), button);  // from any object down
+}
+
 TEST(Input, FedInputIsSeenFromTheNextFrameOn) {
     engine::testing::World world;
     world.Touch(3, TouchPhase::Began, {100, 50});

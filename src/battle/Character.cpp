@@ -245,7 +245,7 @@ HitResultInfo Character::OnHit(std::shared_ptr<HitInfo> hit) {
 
     // Hits that change nothing.
     if (!Alive() || !Visible()) return report();
-    if (Util::s_cheatGodMode && clique == Clique::Player) {
+    if (Util::s_statics.cheatGodMode && clique == Clique::Player) {
         report();
         ShowNumber(NumType::Ignore, 0, numberPoint);
         return result;
@@ -451,7 +451,7 @@ void Character::HitToSpawn(const HitInfo& hit) {
     cloud->Layer(side == Clique::Computer  ? GameLayer::AttackColliderEnemy
                  : side == Clique::Neutral ? GameLayer::BuffTrigger
                                            : GameLayer::AttackColliderPlayer);
-    if (engine::SceneObject* root = pools->s_effectObjectRoot.Get())
+    if (engine::SceneObject* root = pools->s_statics.effectObjectRoot.Get())
         cloud->GetTransform().SetParent(&root->GetTransform());
     cloud->GetTransform().Position(hit.hitPoint);
     cloud->SetActive(true);
@@ -735,7 +735,7 @@ void Character::OnSkillReady(AIState::AIPhase phase) {
             animLowerBody = GetAnimationName("Idle", 1);
             AnimationCrossFade(animLowerBody, false, false, 0.2f);
             m_skillReadyLockedInput = controlled;
-            if (controlled) GameBattle::s_bInputLocked = true;
+            if (controlled) GameBattle::s_statics.bInputLocked = true;
             m_bRage = true;
             m_godTime = std::numeric_limits<float>::infinity();
             if (engine::SceneObject* point = m_effectPoint.Get())
@@ -755,7 +755,7 @@ void Character::OnSkillReady(AIState::AIPhase phase) {
             m_bRage = false;
             m_godTime = 0.0f;
             // Exactly the lock that Enter set: a control change in between must not leave it on.
-            if (m_skillReadyLockedInput) GameBattle::s_bInputLocked = false;
+            if (m_skillReadyLockedInput) GameBattle::s_statics.bInputLocked = false;
             m_skillReadyLockedInput = false;
             break;
     }
@@ -776,7 +776,7 @@ void Character::RemoveFromGrabList(Character* c) {
 }
 
 engine::Transform* Character::GetSpawnTransform() {
-    engine::SceneObject* spawn = s_spawnTransform.Get();
+    engine::SceneObject* spawn = s_statics.spawnTransform.Get();
     return spawn ? &spawn->GetTransform() : nullptr;
 }
 

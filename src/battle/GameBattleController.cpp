@@ -46,8 +46,8 @@ engine::SceneObject* Widget(Id id) { return UIControlManager::Instance()->GetCon
 }  // namespace
 
 void GameBattle::Awake() {
-    m_instance = this;
-    if (Util::s_debug) DataCenter::Save().LoadGameData();
+    s_statics.instance = this;
+    if (Util::s_statics.debug) DataCenter::Save().LoadGameData();
 }
 
 void GameBattle::Start() {
@@ -55,7 +55,7 @@ void GameBattle::Start() {
     DataState& state = DataCenter::State();
     UIUtil::HideMoravl();
     state.battleReviveTimes(1);
-    if (save.bNewUser && !Util::s_debug) save.CreateTeamForTutorial();
+    if (save.bNewUser && !Util::s_statics.debug) save.CreateTeamForTutorial();
     Initialze();
     if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
     FindWidgets();
@@ -73,7 +73,7 @@ void GameBattle::Start() {
     save.m_iNewLevelModeUnlocked = -1;
     state.lastSceneType(Defined::SceneType::Battle);
     // The developer plays without the tutorial.
-    if (Util::s_debug) {
+    if (Util::s_statics.debug) {
         save.BattleTutorialFinished = true;
         GameState(State::Ready);
     }
@@ -137,18 +137,18 @@ void GameBattle::Initialze() {
     DataSave& save = DataCenter::Save();
     DataState& state = DataCenter::State();
     // The battle-wide counters.
-    s_enemyCount = 0;
-    s_enemyLimitCount = 0;
-    s_storyPoint = 0;
-    s_envetProcessingCount = 0;
-    s_enemyWaitToVisibleList.clear();
-    s_objectWaitToTeleport.clear();
-    s_bInputLocked = false;
+    s_statics.enemyCount = 0;
+    s_statics.enemyLimitCount = 0;
+    s_statics.storyPoint = 0;
+    s_statics.envetProcessingCount = 0;
+    s_statics.enemyWaitToVisibleList.clear();
+    s_statics.objectWaitToTeleport.clear();
+    s_statics.bInputLocked = false;
     // A button of the last battle's HUD pressed as that battle left (its result panel's OK) never
     // heard its release: the flag would keep this battle's sticks still.
     BattleUIEvent::ClearButtonFlags();
-    s_timeScale = 1.0f;
-    s_debugCameraMode = 2;
+    s_statics.timeScale = 1.0f;
+    s_statics.debugCameraMode = 2;
     bGameStateToWin = false;
     m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
@@ -194,7 +194,7 @@ void GameBattle::Initialze() {
     if (engine::SceneObject* spawn = engine::SceneObject::FindWithTag("PlayerSpawnPoint")) {
         engine::Vector3 p = spawn->GetTransform().Position();
         spawn->GetTransform().Position({p.x, 0.195f, p.z});
-        Character::s_spawnTransform = spawn;
+        Character::s_statics.spawnTransform = spawn;
         if (state.isPVPMode())
             if ((m_targetSpawnTransform = engine::SceneObject::Find("TargetSpawnPoint")))
                 m_targetSpawnTransform->SetActive(false);
@@ -229,8 +229,8 @@ void GameBattle::Initialze() {
     CreatePlayerData();
     if (m_squadController) m_squadController->UpdatePointsPosition();
     // The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
-    Player::s_allySeat = AllySeat();
-    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
+    Player::s_statics.allySeat = AllySeat();
+    Player::s_statics.allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
     // Control flags.
     bool first = true;
     for (QelActiveObject* obj : m_cliquePlayerList)
@@ -241,7 +241,7 @@ void GameBattle::Initialze() {
     // The camera's focus and place.
     CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
     if (engine::SceneObject* camera = mainCamera.Get()) {
-        if (state.isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
+        if (state.isPVPMode() && !Util::s_statics.pvp_atutoPlay && m_player && m_player->GetTransform()) {
             const engine::Vector3 p = m_player->GetTransform()->Position();
             camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
         } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {
@@ -256,7 +256,7 @@ void GameBattle::Initialze() {
     if (heroes <= 1) save.squadMode = stored;
     m_cameraLocked = false;
     m_cameraState = CameraState::AdjustWideAngle;
-    s_bInputLocked = false;
+    s_statics.bInputLocked = false;
     m_nodeGroupMap.clear();
     m_nearestNodeGroup = nullptr;
     CreateNodeGroup();
@@ -295,7 +295,7 @@ void GameBattle::CreatePlayerData() {
         hero->heroIndex = data->heroIndex;
         if (arena) {
             // The arena squad faces the opponents (sideways with the auto-play switch).
-            const engine::Vector3 face = Util::s_pvp_atutoPlay && spawn ? spawn->Right() : forward;
+            const engine::Vector3 face = Util::s_statics.pvp_atutoPlay && spawn ? spawn->Right() : forward;
             hero->FaceDirection(face);
             if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
         } else {
@@ -347,7 +347,7 @@ void GameBattle::CreateOpponents() {
     const engine::Quaternion rotation =
         point ? point->GetTransform().Rotation() : engine::Quaternion::Identity();
     engine::Vector3 face = point ? point->GetTransform().Forward() : engine::Vector3::Forward();
-    if (Util::s_pvp_atutoPlay && point) face = point->GetTransform().Right();
+    if (Util::s_statics.pvp_atutoPlay && point) face = point->GetTransform().Right();
     const engine::Vector3 back{-face.x, -face.y, -face.z};
     TeamData& team = *target->team;
     for (std::size_t site = 0; site < team.teamSitesData.size(); ++site) {
@@ -411,7 +411,7 @@ void GameBattle::Update() {
 void GameBattle::UpdateScene(float deltaTime) {
     if (m_gameState != State::Game) return;
     DataSave& save = DataCenter::Save();
-    if (!Util::s_pvp_atutoPlay) UpdateCamera();
+    if (!Util::s_statics.pvp_atutoPlay) UpdateCamera();
     if (save.squadMode && m_squadController) m_squadController->Update(deltaTime);
     // The listener stays at the focus.
     if (BAudioManager::checkInstance())
@@ -429,7 +429,7 @@ void GameBattle::UpdateScene(float deltaTime) {
         m_skillCommonalityCDTime = std::max(0.0f, m_skillCommonalityCDTime - deltaTime);
     // The tutorial's change-hero lesson.
     Tutorial* tutorial = Tutorial::Instance();
-    if (!save.tutorialChangeMode && !save.squadMode && !s_bInputLocked &&
+    if (!save.tutorialChangeMode && !save.squadMode && !s_statics.bInputLocked &&
         tutorial->TutorialPahseChangeMode() == Tutorial::TutorialPhaseState::Done &&
         tutorial->TutorialPahseChangePlayer() == Tutorial::TutorialPhaseState::None && tutorial->NextStep())
         tutorial->TutorialPahseChangePlayer(Tutorial::TutorialPhaseState::InProgress);
@@ -437,7 +437,8 @@ void GameBattle::UpdateScene(float deltaTime) {
 
 void GameBattle::UpdateInput() {
     if (Tutorial::Instance()->TutorialInProgress() || !DataCenter::Save().m_bCanChangeTeamMember ||
-        s_bInputLocked || BattleUIEvent::s_anyButtonDown || BUIHandleManager::s_anyUIButtonDown)
+        s_statics.bInputLocked || BattleUIEvent::s_statics.anyButtonDown ||
+        BUIHandleManager::s_statics.anyUIButtonDown)
         return;
     if (Player* picked = GetCurrentSelectPlayer(BUIInputManager::GetInput()))
         ChangeCurrentContorlPlayer(picked);

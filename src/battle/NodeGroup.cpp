@@ -18,12 +18,12 @@ void EnemySpawnNode::Update(float deltaTime) {
     if (!hero || !hero->GetTransform()) return;
     const float d = (hero->GetTransform()->Position() - position).SqrMagnitude();
     // (a) Release of the first waiting wave enemy.
-    if (GameBattle::s_enemyCount < GameBattle::s_enemyLimitCount &&
+    if (GameBattle::s_statics.enemyCount < GameBattle::s_statics.enemyLimitCount &&
         d >= static_cast<float>(m_triggerDistance.left) && d <= static_cast<float>(m_triggerDistance.right)) {
         m_time += deltaTime;
         if (m_time > frequency) {
             m_time = 0.0f;
-            auto& queue = GameBattle::s_enemyWaitToVisibleList;
+            auto& queue = GameBattle::s_statics.enemyWaitToVisibleList;
             if (!queue.empty())
                 if (Enemy* enemy = EnemySpawnPoint::PlacePooledEnemy(queue.front().type, position)) {
                     const EnemySpawnPointMain::EnemyWaitSpawnInfo record = queue.front();
@@ -33,7 +33,7 @@ void EnemySpawnNode::Update(float deltaTime) {
         }
     }
     // (b) A far-away teammate is brought here.
-    auto& teleport = GameBattle::s_objectWaitToTeleport;
+    auto& teleport = GameBattle::s_statics.objectWaitToTeleport;
     if (!teleport.empty() && d >= 25.0f && d <= 100.0f) {
         QelActiveObject* obj = teleport.front();
         teleport.erase(teleport.begin());

@@ -19,7 +19,7 @@ void HideBusy(int busyId) {
 }
 
 bool SendHomeRequest(HttpRequestHandle::RequestType type, HttpRequestHandle::OnRequestFinish callback) {
-    HttpRequestHandle* dispatcher = HttpRequestHandle::instance;
+    HttpRequestHandle* dispatcher = HttpRequestHandle::s_statics.instance;
     if (!dispatcher) {
         engine::Log::Error("No request dispatcher for " + HttpRequestHandle::Name(type));
         return false;

@@ -28,7 +28,7 @@ void UINewAchievementManage::Start() {
 
 void UINewAchievementManage::RequestGetAchievementList() {
     Busy(kListBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(HttpRequestHandle::RequestType::Achievement_Get,
                             [self = engine::Ref<UINewAchievementManage>(this)](int code) {
                                 if (self) self->OnGetAchievementListFinished(code);
@@ -38,7 +38,7 @@ void UINewAchievementManage::RequestGetAchievementList() {
 void UINewAchievementManage::OnGetAchievementListFinished(int code) {
     Busy(kListBusyId, false);
     if (code != 0) return Feedback(code);
-    InitAchievement(UIConstant::gDictAchievementData);
+    InitAchievement(UIConstant::s_statics.gDictAchievementData);
 }
 
 void UINewAchievementManage::InitAchievement(
@@ -107,7 +107,7 @@ void UINewAchievementManage::HandleClaimRewardBtnClickEvent(engine::SceneObject*
 void UINewAchievementManage::RequestClaimReward(const std::string& id) {
     DataCenter::State().selectAchievementId(id);
     Busy(kClaimBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(HttpRequestHandle::RequestType::Achievement_ClaimReward,
                             [self = engine::Ref<UINewAchievementManage>(this)](int code) {
                                 if (self) self->OnClaimRewardFinished(code);
@@ -117,7 +117,7 @@ void UINewAchievementManage::RequestClaimReward(const std::string& id) {
 void UINewAchievementManage::OnClaimRewardFinished(int code) {
     Busy(kClaimBusyId, false);
     if (code != 0) return Feedback(code);
-    InitAchievement(UIConstant::gDictAchievementData);
+    InitAchievement(UIConstant::s_statics.gDictAchievementData);
     ShowSaveAmounts("null#");
 }
 

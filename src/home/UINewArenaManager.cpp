@@ -78,7 +78,7 @@ void UINewArenaManager::HandleLookPlayerDetailBtnClickedEvent(
 void UINewArenaManager::HandleShowPlayerDetailEvent(const std::string& userId) {
     DataCenter::State().selectArenaTargetUUId(userId);
     Busy(kProfileBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(HttpRequestHandle::RequestType::Arena_LoadProfile,
                             [self = engine::Ref<UINewArenaManager>(this)](int code) {
                                 if (self) self->OnLoadPVPUsersDetailInfoFinished(code);
@@ -91,7 +91,7 @@ void UINewArenaManager::OnLoadPVPUsersDetailInfoFinished(int code) {
     UtilUIArenaTeamDetailInfo* detail = UITEAMDETAILINFO();
     if (!detail) return;
     detail->SetVisable(true);
-    detail->Init(UIConstant::gLSTargetDetailData.value_or(
+    detail->Init(UIConstant::s_statics.gLSTargetDetailData.value_or(
         std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>{}));
 }
 
@@ -101,7 +101,7 @@ void UINewArenaManager::HandleChallengePlayerBtnClickedEvent(
     DataCenter::State().selectArenaTargetRank(item.data->iRank);
     DataCenter::User().PVP_SelectTarget(item.data);
     Busy(kChallengeBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(HttpRequestHandle::RequestType::Arena_StartPVP,
                             [self = engine::Ref<UINewArenaManager>(this)](int code) {
                                 if (self) self->OnStartPVPFinished(code);

@@ -72,7 +72,7 @@ void UINewMailManager::Start() {
 
 void UINewMailManager::RequestRefreshMailList() {
     Busy(kListBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(RT::Mail_Get, [self = engine::Ref<UINewMailManager>(this)](int code) {
             if (self) self->OnGetMailListFinished(code);
         });
@@ -81,13 +81,13 @@ void UINewMailManager::RequestRefreshMailList() {
 void UINewMailManager::OnGetMailListFinished(int code) {
     Busy(kListBusyId, false);
     if (code != 0) return Feedback(code);
-    InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
+    InitLeftPartInfo(UIConstant::s_statics.gDictMailData, UIConstant::s_statics.gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
 
 int UINewMailManager::UnreadCount() const {
-    return static_cast<int>(UIConstant::gDictMailData.Size()) -
-           static_cast<int>(UIConstant::glsMailReaded.size());
+    return static_cast<int>(UIConstant::s_statics.gDictMailData.Size()) -
+           static_cast<int>(UIConstant::s_statics.glsMailReaded.size());
 }
 
 void UINewMailManager::InitLeftPartInfo(
@@ -205,7 +205,7 @@ void UINewMailManager::HandleMailToggleValueChanged(engine::SceneObject* row, bo
     if (!item || !item->data) return;
     // 1. Read, once.
     item->data->read = true;
-    auto& read = UIConstant::glsMailReaded;
+    auto& read = UIConstant::s_statics.glsMailReaded;
     if (std::find(read.begin(), read.end(), id) == read.end())
         read.push_back(id);
     else
@@ -234,7 +234,7 @@ void UINewMailManager::HandleReceiveAllMailAccessoryBtnClicked() {
 
 void UINewMailManager::RequestReceiveMailAccessory() {
     Busy(kTakeBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(RT::Mail_ReceiveAccessory,
                             [self = engine::Ref<UINewMailManager>(this)](int code) {
                                 if (self) self->OnReceiveMailAccessoryFinished(code);
@@ -252,9 +252,9 @@ void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
     // 2. The new amounts.
     ShowSaveAmounts("MAILBOX");
     // 3. What was received, one line per kind.
-    if (UIConstant::gDictMailRewardStatistics.Empty()) return;
+    if (UIConstant::s_statics.gDictMailRewardStatistics.Empty()) return;
     std::string text;
-    for (const auto& [type, amount] : UIConstant::gDictMailRewardStatistics)
+    for (const auto& [type, amount] : UIConstant::s_statics.gDictMailRewardStatistics)
         text += Defined::Name(type) + " x" + std::to_string(amount) + "\n";
     if (UIDialogManager* dialog = UIDialogManager::Instance())
         dialog->ShowPopupA(text, engine::ui::Pivot::Center, "", "OK", true, nullptr);
@@ -262,7 +262,7 @@ void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
 
 void UINewMailManager::RequestRemoveMail() {
     Busy(kDeleteBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(RT::Mail_Deleted, [self = engine::Ref<UINewMailManager>(this)](int code) {
             if (self) self->OnRemoveMailFinished(code);
         });
@@ -271,13 +271,13 @@ void UINewMailManager::RequestRemoveMail() {
 void UINewMailManager::OnRemoveMailFinished(int code) {
     Busy(kDeleteBusyId, false);
     if (code != 0) return Feedback(code);
-    InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
+    InitLeftPartInfo(UIConstant::s_statics.gDictMailData, UIConstant::s_statics.gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
 
 void UINewMailManager::RequestMailReadedStateUpdate() {
     Busy(kReadBusyId, true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(RT::Mail_Readed, [self = engine::Ref<UINewMailManager>(this)](int code) {
             if (self) self->OnMailReadedStateUpdateFinished(code);
         });

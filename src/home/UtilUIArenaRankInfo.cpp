@@ -79,7 +79,7 @@ void UtilUIArenaRankInfo::SetToggleValue(int index, bool value) {
 
 void UtilUIArenaRankInfo::Send(int busyId, int type) {
     Busy(busyId, true);
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
+    HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance;
     if (!handle) return;
     engine::Ref<UtilUIArenaRankInfo> self(this);
     if (type == 39)
@@ -114,7 +114,7 @@ void UtilUIArenaRankInfo::OnGetTopListFinished(int code) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;
     }
-    InitContest(UIConstant::gDictTopTargetData);
+    InitContest(UIConstant::s_statics.gDictTopTargetData);
 }
 
 void UtilUIArenaRankInfo::OnGetRankListFinished(int code) {
@@ -124,9 +124,9 @@ void UtilUIArenaRankInfo::OnGetRankListFinished(int code) {
         return;
     }
     if (DataCenter::State().selectArenaRankTypeByLanguage().value_or("") == "global")
-        InitPointGlobal(UIConstant::gDictRankGlobalTargetData);
+        InitPointGlobal(UIConstant::s_statics.gDictRankGlobalTargetData);
     else
-        InitPointLocal(UIConstant::gDictRankLocalTargetData);
+        InitPointLocal(UIConstant::s_statics.gDictRankLocalTargetData);
 }
 
 // ---- Lists ----
@@ -151,7 +151,7 @@ void UtilUIArenaRankInfo::InitList(int k, const RankMap& ranks) {
     // 3. The player's own standing.
     const std::size_t i = static_cast<std::size_t>(k);
     if (i < personalsUIInfo.size())
-        UpdatePersonalInfoUI(personalsUIInfo[i], UIConstant::gMyRankDataInfo.get());
+        UpdatePersonalInfoUI(personalsUIInfo[i], UIConstant::s_statics.gMyRankDataInfo.get());
     if (i < grid.size() && grid[i]) grid[i]->Reposition();
 }
 

@@ -114,7 +114,7 @@ void UtilUIShopControl::HandleBuyOfferItemBtnClickEvent() {
     const OFFERITEM* item = dictOfferItems.Find(nowSelectOfferItemIndex);
     if (!item) return;
     // A long pause while the player decides does not restart the game.
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     if (UIDialogManager* dialog = UIDialogManager::Instance())
         dialog->ShowPopupA(item->data.describe, engine::ui::Pivot::Center, "icon_crystal",
                            std::to_string(item->data.crystal), true,
@@ -130,7 +130,7 @@ void UtilUIShopControl::RequsetCrystalExchangMoney(const std::string& offerId) {
         effects->ShowEffect(UIEffectManager::EffectType::E_Loading, kExchangeBusyId);
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowBlock(kExchangeBusyId);
     DataCenter::State().selectOfferID(offerId);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(HttpRequestHandle::RequestType::Store_CrystalExchangMoney,
                             [self = engine::Ref<UtilUIShopControl>(this)](int code) {
                                 if (self) self->OnStoreCrystalExchangMoneyFinished(code);
@@ -142,7 +142,7 @@ void UtilUIShopControl::OnStoreCrystalExchangMoneyFinished(int code) {
         effects->HideEffect(UIEffectManager::EffectType::E_Loading, kExchangeBusyId);
     UIDialogManager* dialog = UIDialogManager::Instance();
     if (dialog) dialog->HideBlock(kExchangeBusyId);
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
     if (code != 0) {
         if (dialog) dialog->ShowHttpFeedBackMsg(code);
         return;
@@ -156,7 +156,7 @@ void UtilUIShopControl::OnStoreCrystalExchangMoneyFinished(int code) {
 
 void UtilUIShopControl::HandleCloseBtn() {
     SetVisable(false);
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
 }
 
 // ---- The item grid (nothing fills it) ----

@@ -30,7 +30,7 @@ using RT = HttpRequestHandle::RequestType;
 
 // A request of the boot whose callback reaches this controller only while it lives.
 void Send(CheckUpdateScript* boot, RT type, void (CheckUpdateScript::*callback)(int)) {
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
+    HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance;
     if (!handle) {
         engine::Log::Error("The boot request " + HttpRequestHandle::Name(type) + " has no dispatcher");
         return;
@@ -58,7 +58,7 @@ void CheckUpdateScript::Describe(engine::TypeDescriber<CheckUpdateScript>& d) {
 // ---- The boot scene wakes ----
 
 void CheckUpdateScript::Awake() {
-    s_instance = this;
+    s_statics.instance = this;
     if (!downloadText) downloadText = GetComponent<DownloadText>();
     if (DownloadText* download = downloadText.Get()) {
         engine::Ref<CheckUpdateScript> self(this);
@@ -77,7 +77,7 @@ void CheckUpdateScript::Start() {
     Phase(CheckPhase::Connecting);
     m_timer = 0.0f;
     m_bKeyDown = false;
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get()) {
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get()) {
         engine::Ref<CheckUpdateScript> self(this);
         account->SetAccountDelegates(
             [self] {
@@ -92,7 +92,7 @@ void CheckUpdateScript::Start() {
 }
 
 void CheckUpdateScript::OnDestroy() {
-    if (s_instance == this) s_instance.Reset();
+    if (s_statics.instance == this) s_statics.instance.Reset();
 }
 
 // ---- Local tables ----
@@ -167,7 +167,7 @@ void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
         return;
     }
     // 4. An entry without an address cannot be used: say so and start over on OK.
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
+    HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance;
     if (gameURL.empty() || accountURL.empty() || chatURL.empty() || !handle) {
         engine::Log::Error(handle ? "The version file gives no usable server entry (game \"" + gameURL +
                                         "\", account \"" + accountURL + "\", chat \"" + chatURL + "\")"
@@ -178,7 +178,7 @@ void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
     // 5. The dispatcher, the server clock and the device login.
     handle->Init(gameURL, accountURL, chatURL, Util::ENCRYPT_KEY());
     handle->ReqServerTime();
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get())
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get())
         account->GetBAccountByLocalDeviceID();
     else
         engine::Log::Error("The boot scene has no account service");
@@ -211,7 +211,7 @@ void CheckUpdateScript::ShowNotice() {
 
 void CheckUpdateScript::OnNoticeOKBtnClickEvent() {
     if (noticePanelGO) noticePanelGO->SetActive(false);
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get())
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get())
         account->Begin();
     else
         engine::Log::Error("The boot scene has no account service");
@@ -394,7 +394,7 @@ void CheckUpdateScript::UpdateFinish() {
     m_timer = 0.0f;
     // 1. The login and play-time report, every 0.5 s while the boot scene is shown.
     DataCenter::State().gameLoaded(true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance) handle->SetLogin();
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance) handle->SetLogin();
     // 2. The scene switch, once.
     if (m_bKeyDown) return;
     m_bKeyDown = true;

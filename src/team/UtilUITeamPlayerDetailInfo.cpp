@@ -83,7 +83,7 @@ void C::Send(int busyId, int requestType, void (C::*done)(int)) {
     if (UIEffectManager* effects = UIEffectManager::Instance())
         effects->ShowEffect(EffectType::E_Loading, busyId);
     if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowBlock(busyId);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
         handle->SendRequest(static_cast<RT>(requestType), [self = engine::Ref<C>(this), done](int code) {
             if (C* page = self.Get()) (page->*done)(code);
         });

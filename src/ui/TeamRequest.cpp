@@ -18,7 +18,7 @@ void HideBusy(int busyId) {
 }
 
 void SendQuiet(Type type) {
-    if (HttpRequestHandle* dispatcher = HttpRequestHandle::instance) dispatcher->SendRequest(type);
+    if (HttpRequestHandle* dispatcher = HttpRequestHandle::s_statics.instance) dispatcher->SendRequest(type);
 }
 
 }  // namespace VornQel::TeamRequest

@@ -19,7 +19,7 @@ void HideBusy(int busyId);
 template <class T>
 void Send(Type type, int busyId, T* owner, void (T::*done)(int)) {
     ShowBusy(busyId);
-    HttpRequestHandle* dispatcher = HttpRequestHandle::instance;
+    HttpRequestHandle* dispatcher = HttpRequestHandle::s_statics.instance;
     if (!dispatcher) {
         HideBusy(busyId);
         return;

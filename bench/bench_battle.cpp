@@ -95,7 +95,7 @@ void TopUpEnemies(GameBattle& battle, int enemies) {
     const int perRow = enemies > 30 ? 20 : 10;
     const float spacing = enemies > 30 ? 1.5f : 3.0f;
     const float rowSpacing = enemies > 30 ? 1.2f : 4.0f;
-    for (int i = 0; GameBattle::s_enemyCount < enemies && i < enemies; ++i) {
+    for (int i = 0; GameBattle::s_statics.enemyCount < enemies && i < enemies; ++i) {
         const engine::Vector3 at{-15.0f + static_cast<float>(i % perRow) * spacing, 0.0f,
                                  14.0f + static_cast<float>(i / perRow) * rowSpacing};
         Enemy* zombie = EnemySpawnPoint::PlacePooledEnemy(Enemy::EnemyType::Zombie, at);
@@ -103,7 +103,7 @@ void TopUpEnemies(GameBattle& battle, int enemies) {
         if (engine::SceneObject* wrap = zombie->GetSceneObject()) wrap->SetActive(true);
         zombie->Reset();
         battle.AddObjToComputerList(zombie);
-        GameBattle::s_enemyCount += 1;
+        GameBattle::s_statics.enemyCount += 1;
     }
 }
 
@@ -133,7 +133,7 @@ void BattleFrame(benchmark::State& state) {
     level.ToGame();
     level.PlaceSquad({4, 0, 5});
     level.Frame(30 * 5);
-    BattleBufferManager::s_enemyCap = std::max(enemies, 30);
+    BattleBufferManager::s_statics.enemyCap = std::max(enemies, 30);
     BattleBufferManager::Instance()->CreateEnemyBufferByType(Enemy::EnemyType::Zombie, enemies);
     std::vector<double> frames;
     std::vector<double> bullets;
@@ -145,7 +145,7 @@ void BattleFrame(benchmark::State& state) {
         state.PauseTiming();
         TopUpEnemies(*level.Battle(), enemies);
         HealHeroes(*level.Battle());
-        fewest = std::min(fewest, GameBattle::s_enemyCount);
+        fewest = std::min(fewest, GameBattle::s_statics.enemyCount);
         state.ResumeTiming();
         frames.push_back(Time([&] { level.Frame(); }));
         state.PauseTiming();
@@ -169,7 +169,7 @@ void BattleFrame(benchmark::State& state) {
     else if (auto it = qelbench::Baselines().find("BattleFrame"); it != qelbench::Baselines().end())
         state.counters["over_base"] = median / it->second;
     level.Leave();
-    BattleBufferManager::s_enemyCap = 30;
+    BattleBufferManager::s_statics.enemyCap = 30;
     engine::Log::StopCapture();
 }
 // Enemies, then the bullets in the air at the median: about a hundred, or about a thousand.

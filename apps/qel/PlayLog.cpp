@@ -171,7 +171,7 @@ void PlayLog::OnAnswered(int type, int code) {
                                               {"honor", drop->honor}}));
     } else if (code == 0 && kind == RT::Mail_ReceiveAccessory) {
         Amounts amounts;
-        for (const auto& [cost, amount] : VornQel::UIConstant::gDictMailRewardStatistics)
+        for (const auto& [cost, amount] : VornQel::UIConstant::s_statics.gDictMailRewardStatistics)
             amounts.emplace_back(CostName(cost), amount);
         Put(RewardLine("of mail", amounts));
     } else if (code == 0 && kind == RT::Achievement_ClaimReward) {
@@ -179,7 +179,7 @@ void PlayLog::OnAnswered(int type, int code) {
         if (auto it = m_quests.find(id); it != m_quests.end())
             Put(RewardLine("of achievement \"" + it->second.title + "\"", it->second.amounts));
     }
-    for (const auto& [id, quest] : VornQel::UIConstant::gDictAchievementData)
+    for (const auto& [id, quest] : VornQel::UIConstant::s_statics.gDictAchievementData)
         if (quest)
             m_quests[id] = {quest->title,
                             {{"gold", quest->money}, {"crystals", quest->crystal}, {"honor", quest->honor}}};

@@ -117,7 +117,7 @@ engine::SceneObject* PointButton(const std::string& point) {
 
 // Who the move stick drives: the squad leader in squad mode, else the controlled hero.
 const VornQel::QelObject* Steered(const GameBattle& battle) {
-    if (VornQel::Util::s_squadMode && battle.GetSquadController()) return battle.GetSquadController();
+    if (VornQel::Util::s_statics.squadMode && battle.GetSquadController()) return battle.GetSquadController();
     return battle.GetPlayer();
 }
 
@@ -794,7 +794,7 @@ bool Tour::FollowCourse() {
             if (!course || course->STATE() != Course::CoursePhaseState::InProgress) continue;
             if (id == Course::RosterTutorialHero || id == Course::DragTutorialHeroToSite ||
                 id == Course::BuyTeamSiteNoExplanation) {
-                if (DragHero(VornQel::UIConstant::gCouseHeroId) < 0) continue;
+                if (DragHero(VornQel::UIConstant::s_statics.gCouseHeroId) < 0) continue;
                 return true;
             }
             engine::SceneObject* target = course->targetGO.Get();
@@ -939,7 +939,7 @@ bool Tour::FightTick(FightMode mode) {
     }
 
     // The weakest hero is the one to walk into the enemies: control passes to it through its panel.
-    if (mode == FightMode::Lose && !VornQel::Util::s_squadMode && battle->GetPlayer()) {
+    if (mode == FightMode::Lose && !VornQel::Util::s_statics.squadMode && battle->GetPlayer()) {
         const std::vector<VornQel::Player*> mates = battle->GetTeammateList();
         int weakest = -1;
         int lowest = battle->GetPlayer()->Hp() - kWeakerHp;

@@ -20,6 +20,10 @@ void AudioListener::Volume(float volume) {
 }
 bool AudioListener::Pause() { return s_pause; }
 void AudioListener::Pause(bool paused) { s_pause = paused; }
+void AudioListener::Reset() {
+    s_volume = 1.0f;
+    s_pause = false;
+}
 
 AudioListener* AudioListener::Active() {
     for (AudioListener* l : SceneObject::FindObjectsOfType<AudioListener>())

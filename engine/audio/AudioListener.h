@@ -13,6 +13,8 @@ public:
     // Holds every play position while true.
     static bool Pause();
     static void Pause(bool paused);
+    // Full volume and no pause, as a new process starts.
+    static void Reset();
     // The first enabled listener on an active object, in creation order; nullptr when there is none.
     static AudioListener* Active();
 

@@ -9,6 +9,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/WebView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DebugText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Localization.h"
@@ -65,6 +67,7 @@ void World::ResetEngine() {
     ads::Adverts::Reset();
     WebView::Reset();
     AudioMixer::Reset();
+    AudioListener::Reset();
     AudioClip::ResetCache();
     Camera::Reset();
     RenderSettings::Reset();
@@ -79,6 +82,8 @@ void World::ResetEngine() {
     ui::ScrollView::Reset();
     ui::SpringPanel::Reset();
     ui::Input::Reset();
+    ui::DebugText::Clear();
+    Config::Reset();
     Settings::Reset();
     Credentials::Reset();
     Credentials::DisableSecretService(true);

@@ -266,7 +266,7 @@ bool Character::IgnoresHit(const LandingHit& landing) {
         landing.Report();
         return true;
     }
-    if ((Util::s_cheatGodMode && clique == Clique::Player) || m_godTime > 0.0f) {
+    if ((Util::s_statics.cheatGodMode && clique == Clique::Player) || m_godTime > 0.0f) {
         landing.Report();
         ShowNumber(NumType::Ignore, 0, landing.numberPoint);
         return true;
@@ -493,7 +493,7 @@ void Character::HitToSpawn(const HitInfo& hit) {
     cloud->Layer(side == Clique::Computer  ? GameLayer::AttackColliderEnemy
                  : side == Clique::Neutral ? GameLayer::BuffTrigger
                                            : GameLayer::AttackColliderPlayer);
-    if (engine::SceneObject* root = pools->s_effectObjectRoot.Get())
+    if (engine::SceneObject* root = pools->s_statics.effectObjectRoot.Get())
         cloud->GetTransform().SetParent(&root->GetTransform());
     cloud->GetTransform().Position(hit.hitPoint);
     cloud->SetActive(true);
@@ -777,7 +777,7 @@ void Character::OnSkillReady(AIState::AIPhase phase) {
             animLowerBody = GetAnimationName("Idle", 1);
             AnimationCrossFade(animLowerBody, false, false, 0.2f);
             m_skillReadyLockedInput = controlled;
-            if (controlled) GameBattle::s_bInputLocked = true;
+            if (controlled) GameBattle::s_statics.bInputLocked = true;
             m_bRage = true;
             m_godTime = std::numeric_limits<float>::infinity();
             if (engine::SceneObject* point = m_effectPoint.Get())
@@ -797,7 +797,7 @@ void Character::OnSkillReady(AIState::AIPhase phase) {
             m_bRage = false;
             m_godTime = 0.0f;
             // Exactly the lock that Enter set: a control change in between must not leave it on.
-            if (m_skillReadyLockedInput) GameBattle::s_bInputLocked = false;
+            if (m_skillReadyLockedInput) GameBattle::s_statics.bInputLocked = false;
             m_skillReadyLockedInput = false;
             break;
     }
@@ -818,7 +818,7 @@ void Character::RemoveFromGrabList(Character* c) {
 }
 
 engine::Transform* Character::GetSpawnTransform() {
-    engine::SceneObject* spawn = s_spawnTransform.Get();
+    engine::SceneObject* spawn = s_statics.spawnTransform.Get();
     return spawn ? &spawn->GetTransform() : nullptr;
 }
 

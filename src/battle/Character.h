@@ -192,10 +192,9 @@ public:
     float m_skillCDTime = 0.0f;        // time left
     std::shared_ptr<HitInfo> skillHitInfo;
     bool skillAttack = false;
-    static engine::Ref<engine::SceneObject>& s_spawnTransform;  // set by the battle controller
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        engine::Ref<engine::SceneObject> spawnTransform;
+        engine::Ref<engine::SceneObject> spawnTransform;  // set by the battle controller
     };
     static Statics s_statics;
     static void ResetStatics();
@@ -274,8 +273,6 @@ private:
 };
 
 inline Character::Statics Character::s_statics;
-inline decltype(Character::Statics::spawnTransform)& Character::s_spawnTransform =
-    Character::s_statics.spawnTransform;
 inline void Character::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -166,9 +166,9 @@ void ChestInfo::GetReward(int rewardType) {
     }
     // The timed squad bonuses show an icon in the HUD.
     const bool timed = kind != Kind::E_DropGold && kind != Kind::E_DropCrystal && kind != Kind::E_AddHp;
-    if (timed && UtilUIBattleBuffsManager::m_instance)
-        UtilUIBattleBuffsManager::m_instance->CreateBuffControl(GetTransform().Position(), rewardType,
-                                                                record.durcation, record.iconName);
+    if (timed && UtilUIBattleBuffsManager::s_statics.instance)
+        UtilUIBattleBuffsManager::s_statics.instance->CreateBuffControl(GetTransform().Position(), rewardType,
+                                                                        record.durcation, record.iconName);
 }
 
 void ChestInfo::DropPieces(int poolType, int value) {

@@ -110,8 +110,8 @@ void Enemy::Initialize(const engine::SceneObject& templ, const std::string& obje
     NPC::Initialize(templ, objectName, position, rotation, layer);
     // Drawn once for the object's whole life.
     m_usedSkillCount = 0;
-    m_useSkillCD =
-        engine::Random::Range(DataConf::s_enemySkillCdTime.left, DataConf::s_enemySkillCdTime.right);
+    m_useSkillCD = engine::Random::Range(DataConf::s_statics.enemySkillCdTime.left,
+                                         DataConf::s_statics.enemySkillCdTime.right);
     SetAttribute();
     SetAnimationsMixing();
     m_materials.clear();
@@ -557,7 +557,7 @@ void Enemy::Drop() {
 }
 
 void Enemy::OnDeathOver() {
-    if (isBoss && Util::s_debug)
+    if (isBoss && Util::s_statics.debug)
         if (GameBattle* battle = GameBattle::Instance()) {
             bool cloneAlive = false;
             auto cloned = links.find(Defined::ObjectLinkType::Cloned);
@@ -573,7 +573,7 @@ void Enemy::Destroy(bool destroy) {
     if (destroy) return;
     if (spawnInfo.spawnPoint) spawnInfo.spawnPoint->KillEnemy(spawnInfo.spawnWave);
     if (GameBattle* battle = GameBattle::Instance()) battle->AddToComputerNeedDeleteList(this);
-    GameBattle::s_enemyCount = std::max(GameBattle::s_enemyCount - 1, 0);
+    GameBattle::s_statics.enemyCount = std::max(GameBattle::s_statics.enemyCount - 1, 0);
 }
 
 // ---- Utilities ----

@@ -40,8 +40,8 @@ bool ChangesValues(AT type) {
 }  // namespace
 
 void Enemy::ReceiveSpecailAttributeFromCentre() {
-    if (!SpecialAttribute::s_enemySpecailAttributesCentre || !Alive()) return;
-    const SpecialAttribute::Registry& centre = *SpecialAttribute::s_enemySpecailAttributesCentre;
+    if (!SpecialAttribute::s_statics.enemySpecailAttributesCentre || !Alive()) return;
+    const SpecialAttribute::Registry& centre = *SpecialAttribute::s_statics.enemySpecailAttributesCentre;
     const NumberSection<float> base = baseAttribute.damage;
     // New entries.
     for (const auto& [id, entry] : SpecialAttribute::Registry(centre)) {

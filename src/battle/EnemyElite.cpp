@@ -126,7 +126,7 @@ void Enemy::SetSpecialAttibute() {
         SetEliteAttribute();
         scaleTo(bossScale);
         meleeRange = m_baseMeleeRange * bossScale;
-        hpMax = static_cast<int>(Defined::ENEMY_Boss_HP_Multiple * static_cast<float>(m_hpNormal));
+        hpMax = static_cast<int>(Defined::s_statics.ENEMY_Boss_HP_Multiple * static_cast<float>(m_hpNormal));
         Hp(hpMax);
         baseAttribute.hpMax = hpMax;
         NegativeAffectEnable(false);
@@ -156,7 +156,7 @@ void Enemy::SetEliteAttribute() {
     if (eliteType != EnemyEliteType::None) {
         const float s = isBoss ? bossScale : eliteScale;
         eliteType = EnemyEliteType::Rank1;
-        hpMax = static_cast<int>(Defined::ENEMY_ELITE_HP_Multiple * static_cast<float>(m_hpNormal));
+        hpMax = static_cast<int>(Defined::s_statics.ENEMY_ELITE_HP_Multiple * static_cast<float>(m_hpNormal));
         Hp(hpMax);
         baseAttribute.hpMax = hpMax;
         hitInfo->damage = MakeSection(m_damageNormal.left * 2.5f, m_damageNormal.right * 2.5f);
@@ -314,7 +314,7 @@ void Enemy::SetUpLifeLink() {
         partner->Hp(m_hp);
         partner->hpMax = hpMax;
         if (battle) battle->AddObjToComputerList(partner);
-        GameBattle::s_enemyCount += 1;
+        GameBattle::s_statics.enemyCount += 1;
         LinkToShareLife(partner);
         DoSpecialPlayEffect(AT::LifeLink, partner, 0, false);
     }
@@ -511,7 +511,7 @@ void Enemy::Split() {
     other->Hp(m_hp);
     links[Defined::ObjectLinkType::Cloned].push_back(other);
     other->links[Defined::ObjectLinkType::Cloned].push_back(this);
-    GameBattle::s_enemyCount += 1;
+    GameBattle::s_statics.enemyCount += 1;
     if (GameBattle* battle = GameBattle::Instance()) battle->AddObjToComputerList(other);
     DoSpecialPlayEffect(AT::Split, this, 0, true);
     DoSpecialPlayEffect(AT::Split, other, 0, true);
@@ -633,7 +633,7 @@ void Enemy::DoSpecialAttributeSummon() {
     auto queue = [](EnemyType type) {
         EnemySpawnPointMain::EnemyWaitSpawnInfo entry;
         entry.type = type;
-        GameBattle::s_enemyWaitToVisibleList.push_back(entry);
+        GameBattle::s_statics.enemyWaitToVisibleList.push_back(entry);
     };
     for (int i = 0; i < 5; ++i) queue(EnemyType::Zombie);
     for (int i = 0; i < 3; ++i) queue(EnemyType::ZombieBomb);

@@ -16,9 +16,9 @@ bool Enemy::CheckUseSkill(float& time) {
     // Every (interval + 2)-th due check is a sure use.
     time = 0.0f;
     const int c = m_usedSkillCount;
-    m_usedSkillCount = c > DataConf::s_enemyRandomSkillInterval ? 0 : c + 1;
+    m_usedSkillCount = c > DataConf::s_statics.enemyRandomSkillInterval ? 0 : c + 1;
     if (c == 0) return true;
-    return static_cast<float>(engine::Random::Range(0, 100)) < DataConf::s_enemyRandomSkillOdds;
+    return static_cast<float>(engine::Random::Range(0, 100)) < DataConf::s_statics.enemyRandomSkillOdds;
 }
 
 void Enemy::UseSkill(int skillId) {

@@ -47,7 +47,7 @@ void EnemySpawnManager::EnterChainTrigger(EnemySpawnPointMain& point, float dela
             goblin->eliteType = Enemy::EnemyEliteType::None;
             if (engine::SceneObject* wrap = goblin->GetSceneObject()) wrap->SetActive(true);
             goblin->Reset();
-            GameBattle::s_enemyCount += 1;
+            GameBattle::s_statics.enemyCount += 1;
             battle->AddObjToComputerList(goblin);
         }
     }

@@ -11,7 +11,7 @@ class EnemySpawnManager : public engine::Component {
     ENGINE_COMPONENT(EnemySpawnManager)
 public:
     // The scene's manager, or nullptr: every caller copes without one.
-    static EnemySpawnManager* Instance() { return s_instance.Get(); }
+    static EnemySpawnManager* Instance() { return s_statics.instance.Get(); }
 
     int iMaxRound = 0;  // main points with a door: one room each
     int enterRoundTimes = 0;
@@ -27,15 +27,14 @@ public:
     // Seconds left of the running room's window, on the scaled battle clock.
     float CountDownAboutDropRewardBox() const;
 
-    void Awake() override { s_instance = this; }
+    void Awake() override { s_statics.instance = this; }
     void Update() override;
 
 private:
     float m_showTipsAt = -1.0f;  // battle clock of the pending WaitShowDropBoxTips
-    static engine::Ref<EnemySpawnManager>& s_instance;
 
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<EnemySpawnManager> instance;
     };
@@ -44,8 +43,6 @@ public:
 };
 
 inline EnemySpawnManager::Statics EnemySpawnManager::s_statics;
-inline decltype(EnemySpawnManager::Statics::instance)& EnemySpawnManager::s_instance =
-    EnemySpawnManager::s_statics.instance;
 inline void EnemySpawnManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -57,7 +57,7 @@ void BringIn(Enemy& enemy) {
     if (engine::SceneObject* wrap = enemy.GetSceneObject()) wrap->SetActive(true);
     enemy.Reset();
     if (GameBattle* battle = GameBattle::Instance()) battle->AddObjToComputerList(&enemy);
-    GameBattle::s_enemyCount += 1;
+    GameBattle::s_statics.enemyCount += 1;
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void EnemySpawnPointMain::Start() {
 void EnemySpawnPointMain::Update() {
     // Frozen outside the fight, before its story step and at the enemy limit.
     GameBattle* battle = GameBattle::Instance();
-    if (m_finished || !InGame() || GameBattle::s_storyPoint < storyPoint ||
-        GameBattle::s_enemyCount >= kEnemyLimit)
+    if (m_finished || !InGame() || GameBattle::s_statics.storyPoint < storyPoint ||
+        GameBattle::s_statics.enemyCount >= kEnemyLimit)
         return;
     const float dt = engine::Clock::DeltaTime();
     // The trigger.
@@ -122,8 +122,8 @@ void EnemySpawnPointMain::Update() {
 
 void EnemySpawnPointMain::Trigger() {
     GameBattle* battle = GameBattle::Instance();
-    GameBattle::s_envetProcessingCount += 1;
-    GameBattle::s_enemyLimitCount = kEnemyLimit;
+    GameBattle::s_statics.envetProcessingCount += 1;
+    GameBattle::s_statics.enemyLimitCount = kEnemyLimit;
     m_triggered = true;
     battle->bMainPointInProcess = true;
     MinimapPane::SetSpawnPointInBattle(GetObject().InstanceId());
@@ -138,7 +138,7 @@ void EnemySpawnPointMain::Trigger() {
     if (save.BattleTutorialFinished) {
         // Leaving squad mode is taught in a squad's battle: a lone hero is already under manual control
         // and the lesson would hold the battle for a press it cannot make.
-        if (!save.tutorialChangeMode && Util::s_squadMode &&
+        if (!save.tutorialChangeMode && Util::s_statics.squadMode &&
             tutorial->TutorialPahseChangeMode() == Phase::None)
             tutorial->TutorialPahseChangeMode(Phase::InProgress);
     } else if (tutorial->TutorialPahseFire() == Phase::None) {
@@ -189,16 +189,16 @@ void EnemySpawnPointMain::SpawnEnemy() {
 void EnemySpawnPointMain::Finish() {
     m_finished = true;
     if (EnemySpawnManager* manager = EnemySpawnManager::Instance()) manager->EndChain(*this);
-    GameBattle::s_envetProcessingCount -= 1;
+    GameBattle::s_statics.envetProcessingCount -= 1;
     // Every point takes its own mark away and opens its own door, so that two points finishing in
     // turn still leave the minimap empty and the battle can be won.
     MinimapPane::SetSpawnPointEnable(GetObject().InstanceId(), false);
     if (engine::SceneObject* door = openDoor.Get())
         if (auto* trigger = door->GetComponent<TriggerEvent>()) trigger->Enable(true);
-    if (GameBattle::s_envetProcessingCount <= 0) {
-        GameBattle::s_storyPoint += 1;
-        GameBattle::s_envetProcessingCount = 0;
-        GameBattle::s_enemyLimitCount = 0;
+    if (GameBattle::s_statics.envetProcessingCount <= 0) {
+        GameBattle::s_statics.storyPoint += 1;
+        GameBattle::s_statics.envetProcessingCount = 0;
+        GameBattle::s_statics.enemyLimitCount = 0;
         if (GameBattle* battle = GameBattle::Instance()) {
             battle->bMainPointInProcess = false;
             if (MinimapPane::GetSpawnPointLeftCount() <= 0) battle->GameState(GameBattle::State::Win);
@@ -224,7 +224,7 @@ void EnemySpawnPointEvent::ExecuteEvent(const std::string& eventName) {
 }
 
 void EnemySpawnPointEvent::Update() {
-    if (!m_enable || GameBattle::s_enemyCount >= kEnemyLimit || m_hasSpawned >= count) return;
+    if (!m_enable || GameBattle::s_statics.enemyCount >= kEnemyLimit || m_hasSpawned >= count) return;
     m_time += engine::Clock::DeltaTime();
     if (frequency < m_time) {
         m_time = 0.0f;
@@ -250,7 +250,7 @@ void EnemySpawnPointEvent::SpawnEnemy() {
 // ---- Timed point ----
 
 void EnemySpawnPointByTime::Update() {
-    if (!InGame() || GameBattle::s_enemyCount >= kEnemyLimit) return;
+    if (!InGame() || GameBattle::s_statics.enemyCount >= kEnemyLimit) return;
     m_time += engine::Clock::DeltaTime();
     if (frequency < m_time) {
         m_time = 0.0f;

@@ -11,7 +11,7 @@ void GameBattle::OnBreakOff() {
     engine::Log::Warning("OnBreakOff ============== 1");
     engine::Clock::TimeScale(1.0f);
     engine::Log::Warning("OnBreakOff ============== 2");
-    s_enemyCount = 0;
+    s_statics.enemyCount = 0;
     engine::Log::Warning("OnBreakOff ============== 3");
     // The sound library's listener; without the library, the scene's.
     engine::AudioListener* listener = BAudioManager::checkInstance()

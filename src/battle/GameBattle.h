@@ -41,20 +41,10 @@ public:
     };
 
     // The running battle, or nullptr once its component is gone (objects built for display have none).
-    static GameBattle* Instance() { return m_instance.Get(); }
+    static GameBattle* Instance() { return s_statics.instance.Get(); }
     // Raised once a battle is won or lost for good, with its length in real seconds; the result, the
     // stars and the kills are set by then. A running process's reporter listens; nothing in play does.
     static engine::Event<float>& Ended() { return s_statics.ended; }
-    // Live enemies of the running battle.
-    static int& s_enemyCount;
-    // Enemies waiting for a spawn node to bring them in, first in first out.
-    static std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo>& s_enemyWaitToVisibleList;
-    // 0, or 30 while a main point is in process: the spawn nodes release below it.
-    static int& s_enemyLimitCount;
-    // Story step reached: a main point triggers once it is at least the point's own.
-    static int& s_storyPoint;
-    // Main points triggered and not yet finished.
-    static int& s_envetProcessingCount;
     bool bMainPointInProcess = false;
 
     // Leaves the battle for good (a recovery): normal time scale, no enemies counted, and the audio
@@ -96,7 +86,7 @@ public:
         if (obj) m_ownedObjects.push_back(std::move(obj));
         return raw;
     }
-    bool IsInBattle() const { return s_enemyCount > 0; }
+    bool IsInBattle() const { return s_statics.enemyCount > 0; }
     // Developer operation: every living object of the side that clique fights dies.
     void KillAllEnemy(QelActiveObject::Clique clique);
     void LoadBuilding() {}
@@ -135,11 +125,6 @@ public:
     void SetCameraZoomOut(float time);
     // A scripted flight to the point at that speed, locking input until it ends.
     void SetCameraMove(const engine::Vector3& targetPos, float speed, QelObject* lookAt, bool forceSwith);
-
-    static bool& s_bInputLocked;  // the user's input (sticks, HUD buttons, hero picks) is ignored
-    static float& s_timeScale;    // the time scale a pause restores
-    // Teammates left far behind, waiting to be brought back next to the controlled hero.
-    static std::vector<QelActiveObject*>& s_objectWaitToTeleport;
 
     // ---- Registry: adding, removing, side changes ----
     void AddObjToPlayerList(QelActiveObject* obj);
@@ -260,7 +245,6 @@ public:
     QelObject* m_camera_move_focus = nullptr;
     float m_camera_move_time = 0.0f;
     float m_camera_move_timer = 0.0f;
-    static int& s_debugCameraMode;  // look-ahead: 2 off, 0 and 1 on
 
     State m_gameState = State::Ready;
     bool m_bFadeIn = true;
@@ -340,20 +324,24 @@ private:
     // The win itself (stars, screens, result request).
     void OnWin(State previous);
 
-    static engine::Ref<GameBattle>& m_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Live enemies of the running battle.
         int enemyCount = 0;
+        // Enemies waiting for a spawn node to bring them in, first in first out.
         std::vector<EnemySpawnPointMain::EnemyWaitSpawnInfo> enemyWaitToVisibleList;
+        // 0, or 30 while a main point is in process: the spawn nodes release below it.
         int enemyLimitCount = 0;
+        // Story step reached: a main point triggers once it is at least the point's own.
         int storyPoint = 0;
+        // Main points triggered and not yet finished.
         int envetProcessingCount = 0;
-        bool bInputLocked = false;
-        float timeScale = 1.0f;
+        bool bInputLocked = false;  // the user's input (sticks, HUD buttons, hero picks) is ignored
+        float timeScale = 1.0f;     // the time scale a pause restores
+        // Teammates left far behind, waiting to be brought back next to the controlled hero.
         std::vector<QelActiveObject*> objectWaitToTeleport;
-        int debugCameraMode = 2;
+        int debugCameraMode = 2;  // look-ahead: 2 off, 0 and 1 on
         engine::Ref<GameBattle> instance;
         engine::Event<float> ended;
     };
@@ -362,22 +350,6 @@ public:
 };
 
 inline GameBattle::Statics GameBattle::s_statics;
-inline decltype(GameBattle::Statics::enemyCount)& GameBattle::s_enemyCount = GameBattle::s_statics.enemyCount;
-inline decltype(GameBattle::Statics::enemyWaitToVisibleList)& GameBattle::s_enemyWaitToVisibleList =
-    GameBattle::s_statics.enemyWaitToVisibleList;
-inline decltype(GameBattle::Statics::enemyLimitCount)& GameBattle::s_enemyLimitCount =
-    GameBattle::s_statics.enemyLimitCount;
-inline decltype(GameBattle::Statics::storyPoint)& GameBattle::s_storyPoint = GameBattle::s_statics.storyPoint;
-inline decltype(GameBattle::Statics::envetProcessingCount)& GameBattle::s_envetProcessingCount =
-    GameBattle::s_statics.envetProcessingCount;
-inline decltype(GameBattle::Statics::bInputLocked)& GameBattle::s_bInputLocked =
-    GameBattle::s_statics.bInputLocked;
-inline decltype(GameBattle::Statics::timeScale)& GameBattle::s_timeScale = GameBattle::s_statics.timeScale;
-inline decltype(GameBattle::Statics::objectWaitToTeleport)& GameBattle::s_objectWaitToTeleport =
-    GameBattle::s_statics.objectWaitToTeleport;
-inline decltype(GameBattle::Statics::debugCameraMode)& GameBattle::s_debugCameraMode =
-    GameBattle::s_statics.debugCameraMode;
-inline decltype(GameBattle::Statics::instance)& GameBattle::m_instance = GameBattle::s_statics.instance;
 inline void GameBattle::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

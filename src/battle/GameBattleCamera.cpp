@@ -70,7 +70,7 @@ bool GameBattle::ChangeCameraState(CameraState state, bool forceSwith) {
 }
 
 void GameBattle::UpdateCamera() {
-    if (Util::s_pvp_atutoPlay) return;
+    if (Util::s_statics.pvp_atutoPlay) return;
     engine::SceneObject* camera = mainCamera.Get();
     if (!camera) return;
     engine::Transform& t = camera->GetTransform();
@@ -108,11 +108,11 @@ void GameBattle::FollowFocus(engine::Transform& camera, float height, float dist
     const float z0 = m_camera_zoomOffes;
     camera.Position({f.x, f.y + height + z0, f.z - distance - z0});
     // The view leans a little towards where the controlled hero faces.
-    if (s_debugCameraMode == 2 || !m_player) return;
+    if (s_statics.debugCameraMode == 2 || !m_player) return;
     const engine::Vector3 face = m_player->FaceDirection();
     float tx = 2.0f * face.x;
     float tz = 2.0f * face.z;
-    if (tz > 0.0f && s_debugCameraMode == 0) tz = m_player->Alive() ? 0.5f : 0.0f;
+    if (tz > 0.0f && s_statics.debugCameraMode == 0) tz = m_player->Alive() ? 0.5f : 0.0f;
     m_camera_adjustX = engine::Math::Lerp(m_camera_adjustX, tx, 0.05f);
     m_camera_adjustZ = engine::Math::Lerp(m_camera_adjustZ, tz, 0.05f);
     camera.Translate(engine::Vector3{m_camera_adjustX, 0.0f, m_camera_adjustZ},
@@ -169,7 +169,7 @@ void GameBattle::UpdateCameraMove(engine::Transform& camera, float deltaTime) {
     const engine::Vector3 f = FocusPosition(m_cameraFocusOn);
     camera.Position({f.x, f.y + m_cameraViewDisY, f.z - m_cameraViewDisZ});
     if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
-    s_bInputLocked = false;
+    s_statics.bInputLocked = false;
     m_cameraLocked = false;
     m_camera_adjustX = m_camera_adjustZ = 0.0f;
 }
@@ -194,7 +194,7 @@ void GameBattle::UpdateCameraMoveAndZoom(engine::Transform& camera, float height
     if (m_camera_zoomState == CameraZoomState::ZoomOut) {
         m_camera_zoomState = CameraZoomState::Normal;
         m_cameraLocked = false;
-        s_bInputLocked = false;
+        s_statics.bInputLocked = false;
         m_cameraState = CameraState::AdjustWideAngle;
     } else if (m_camera_zoomState == CameraZoomState::ZoomIn) {
         engine::Clock::TimeScale(m_camera_zoomTimeScale);
@@ -239,7 +239,7 @@ void GameBattle::SetCameraMove(const engine::Vector3& targetPos, float speed, Qe
                                bool forceSwith) {
     engine::SceneObject* camera = mainCamera.Get();
     if (!camera) return;
-    s_bInputLocked = true;
+    s_statics.bInputLocked = true;
     if (forceSwith) {
         m_cameraLocked = false;
         m_cameraState = CameraState::Move;
@@ -263,7 +263,7 @@ void GameBattle::SetCameraMoveAndZoomIn(QelObject* target, float targetOffes, fl
                                         float timeToOut) {
     if (!mainCamera) return;
     if (!m_cameraLocked) m_cameraState = CameraState::MoveAndZoom;
-    s_bInputLocked = true;
+    s_statics.bInputLocked = true;
     m_cameraLocked = true;
     m_camera_move_focus = target;
     m_camera_move_speed = kFlySpeed;

@@ -86,8 +86,8 @@ void AddTimedEnemies(const DataSave& save) {
 }  // namespace
 
 void GameBattle::Awake() {
-    m_instance = this;
-    if (Util::s_debug) DataCenter::Save().LoadGameData();
+    s_statics.instance = this;
+    if (Util::s_statics.debug) DataCenter::Save().LoadGameData();
 }
 
 void GameBattle::Start() {
@@ -95,7 +95,7 @@ void GameBattle::Start() {
     DataState& state = DataCenter::State();
     UIUtil::HideMoravl();
     state.battleReviveTimes(1);
-    if (save.bNewUser && !Util::s_debug) save.CreateTeamForTutorial();
+    if (save.bNewUser && !Util::s_statics.debug) save.CreateTeamForTutorial();
     Initialze();
     if (!m_cameraLocked) m_cameraState = CameraState::AdjustWideAngle;
     FindWidgets();
@@ -113,7 +113,7 @@ void GameBattle::Start() {
     save.m_iNewLevelModeUnlocked = -1;
     state.lastSceneType(Defined::SceneType::Battle);
     // The developer plays without the tutorial.
-    if (Util::s_debug) {
+    if (Util::s_statics.debug) {
         save.BattleTutorialFinished = true;
         GameState(State::Ready);
     }
@@ -193,8 +193,8 @@ void GameBattle::Initialze() {
     CreatePlayerData();
     if (m_squadController) m_squadController->UpdatePointsPosition();
     // The seat ring, sized for this battle's squad (a ring kept from an earlier battle would not fit).
-    Player::s_allySeat = AllySeat();
-    Player::s_allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
+    Player::s_statics.allySeat = AllySeat();
+    Player::s_statics.allySeat.Init(static_cast<int>(m_cliquePlayerList.size()));
     HandOutControl(squad);
     PlaceCamera(squad);
     // The lone hero's manual control does not overwrite the stored choice.
@@ -204,7 +204,7 @@ void GameBattle::Initialze() {
     if (heroes <= 1) save.squadMode = stored;
     m_cameraLocked = false;
     m_cameraState = CameraState::AdjustWideAngle;
-    s_bInputLocked = false;
+    s_statics.bInputLocked = false;
     m_nodeGroupMap.clear();
     m_nearestNodeGroup = nullptr;
     CreateNodeGroup();
@@ -212,18 +212,18 @@ void GameBattle::Initialze() {
 }
 
 void GameBattle::ResetBattleCounters() {
-    s_enemyCount = 0;
-    s_enemyLimitCount = 0;
-    s_storyPoint = 0;
-    s_envetProcessingCount = 0;
-    s_enemyWaitToVisibleList.clear();
-    s_objectWaitToTeleport.clear();
-    s_bInputLocked = false;
+    s_statics.enemyCount = 0;
+    s_statics.enemyLimitCount = 0;
+    s_statics.storyPoint = 0;
+    s_statics.envetProcessingCount = 0;
+    s_statics.enemyWaitToVisibleList.clear();
+    s_statics.objectWaitToTeleport.clear();
+    s_statics.bInputLocked = false;
     // A button of the last battle's HUD pressed as that battle left (its result panel's OK) never
     // heard its release: the flag would keep this battle's sticks still.
     BattleUIEvent::ClearButtonFlags();
-    s_timeScale = 1.0f;
-    s_debugCameraMode = 2;
+    s_statics.timeScale = 1.0f;
+    s_statics.debugCameraMode = 2;
     bGameStateToWin = false;
     m_gameStateToWinTimer = 0.0f;
     getMoneyInBattle = getCrystalInBattle = 0;
@@ -254,7 +254,7 @@ void GameBattle::FindSpawnPoint() {
     }
     engine::Vector3 p = spawn->GetTransform().Position();
     spawn->GetTransform().Position({p.x, 0.195f, p.z});
-    Character::s_spawnTransform = spawn;
+    Character::s_statics.spawnTransform = spawn;
     if (DataCenter::State().isPVPMode())
         if ((m_targetSpawnTransform = engine::SceneObject::Find("TargetSpawnPoint")))
             m_targetSpawnTransform->SetActive(false);
@@ -300,7 +300,7 @@ void GameBattle::PlaceCamera(bool squad) {
     CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
     engine::SceneObject* camera = mainCamera.Get();
     if (!camera) return;
-    if (DataCenter::State().isPVPMode() && !Util::s_pvp_atutoPlay && m_player && m_player->GetTransform()) {
+    if (DataCenter::State().isPVPMode() && !Util::s_statics.pvp_atutoPlay && m_player && m_player->GetTransform()) {
         const engine::Vector3 p = m_player->GetTransform()->Position();
         camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
     } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {
@@ -332,7 +332,7 @@ void GameBattle::CreatePlayerData() {
         hero->heroIndex = data->heroIndex;
         if (arena) {
             // The arena squad faces the opponents (sideways with the auto-play switch).
-            const engine::Vector3 face = Util::s_pvp_atutoPlay && spawn ? spawn->Right() : forward;
+            const engine::Vector3 face = Util::s_statics.pvp_atutoPlay && spawn ? spawn->Right() : forward;
             hero->FaceDirection(face);
             if (engine::Transform* t = hero->GetTransform()) t->Forward(face);
         } else {
@@ -384,7 +384,7 @@ void GameBattle::CreateOpponents() {
     const engine::Quaternion rotation =
         point ? point->GetTransform().Rotation() : engine::Quaternion::Identity();
     engine::Vector3 face = point ? point->GetTransform().Forward() : engine::Vector3::Forward();
-    if (Util::s_pvp_atutoPlay && point) face = point->GetTransform().Right();
+    if (Util::s_statics.pvp_atutoPlay && point) face = point->GetTransform().Right();
     const engine::Vector3 back{-face.x, -face.y, -face.z};
     TeamData& team = *target->team;
     for (std::size_t site = 0; site < team.teamSitesData.size(); ++site) {
@@ -448,7 +448,7 @@ void GameBattle::Update() {
 void GameBattle::UpdateScene(float deltaTime) {
     if (m_gameState != State::Game) return;
     DataSave& save = DataCenter::Save();
-    if (!Util::s_pvp_atutoPlay) UpdateCamera();
+    if (!Util::s_statics.pvp_atutoPlay) UpdateCamera();
     if (save.squadMode && m_squadController) m_squadController->Update(deltaTime);
     // The listener stays at the focus.
     if (BAudioManager::checkInstance())
@@ -466,7 +466,7 @@ void GameBattle::UpdateScene(float deltaTime) {
         m_skillCommonalityCDTime = std::max(0.0f, m_skillCommonalityCDTime - deltaTime);
     // The tutorial's change-hero lesson.
     Tutorial* tutorial = Tutorial::Instance();
-    if (!save.tutorialChangeMode && !save.squadMode && !s_bInputLocked &&
+    if (!save.tutorialChangeMode && !save.squadMode && !s_statics.bInputLocked &&
         tutorial->TutorialPahseChangeMode() == Tutorial::TutorialPhaseState::Done &&
         tutorial->TutorialPahseChangePlayer() == Tutorial::TutorialPhaseState::None && tutorial->NextStep())
         tutorial->TutorialPahseChangePlayer(Tutorial::TutorialPhaseState::InProgress);
@@ -474,7 +474,8 @@ void GameBattle::UpdateScene(float deltaTime) {
 
 void GameBattle::UpdateInput() {
     if (Tutorial::Instance()->TutorialInProgress() || !DataCenter::Save().m_bCanChangeTeamMember ||
-        s_bInputLocked || BattleUIEvent::s_anyButtonDown || BUIHandleManager::s_anyUIButtonDown)
+        s_statics.bInputLocked || BattleUIEvent::s_statics.anyButtonDown ||
+        BUIHandleManager::s_statics.anyUIButtonDown)
         return;
     if (Player* picked = GetCurrentSelectPlayer(BUIInputManager::GetInput()))
         ChangeCurrentContorlPlayer(picked);

@@ -115,7 +115,7 @@ void GameBattle::RemoveEndedObject(const QelObject* obj) {
     RemoveAll(m_cliquePlayerNeedDelete, obj);
     RemoveAll(m_cliqueComputerNeedDelete, obj);
     RemoveAll(m_interactObjectNeedDelete, obj);
-    RemoveAll(s_objectWaitToTeleport, obj);
+    RemoveAll(s_statics.objectWaitToTeleport, obj);
 }
 
 void GameBattle::AddPlayToBetrayList(Player* p) {
@@ -216,16 +216,16 @@ void GameBattle::Dispose() {
     m_iCliquePlayerObjCount = 0;
     m_iCliqueComputerObjCount = 0;
     m_disposing = false;
-    if (m_instance == this) {
+    if (s_statics.instance == this) {
         // The battle-wide spawn state and the attribute registry point at this battle's objects: none
         // of it may outlive the battle (the next one starts from a clean slate as well).
-        s_enemyCount = 0;
-        s_enemyLimitCount = 0;
-        s_envetProcessingCount = 0;
-        s_enemyWaitToVisibleList.clear();
-        s_objectWaitToTeleport.clear();
-        SpecialAttribute::s_enemySpecailAttributesCentre.reset();
-        m_instance.Reset();
+        s_statics.enemyCount = 0;
+        s_statics.enemyLimitCount = 0;
+        s_statics.envetProcessingCount = 0;
+        s_statics.enemyWaitToVisibleList.clear();
+        s_statics.objectWaitToTeleport.clear();
+        SpecialAttribute::s_statics.enemySpecailAttributesCentre.reset();
+        s_statics.instance.Reset();
     }
 }
 

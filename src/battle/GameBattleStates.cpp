@@ -38,12 +38,12 @@ void PlayMusic(BackgroundMusicManager::MusicType type) {
 // encounter is fought as an arena battle but is a level of the world map: its result is the level's, so
 // that winning it opens the next level, and its built-in team, no arena rival, wins or loses no rank.
 void SendResult() {
-    if (!DataCenter::Save().BattleTutorialFinished || !HttpRequestHandle::instance) return;
+    if (!DataCenter::Save().BattleTutorialFinished || !HttpRequestHandle::s_statics.instance) return;
     const DataState& state = DataCenter::State();
-    HttpRequestHandle::instance->SendRequest(state.isPVPMode() && !state.isEncounterLevel()
-                                                 ? HttpRequestHandle::RequestType::PVP_BATTLE_END
-                                                 : HttpRequestHandle::RequestType::BattleResult,
-                                             nullptr);
+    HttpRequestHandle::s_statics.instance->SendRequest(state.isPVPMode() && !state.isEncounterLevel()
+                                                           ? HttpRequestHandle::RequestType::PVP_BATTLE_END
+                                                           : HttpRequestHandle::RequestType::BattleResult,
+                                                       nullptr);
 }
 
 bool HasLines(const std::optional<std::vector<DataConf::GameLevelDialogData>>& lines) {
@@ -60,10 +60,10 @@ int LevelStars() {
 
 void GameBattle::IsPause(bool pause) {
     if (pause) {
-        if (engine::Clock::TimeScale() > 0.0f) s_timeScale = engine::Clock::TimeScale();
+        if (engine::Clock::TimeScale() > 0.0f) s_statics.timeScale = engine::Clock::TimeScale();
         engine::Clock::TimeScale(0.0f);
     } else {
-        engine::Clock::TimeScale(s_timeScale);
+        engine::Clock::TimeScale(s_statics.timeScale);
     }
     m_bPause = pause;
 }
@@ -119,7 +119,8 @@ void GameBattle::GameState(State state) {
             if (engine::SceneObject* revive = m_UIScreenResurgence.Get())
                 if (auto* control = revive->GetComponent<UtilUIBattleResurgenceControl>())
                     control->UpdateConsume();
-            if (UtilUIBattleBuffsManager::m_instance) UtilUIBattleBuffsManager::m_instance->RemoveAllBuff();
+            if (UtilUIBattleBuffsManager::s_statics.instance)
+                UtilUIBattleBuffsManager::s_statics.instance->RemoveAllBuff();
             break;
         case State::Retreat:
             m_gameState = state;
@@ -205,7 +206,7 @@ void GameBattle::Restart() {
 
 void GameBattle::SetSquadMode(bool enable) {
     DataSave& save = DataCenter::Save();
-    Util::s_squadMode = enable;
+    Util::s_statics.squadMode = enable;
     if (m_squadController) {
         engine::SceneObject* leader = m_squadController->GetSceneObject();
         if (enable && leader && m_player && m_player->GetTransform())

@@ -5,14 +5,14 @@
 namespace VornQel {
 
 void GameScene::Awake() {
-    s_instance = this;
+    s_statics.instance = this;
     // The grid lies a hair under the ground so that it never covers it.
     const engine::Vector3 home{0.0f, -0.0001f, 0.0f};
     if (GetTransform().Position() != home) GetTransform().Position(home);
 }
 
 void GameScene::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
 }
 
 engine::Vector3 GameScene::GetCellPosition(int cellX, int cellY) const {

@@ -16,7 +16,7 @@ public:
     engine::Vector3 basePosition;  // corner of cell (0, 0)
 
     // The scene's grid, or nullptr.
-    static GameScene* Instance() { return s_instance.Get(); }
+    static GameScene* Instance() { return s_statics.instance.Get(); }
     engine::Vector3 GetCellPosition(int cellX, int cellY) const;
     int GetPositionCellX(const engine::Vector3& position) const;
     int GetPositionCellY(const engine::Vector3& position) const;
@@ -28,11 +28,7 @@ public:
         d.Param("basePosition", &GameScene::basePosition);
     }
 
-private:
-    static engine::Ref<GameScene>& s_instance;
-
-public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<GameScene> instance;
     };
@@ -41,7 +37,6 @@ public:
 };
 
 inline GameScene::Statics GameScene::s_statics;
-inline decltype(GameScene::Statics::instance)& GameScene::s_instance = GameScene::s_statics.instance;
 inline void GameScene::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -18,12 +18,12 @@ void EnemySpawnNode::Update(float deltaTime) {
     if (!hero || !hero->GetTransform()) return;
     const float d = (hero->GetTransform()->Position() - position).SqrMagnitude();
     // Release of the first waiting wave enemy.
-    if (GameBattle::s_enemyCount < GameBattle::s_enemyLimitCount &&
+    if (GameBattle::s_statics.enemyCount < GameBattle::s_statics.enemyLimitCount &&
         d >= static_cast<float>(m_triggerDistance.left) && d <= static_cast<float>(m_triggerDistance.right)) {
         m_time += deltaTime;
         if (m_time > frequency) {
             m_time = 0.0f;
-            auto& queue = GameBattle::s_enemyWaitToVisibleList;
+            auto& queue = GameBattle::s_statics.enemyWaitToVisibleList;
             // A call for a kind the level has no pool of (a purple cook's walkers, say) can never be
             // served; left at the front it would hold back every enemy queued behind it.
             if (BattleBufferManager* pools = BattleBufferManager::Instance())
@@ -38,7 +38,7 @@ void EnemySpawnNode::Update(float deltaTime) {
         }
     }
     // A far-away teammate is brought here.
-    auto& teleport = GameBattle::s_objectWaitToTeleport;
+    auto& teleport = GameBattle::s_statics.objectWaitToTeleport;
     if (!teleport.empty() && d >= 25.0f && d <= 100.0f) {
         QelActiveObject* obj = teleport.front();
         teleport.erase(teleport.begin());

@@ -160,7 +160,7 @@ void Player::SetGameData(const PlayerData& data) {
     originalMoveSpeed = MoveSpeed();
     // The tutorial battle cannot be lost.
     int maxHp = data.Hp();
-    if (!DataCenter::Save().BattleTutorialFinished && !Util::s_debug) maxHp *= 300;
+    if (!DataCenter::Save().BattleTutorialFinished && !Util::s_statics.debug) maxHp *= 300;
     baseAttribute.hpMax = maxHp;
     hpMax = maxHp;
     Hp(hpMax);
@@ -378,7 +378,7 @@ void Player::Initialize(const engine::SceneObject& templ, const std::string& obj
     m_skillTotalCDTime = 20.0f;
     TakeSkillInfo();
     engine::SceneObject* copy = engine::SceneObject::Create("moveCopy");
-    if (engine::SceneObject* root = BattleBufferManager::s_objectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.objectRoot.Get())
         copy->GetTransform().SetParent(&root->GetTransform(), false);
     m_moveCopy = copy;
     if (engine::NavAgent* agent = m_navMeshAgent.Get())
@@ -418,7 +418,7 @@ void Player::Update(float deltaTime) {
         const std::string stateName = current ? current->name : "";
         const bool busy = stateName == "Reload" || stateName == "Shift" || stateName == "SkillReady" ||
                           stateName == "Skill";
-        if (Alive() && !GameBattle::s_bInputLocked && !busy && !m_bStuck && !m_bFrozen &&
+        if (Alive() && !GameBattle::s_statics.bInputLocked && !busy && !m_bStuck && !m_bFrozen &&
             !AnimationPlaying(GetAnimationName("Hurt", 1)) && m_weapon && m_weapon->NeedReload()) {
             if (m_weapon->ReloadFinished()) {
                 m_weapon->DoReload();
@@ -445,7 +445,7 @@ void Player::UpdateTeleport() {
         !GetTransform())
         return;
     const float d = (controlled->GetTransform()->Position() - GetTransform()->Position()).SqrMagnitude();
-    auto& queue = GameBattle::s_objectWaitToTeleport;
+    auto& queue = GameBattle::s_statics.objectWaitToTeleport;
     if (d >= 1600.0f && std::find(queue.begin(), queue.end(), this) == queue.end()) {
         queue.push_back(this);
         FaceDirection(GetTransform()->Forward());
@@ -646,11 +646,11 @@ void Player::SkillEnd() {
 
 void Player::SkillLockInput() {
     m_skillLockedInput = m_bCurrentController && !DataCenter::Save().squadMode;
-    if (m_skillLockedInput) GameBattle::s_bInputLocked = true;
+    if (m_skillLockedInput) GameBattle::s_statics.bInputLocked = true;
 }
 
 void Player::SkillReleaseInput() {
-    if (m_skillLockedInput) GameBattle::s_bInputLocked = false;
+    if (m_skillLockedInput) GameBattle::s_statics.bInputLocked = false;
     m_skillLockedInput = false;
 }
 
@@ -696,10 +696,10 @@ std::shared_ptr<HitInfo> Player::GetHitInfo() {
             return sure;
         }
     }
-    if (Util::s_cheatAddDamage > 1.0f) {
+    if (Util::s_statics.cheatAddDamage > 1.0f) {
         const float upper =
             skillAttack && skillHitInfo->damage ? skillHitInfo->damage->right : baseAttribute.damage.right;
-        const float d = Util::s_cheatAddDamage * upper;
+        const float d = Util::s_statics.cheatAddDamage * upper;
         result->damage = MakeSection(d, d);
     }
     return result;
@@ -1143,7 +1143,7 @@ void Player::UpdateInput(float leftMagnitude, float leftAngle, float, float righ
 
 void Player::MoveKeyDown(bool value) {
     m_moveKeyDown = value;
-    if (!Util::s_autoControl) {
+    if (!Util::s_statics.autoControl) {
         // The first call of a movement therefore does not move; the next one does.
         SetMove(false, FaceDirection());
         return;
@@ -1161,7 +1161,7 @@ void Player::MoveKeyDown(bool value) {
 
 void Player::FireKeyDown(bool value) {
     m_fireKeyDown = value;
-    if (!Util::s_autoControl) return;
+    if (!Util::s_statics.autoControl) return;
     if (value) {
         if (std::shared_ptr<AIState> idle = GetAIState("Idle")) {
             SetDefaultAIState(idle);
@@ -1240,14 +1240,14 @@ void Player::CurrentController(bool value) {
         if (value) {
             std::shared_ptr<AIState> state;
             if (Pvp()) {
-                if (Util::s_pvp_atutoPlay) {
+                if (Util::s_statics.pvp_atutoPlay) {
                     auto guard = std::dynamic_pointer_cast<AIStatePVPGuard>(GetAIState("GuardPVP"));
                     if (guard) guard->SetGuard(site, 2.0f, 4.0f);
                     state = guard;
                 } else {
                     state = GetAIState("Idle");
                 }
-            } else if (Util::s_autoControl) {
+            } else if (Util::s_statics.autoControl) {
                 state = GetAIState("AutoControl");
                 m_bAutoControl = true;
                 if (Alive()) {

@@ -44,13 +44,11 @@ public:
     using TalentType = TeamSpecialAttribute::TeamAttributeType;
     using EvolveType = TeamSpecialAttribute::TeamAttributeEvolveType;
 
-    static float& ALLY_TOFOLLOW_DIS;
     static constexpr float ALLY_TOFOLLOW_INBATTLE_DIS = 10.0f;
-    // The seat ring around the controlled hero that the companion states draw from.
-    static AllySeat& s_allySeat;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         float ALLY_TOFOLLOW_DIS = 3.5f;
+        // The seat ring around the controlled hero that the companion states draw from.
         AllySeat allySeat;
     };
     static Statics s_statics;
@@ -234,9 +232,6 @@ private:
 };
 
 inline Player::Statics Player::s_statics;
-inline decltype(Player::Statics::ALLY_TOFOLLOW_DIS)& Player::ALLY_TOFOLLOW_DIS =
-    Player::s_statics.ALLY_TOFOLLOW_DIS;
-inline decltype(Player::Statics::allySeat)& Player::s_allySeat = Player::s_statics.allySeat;
 inline void Player::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

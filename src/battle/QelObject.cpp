@@ -12,8 +12,8 @@ namespace VornQel {
 void QelObject::Initialize(const engine::SceneObject& templ, const std::string& objectName,
                            const engine::Vector3& position, const engine::Quaternion& rotation, int layer) {
     // A fresh id.
-    id = s_idCounter;
-    s_idCounter += 1;
+    id = s_statics.idCounter;
+    s_statics.idCounter += 1;
     // The name, and the instance named after it and the id (Mike with id 12: "Mike12").
     name = objectName;
     m_modelObject.Reset();
@@ -45,8 +45,8 @@ QelObject::~QelObject() {
 
 void QelObject::Initialize(engine::SceneObject* sceneObject) {
     // A wrapped object takes the counter's value like a created one, so no two objects share an id.
-    id = s_idCounter;
-    s_idCounter += 1;
+    id = s_statics.idCounter;
+    s_statics.idCounter += 1;
     m_modelObject.Reset();
     m_wrapObject = sceneObject;
     m_wrapped = sceneObject != nullptr;

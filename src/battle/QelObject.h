@@ -66,7 +66,7 @@ public:
     // Turns to face the target only when the two heights differ by less than 0.2.
     void LookAt(const engine::Transform& target);
 
-    static int IdCounter() { return s_idCounter; }
+    static int IdCounter() { return s_statics.idCounter; }
 
     // On the user's side: the hero the user plays or a teammate.
     bool IsHeroSide() const {
@@ -94,18 +94,16 @@ private:
     // object (a component of that object may also own this one: the stub is then asked, not the object).
     engine::Ref<QelObjectStub> m_stub;
 
-    static int& s_idCounter;  // ids only grow during a run (a test's fresh start resets it)
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        int idCounter = 0;
+        int idCounter = 0;  // ids only grow during a run (a test's fresh start resets it)
     };
     static Statics s_statics;
     static void ResetStatics();
 };
 
 inline QelObject::Statics QelObject::s_statics;
-inline decltype(QelObject::Statics::idCounter)& QelObject::s_idCounter = QelObject::s_statics.idCounter;
 inline void QelObject::ResetStatics() { s_statics = {}; }
 
 // The hero behind an object, null for none.

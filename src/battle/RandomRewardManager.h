@@ -7,24 +7,20 @@ namespace VornQel {
 class RandomRewardManager : public engine::Component {
     ENGINE_COMPONENT(RandomRewardManager)
 public:
-    static RandomRewardManager* Instance() { return s_instance.Get(); }
+    static RandomRewardManager* Instance() { return s_statics.instance.Get(); }
 
     engine::Ref<engine::SceneObject> chestTemplate;
 
     // A copy of the template at the position, unrotated; nullptr without a template.
     engine::SceneObject* CreateChest(const engine::Vector3& position);
 
-    void Awake() override { s_instance = this; }
+    void Awake() override { s_statics.instance = this; }
 
     static void Describe(engine::TypeDescriber<RandomRewardManager>& d) {
         d.Param("chestTemplate", &RandomRewardManager::chestTemplate);
     }
 
-private:
-    static engine::Ref<RandomRewardManager>& s_instance;
-
-public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<RandomRewardManager> instance;
     };
@@ -33,8 +29,6 @@ public:
 };
 
 inline RandomRewardManager::Statics RandomRewardManager::s_statics;
-inline decltype(RandomRewardManager::Statics::instance)& RandomRewardManager::s_instance =
-    RandomRewardManager::s_statics.instance;
 inline void RandomRewardManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

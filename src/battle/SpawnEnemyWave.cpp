@@ -54,7 +54,7 @@ void SpawnEnemyWave::SpawnEnemy(EnemySpawnPointMain& point) {
     if (EnemySpawnWavePoint* marker = spawnPosition.Get()) {
         marker->SpawnEnemy(record);
     } else {
-        GameBattle::s_enemyWaitToVisibleList.push_back(record);
+        GameBattle::s_statics.enemyWaitToVisibleList.push_back(record);
     }
     if (m_hasSpawnCountEachType[k] >= entry.count) {
         m_spawnInfos.erase(m_spawnInfos.begin() + m_spawnType);

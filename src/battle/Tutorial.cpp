@@ -43,7 +43,7 @@ bool InGame() {
 }  // namespace
 
 Tutorial* Tutorial::Instance() {
-    if (Tutorial* t = s_instance.Get()) return t;
+    if (Tutorial* t = s_statics.instance.Get()) return t;
     // A scene without a tutorial: the getters answer from the saved flags, nothing ever runs.
     static const std::unique_ptr<Tutorial> s_empty = std::make_unique<Tutorial>();
     Tutorial& empty = *s_empty;
@@ -66,7 +66,7 @@ void Tutorial::Describe(engine::TypeDescriber<Tutorial>& d) {
 }
 
 void Tutorial::Awake() {
-    if (!s_instance) s_instance = this;
+    if (!s_statics.instance) s_statics.instance = this;
     auto explain = [](const engine::Ref<engine::SceneObject>& panel, engine::Ref<engine::SceneObject>& out,
                       bool show) {
         engine::SceneObject* found = panel ? panel->FindChild("tutorialExplain") : nullptr;
@@ -84,7 +84,7 @@ void Tutorial::Awake() {
 }
 
 void Tutorial::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
 }
 
 void Tutorial::Start() {
@@ -214,7 +214,7 @@ void Tutorial::End(Lesson lesson) {
             break;
         case Lesson::Skill:
             GetObject().SetActive(false);
-            if (HttpRequestHandle* requests = HttpRequestHandle::instance)
+            if (HttpRequestHandle* requests = HttpRequestHandle::s_statics.instance)
                 requests->SendRequest(HttpRequestHandle::RequestType::Lesson);
             break;
         case Lesson::ChangePlayer:

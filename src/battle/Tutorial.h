@@ -33,7 +33,7 @@ public:
     void TutorialInProgress(bool value) { m_tutorialInProgress = value; }
     bool NextStep() const { return m_timer <= 0.0f; }
     // False for the empty instance of a scene without a tutorial.
-    bool IsInScene() const { return this == s_instance.Get(); }
+    bool IsInScene() const { return this == s_statics.instance.Get(); }
 
     engine::Ref<engine::SceneObject> covePanel;
     engine::Ref<engine::SceneObject> indicatePanel;
@@ -64,10 +64,8 @@ private:
     engine::SceneObject* ExplainOf(Lesson lesson) const;
     void SetState(Lesson lesson, TutorialPhaseState& field, TutorialPhaseState state);
 
-    static engine::Ref<Tutorial>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<Tutorial> instance;
     };
@@ -76,7 +74,6 @@ public:
 };
 
 inline Tutorial::Statics Tutorial::s_statics;
-inline decltype(Tutorial::Statics::instance)& Tutorial::s_instance = Tutorial::s_statics.instance;
 inline void Tutorial::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

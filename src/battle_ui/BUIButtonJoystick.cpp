@@ -102,7 +102,7 @@ bool BUIStick::HandleInput(const BUIInput& input) {
 // ---- The fixed stick ----
 
 void BUIButtonJoystick::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
 }
 
 engine::Vector2 BUIButtonJoystick::Touch(engine::Vector2 screen) const {
@@ -147,7 +147,7 @@ void BUIButtonJoystickEx::Start() {
 }
 
 void BUIButtonJoystickEx::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
 }
 
 void BUIButtonJoystickEx::Release() {

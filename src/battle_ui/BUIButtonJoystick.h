@@ -78,12 +78,12 @@ public:
     engine::Vector2 m_touchPos;
 
     // The scene's fire stick (the tutorial lets go of it).
-    static BUIButtonJoystick* Instance() { return s_instance.Get(); }
+    static BUIButtonJoystick* Instance() { return s_statics.instance.Get(); }
 
     static void Describe(engine::TypeDescriber<BUIButtonJoystick>& d) { BUIStick::Describe(d); }
 
 protected:
-    void Awake() override { s_instance = this; }
+    void Awake() override { s_statics.instance = this; }
     void OnDestroy() override;
     Phase LessonPhase(const Tutorial& tutorial) const override { return tutorial.TutorialPahseFire(); }
     void EndLesson(Tutorial& tutorial) const override { tutorial.TutorialPahseFire(Phase::Done); }
@@ -95,10 +95,8 @@ protected:
 private:
     void Press(int fingerId);
 
-    static engine::Ref<BUIButtonJoystick>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BUIButtonJoystick> instance;
     };
@@ -107,8 +105,6 @@ public:
 };
 
 inline BUIButtonJoystick::Statics BUIButtonJoystick::s_statics;
-inline decltype(BUIButtonJoystick::Statics::instance)& BUIButtonJoystick::s_instance =
-    BUIButtonJoystick::s_statics.instance;
 inline void BUIButtonJoystick::ResetStatics() { s_statics = {}; }
 
 // The floating stick (move), at home in the bottom-left corner and measured from there; a new touch
@@ -121,12 +117,12 @@ public:
     // m_bPressed: moved from home, or taken by a moving finger.
 
     // The scene's move stick (the tutorial lets go of it).
-    static BUIButtonJoystickEx* Instance() { return s_instance.Get(); }
+    static BUIButtonJoystickEx* Instance() { return s_statics.instance.Get(); }
 
     static void Describe(engine::TypeDescriber<BUIButtonJoystickEx>& d);
 
 protected:
-    void Awake() override { s_instance = this; }
+    void Awake() override { s_statics.instance = this; }
     void Start() override;
     void OnDestroy() override;
     Phase LessonPhase(const Tutorial& tutorial) const override { return tutorial.TutorialPahseMove(); }
@@ -137,11 +133,8 @@ protected:
     // Home again first.
     void Release() override;
 
-private:
-    static engine::Ref<BUIButtonJoystickEx>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BUIButtonJoystickEx> instance;
     };
@@ -150,8 +143,6 @@ public:
 };
 
 inline BUIButtonJoystickEx::Statics BUIButtonJoystickEx::s_statics;
-inline decltype(BUIButtonJoystickEx::Statics::instance)& BUIButtonJoystickEx::s_instance =
-    BUIButtonJoystickEx::s_statics.instance;
 inline void BUIButtonJoystickEx::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

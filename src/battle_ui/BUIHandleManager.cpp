@@ -28,7 +28,7 @@ void BUIHandleManager::Update() {
     // A copy: a consumer's event may run code that reads the snapshot again.
     const std::vector<BUIInput> inputs = BUIInputManager::GetInput();
     for (const BUIInput& input : inputs) {
-        if (input.inputType != BUIInputType::Ended && s_anyUIButtonDown) break;
+        if (input.inputType != BUIInputType::Ended && s_statics.anyUIButtonDown) break;
         for (const Handle& h : m_handles)
             if (h.owner && h.handle->HandleInput(input)) break;
     }

@@ -20,9 +20,6 @@ public:
 class BUIHandleManager : public engine::Component {
     ENGINE_COMPONENT(BUIHandleManager)
 public:
-    // Set with BattleUIEvent::s_anyButtonDown while a HUD button is held.
-    static bool& s_anyUIButtonDown;
-
     // The consumer is offered touches while its component lives.
     void AddHandle(engine::Component* owner, BUIInputHandle* handle);
     std::size_t HandleCount() const { return m_handles.size(); }
@@ -41,8 +38,9 @@ private:
     int m_anchoredHeight = -1;
 
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Set with BattleUIEvent::s_statics.anyButtonDown while a HUD button is held.
         bool anyUIButtonDown = false;
     };
     static Statics s_statics;
@@ -50,8 +48,6 @@ public:
 };
 
 inline BUIHandleManager::Statics BUIHandleManager::s_statics;
-inline decltype(BUIHandleManager::Statics::anyUIButtonDown)& BUIHandleManager::s_anyUIButtonDown =
-    BUIHandleManager::s_statics.anyUIButtonDown;
 inline void BUIHandleManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -7,9 +7,9 @@ namespace VornQel {
 
 const std::vector<BUIInput>& BUIInputManager::GetInput() {
     const int frame = static_cast<int>(engine::Clock::FrameCount());
-    if (frame != m_lastFrameCount) BUIInputManageriOS::UpdateInput();
-    m_lastFrameCount = frame;
-    return BUIInputManageriOS::m_input;
+    if (frame != s_statics.lastFrameCount) BUIInputManageriOS::UpdateInput();
+    s_statics.lastFrameCount = frame;
+    return BUIInputManageriOS::s_statics.input;
 }
 
 void BUIInputManageriOS::UpdateInput() {
@@ -32,26 +32,26 @@ void BUIInputManageriOS::UpdateInput() {
         }
         input.push_back(BUIInput{touch.fingerId, type, touch.position});
     }
-    m_input = std::move(input);
+    s_statics.input = std::move(input);
 }
 
 void BUIInputManagerWindows::UpdateInput() {
-    m_input.clear();
+    s_statics.input.clear();
     const engine::Vector2 position = engine::Input::MousePosition();
     if (engine::Input::GetMouseButton(0)) {
-        if (!m_buttonDown) {
-            m_buttonDown = true;
-            m_input.push_back(BUIInput{0, BUIInputType::Began, position});
-        } else if (position.x != m_lastPosition.x || position.y != m_lastPosition.y) {
-            m_input.push_back(BUIInput{0, BUIInputType::Moved, position});
+        if (!s_statics.buttonDown) {
+            s_statics.buttonDown = true;
+            s_statics.input.push_back(BUIInput{0, BUIInputType::Began, position});
+        } else if (position.x != s_statics.lastPosition.x || position.y != s_statics.lastPosition.y) {
+            s_statics.input.push_back(BUIInput{0, BUIInputType::Moved, position});
         } else {
             return;
         }
-        m_lastPosition = position;
-    } else if (m_buttonDown) {
-        m_buttonDown = false;
-        m_input.push_back(BUIInput{0, BUIInputType::Ended, position});
-        m_lastPosition = position;
+        s_statics.lastPosition = position;
+    } else if (s_statics.buttonDown) {
+        s_statics.buttonDown = false;
+        s_statics.input.push_back(BUIInput{0, BUIInputType::Ended, position});
+        s_statics.lastPosition = position;
     }
 }
 

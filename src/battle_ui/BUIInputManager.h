@@ -10,33 +10,27 @@ namespace VornQel {
 
 class BUIInputManager {
 public:
-    static int& m_lastFrameCount;  // the frame the snapshot was last built for; -1 at start
-
     static const std::vector<BUIInput>& GetInput();
 
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        int lastFrameCount = -1;
+        int lastFrameCount = -1;  // the frame the snapshot was last built for; -1 at start
     };
     static Statics s_statics;
     static void ResetStatics();
 };
 
 inline BUIInputManager::Statics BUIInputManager::s_statics;
-inline decltype(BUIInputManager::Statics::lastFrameCount)& BUIInputManager::m_lastFrameCount =
-    BUIInputManager::s_statics.lastFrameCount;
 inline void BUIInputManager::ResetStatics() { s_statics = {}; }
 
 // The device's touches in their order: Began, Moved and Ended give an entry; Stationary gives none. A
 // touch the system cancels gives an Ended entry, so that a cancelled finger never keeps a stick held.
 class BUIInputManageriOS {
 public:
-    static std::vector<BUIInput>& m_input;
-
     static void UpdateInput();
-    static const std::vector<BUIInput>& GetInput() { return m_input; }
+    static const std::vector<BUIInput>& GetInput() { return s_statics.input; }
 
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::vector<BUIInput> input;
     };
@@ -45,22 +39,16 @@ public:
 };
 
 inline BUIInputManageriOS::Statics BUIInputManageriOS::s_statics;
-inline decltype(BUIInputManageriOS::Statics::input)& BUIInputManageriOS::m_input =
-    BUIInputManageriOS::s_statics.input;
 inline void BUIInputManageriOS::ResetStatics() { s_statics = {}; }
 
 // The left mouse button as finger 0: Began on the first frame it is held, Moved while the pointer moves
 // (nothing while it rests), Ended on its release.
 class BUIInputManagerWindows {
 public:
-    static std::vector<BUIInput>& m_input;
-    static bool& m_buttonDown;
-    static engine::Vector2& m_lastPosition;
-
     static void UpdateInput();
-    static const std::vector<BUIInput>& GetInput() { return m_input; }
+    static const std::vector<BUIInput>& GetInput() { return s_statics.input; }
 
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::vector<BUIInput> input;
         bool buttonDown = false;
@@ -71,12 +59,6 @@ public:
 };
 
 inline BUIInputManagerWindows::Statics BUIInputManagerWindows::s_statics;
-inline decltype(BUIInputManagerWindows::Statics::input)& BUIInputManagerWindows::m_input =
-    BUIInputManagerWindows::s_statics.input;
-inline decltype(BUIInputManagerWindows::Statics::buttonDown)& BUIInputManagerWindows::m_buttonDown =
-    BUIInputManagerWindows::s_statics.buttonDown;
-inline decltype(BUIInputManagerWindows::Statics::lastPosition)& BUIInputManagerWindows::m_lastPosition =
-    BUIInputManagerWindows::s_statics.lastPosition;
 inline void BUIInputManagerWindows::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

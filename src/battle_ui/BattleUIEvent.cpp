@@ -57,19 +57,19 @@ void BattleUIEvent::Update() {
 }
 
 void BattleUIEvent::ClearButtonFlags() {
-    s_anyButtonDown = false;
-    BUIHandleManager::s_anyUIButtonDown = false;
+    s_statics.anyButtonDown = false;
+    BUIHandleManager::s_statics.anyUIButtonDown = false;
 }
 
 void BattleUIEvent::OnPress(bool isDown) {
-    s_anyButtonDown = isDown;
-    BUIHandleManager::s_anyUIButtonDown = isDown;
+    s_statics.anyButtonDown = isDown;
+    BUIHandleManager::s_statics.anyUIButtonDown = isDown;
     GameBattle* battle = GameBattle::Instance();
     if (!battle || battle->GameState() != GameBattle::State::Game) {
         PressPanel(isDown);
         return;
     }
-    if (GameBattle::s_bInputLocked) return;
+    if (GameBattle::s_statics.bInputLocked) return;
     // A running lesson lets only its own control act.
     Tutorial* tutorial = Tutorial::Instance();
     if (tutorial->TutorialInProgress()) {
@@ -107,7 +107,7 @@ Player* BattleUIEvent::HeroOfSlot(int slot, bool fallback) {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return nullptr;
     Player* hero = nullptr;
-    if (Util::s_squadMode)
+    if (Util::s_statics.squadMode)
         hero = battle->GetPlayerBySquadSite(slot);
     else if (slot == 0)
         hero = battle->GetPlayer();

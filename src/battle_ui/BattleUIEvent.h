@@ -8,9 +8,9 @@
 // mode the hero at squad site s; otherwise the controlled hero for slot 0 and teammate s - 1 for the
 // others; families that fall back take the first hero who changed sides when that gives none.
 //
-// Press protocol: a press or release first sets both button-down flags (s_anyButtonDown and
-// BUIHandleManager::s_anyUIButtonDown) to its state, so the sticks get nothing while a button is held;
-// buttons whose action is done clear them at once. The panels of the battle states (pause, dialogue,
+// Press protocol: a press or release first sets both button-down flags (s_statics.anyButtonDown and
+// BUIHandleManager::s_statics.anyUIButtonDown) to its state, so the sticks get nothing while a button is
+// held; buttons whose action is done clear them at once. The panels of the battle states (pause, dialogue,
 // end, target, revive) act outside state Game through the panel hooks of BattleUIEventPanels.cpp.
 #include <string>
 #include <vector>
@@ -166,9 +166,6 @@ public:
     enum class SoundTriggerType { OnClik = 0, OnPress = 1, OnRelease = 2 };
 
     static constexpr int kControlIdCount = 132;
-    static int& HP_PER_GROOVE;  // hp per groove of the boss bar (200)
-    // Some HUD button is held.
-    static bool& s_anyButtonDown;
 
     UIControlID controlId = UIControlID::BT_Skill;
     engine::Ref<IBAudioEvent> playSound;  // the win counters' counting sound
@@ -284,9 +281,10 @@ private:
     bool m_bQuitDisabled = false;  // a quit button without a toolkit button, after its first click
 
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        int hpPerGroove = 200;
+        int hpPerGroove = 200;  // hp per groove of the boss bar (200)
+        // Some HUD button is held.
         bool anyButtonDown = false;
     };
     static Statics s_statics;
@@ -294,10 +292,6 @@ public:
 };
 
 inline BattleUIEvent::Statics BattleUIEvent::s_statics;
-inline decltype(BattleUIEvent::Statics::hpPerGroove)& BattleUIEvent::HP_PER_GROOVE =
-    BattleUIEvent::s_statics.hpPerGroove;
-inline decltype(BattleUIEvent::Statics::anyButtonDown)& BattleUIEvent::s_anyButtonDown =
-    BattleUIEvent::s_statics.anyButtonDown;
 inline void BattleUIEvent::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

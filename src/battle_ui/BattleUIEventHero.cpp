@@ -201,8 +201,8 @@ void BattleUIEvent::UpdateSkill() {
     engine::SceneObject& self = GetObject();
     Player* hero = HeroOfSlot(SkillSlotOf(self.Name()), true);
     if (!hero) {
-        engine::Log::Warning(std::string(Util::s_squadMode ? "True" : "False") + " ### player is null. " +
-                             self.Name());
+        engine::Log::Warning(std::string(Util::s_statics.squadMode ? "True" : "False") +
+                             " ### player is null. " + self.Name());
         return;
     }
     if (m_widgets.size() < 4) return;

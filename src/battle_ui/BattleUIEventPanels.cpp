@@ -314,7 +314,7 @@ bool BattleUIEvent::ClickPanel() {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return false;
     if (battle->GameState() == State::Game) {
-        if (GameBattle::s_bInputLocked) return false;
+        if (GameBattle::s_statics.bInputLocked) return false;
         if (Is(Id::BT_Pause)) {
             battle->GameState(State::Pause);
             return true;
@@ -674,7 +674,7 @@ std::string BattleUIEvent::QuitDestination(bool arena, bool newUser, bool won) {
 
 void BattleUIEvent::Quit() {
     engine::Clock::TimeScale(1.0f);
-    GameBattle::s_enemyCount = 0;
+    GameBattle::s_statics.enemyCount = 0;
     DataSave& save = DataCenter::Save();
     DataState& state = DataCenter::State();
     save.SaveGameData();
@@ -703,13 +703,13 @@ void BattleUIEvent::ClickDebugButton() {
 #if QEL_DEVELOPER
     switch (controlId) {
         case Id::BT_CameraMode1:
-            GameBattle::s_debugCameraMode = GameBattle::s_debugCameraMode == 0 ? 2 : 0;
+            GameBattle::s_statics.debugCameraMode = GameBattle::s_statics.debugCameraMode == 0 ? 2 : 0;
             break;
         case Id::BT_CameraMode2:
-            GameBattle::s_debugCameraMode = 1;
+            GameBattle::s_statics.debugCameraMode = 1;
             break;
         case Id::BT_CameraMode3:
-            GameBattle::s_debugCameraMode = 2;
+            GameBattle::s_statics.debugCameraMode = 2;
             break;
         case Id::BT_SceneChannel01:
         case Id::BT_SceneChannel02:

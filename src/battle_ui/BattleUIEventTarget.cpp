@@ -109,7 +109,7 @@ void BattleUIEvent::SetTarget(QelActiveObject* target) {
     m_target = enemy;
     if (enemy->id == m_CharacterID) return;
     m_CharacterID = enemy->id;
-    HP_PER_GROOVE = GrooveSizeFor(enemy->hpMax);
+    s_statics.hpPerGroove = GrooveSizeFor(enemy->hpMax);
 }
 
 bool BattleUIEvent::StartTargetWidget() {
@@ -261,7 +261,7 @@ bool BattleUIEvent::UpdateTargetWidget() {
         case Id::Label_target_hp_groove_num:
             if (shown) {
                 m_target = shown;
-                m_iValue = shown->Hp() / HP_PER_GROOVE;
+                m_iValue = shown->Hp() / s_statics.hpPerGroove;
                 if (m_labelText) m_labelText->Text(m_iValue >= 1 ? "X" + std::to_string(m_iValue) : "");
             }
             return true;
@@ -335,7 +335,7 @@ void BattleUIEvent::UpdateBossBar() {
     QelActiveObject* shown = battle ? battle->UIVisableTarget : nullptr;
     if (!shown) return;
     m_target = shown;
-    const int groove = std::max(1, HP_PER_GROOVE);
+    const int groove = std::max(1, s_statics.hpPerGroove);
     const int hp = shown->Hp();
     const int grooves = hp / groove;
     const int rest = hp % groove;

@@ -211,7 +211,7 @@ void MinimapPane::Update() {
 }
 
 int MinimapPane::GetSpawnPointLeftCount() {
-    if (MinimapPane* pane = s_instance.Get()) return static_cast<int>(pane->m_spawnPointTex.size());
+    if (MinimapPane* pane = s_statics.instance.Get()) return static_cast<int>(pane->m_spawnPointTex.size());
     int left = 0;
     for (EnemySpawnPointMain* point : engine::SceneObject::FindObjectsOfType<EnemySpawnPointMain>())
         if (!point->isFinished()) left += 1;
@@ -219,7 +219,7 @@ int MinimapPane::GetSpawnPointLeftCount() {
 }
 
 void MinimapPane::SetSpawnPointEnable(std::int64_t objectId, bool enable) {
-    MinimapPane* pane = s_instance.Get();
+    MinimapPane* pane = s_statics.instance.Get();
     if (!pane) return;
     auto it = pane->m_spawnPointTex.find(objectId);
     if (it == pane->m_spawnPointTex.end()) return;
@@ -228,7 +228,7 @@ void MinimapPane::SetSpawnPointEnable(std::int64_t objectId, bool enable) {
 }
 
 void MinimapPane::SetSpawnPointInBattle(std::int64_t objectId) {
-    MinimapPane* pane = s_instance.Get();
+    MinimapPane* pane = s_statics.instance.Get();
     if (!pane) return;
     auto it = pane->m_spawnPointTex.find(objectId);
     if (it == pane->m_spawnPointTex.end()) return;
@@ -236,9 +236,9 @@ void MinimapPane::SetSpawnPointInBattle(std::int64_t objectId) {
 }
 
 engine::Vector3 MinimapPane::GetCurrentMainPointPosition() {
-    MinimapPane* pane = s_instance.Get();
+    MinimapPane* pane = s_statics.instance.Get();
     if (!pane || pane->m_mainPointPosition.empty()) return {};
-    auto it = pane->m_mainPointPosition.find(GameBattle::s_storyPoint);
+    auto it = pane->m_mainPointPosition.find(GameBattle::s_statics.storyPoint);
     if (it != pane->m_mainPointPosition.end()) return it->second;
     if (!pane->m_missingMainPointTold) {
         pane->m_missingMainPointTold = true;

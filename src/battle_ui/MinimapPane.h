@@ -43,7 +43,7 @@ public:
     int m_allyBuffNum = 7;
     bool m_missingMainPointTold = false;  // asked every frame: the missing story point is told once
 
-    static MinimapPane* Instance() { return s_instance.Get(); }
+    static MinimapPane* Instance() { return s_statics.instance.Get(); }
 
     // Marks still kept; without a minimap in the scene, the main points not yet finished.
     static int GetSpawnPointLeftCount();
@@ -65,10 +65,10 @@ public:
 
 protected:
     void Awake() override {
-        if (!s_instance) s_instance = this;
+        if (!s_statics.instance) s_statics.instance = this;
     }
     void OnDestroy() override {
-        if (s_instance.Get() == this) s_instance = nullptr;
+        if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
     }
     void Start() override;
     void Update() override;
@@ -80,10 +80,8 @@ private:
     // A world x/z as a position in the pane.
     engine::Vector3 ToPane(float x, float z) const;
 
-    static engine::Ref<MinimapPane>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<MinimapPane> instance;
     };
@@ -92,7 +90,6 @@ public:
 };
 
 inline MinimapPane::Statics MinimapPane::s_statics;
-inline decltype(MinimapPane::Statics::instance)& MinimapPane::s_instance = MinimapPane::s_statics.instance;
 inline void MinimapPane::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

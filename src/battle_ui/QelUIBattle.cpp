@@ -26,12 +26,12 @@ void QelUIBattle::HandleEventJoystickRight(int eventType, float wparam, float lp
 void QelUIBattle::HandleEventMove(int, float, float, engine::Object*) {}
 
 void QelUIBattle::Update() {
-    if (GameBattle::s_bInputLocked || BattleUIEvent::s_anyButtonDown) return;
+    if (GameBattle::s_statics.bInputLocked || BattleUIEvent::s_statics.anyButtonDown) return;
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return;
     // The battle's running mode, not the player's stored choice: a lone hero plays without a squad
     // while the choice stays as the player left it.
-    if (Util::s_squadMode) {
+    if (Util::s_statics.squadMode) {
         if (SquadController* leader = battle->GetSquadController())
             leader->UpdateInput(left_wparam, left_lparam, right_wparam, right_lparam);
     } else if (Player* hero = battle->GetPlayer()) {

@@ -7,24 +7,24 @@
 namespace VornQel {
 
 UIControlManager* UIControlManager::Instance() {
-    if (!s_instance) s_instance = std::make_unique<UIControlManager>();
-    return s_instance.get();
+    if (!s_statics.instance) s_statics.instance = std::make_unique<UIControlManager>();
+    return s_statics.instance.get();
 }
 
 void UIControlManager::AddControl(int controlId, engine::SceneObject* control) {
     if (!control) return;
-    auto it = m_controlMap.find(controlId);
-    if (it != m_controlMap.end() && it->second) {
+    auto it = s_statics.controlMap.find(controlId);
+    if (it != s_statics.controlMap.end() && it->second) {
         engine::Log::Warning("---------AddControl already exist. id : " + std::to_string(controlId) + " " +
                              control->Name());
         return;
     }
-    m_controlMap[controlId] = engine::Ref<engine::SceneObject>(control);
+    s_statics.controlMap[controlId] = engine::Ref<engine::SceneObject>(control);
 }
 
 engine::SceneObject* UIControlManager::GetControl(int controlId) const {
-    auto it = m_controlMap.find(controlId);
-    if (it == m_controlMap.end() || !it->second) {
+    auto it = s_statics.controlMap.find(controlId);
+    if (it == s_statics.controlMap.end() || !it->second) {
         engine::Log::Error("ERROR!!! ------------- GetControl: " + std::to_string(controlId));
         return nullptr;
     }
@@ -32,24 +32,25 @@ engine::SceneObject* UIControlManager::GetControl(int controlId) const {
 }
 
 std::size_t UIControlManager::Size() const {
-    return m_controlMap.size() +
-           (m_enemyHpBarBuffer ? static_cast<std::size_t>(m_enemyHpBarBuffer->Size()) : 0);
+    return s_statics.controlMap.size() +
+           (s_statics.enemyHpBarBuffer ? static_cast<std::size_t>(s_statics.enemyHpBarBuffer->Size()) : 0);
 }
 
 void UIControlManager::Clear() {
-    m_controlMap.clear();
-    if (m_enemyHpBarBuffer) m_enemyHpBarBuffer->Dispose();
-    m_enemyHpBarBuffer.reset();
+    s_statics.controlMap.clear();
+    if (s_statics.enemyHpBarBuffer) s_statics.enemyHpBarBuffer->Dispose();
+    s_statics.enemyHpBarBuffer.reset();
 }
 
 void UIControlManager::AddEnemyHpBarToBuffer(engine::SceneObject* bar) {
     if (!bar) return;
-    if (!m_enemyHpBarBuffer) m_enemyHpBarBuffer = std::make_unique<SceneObjectBuffer>(kEnemyHpBars);
-    m_enemyHpBarBuffer->AddObj(bar);
+    if (!s_statics.enemyHpBarBuffer)
+        s_statics.enemyHpBarBuffer = std::make_unique<SceneObjectBuffer>(kEnemyHpBars);
+    s_statics.enemyHpBarBuffer->AddObj(bar);
 }
 
 engine::SceneObject* UIControlManager::GetEnemyHpBarFromBuffer() {
-    return m_enemyHpBarBuffer ? m_enemyHpBarBuffer->GetObject() : nullptr;
+    return s_statics.enemyHpBarBuffer ? s_statics.enemyHpBarBuffer->GetObject() : nullptr;
 }
 
 }  // namespace VornQel

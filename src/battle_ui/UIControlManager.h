@@ -40,13 +40,7 @@ public:
     // The pool's next inactive bar; nullptr when all are in use or there is no pool.
     engine::SceneObject* GetEnemyHpBarFromBuffer();
 
-private:
-    static std::unique_ptr<UIControlManager>& s_instance;
-    static std::map<int, engine::Ref<engine::SceneObject>>& m_controlMap;
-    static std::unique_ptr<SceneObjectBuffer>& m_enemyHpBarBuffer;
-
-public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unique_ptr<UIControlManager> instance;  // made on first use
         std::map<int, engine::Ref<engine::SceneObject>> controlMap;
@@ -57,12 +51,6 @@ public:
 };
 
 inline UIControlManager::Statics UIControlManager::s_statics;
-inline decltype(UIControlManager::Statics::instance)& UIControlManager::s_instance =
-    UIControlManager::s_statics.instance;
-inline decltype(UIControlManager::Statics::controlMap)& UIControlManager::m_controlMap =
-    UIControlManager::s_statics.controlMap;
-inline decltype(UIControlManager::Statics::enemyHpBarBuffer)& UIControlManager::m_enemyHpBarBuffer =
-    UIControlManager::s_statics.enemyHpBarBuffer;
 inline void UIControlManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

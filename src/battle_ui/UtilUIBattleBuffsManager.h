@@ -50,8 +50,7 @@ public:
     engine::Ref<engine::ui::Grid> grid;
     std::vector<engine::Ref<UtilUIBattleBuffControl>> lsBuffControls;
 
-    static UtilUIBattleBuffsManager*& m_instance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         UtilUIBattleBuffsManager* instance = nullptr;
     };
@@ -69,9 +68,9 @@ public:
         d.Param("grid", &UtilUIBattleBuffsManager::grid);
     }
 
-    void Awake() override { m_instance = this; }
+    void Awake() override { s_statics.instance = this; }
     void OnDestroy() override {
-        if (m_instance == this) m_instance = nullptr;
+        if (s_statics.instance == this) s_statics.instance = nullptr;
     }
 
 private:
@@ -79,8 +78,6 @@ private:
 };
 
 inline UtilUIBattleBuffsManager::Statics UtilUIBattleBuffsManager::s_statics;
-inline decltype(UtilUIBattleBuffsManager::Statics::instance)& UtilUIBattleBuffsManager::m_instance =
-    UtilUIBattleBuffsManager::s_statics.instance;
 inline void UtilUIBattleBuffsManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

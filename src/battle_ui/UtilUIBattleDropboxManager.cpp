@@ -8,17 +8,17 @@
 namespace VornQel {
 
 void UtilUIBattleDropboxManager::SetVisable(bool show) {
-    if (UtilUIBattleDropboxManager* widget = s_instance.Get()) widget->Shown().SetActive(show);
+    if (UtilUIBattleDropboxManager* widget = s_statics.instance.Get()) widget->Shown().SetActive(show);
 }
 
 void UtilUIBattleDropboxManager::Awake() {
-    s_instance = this;
+    s_statics.instance = this;
     // Hidden until a room's window opens.
     Shown().SetActive(false);
 }
 
 void UtilUIBattleDropboxManager::OnDestroy() {
-    if (s_instance.Get() == this) s_instance = nullptr;
+    if (s_statics.instance.Get() == this) s_statics.instance = nullptr;
 }
 
 void UtilUIBattleDropboxManager::Update() {

@@ -15,7 +15,7 @@ class UtilUIBattleDropboxManager : public engine::Component {
 public:
     // Shows or hides the scene's count-down; nothing without one.
     static void SetVisable(bool show);
-    static UtilUIBattleDropboxManager* Instance() { return s_instance.Get(); }
+    static UtilUIBattleDropboxManager* Instance() { return s_statics.instance.Get(); }
 
     engine::Ref<engine::ui::Sprite> icon;
     engine::Ref<engine::ui::Label> text;
@@ -39,10 +39,8 @@ public:
 private:
     engine::SceneObject& Shown() { return sceneObject ? *sceneObject.Get() : GetObject(); }
 
-    static engine::Ref<UtilUIBattleDropboxManager>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<UtilUIBattleDropboxManager> instance;
     };
@@ -51,8 +49,6 @@ public:
 };
 
 inline UtilUIBattleDropboxManager::Statics UtilUIBattleDropboxManager::s_statics;
-inline decltype(UtilUIBattleDropboxManager::Statics::instance)& UtilUIBattleDropboxManager::s_instance =
-    UtilUIBattleDropboxManager::s_statics.instance;
 inline void UtilUIBattleDropboxManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

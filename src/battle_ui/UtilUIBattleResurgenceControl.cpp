@@ -46,20 +46,21 @@ void UtilUIBattleResurgenceControl::OnOK() {
     if (UIEffectManager* effects = UIEffectManager::Instance())
         effects->ShowEffect(UIEffectManager::EffectType::E_Loading, kBusyId);
     if (UIDialogManager* dialogs = UIDialogManager::Instance()) dialogs->ShowBlock(kBusyId);
-    if (Util::s_debug) {
+    if (Util::s_statics.debug) {
         OnResurgenceFinished(0);
         return;
     }
-    if (!HttpRequestHandle::instance) {
+    if (!HttpRequestHandle::s_statics.instance) {
         // No dispatcher to ask: nothing can grant the revive.
         engine::Log::Error("UtilUIBattleResurgenceControl: no request dispatcher for the revive");
         OnResurgenceFinished(-1);
         return;
     }
     engine::Ref<UtilUIBattleResurgenceControl> self(this);
-    HttpRequestHandle::instance->SendRequest(HttpRequestHandle::RequestType::BattleRevive, [self](int code) {
-        if (UtilUIBattleResurgenceControl* panel = self.Get()) panel->OnResurgenceFinished(code);
-    });
+    HttpRequestHandle::s_statics.instance->SendRequest(
+        HttpRequestHandle::RequestType::BattleRevive, [self](int code) {
+            if (UtilUIBattleResurgenceControl* panel = self.Get()) panel->OnResurgenceFinished(code);
+        });
 }
 
 void UtilUIBattleResurgenceControl::OnCancel() {
@@ -103,7 +104,7 @@ void UtilUIBattleResurgenceControl::OnResurgenceFinished(int resultCode) {
     battle->ChangeCurrentContorlPlayer(leader);
     battle->GameState(GameBattle::State::Game);
     if (SquadController* squad = battle->GetSquadController()) squad->UpdatePointsPosition();
-    GameBattle::s_bInputLocked = false;
+    GameBattle::s_statics.bInputLocked = false;
     GetObject().SetActive(false);
     DataState& state = DataCenter::State();
     state.battleReviveTimes(state.battleReviveTimes() + 1);

@@ -42,7 +42,7 @@ void EnemyBlaze::SetUpBoss() {
     const char* shieldPath = "Models/ActiveObjects/Blaze/BlazeFireShield";
     if (const engine::SceneObject* shieldTempl = engine::AssetDocument::LoadTemplate(shieldPath)) {
         engine::SceneObject* shield = engine::Instantiate(*shieldTempl);
-        if (engine::SceneObject* root = BattleBufferManager::s_activeObjectRoot.Get())
+        if (engine::SceneObject* root = BattleBufferManager::s_statics.activeObjectRoot.Get())
             shield->GetTransform().SetParent(&root->GetTransform(), true);
         m_fireShield = shield->GetComponent<BlazeFireShield>();
         if (BlazeFireShield* fs = m_fireShield.Get()) fs->hostTransform = wrap;
@@ -181,7 +181,7 @@ void EnemyBlaze::UpdateVolleys(const SkillRecord& skill, float dt) {
             EnemyKind::PlayRowClip(*this, skill.animReady, false, 0.1f);
             EnemyKind::Effect(*this, "Fire");
             m_skillPhase = Phase::Update;
-            ChangeColor(Util::s_color_bleeding);
+            ChangeColor(Util::s_statics.color_bleeding);
             if (battle) battle->SetCameraQuake(Defined::CameraQuakeType::Quake_C);
             break;
         case Phase::Update:
@@ -209,7 +209,7 @@ void EnemyBlaze::UpdateSweep(const SkillRecord& skill, float dt) {
         case Phase::Enter: {
             m_useSkillTimer += dt;
             if (m_useSkillTimer < 0.6f) EnemyKind::Face(*this, m_skillTarget);
-            ChangeColor(Util::s_color_bleeding);
+            ChangeColor(Util::s_statics.color_bleeding);
             if (GameBattle* battle = GameBattle::Instance())
                 battle->SetCameraQuake(Defined::CameraQuakeType::Quake_C);
             if (EnemyKind::LowerBodyPlaying(*this)) break;

@@ -55,7 +55,7 @@ void EnemyFatCook::DoSummon() {
         for (int i = 0; i < count; ++i) {
             EnemySpawnPointMain::EnemyWaitSpawnInfo info;
             info.type = type;
-            GameBattle::s_enemyWaitToVisibleList.push_back(info);
+            GameBattle::s_statics.enemyWaitToVisibleList.push_back(info);
         }
     };
     queue(EnemyType::Zombie, 4);

@@ -47,7 +47,7 @@ void EnemyGuterTrennung::SetUpBoss() {
         EffectControl* effect =
             holder ? holder->GetObject().GetComponentInChildren<EffectControl>(true) : nullptr;
         if (!effect) return nullptr;
-        if (engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get())
+        if (engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get())
             holder->SetParent(&root->GetTransform(), true);
         effect->StopEmit();
         return effect;

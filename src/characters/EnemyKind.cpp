@@ -89,7 +89,7 @@ QelObjectBuffer BuildBulletPool(Enemy& enemy, int record, int size, float speed,
     QelObjectBuffer pool(templ ? size : 0);
     if (!templ) return pool;
     engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     auto attribute = std::make_shared<Bullet::BulletAttribute>();
     attribute->speed = speed;

@@ -338,7 +338,7 @@ void PlayerCharacterClaire::SetMissile() {
     if (!templ || m_missileCount < 1) return;
     m_missileBuffer = QelObjectBuffer(m_missileCount);
     engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     for (int i = 0; i < m_missileCount; ++i) {
         auto missile = std::make_unique<Bullet>();

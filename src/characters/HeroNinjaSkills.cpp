@@ -85,7 +85,7 @@ void BuildKillPool(Hero& hero) {
         return;
     }
     engine::SceneObject* holder = engine::SceneObject::Create("NinjiaBullet");
-    if (engine::SceneObject* root = BattleBufferManager::s_objectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.objectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     // Registered bullets belong to the pools, which outlive any one hero; without pools the hero keeps them.
     BattleBufferManager* pools =

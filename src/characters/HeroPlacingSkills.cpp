@@ -161,7 +161,7 @@ void PlayerCharacterTanya::SetUpSkill() {
     }
     // One strike per strike of a use, made from the model's template, which then goes.
     if (engine::SceneObject* strike = Template::Part(*this, "SupermanFirepower", false)) {
-        engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+        engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
         if (root) strike->GetTransform().SetParent(&root->GetTransform(), true);
         for (int i = 0; i < m_iFirepowerCount; ++i) {
             engine::SceneObject* copy = engine::Instantiate(*strike);

@@ -13,7 +13,7 @@ AIStateAllyFindSeat::AIStateAllyFindSeat(QelActiveObject* owner, std::string sta
                                          Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
       m_character(PlayerOf(owner)),
-      m_range(2.0f, Player::ALLY_TOFOLLOW_DIS) {}
+      m_range(2.0f, Player::s_statics.ALLY_TOFOLLOW_DIS) {}
 
 void AIStateAllyFindSeat::OnEnter() {
     if (!m_character) return;
@@ -21,7 +21,7 @@ void AIStateAllyFindSeat::OnEnter() {
     GameBattle* battle = GameBattle::Instance();
     m_aroundTarget = battle ? battle->GetPlayer() : nullptr;
     // A random free seat (the old one is freed) at a random distance from the controlled hero.
-    const engine::Vector3 direction = Player::s_allySeat.GetSeatAndPosition(hero.seatId, false);
+    const engine::Vector3 direction = Player::s_statics.allySeat.GetSeatAndPosition(hero.seatId, false);
     const float distance = engine::Random::Range(m_range.left, m_range.right);
     m_targetPosition = PositionOf(m_aroundTarget ? m_aroundTarget : &hero) + direction * distance;
     m_time = 0.0f;

@@ -13,7 +13,7 @@ using namespace CompanionStates;
 AIStateAllyGuard::AIStateAllyGuard(QelActiveObject* owner, std::string stateName, Controller stateController)
     : AIState(owner, std::move(stateName), stateController),
       m_character(PlayerOf(owner)),
-      m_range(2.5f, Player::ALLY_TOFOLLOW_DIS - 0.5f),
+      m_range(2.5f, Player::s_statics.ALLY_TOFOLLOW_DIS - 0.5f),
       m_stayTime(3.0f, 4.5f) {}
 
 void AIStateAllyGuard::SetGuard(QelActiveObject* aroundTarget, float, float) {
@@ -31,7 +31,8 @@ void AIStateAllyGuard::stateToMove(bool searchPosInCurrSeat) {
     Player& hero = *m_character;
     m_bMoveAttack = false;
     m_time = 0.0f;
-    const engine::Vector3 direction = Player::s_allySeat.GetSeatAndPosition(hero.seatId, searchPosInCurrSeat);
+    const engine::Vector3 direction =
+        Player::s_statics.allySeat.GetSeatAndPosition(hero.seatId, searchPosInCurrSeat);
     const float distance = engine::Random::Range(m_range.left, m_range.right);
     m_targetPosition = PositionOf(m_aroundTarget ? m_aroundTarget : &hero) + direction * distance;
     m_phase = Phase::Move;
@@ -62,7 +63,7 @@ void AIStateAllyGuard::OnUpdate(float deltaTime) {
     if (GameBattle* battle = GameBattle::Instance()) m_aroundTarget = battle->GetPlayer();
     switch (m_phase) {
         case Phase::Attack:
-            if (Util::s_allyMoveAttack) m_time += deltaTime;
+            if (Util::s_statics.allyMoveAttack) m_time += deltaTime;
             if (m_time >= m_fCurrentStayTime) {
                 m_time = 0.0f;
                 Pop();

@@ -56,7 +56,7 @@ void AIStateDeath::EnterHero() {
         return;
     }
     // The last hero standing: the battle ends with its clip.
-    GameBattle::s_bInputLocked = true;
+    GameBattle::s_statics.bInputLocked = true;
     battle->SetCameraZoomIn(0.5f, -5.0f, 0.5f, 0.0f);
     hero->FaceDirection(engine::Vector3::Forward());
 }
@@ -101,7 +101,7 @@ void AIStateDeath::CheckHeroFall() {
 void AIStateDeath::OnExit() {
     QelActiveObject* owner = Owner();
     if (!owner || !Reaction::IsPlayerType(*owner)) return;
-    GameBattle::s_bInputLocked = false;
+    GameBattle::s_statics.bInputLocked = false;
     if (GameBattle* battle = GameBattle::Instance()) battle->SetCameraZoomOut(0.3f);
 }
 

@@ -43,13 +43,13 @@ void AIStateFollow::OnUpdate(float) {
     Character& c = *m_character;
     const engine::Vector3 targetPosition = PositionOf(m_target);
     c.MoveDirection(FlatDirection(PositionOf(&c), targetPosition));
-    if (AutoAttack() && c.IsPlayer() && !HeroControl::InArenaBattle() && Util::s_allyMoveAttack)
+    if (AutoAttack() && c.IsPlayer() && !HeroControl::InArenaBattle() && Util::s_statics.allyMoveAttack)
         UpdateAttack();
     if (c.HasNavigation()) c.SetNavDesination(targetPosition);
     if (HeroControl::InArenaBattle()) {
         m_fTargetRange = c.shootRange;
     } else {
-        m_fTargetRange = EnemiesAlive() ? 11.0f : Player::ALLY_TOFOLLOW_DIS + 1.0f;
+        m_fTargetRange = EnemiesAlive() ? 11.0f : Player::s_statics.ALLY_TOFOLLOW_DIS + 1.0f;
     }
     if (SqrDistance(&c, m_target) < m_fTargetRange * m_fTargetRange * 0.5f) {
         if (HeroControl::InArenaBattle()) {

@@ -43,8 +43,9 @@ void AIStateReload::KeepUpWithController() {
     GameBattle* battle = GameBattle::Instance();
     Player* controlled = battle ? battle->GetPlayer() : nullptr;
     if (!controlled || controlled == &c) return;
-    const float follow = Util::s_allyMoveAttack && battle->IsInBattle() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS
-                                                                        : Player::ALLY_TOFOLLOW_DIS;
+    const float follow = Util::s_statics.allyMoveAttack && battle->IsInBattle()
+                             ? Player::ALLY_TOFOLLOW_INBATTLE_DIS
+                             : Player::s_statics.ALLY_TOFOLLOW_DIS;
     if (SqrDistance(&c, controlled) > follow * follow) Push(c.GetAIState("AllyFollow"));
 }
 

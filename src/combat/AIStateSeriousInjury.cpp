@@ -45,7 +45,7 @@ void AIStateSeriousInjury::OnUpdate(float deltaTime) {
 void AIStateSeriousInjury::OnExit() {
     if (!m_lockedInput) return;
     m_lockedInput = false;
-    GameBattle::s_bInputLocked = false;
+    GameBattle::s_statics.bInputLocked = false;
 }
 
 bool AIStateSeriousInjury::CheckHeroFall() {
@@ -61,7 +61,7 @@ bool AIStateSeriousInjury::CheckHeroFall() {
     if (!battle) return true;
     if (!Reaction::AnyAlive(battle->GetPlayerList())) {
         // A squad has no controlled hero whose fall locks the sticks: the lost battle locks them here.
-        GameBattle::s_bInputLocked = true;
+        GameBattle::s_statics.bInputLocked = true;
         m_lockedInput = true;
         battle->GameState(GameBattle::State::Failed);
         return false;

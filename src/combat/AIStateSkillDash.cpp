@@ -32,7 +32,7 @@ void AIStateSkillDash::OnEnter() {
     GameBattle* battle = GameBattle::Instance();
     m_lockedInput = controlled;
     m_slowedTime = false;
-    if (controlled) GameBattle::s_bInputLocked = true;
+    if (controlled) GameBattle::s_statics.bInputLocked = true;
     m_phase = DashPhase::Dash;
     c->AnimationStop(c->animUpperBody);
     c->AnimationStop(c->animLowerBody);
@@ -104,7 +104,7 @@ void AIStateSkillDash::OnUpdate(float deltaTime) {
 void AIStateSkillDash::OnExit() {
     AIState::OnExit();
     // A change of control during the dash must not leave the input locked or the time slowed.
-    if (m_lockedInput) GameBattle::s_bInputLocked = false;
+    if (m_lockedInput) GameBattle::s_statics.bInputLocked = false;
     m_lockedInput = false;
     if (m_slowedTime) engine::Clock::TimeScale(1.0f);
     m_slowedTime = false;

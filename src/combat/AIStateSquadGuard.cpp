@@ -323,7 +323,7 @@ void AIStateSquadGuard::UpdateIdle() {
     // The flat distance: the point at the hero's own height.
     const float distance = (engine::Vector3(point.x, at.y, point.z) - at).Magnitude();
     m_squadController->neareastDistanceFromTeammember = distance;
-    if (distance >= followDistance) stateToMove();
+    if (distance >= s_statics.followDistance) stateToMove();
 }
 
 void AIStateSquadGuard::UpdateMove(float deltaTime) {
@@ -346,7 +346,7 @@ void AIStateSquadGuard::UpdateMove(float deltaTime) {
         engine::Log::Info("nnnooooooooooo way");
         hero.SetNavSpeed(hero.MoveSpeed());
         hero.SetNavDesination(m_targetPosition);
-    } else if (distance > followDistance * 0.5f) {
+    } else if (distance > s_statics.followDistance * 0.5f) {
         hero.StopNav(false);
         hero.SetMove(true, hero.MoveDirection());
         hero.Move(direction * hero.MoveSpeed() * deltaTime);

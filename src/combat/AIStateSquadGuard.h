@@ -99,10 +99,9 @@ public:
     enum class Phase { Idle = 0, Attack = 1, Move = 2, MoveAttack = 3, Reload = 4, FireReady = 5 };
     enum class SubState { None = 0, Attack = 1, Reload = 2, FireReady = 3 };
 
-    // A hero starts moving to its formation point from this distance on (and stops within half of it).
-    static float& followDistance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // A hero starts moving to its formation point from this distance on (and stops within half of it).
         float followDistance = 0.8f;
     };
     static Statics s_statics;
@@ -159,8 +158,6 @@ private:
 };
 
 inline AIStateSquadGuard::Statics AIStateSquadGuard::s_statics;
-inline decltype(AIStateSquadGuard::Statics::followDistance)& AIStateSquadGuard::followDistance =
-    AIStateSquadGuard::s_statics.followDistance;
 inline void AIStateSquadGuard::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

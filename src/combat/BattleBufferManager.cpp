@@ -64,26 +64,26 @@ QelObject* TakeFrom(std::map<Key, QelObjectBuffer>& pools, Key key) {
 BattleBufferManager::~BattleBufferManager() = default;
 
 BattleBufferManager* BattleBufferManager::Instance() {
-    if (!m_instance) {
-        s_makingBare = true;
+    if (!s_statics.instance) {
+        s_statics.makingBare = true;
         auto* bare = engine::SceneObject::Create("BattleBufferManager")->AddComponent<BattleBufferManager>();
-        s_makingBare = false;
-        m_instance = bare;
+        s_statics.makingBare = false;
+        s_statics.instance = bare;
     }
-    return m_instance.Get();
+    return s_statics.instance.Get();
 }
 
 void BattleBufferManager::Awake() {
     // A second manager stays idle while a live one exists.
-    if (s_makingBare || m_instance) return;
-    m_instance = this;
+    if (s_statics.makingBare || s_statics.instance) return;
+    s_statics.instance = this;
     Init();
 }
 
 void BattleBufferManager::OnDestroy() {
     // The battle's lists hold the pooled enemies made here: a battle still running (a scene left in
     // mid-fight, objects going one by one) is ended while they live, not after they are freed.
-    if (m_instance.Get() == this)
+    if (s_statics.instance.Get() == this)
         if (GameBattle* battle = GameBattle::Instance()) battle->Dispose();
 }
 
@@ -91,16 +91,16 @@ void BattleBufferManager::Init() {
     m_effectBuffer.clear();
     m_interactObjectListForUIExhibition.clear();
     m_interactObjectNeedDeleteListForUIExhibition.clear();
-    s_enemySceneObjectRoot = MakeRoot("Enemy");
-    s_activeObjectRoot = MakeRoot("ActiveObjects");
-    s_effectObjectRoot = MakeRoot("Effect");
-    s_bulletObjectRoot = MakeRoot("Bullet");
-    s_objectRoot = MakeRoot("objects");
-    s_specialEffectObjectRoot = MakeRoot("SpecialEffects", s_effectObjectRoot.Get());
+    s_statics.enemySceneObjectRoot = MakeRoot("Enemy");
+    s_statics.activeObjectRoot = MakeRoot("ActiveObjects");
+    s_statics.effectObjectRoot = MakeRoot("Effect");
+    s_statics.bulletObjectRoot = MakeRoot("Bullet");
+    s_statics.objectRoot = MakeRoot("objects");
+    s_statics.specialEffectObjectRoot = MakeRoot("SpecialEffects", s_statics.effectObjectRoot.Get());
     // A debug or arena battle plays on a fixed level record.
     DataConf& conf = DataCenter::Conf();
     const bool arena = DataCenter::State().isPVPMode();
-    if (Util::s_debug || arena) {
+    if (Util::s_statics.debug || arena) {
         conf.LoadSelectGameLevelDataFromDisk("GameLevel_001");
         conf.SetCurrentGameLevel(DataCenter::State().selectLevelMode(), kDebugLevelEntry);
         DataCenter::Save().selectLevelDropData(std::make_shared<LevelDropData>());
@@ -213,11 +213,12 @@ void BattleBufferManager::CreateEnemyBufferByType(Enemy::EnemyType type, int cou
         engine::Log::Warning("BattleBufferManager: no enemy record for " + Enemy::Name(type));
         return;
     }
-    engine::SceneObject* holder = engine::SceneObject::Create(record->name, s_enemySceneObjectRoot.Get());
+    engine::SceneObject* holder =
+        engine::SceneObject::Create(record->name, s_statics.enemySceneObjectRoot.Get());
     // Within the cap of the kind.
-    int number = std::min(count, s_enemyCap);
+    int number = std::min(count, s_statics.enemyCap);
     const int size = SizeOf(*m_enemyBuffer, type);
-    if (size >= 0 && size + number > s_enemyCap) number = std::max(s_enemyCap - size, 0);
+    if (size >= 0 && size + number > s_statics.enemyCap) number = std::max(s_statics.enemyCap - size, 0);
     if (number <= 0) return;
     Pool pool(number);
     for (int i = 0; i < number; ++i) {
@@ -244,7 +245,8 @@ void BattleBufferManager::CreateEffectBufferByType(EffectType type, int count, i
     }
     if (count == -1) count = record->bufferNum;
     if (count <= 0) return;
-    engine::SceneObject* holder = engine::SceneObject::Create(record->fileName, s_effectObjectRoot.Get());
+    engine::SceneObject* holder =
+        engine::SceneObject::Create(record->fileName, s_statics.effectObjectRoot.Get());
     // A refused or missing template leaves its slots out.
     Pool pool(count);
     for (int i = 0; i < count; ++i) {
@@ -272,7 +274,7 @@ void BattleBufferManager::CreateEffectBufferByType(EffectType type, int count, i
 void BattleBufferManager::CreatePickUpBuffer(EffectType effect, const char* holderName, const char* model,
                                              const char* name, PreLoadObjectBufferType kind) {
     CreateEffectBufferByType(effect, -1, -1);
-    engine::SceneObject* holder = engine::SceneObject::Create(holderName, s_objectRoot.Get());
+    engine::SceneObject* holder = engine::SceneObject::Create(holderName, s_statics.objectRoot.Get());
     engine::SceneObject* templ =
         engine::Resources::IsSafePath(model) ? engine::AssetDocument::LoadTemplate(model) : nullptr;
     if (!templ) {
@@ -345,8 +347,8 @@ void BattleBufferManager::CreatePlacedAttributeObjects(Attr type) {
     const std::string name = file.substr(file.rfind('/') == std::string::npos ? 0 : file.rfind('/') + 1);
     // A battle's first tornadoes make the shared seat ring, sized for this battle.
     if (type == Attr::Tornado && !m_tornadoSeatsMade) {
-        Tornado::s_allySeat = AllySeat();
-        Tornado::s_allySeat.Init(entry.bufferCount);
+        Tornado::s_statics.allySeat = AllySeat();
+        Tornado::s_statics.allySeat.Init(entry.bufferCount);
         m_tornadoSeatsMade = true;
     }
     // Built, switched off, appended without a cap.
@@ -392,7 +394,7 @@ void BattleBufferManager::CreateProjectiles(const std::string& fileName, int cou
             bullet->hitInfo->AddSpecialHit(
                 Defined::SPECIAL_HIT_TYPE::FROZEN,
                 std::make_shared<SpecialHitInfo>(MakeSection(0.0f, 0.0f), frozenTime, false));
-        obj->GetTransform().SetParent(&s_specialEffectObjectRoot.Get()->GetTransform(), true);
+        obj->GetTransform().SetParent(&s_statics.specialEffectObjectRoot.Get()->GetTransform(), true);
         obj->SetActive(false);
         pool.AddObj(bullet.get());
         m_owned.push_back(std::move(bullet));
@@ -503,7 +505,7 @@ void BattleBufferManager::CreateGenericSpecialEffects(Attr type) {
         Pool pool(count);
         for (int i = 0; i < count; ++i) {
             QelHalfStaticObject* effect =
-                MakeEffect("Effects/" + file, name, s_specialEffectObjectRoot.Get());
+                MakeEffect("Effects/" + file, name, s_statics.specialEffectObjectRoot.Get());
             if (!effect) break;
             engine::SceneObject* obj = effect->GetSceneObject();
             if (!obj->GetComponent<EffectPlayCombie>()) obj->AddComponent<EffectPlayCombie>()->StopEmit();

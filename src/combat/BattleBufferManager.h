@@ -42,7 +42,7 @@ public:
     // The live instance; when there is none, a bare manager that has run no initialisation.
     static BattleBufferManager* Instance();
     // Whether the scene's manager has woken and initialised.
-    static bool HasInstance() { return static_cast<bool>(m_instance); }
+    static bool HasInstance() { return static_cast<bool>(s_statics.instance); }
 
     // ---- Building the pools ----
     void Init();
@@ -105,20 +105,11 @@ public:
     engine::Ref<EffectControl> m_miasmaCoverOn;
     engine::Ref<EffectControl> m_miasmaCoverEnd;
 
-    // How many enemies of one kind the pools hold at most (a benchmark raises it to measure crowds).
-    static int& s_enemyCap;
-    // The scene roots battle code parents its objects under; the next battle's manager replaces them.
-    static engine::Ref<engine::SceneObject>& s_enemySceneObjectRoot;
-    static engine::Ref<engine::SceneObject>& s_activeObjectRoot;
     // Hangs a pooled battle object under the active-object root (when there is one).
     static void ParkUnderActiveRoot(engine::SceneObject& object, bool keepWorldPosition = true) {
-        if (engine::SceneObject* root = s_activeObjectRoot.Get())
+        if (engine::SceneObject* root = s_statics.activeObjectRoot.Get())
             object.GetTransform().SetParent(&root->GetTransform(), keepWorldPosition);
     }
-    static engine::Ref<engine::SceneObject>& s_effectObjectRoot;
-    static engine::Ref<engine::SceneObject>& s_bulletObjectRoot;
-    static engine::Ref<engine::SceneObject>& s_objectRoot;
-    static engine::Ref<engine::SceneObject>& s_specialEffectObjectRoot;
 
 protected:
     void Awake() override;
@@ -154,12 +145,10 @@ private:
     std::vector<std::unique_ptr<QelObject>> m_owned;  // every battle object made here
     bool m_tornadoSeatsMade = false;
 
-    static engine::Ref<BattleBufferManager>& m_instance;
-    static bool& s_makingBare;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // The scene roots battle code parents its objects under; the next battle's manager replaces them.
         engine::Ref<engine::SceneObject> enemySceneObjectRoot;
         engine::Ref<engine::SceneObject> activeObjectRoot;
         engine::Ref<engine::SceneObject> effectObjectRoot;
@@ -168,6 +157,7 @@ public:
         engine::Ref<engine::SceneObject> specialEffectObjectRoot;
         engine::Ref<BattleBufferManager> instance;
         bool makingBare = false;
+        // How many enemies of one kind the pools hold at most (a benchmark raises it to measure crowds).
         int enemyCap = 30;
     };
     static Statics s_statics;
@@ -175,24 +165,6 @@ public:
 };
 
 inline BattleBufferManager::Statics BattleBufferManager::s_statics;
-inline decltype(BattleBufferManager::Statics::enemySceneObjectRoot)&
-    BattleBufferManager::s_enemySceneObjectRoot = BattleBufferManager::s_statics.enemySceneObjectRoot;
-inline decltype(BattleBufferManager::Statics::activeObjectRoot)& BattleBufferManager::s_activeObjectRoot =
-    BattleBufferManager::s_statics.activeObjectRoot;
-inline decltype(BattleBufferManager::Statics::effectObjectRoot)& BattleBufferManager::s_effectObjectRoot =
-    BattleBufferManager::s_statics.effectObjectRoot;
-inline decltype(BattleBufferManager::Statics::bulletObjectRoot)& BattleBufferManager::s_bulletObjectRoot =
-    BattleBufferManager::s_statics.bulletObjectRoot;
-inline decltype(BattleBufferManager::Statics::objectRoot)& BattleBufferManager::s_objectRoot =
-    BattleBufferManager::s_statics.objectRoot;
-inline decltype(BattleBufferManager::Statics::specialEffectObjectRoot)&
-    BattleBufferManager::s_specialEffectObjectRoot = BattleBufferManager::s_statics.specialEffectObjectRoot;
-inline decltype(BattleBufferManager::Statics::instance)& BattleBufferManager::m_instance =
-    BattleBufferManager::s_statics.instance;
-inline decltype(BattleBufferManager::Statics::makingBare)& BattleBufferManager::s_makingBare =
-    BattleBufferManager::s_statics.makingBare;
-inline decltype(BattleBufferManager::Statics::enemyCap)& BattleBufferManager::s_enemyCap =
-    BattleBufferManager::s_statics.enemyCap;
 inline void BattleBufferManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

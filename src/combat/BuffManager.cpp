@@ -59,7 +59,7 @@ void ChangeSides(Character& c) {
 }
 
 void ParkEffects(Buff& buff) {
-    engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+    engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
     for (auto& effect : buff.effectCallBack) {
         engine::SceneObject* obj = effect.Get();
         if (!obj) continue;
@@ -261,14 +261,14 @@ bool BuffManager::Apply(Buff& buff) {
             c.addDamage += buff.m_value;
             return true;
         case Kind::Poison:
-            c.ChangeColor(Util::s_color_posion);
+            c.ChangeColor(Util::s_statics.color_posion);
             return true;
         case Kind::AddATK:
             buff.preValue = c.baseAttribute.damage.left * buff.m_value;
             if (c.hitInfo) AddToRange(c.hitInfo->damage, buff.preValue);
             return true;
         case Kind::Exacerbate:
-            c.ChangeColor(Util::s_color_curse);
+            c.ChangeColor(Util::s_statics.color_curse);
             return true;
         case Kind::Knell: {
             Record(buff, ShowEffect(Effect::KNELL, c.GetSceneObject(), 0.0f));
@@ -289,7 +289,7 @@ bool BuffManager::Apply(Buff& buff) {
         case Kind::Bleeding:
             // A replacement shows its look too: the held one's undo has just reset the tint and parked
             // its effect.
-            c.ChangeColor(Util::s_color_bleeding);
+            c.ChangeColor(Util::s_statics.color_bleeding);
             Record(buff, ShowEffect(Effect::laceration_DOT, c.m_effectPoint.Get(), -1.0f));
             return true;
         case Kind::HitRate: {

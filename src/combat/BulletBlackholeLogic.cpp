@@ -23,7 +23,7 @@ std::unique_ptr<Bullet> BulletBlackholeLogic::MakeBullet(const SkillShepard& rec
     const engine::SceneObject* templ = data ? Bullet::LoadTemplate(data->fileNmae) : nullptr;
     if (!templ) return nullptr;
     engine::SceneObject* holder = engine::SceneObject::Create(data->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     auto bullet = std::make_unique<Bullet>();
     bullet->Initialize(*templ, data->fileNmae, {}, engine::Quaternion::Identity(), GameLayer::Blackhole);

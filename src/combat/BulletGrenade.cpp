@@ -18,7 +18,8 @@ void BulletGrenade::HitEffect() {
             if (m_creator && m_creator->clique == Clique::Neutral) layer = GameLayer::BuffTrigger;
             trigger->GetObject().Layer(layer);
         }
-        o->GetTransform().SetParent(&BattleBufferManager::s_effectObjectRoot.Get()->GetTransform(), true);
+        o->GetTransform().SetParent(&BattleBufferManager::s_statics.effectObjectRoot.Get()->GetTransform(),
+                                    true);
         o->GetTransform().Position(hitInfo ? hitInfo->hitPoint : Position());
         o->SetActive(true);
     }

@@ -36,12 +36,12 @@ bool AutoAttack() { return DataCenter::Save().m_bTeamMemberAutoAttack; }
 
 bool EnemiesAlive() {
     GameBattle* battle = GameBattle::Instance();
-    return battle && battle->IsInBattle() && Util::s_allyMoveAttack;
+    return battle && battle->IsInBattle() && Util::s_statics.allyMoveAttack;
 }
 
 float FollowDistance(const Character& c) {
     if (HeroControl::InArenaBattle()) return c.shootRange;
-    return EnemiesAlive() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS : Player::ALLY_TOFOLLOW_DIS;
+    return EnemiesAlive() ? Player::ALLY_TOFOLLOW_INBATTLE_DIS : Player::s_statics.ALLY_TOFOLLOW_DIS;
 }
 
 QelActiveObject* NearestOpponent(Character& c) { return HeroControl::NearestTarget(c); }

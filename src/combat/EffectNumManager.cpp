@@ -120,7 +120,7 @@ void EffectNumber::UpdateMove(float dt) {
 // ---- EffectNumManager ----
 
 void EffectNumManager::Awake() {
-    if (!s_instance) s_instance = this;
+    if (!s_statics.instance) s_statics.instance = this;
 }
 
 void EffectNumManager::Start() { PrepareTemplates(); }

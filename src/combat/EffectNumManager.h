@@ -55,7 +55,7 @@ public:
         engine::Vector3 position;
     };
 
-    static EffectNumManager* instance() { return s_instance.Get(); }
+    static EffectNumManager* instance() { return s_statics.instance.Get(); }
 
     // num is truncated toward zero; a type outside the six shows nothing.
     void GenerageEffectNum(EffectNumber::EffectNumType type, float num, const engine::Vector3& pos);
@@ -86,10 +86,9 @@ private:
 
     bool m_prepared = false;
     std::vector<Shown> m_shown;
-    static engine::Ref<EffectNumManager>& s_instance;
 
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<EffectNumManager> instance;
     };
@@ -98,8 +97,6 @@ public:
 };
 
 inline EffectNumManager::Statics EffectNumManager::s_statics;
-inline decltype(EffectNumManager::Statics::instance)& EffectNumManager::s_instance =
-    EffectNumManager::s_statics.instance;
 inline void EffectNumManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

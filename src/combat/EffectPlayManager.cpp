@@ -8,7 +8,7 @@ namespace VornQel {
 namespace {
 
 engine::Transform* EffectRoot() {
-    engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+    engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
     return root ? &root->GetTransform() : nullptr;
 }
 

@@ -138,7 +138,7 @@ int SkillEmplacement::FourSecondsOfShots() const {
 
 engine::SceneObject* SkillEmplacement::MakeBulletHolder(const std::string& fileName) {
     engine::SceneObject* holder = engine::SceneObject::Create(fileName);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     return holder;
 }
@@ -395,7 +395,7 @@ EffectParticleContinuous* SkillEmplacement::TakeMuzzle(engine::Transform* firePo
     if (!firePoint || firePoint->ChildCount() == 0) return nullptr;
     auto* muzzle = firePoint->GetChild(0)->GetObject().GetComponent<EffectParticleContinuous>();
     if (!muzzle) return nullptr;
-    engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+    engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
     muzzle->GetTransform().SetParent(root ? &root->GetTransform() : nullptr, true);
     return muzzle;
 }

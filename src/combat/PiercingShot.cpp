@@ -13,7 +13,7 @@ std::vector<engine::RaycastHit> PiercingShot::HitsNearToFar(const engine::Vector
                                                             const engine::Vector3& direction, float length,
                                                             int mask) {
     std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(origin, direction, length, mask);
-    Util::s_compareRaycastHitPosition = origin;
+    Util::s_statics.compareRaycastHitPosition = origin;
     Util::SortHitListFromNearToFar(hits);
     return hits;
 }

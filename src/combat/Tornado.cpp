@@ -39,7 +39,7 @@ void Tornado::OnFindSeat(AIState::AIPhase phase) {
     engine::Transform* own = GetTransform();
     if (phase == AIState::AIPhase::Enter) {
         m_timer = 0.0f;
-        const engine::Vector3 direction = s_allySeat.GetSeatAndPosition(m_currSeat, false);
+        const engine::Vector3 direction = s_statics.allySeat.GetSeatAndPosition(m_currSeat, false);
         // Without a centre object the tornado circles the point where it stands.
         engine::Vector3 centre = own ? own->Position() : engine::Vector3{};
         if (m_aroundObj && m_aroundObj->GetTransform()) centre = m_aroundObj->GetTransform()->Position();

@@ -30,10 +30,9 @@ public:
     engine::Ref<engine::CharacterController> m_characterController;
     float m_damage = 0.0f;  // the aura strength last set
 
-    // One ring for all tornadoes, made by the pool manager at a battle's first tornado batch.
-    static AllySeat& s_allySeat;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // One ring for all tornadoes, made by the pool manager at a battle's first tornado batch.
         AllySeat allySeat;
     };
     static Statics s_statics;
@@ -48,7 +47,6 @@ private:
 };
 
 inline Tornado::Statics Tornado::s_statics;
-inline decltype(Tornado::Statics::allySeat)& Tornado::s_allySeat = Tornado::s_statics.allySeat;
 inline void Tornado::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -65,7 +65,7 @@ int Weapon::BulletPoolSize(float fireFrequency, int rapid) {
 template <class WeaponRecord>
 void Weapon::SetAttribute(const WeaponRecord& record, int weaponLevel) {
     // The phase and the level inside it; levels per phase 0 means phase 0 without bonus.
-    const int n = DataConf::s_weaponLevelPerPhase;
+    const int n = DataConf::s_statics.weaponLevelPerPhase;
     int phaseIndex = n > 0 ? weaponLevel / n : 0;
     const int inPhase = n > 0 ? weaponLevel % n : 0;
     const int phases = static_cast<int>(record.upgradePhaseList.size());
@@ -138,7 +138,7 @@ void Weapon::Initialize(int weaponLevel) {
             if (EffectControl* effect = light->GetComponentInChildren<EffectControl>(true)) {
                 m_effectLight = effect;
                 engine::SceneObject* root = effect->Root();
-                if (engine::SceneObject* effects = BattleBufferManager::s_effectObjectRoot.Get())
+                if (engine::SceneObject* effects = BattleBufferManager::s_statics.effectObjectRoot.Get())
                     root->GetTransform().SetParent(&effects->GetTransform(), false);
                 root->GetTransform().LocalPosition({});
                 root->SetActive(false);
@@ -188,7 +188,7 @@ void Weapon::MakeAimingObject() {
 void Weapon::DetachFirstMuzzleEffect() {
     if (!GameBattle::Instance() || m_effectFire.empty()) return;
     EffectControl* effect = m_effectFire.front().Get();
-    engine::SceneObject* effects = BattleBufferManager::s_effectObjectRoot.Get();
+    engine::SceneObject* effects = BattleBufferManager::s_statics.effectObjectRoot.Get();
     if (effect && effects) effect->Root()->GetTransform().SetParent(&effects->GetTransform(), true);
 }
 

@@ -17,7 +17,7 @@ void WeaponBulletPool::Fill(Weapon& weapon, int size, const std::function<std::u
     if (!templ) return;
     // The holder under the bullet root.
     engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
-    if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+    if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
         holder->GetTransform().SetParent(&root->GetTransform(), false);
     // The bullets, parked.
     for (int i = 0; i < size; ++i) {

@@ -3,8 +3,8 @@
 namespace VornQel {
 
 WeaponConfig* WeaponConfig::Instance() {
-    if (!m_instance) m_instance.reset(new WeaponConfig());
-    return m_instance.get();
+    if (!s_statics.instance) s_statics.instance.reset(new WeaponConfig());
+    return s_statics.instance.get();
 }
 
 }  // namespace VornQel

@@ -11,10 +11,9 @@ public:
 
 private:
     WeaponConfig() = default;
-    static std::unique_ptr<WeaponConfig>& m_instance;
 
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unique_ptr<WeaponConfig> instance;
     };
@@ -23,7 +22,6 @@ public:
 };
 
 inline WeaponConfig::Statics WeaponConfig::s_statics;
-inline decltype(WeaponConfig::Statics::instance)& WeaponConfig::m_instance = WeaponConfig::s_statics.instance;
 inline void WeaponConfig::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

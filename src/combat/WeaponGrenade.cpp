@@ -10,7 +10,7 @@ namespace VornQel {
 
 void WeaponGrenade::Initialize(int weaponLevel) {
     Weapon::Initialize(weaponLevel);
-    engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+    engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
     if (!root) return;
     for (const auto& ref : m_effectFire)
         if (EffectControl* effect = ref.Get())

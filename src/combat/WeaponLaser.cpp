@@ -24,7 +24,7 @@ void WeaponLaser::SetBullet() {
     m_bulletBuffer = QelObjectBuffer(templ ? size : 0);
     if (templ) {
         engine::SceneObject* holder = engine::SceneObject::Create(record->fileNmae);
-        if (engine::SceneObject* root = BattleBufferManager::s_bulletObjectRoot.Get())
+        if (engine::SceneObject* root = BattleBufferManager::s_statics.bulletObjectRoot.Get())
             holder->GetTransform().SetParent(&root->GetTransform(), false);
         for (int i = 0; i < size; ++i) {
             auto beam = std::make_unique<QelHalfStaticObject>();

@@ -81,7 +81,7 @@ void DataConf::LoadLoadingTipsFromDisk() { LoadLoadingTips(BuiltIn(BuiltInPath(C
 void DataConf::LoadRewardBoxDataFromDisk() { LoadRewardBoxData(BuiltIn(BuiltInPath(ConfigType::RewardBox))); }
 
 void DataConf::LoadConf() {
-    if (!Util::s_debug) return;
+    if (!Util::s_statics.debug) return;
     // Developer builds only. A table that fails to load is reported and the rest still load, rather than
     // the failure escaping from the data holder's construction.
     const std::pair<std::string_view, void (DataConf::*)()> readers[] = {

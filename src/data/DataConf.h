@@ -322,26 +322,21 @@ public:
     using Map = engine::OrderedMap<K, V>;
     using AnimMap = Map<std::string, std::shared_ptr<const AnimData>>;
 
-    // Weapon levels per upgrade phase, set by LoadWeaponData.
-    static int& s_weaponLevelPerPhase;
-    // Enemy tuning values from the enemy table's root, zero until it loads.
-    static NumberSection<float>& s_enemySkillCdTime;
-    static int& s_enemyRandomSkillInterval;
-    static float& s_enemyRandomSkillOdds;
-    // Skill levels per upgrade phase, set by LoadHeroSkillData.
-    static int& s_skillLevelPerPhase;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Weapon levels per upgrade phase, set by LoadWeaponData.
         int weaponLevelPerPhase = 0;
+        // Enemy tuning values from the enemy table's root, zero until it loads.
         NumberSection<float> enemySkillCdTime{};
         int enemyRandomSkillInterval = 0;
         float enemyRandomSkillOdds = 0;
+        // Skill levels per upgrade phase, set by LoadHeroSkillData.
         int skillLevelPerPhase = 0;
     };
     static Statics s_statics;
     static void ResetStatics();
 
-    // Runs the debug loader, which reads the built-in tables only while Util::s_debug is on.
+    // Runs the debug loader, which reads the built-in tables only while Util::s_statics.debug is on.
     DataConf();
 
     // The server name of a table; "" for None and any value outside 0 to 9.
@@ -568,9 +563,9 @@ public:
     void LoadEncounterEnemyTeam(const std::string& teamId);
 
     // ---- Spawn information ----
-    // While Util::s_debugBuild is on, replaces the battle scene's chain of main spawn points with the one
-    // of "Configs/SpwanInfos/" + scene name + "_si.xml" when that document exists. A document that
-    // cannot be used is reported and the scene keeps its own points.
+    // While Util::s_statics.debugBuild is on, replaces the battle scene's chain of main spawn points with the
+    // one of "Configs/SpwanInfos/" + scene name + "_si.xml" when that document exists. A document that cannot
+    // be used is reported and the scene keeps its own points.
     void LoadEnemySpawnInfoFromDisk();
     // Throws TableLoadError before anything in the scene changes: a malformed document, a missing or bad
     // number, an unknown enemy type, elite rank or attribute kind, a point without waves, or a scene
@@ -623,16 +618,6 @@ private:
 };
 
 inline DataConf::Statics DataConf::s_statics;
-inline decltype(DataConf::Statics::weaponLevelPerPhase)& DataConf::s_weaponLevelPerPhase =
-    DataConf::s_statics.weaponLevelPerPhase;
-inline decltype(DataConf::Statics::enemySkillCdTime)& DataConf::s_enemySkillCdTime =
-    DataConf::s_statics.enemySkillCdTime;
-inline decltype(DataConf::Statics::enemyRandomSkillInterval)& DataConf::s_enemyRandomSkillInterval =
-    DataConf::s_statics.enemyRandomSkillInterval;
-inline decltype(DataConf::Statics::enemyRandomSkillOdds)& DataConf::s_enemyRandomSkillOdds =
-    DataConf::s_statics.enemyRandomSkillOdds;
-inline decltype(DataConf::Statics::skillLevelPerPhase)& DataConf::s_skillLevelPerPhase =
-    DataConf::s_statics.skillLevelPerPhase;
 inline void DataConf::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -165,11 +165,11 @@ void DataConf::LoadEnemyData(std::string_view text) {
     const NumberSection<float> skillCd = FloatRange(root, "skillcdTime");
     const int randomInterval = Int(root, "randomSkillInterval");
     const float randomOdds = Float(root, "randomSkillOdds");
-    Defined::ENEMY_ELITE_HP_Multiple = eliteHp;
-    Defined::ENEMY_Boss_HP_Multiple = bossHp;
-    s_enemySkillCdTime = skillCd;
-    s_enemyRandomSkillInterval = randomInterval;
-    s_enemyRandomSkillOdds = randomOdds;
+    Defined::s_statics.ENEMY_ELITE_HP_Multiple = eliteHp;
+    Defined::s_statics.ENEMY_Boss_HP_Multiple = bossHp;
+    s_statics.enemySkillCdTime = skillCd;
+    s_statics.enemyRandomSkillInterval = randomInterval;
+    s_statics.enemyRandomSkillOdds = randomOdds;
 
     m_enemyData = {};
     m_enemyData.Reserve(enemies.size());

@@ -93,7 +93,7 @@ void DataConf::LoadGameLevelNodeData(std::string_view text) {
         n->mapNodePos = {Float(node, "mapNodePosX"), Float(node, "mapNodePosY")};
         m_gameLevelNodes.push_back(std::move(n));
     }
-    if (Util::s_debug && !m_gameLevelNodes.empty())
+    if (Util::s_statics.debug && !m_gameLevelNodes.empty())
         LoadSelectGameLevelDataFromDisk(m_gameLevelNodes.front()->gameLevelID);
 }
 

@@ -119,8 +119,9 @@ engine::SceneObject* DoorTrigger(int index) {
 }  // namespace
 
 void DataConf::LoadEnemySpawnInfoFromDisk() {
-    if (!Util::s_debugBuild) return;
-    const std::string path = std::string(kSpawnInfoFolder) + SceneLoadingManager::s_currSceneName + "_si.xml";
+    if (!Util::s_statics.debugBuild) return;
+    const std::string path =
+        std::string(kSpawnInfoFolder) + SceneLoadingManager::s_statics.currSceneName + "_si.xml";
     const std::optional<std::string> text = FileUtil::LoadResourcesFile(path);
     if (!text || text->empty()) return;
     try {

@@ -98,7 +98,7 @@ void DataConf::LoadWeaponData(std::string_view text) {
     const Node root = doc.Root();
     m_weaponData = {};
     m_weaponData.Reserve(weapons.size());
-    s_weaponLevelPerPhase = Int(root, "levelPerPhase");
+    s_statics.weaponLevelPerPhase = Int(root, "levelPerPhase");
 
     TableRecords::Blocks<WeaponData> records(weapons.size());
     for (const Node& node : weapons) {
@@ -132,13 +132,14 @@ float DataConf::WeaponData::GetDamage(int level, int stars, int levelMax, bool b
     const WeaponUpgradePhase& phase = upgradePhaseList[static_cast<std::size_t>(p)];
     // Levels above the first level of the phase whose cap is levelMax.
     const std::int64_t k =
-        std::max<std::int64_t>(0, std::int64_t{level} - levelMax - 1 + s_weaponLevelPerPhase);
+        std::max<std::int64_t>(0, std::int64_t{level} - levelMax - 1 + s_statics.weaponLevelPerPhase);
     return phase.damage.right + phase.damageIncr * static_cast<float>(k);
 }
 
 const DataConf::WeaponUpgradePhase& DataConf::WeaponData::PhaseOfLevel(int level) const {
     // Integer division truncates toward zero; the 64-bit form cannot overflow.
-    const std::int64_t index = s_weaponLevelPerPhase == 0 ? 0 : std::int64_t{level} / s_weaponLevelPerPhase;
+    const std::int64_t index =
+        s_statics.weaponLevelPerPhase == 0 ? 0 : std::int64_t{level} / s_statics.weaponLevelPerPhase;
     if (index < 0 || static_cast<std::size_t>(index) >= upgradePhaseList.size())
         throw std::out_of_range("weapon " + Weapon::Name(type) + " has no upgrade phase " +
                                 std::to_string(index));

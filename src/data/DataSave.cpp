@@ -51,7 +51,7 @@ DataSave::DataSave() {
         std::string(Defined::SystemUserName[static_cast<std::size_t>(engine::Random::Range(0, names))]);
     PlayMusic(true);
     InitGameProgress();
-    if (Util::s_debug)
+    if (Util::s_statics.debug)
         m_gameProgress.front()->levelStars.Set(Defined::LevelMode::Normal, std::vector<std::uint16_t>(30, 0));
 }
 
@@ -160,7 +160,7 @@ void DataSave::CreateTeamForTutorial() {
 }
 
 void DataSave::CreateTempTeamMate() {
-    if (!Util::s_debug) return;
+    if (!Util::s_statics.debug) return;
     m_teamData->evolves.Set(TeamSpecialAttribute::TeamAttributeEvolveType::MagneticField, 1);
     auto& sites = m_teamData->teamSitesData;
     if (!sites[0].playerData) sites[0].playerData = NewHero(0, 0);

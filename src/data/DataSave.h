@@ -212,10 +212,9 @@ public:
 
     // ---- Local store state ----
     BagData m_bagData;
-    static int& s_iItemIdCounter;  // last id given to a new bag item
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
-        int iItemIdCounter = 0;
+        int iItemIdCounter = 0;  // last id given to a new bag item
     };
     static Statics s_statics;
     static void ResetStatics();
@@ -268,8 +267,6 @@ private:
 };
 
 inline DataSave::Statics DataSave::s_statics;
-inline decltype(DataSave::Statics::iItemIdCounter)& DataSave::s_iItemIdCounter =
-    DataSave::s_statics.iItemIdCounter;
 inline void DataSave::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

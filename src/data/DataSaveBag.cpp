@@ -29,7 +29,7 @@ void DataSave::AddStuffToBag(const std::shared_ptr<StuffData>& item) {
         (*owned)->count += item->count;
         return;
     }
-    item->id = ++s_iItemIdCounter;
+    item->id = ++s_statics.iItemIdCounter;
     m_bagData.otherItems.Set(item->index, item);
 }
 

@@ -77,7 +77,7 @@ bool DataSave::SaveGameData() {
 }
 
 bool DataSave::LoadGameData() {
-    if (Util::s_debug) CreateTempTeamMate();
+    if (Util::s_statics.debug) CreateTempTeamMate();
     const FileUtil::SaveText stored = FileUtil::ReadSaveFile(kSaveFileName);
     switch (stored.status) {
         case FileUtil::ReadStatus::Missing:

@@ -15,7 +15,7 @@ void DataState::ResetData(bool bCleanUUID) {
         if (bCleanUUID) record->uuid("");
         record->password("");
     }
-    UIUtil::bStageMapChangedUI = true;
+    UIUtil::s_statics.bStageMapChangedUI = true;
     state.lastSceneType(Defined::SceneType::Menu);
     state.selectLevelMode(Defined::LevelMode::Normal);
     save.ResetTeamData();

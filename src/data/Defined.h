@@ -222,11 +222,9 @@ public:
     static constexpr float ENEMY_ELITE_RANK1_HP_INCREASE = 5.0f;
     static constexpr float ENEMY_ELITE_RANK2_HP_INCREASE = 5.0f;
     static constexpr float ENEMY_ELITE_RANK3_HP_INCREASE = 10.0f;
-    // Replaced by the enemy table's root attributes each time it loads.
-    static float& ENEMY_ELITE_HP_Multiple;
-    static float& ENEMY_Boss_HP_Multiple;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Replaced by the enemy table's root attributes each time it loads.
         float ENEMY_ELITE_HP_Multiple = 5.0f;
         float ENEMY_Boss_HP_Multiple = 10.0f;
     };
@@ -394,10 +392,6 @@ public:
 };
 
 inline Defined::Statics Defined::s_statics;
-inline decltype(Defined::Statics::ENEMY_ELITE_HP_Multiple)& Defined::ENEMY_ELITE_HP_Multiple =
-    Defined::s_statics.ENEMY_ELITE_HP_Multiple;
-inline decltype(Defined::Statics::ENEMY_Boss_HP_Multiple)& Defined::ENEMY_Boss_HP_Multiple =
-    Defined::s_statics.ENEMY_Boss_HP_Multiple;
 inline void Defined::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

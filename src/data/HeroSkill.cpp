@@ -27,7 +27,7 @@ void HeroSkillInfo::SetSkillPhase(int level, int star) {
     }
     phase = static_cast<int>(p);
     // 64-bit, then kept inside int: levels come from server replies.
-    const std::int64_t n = std::int64_t{level} - p * DataConf::s_skillLevelPerPhase - 1;
+    const std::int64_t n = std::int64_t{level} - p * DataConf::s_statics.skillLevelPerPhase - 1;
     phaseLevel = static_cast<int>(
         std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -303,7 +303,7 @@ void DataConf::LoadHeroSkillData(std::string_view text) {
     Document doc;
     Parse(doc, text, "hero skill table");
     const Node root = doc.Root();
-    s_skillLevelPerPhase = Int(root, "levelPerPhase");
+    s_statics.skillLevelPerPhase = Int(root, "levelPerPhase");
     m_characterSkills = {};
     for (const SkillRow& row : kSkillRows) {
         // Each kind's element is read once; a second element of the same name is ignored.

@@ -15,26 +15,26 @@ std::string SpecialAttribute::Name(AttributeType type) {
 }
 
 void SpecialAttribute::Init() {
-    s_enemySpecailAttributesCentre.emplace();
-    s_uudiCounter = 0;
+    s_statics.enemySpecailAttributesCentre.emplace();
+    s_statics.uudiCounter = 0;
 }
 
 int SpecialAttribute::AddEnemySpecailAttribute(std::shared_ptr<SpecialAttributeGameData> data) {
-    if (!s_enemySpecailAttributesCentre) Init();
-    const int id = s_uudiCounter;
-    s_uudiCounter += 1;
+    if (!s_statics.enemySpecailAttributesCentre) Init();
+    const int id = s_statics.uudiCounter;
+    s_statics.uudiCounter += 1;
     if (data) data->uudi = id;
-    (*s_enemySpecailAttributesCentre)[id] = std::move(data);
+    (*s_statics.enemySpecailAttributesCentre)[id] = std::move(data);
     return id;
 }
 
 void SpecialAttribute::RemoveEnemySpecialAttribute(int uuid) {
-    if (s_enemySpecailAttributesCentre) s_enemySpecailAttributesCentre->erase(uuid);
+    if (s_statics.enemySpecailAttributesCentre) s_statics.enemySpecailAttributesCentre->erase(uuid);
 }
 
 int SpecialAttribute::ApplyUUID() {
-    s_uudiCounter += 1;
-    return s_uudiCounter;
+    s_statics.uudiCounter += 1;
+    return s_statics.uudiCounter;
 }
 
 }  // namespace VornQel

@@ -296,12 +296,10 @@ public:
     static int ApplyUUID();
     static void Refresh() {}
 
-    static int& s_uudiCounter;
-    // Absent until the first registration or the start of a battle.
-    static std::optional<Registry>& s_enemySpecailAttributesCentre;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         int uudiCounter = 0;
+        // Absent until the first registration or the start of a battle.
         std::optional<Registry> enemySpecailAttributesCentre;
     };
     static Statics s_statics;
@@ -309,11 +307,6 @@ public:
 };
 
 inline SpecialAttribute::Statics SpecialAttribute::s_statics;
-inline decltype(SpecialAttribute::Statics::uudiCounter)& SpecialAttribute::s_uudiCounter =
-    SpecialAttribute::s_statics.uudiCounter;
-inline decltype(SpecialAttribute::Statics::enemySpecailAttributesCentre)&
-    SpecialAttribute::s_enemySpecailAttributesCentre =
-        SpecialAttribute::s_statics.enemySpecailAttributesCentre;
 inline void SpecialAttribute::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

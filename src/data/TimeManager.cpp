@@ -31,7 +31,7 @@ void TimeCalculagraph::Update() {
         m_fMaxCountDownTimer = -1.0f;
         // The callback may already have removed this timer, or the manager may be gone with its scene;
         // either way the timer's own object must not outlive it.
-        TimeManager* manager = TimeManager::mInstance.Get();
+        TimeManager* manager = TimeManager::s_statics.mInstance.Get();
         if (manager && manager->Owns(this))
             manager->DestroyCalculagraph(this);
         else
@@ -40,16 +40,16 @@ void TimeCalculagraph::Update() {
 }
 
 TimeManager& TimeManager::Instance() {
-    if (!mInstance) {
+    if (!s_statics.mInstance) {
         engine::SceneObject* object = engine::SceneObject::Create("TimeManager");
         TimeManager* manager = object->AddComponent<TimeManager>();
-        mInstance = manager;
+        s_statics.mInstance = manager;
     }
-    return *mInstance;
+    return *s_statics.mInstance;
 }
 
 void TimeManager::Awake() {
-    if (!mInstance) mInstance = this;
+    if (!s_statics.mInstance) s_statics.mInstance = this;
 }
 
 TimeCalculagraph* TimeManager::Init(int id, float MaxTime,

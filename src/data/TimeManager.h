@@ -53,8 +53,7 @@ public:
     // The running timers in creation order.
     const std::vector<engine::Ref<TimeCalculagraph>>& Calculagraphs() const { return m_lsTimeCalculagraphs; }
 
-    static engine::Ref<TimeManager>& mInstance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<TimeManager> mInstance;
     };
@@ -68,7 +67,6 @@ private:
 };
 
 inline TimeManager::Statics TimeManager::s_statics;
-inline decltype(TimeManager::Statics::mInstance)& TimeManager::mInstance = TimeManager::s_statics.mInstance;
 inline void TimeManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

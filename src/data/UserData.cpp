@@ -25,7 +25,7 @@ UserData::UserData() : m_myData(std::make_shared<PVP_Target>()) {
     m_myData->iPower = 5;
     m_myData->iPowerCost = 0;
 
-    if (Util::s_debug) {
+    if (Util::s_statics.debug) {
         // Opponents for the arena screens without a server.
         for (int i = 0; i < 4; ++i) {
             auto target = std::make_shared<PVP_Target>();

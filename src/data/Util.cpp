@@ -181,8 +181,8 @@ bool Util::RaycastHitFirstTarget(std::span<const engine::RaycastHit> hits, const
 }
 
 int Util::CompareRaycastHit(const engine::RaycastHit& lhs, const engine::RaycastHit& rhs) {
-    float a = SqrDistanceOfObject(lhs, s_compareRaycastHitPosition);
-    float b = SqrDistanceOfObject(rhs, s_compareRaycastHitPosition);
+    float a = SqrDistanceOfObject(lhs, s_statics.compareRaycastHitPosition);
+    float b = SqrDistanceOfObject(rhs, s_statics.compareRaycastHitPosition);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
@@ -210,7 +210,7 @@ std::shared_ptr<const engine::Material> Util::LoadEquipIconMaterial(const std::s
 }
 
 void Util::PlayCG(bool bMustWatchFinished) {
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     engine::Movie::Play(
         "squad1.mp4", engine::Color(0, 0, 0, 1),
         bMustWatchFinished ? engine::Movie::ControlMode::Hidden : engine::Movie::ControlMode::CancelOnInput);
@@ -226,7 +226,8 @@ std::string Util::GetHostAddresses(const std::string& hostNameOrAddress) {
 std::chrono::sys_seconds Util::GetServerTime() {
     // Before the server-time reply (or without a dispatcher) the offset reads -1, as the dispatcher's own
     // field does.
-    std::int64_t offset = HttpRequestHandle::instance ? HttpRequestHandle::instance->serverTimeSeconds : -1;
+    std::int64_t offset =
+        HttpRequestHandle::s_statics.instance ? HttpRequestHandle::s_statics.instance->serverTimeSeconds : -1;
     auto wholeSeconds = static_cast<std::int64_t>(engine::Clock::RealtimeSinceStartup());
     return std::chrono::sys_seconds(std::chrono::seconds(offset + wholeSeconds));
 }

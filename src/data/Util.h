@@ -31,24 +31,9 @@ class Util {
 public:
     Util() = delete;
 
-    // ---- Switches (fixed for the run, except s_squadMode) ----
-    static bool& s_debug;
-    static bool& s_debugBuild;
-    static bool& s_autoControl;
-    static bool& s_pvp_atutoPlay;
-    static bool& s_allyMoveAttack;
-    static bool& s_squadMode;
-    static bool& s_cheatGodMode;
-    static float& s_cheatAddDamage;
-
-    static engine::Color& s_color_posion;
-    static engine::Color& s_color_curse;
-    static engine::Color& s_color_bleeding;
-
-    // The reference point of CompareRaycastHit; callers set it before they sort.
-    static engine::Vector3& s_compareRaycastHitPosition;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Switches (fixed for the run, except squadMode).
         bool debug = false;
         bool debugBuild = true;
         bool autoControl = false;
@@ -57,9 +42,12 @@ public:
         bool squadMode = true;
         bool cheatGodMode = false;
         float cheatAddDamage = 1.0f;
+
         engine::Color color_posion{0.0f, 1.0f, 0.0f, 1.0f};
         engine::Color color_curse{0.3f, 0.3f, 0.3f, 1.0f};
         engine::Color color_bleeding{1.0f, 0.0f, 0.0f, 1.0f};
+
+        // The reference point of CompareRaycastHit; callers set it before they sort.
         engine::Vector3 compareRaycastHitPosition{};
     };
     static Statics s_statics;
@@ -99,7 +87,8 @@ public:
                                       const engine::Vector3& position, engine::RaycastHit& firstHit);
     // Nearest first by CompareRaycastHit; equal distances keep their order.
     static void SortHitListFromNearToFar(std::vector<engine::RaycastHit>& hits);
-    // -1, 0 or 1 by the squared distances of the hits' collider objects from s_compareRaycastHitPosition.
+    // -1, 0 or 1 by the squared distances of the hits' collider objects from
+    // s_statics.compareRaycastHitPosition.
     static int CompareRaycastHit(const engine::RaycastHit& lhs, const engine::RaycastHit& rhs);
 
     // A screen point in UI units: centred on the screen, scaled to a 768-pixel height in battle or on
@@ -123,19 +112,6 @@ public:
 };
 
 inline Util::Statics Util::s_statics;
-inline decltype(Util::Statics::debug)& Util::s_debug = Util::s_statics.debug;
-inline decltype(Util::Statics::debugBuild)& Util::s_debugBuild = Util::s_statics.debugBuild;
-inline decltype(Util::Statics::autoControl)& Util::s_autoControl = Util::s_statics.autoControl;
-inline decltype(Util::Statics::pvp_atutoPlay)& Util::s_pvp_atutoPlay = Util::s_statics.pvp_atutoPlay;
-inline decltype(Util::Statics::allyMoveAttack)& Util::s_allyMoveAttack = Util::s_statics.allyMoveAttack;
-inline decltype(Util::Statics::squadMode)& Util::s_squadMode = Util::s_statics.squadMode;
-inline decltype(Util::Statics::cheatGodMode)& Util::s_cheatGodMode = Util::s_statics.cheatGodMode;
-inline decltype(Util::Statics::cheatAddDamage)& Util::s_cheatAddDamage = Util::s_statics.cheatAddDamage;
-inline decltype(Util::Statics::color_posion)& Util::s_color_posion = Util::s_statics.color_posion;
-inline decltype(Util::Statics::color_curse)& Util::s_color_curse = Util::s_statics.color_curse;
-inline decltype(Util::Statics::color_bleeding)& Util::s_color_bleeding = Util::s_statics.color_bleeding;
-inline decltype(Util::Statics::compareRaycastHitPosition)& Util::s_compareRaycastHitPosition =
-    Util::s_statics.compareRaycastHitPosition;
 inline void Util::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -49,7 +49,7 @@ void SolidMapCameraControl::Describe(engine::TypeDescriber<SolidMapCameraControl
 // The marks are read when the scene wakes, so that the base screen finds them on its first frame
 // whatever the order of the two objects.
 void SolidMapCameraControl::Awake() {
-    mInstance = this;
+    s_statics.mInstance = this;
     SetUp();
 }
 

@@ -41,8 +41,6 @@ public:
     static constexpr float kMaxSpeed = 400.0f;  // units per second, after the speed factor
     static constexpr float kExploreSeconds = 0.3f;
 
-    static engine::Ref<SolidMapCameraControl>& mInstance;
-
     std::vector<LevelPointsInfo> levelPointsInfo;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::SceneObject> pointsInfoParent;
@@ -118,8 +116,6 @@ public:
 };
 
 inline SolidMapCameraControl::Statics SolidMapCameraControl::s_statics;
-inline decltype(SolidMapCameraControl::Statics::mInstance)& SolidMapCameraControl::mInstance =
-    SolidMapCameraControl::s_statics.mInstance;
 inline void SolidMapCameraControl::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -25,7 +25,7 @@ void UINewAchievementManage::RequestGetAchievementList() {
 
 void UINewAchievementManage::OnGetAchievementListFinished(int code) {
     if (code != 0) return ScreenRequest::ShowResultCode(code);
-    InitAchievement(UIConstant::gDictAchievementData);
+    InitAchievement(UIConstant::s_statics.gDictAchievementData);
 }
 
 void UINewAchievementManage::InitAchievement(
@@ -99,7 +99,7 @@ void UINewAchievementManage::RequestClaimReward(const std::string& id) {
 
 void UINewAchievementManage::OnClaimRewardFinished(int code) {
     if (code != 0) return ScreenRequest::ShowResultCode(code);
-    InitAchievement(UIConstant::gDictAchievementData);
+    InitAchievement(UIConstant::s_statics.gDictAchievementData);
     ShowSaveAmounts("null#");
 }
 

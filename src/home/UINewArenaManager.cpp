@@ -78,7 +78,7 @@ void UINewArenaManager::OnLoadPVPUsersDetailInfoFinished(int code) {
     UtilUIArenaTeamDetailInfo* detail = UITEAMDETAILINFO();
     if (!detail) return;
     detail->SetVisable(true);
-    detail->Init(UIConstant::gLSTargetDetailData.value_or(
+    detail->Init(UIConstant::s_statics.gLSTargetDetailData.value_or(
         std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo>{}));
 }
 

@@ -27,7 +27,7 @@ using Step = Defined::TutorialStep;
 
 namespace {
 
-SolidMapCameraControl* MapCamera() { return SolidMapCameraControl::mInstance.Get(); }
+SolidMapCameraControl* MapCamera() { return SolidMapCameraControl::s_statics.mInstance.Get(); }
 
 // The world node of that index on the world map; null when the map has none.
 std::shared_ptr<const DataConf::GameLevelNodeData> NodeOf(int index) {
@@ -164,7 +164,7 @@ void UINewBaseManager::Start() {
     // centred on the last unlocked node.
     if (state.lastSceneType() == Defined::SceneType::Battle && !save.bNewUser) {
         CheckNewUnlockFromBattle();
-    } else if (state.lastSceneType() != Defined::SceneType::Battle && !UIUtil::bStageMapChangedUI) {
+    } else if (state.lastSceneType() != Defined::SceneType::Battle && !UIUtil::s_statics.bStageMapChangedUI) {
         EnterAreaMapImmediately(AreaCameraPosition(state.selectWorldNode()));
     } else {
         // Without world progress the first node is shown.
@@ -249,7 +249,7 @@ std::string UINewBaseManager::UnlockNoticeText() {
                                                            {Kind::E_Equipment, " new equipment,"},
                                                            {Kind::E_Genius, " new genius,"},
                                                            {Kind::E_Evolution, " new evolution,"}};
-    const auto& list = UIConstant::gLsNewUnlockedInfo;
+    const auto& list = UIConstant::s_statics.gLsNewUnlockedInfo;
     std::string text;
     for (const auto& [kind, piece] : kPieces)
         if (std::find(list.begin(), list.end(), kind) != list.end()) text += piece;
@@ -262,7 +262,7 @@ void UINewBaseManager::CheckBaseNewThingsUnlocked(bool bRemove, bool bShowTips) 
     using Kind = NewUnlockData::E_NewUnlockType;
     if (BaseBtnNewTipsGO) BaseBtnNewTipsGO->SetActive(false);
     const std::string text = UnlockNoticeText();
-    auto& list = UIConstant::gLsNewUnlockedInfo;
+    auto& list = UIConstant::s_statics.gLsNewUnlockedInfo;
     for (Kind kind : {Kind::E_Hero, Kind::E_Equipment, Kind::E_Genius, Kind::E_Evolution}) {
         auto it = std::find(list.begin(), list.end(), kind);
         if (it == list.end()) continue;
@@ -276,9 +276,9 @@ void UINewBaseManager::CheckBaseNewThingsUnlocked(bool bRemove, bool bShowTips) 
 }
 
 void UINewBaseManager::CheckNewMsg() {
-    if (MailBtnNewTipsGO) MailBtnNewTipsGO->SetActive(UIConstant::gProbeUnreadMsgsCount > 0);
+    if (MailBtnNewTipsGO) MailBtnNewTipsGO->SetActive(UIConstant::s_statics.gProbeUnreadMsgsCount > 0);
     if (AchievementBtnNewTipsGO)
-        AchievementBtnNewTipsGO->SetActive(UIConstant::gProbeNewAchievementCount > 0);
+        AchievementBtnNewTipsGO->SetActive(UIConstant::s_statics.gProbeNewAchievementCount > 0);
 }
 
 void UINewBaseManager::UpdatePropertyInfoPart(const std::string& name, int rank, int gold, int crystal) {
@@ -333,7 +333,7 @@ void UINewBaseManager::InitWorldMap() {
             camera->SetCameraTrans(*camera->globalTutorialCameraTrans);
     if (m_scriptUIBaseMapInfo) m_scriptUIBaseMapInfo->ShowWorldMap();
     UpdateStagePoinInfo();
-    UIUtil::bStageMapChangedUI = true;
+    UIUtil::s_statics.bStageMapChangedUI = true;
     nowPageType = PageType::E_WorldMap;
     UpdatePropertyInfoPart("Map", save.m_honor, save.m_money, save.m_crystal);
     if (m_scriptUIPropertyInfo) m_scriptUIPropertyInfo->SetBackBtnVisable(false);
@@ -361,7 +361,7 @@ void UINewBaseManager::InitAreaMap(Defined::LevelMode levelMode, int worldIndex)
         map->SetCustomsDifficultyChecked(static_cast<int>(levelMode), true);
     }
     HandleCustomsDifficultyToggleStateChangedEvent(static_cast<int>(levelMode), true);
-    UIUtil::bStageMapChangedUI = false;
+    UIUtil::s_statics.bStageMapChangedUI = false;
     nowPageType = PageType::E_AreaMap;
     const auto node = NodeOf(worldIndex);
     UpdatePropertyInfoPart(node ? node->name : std::string(), save.m_honor, save.m_money, save.m_crystal);
@@ -418,7 +418,8 @@ void UINewBaseManager::UpdateStagePoinInfo() {
 }
 
 void UINewBaseManager::UpdateWorldMapEffect() {
-    UtilUIBase3DMapStateControlManager* markers = UtilUIBase3DMapStateControlManager::mInstance.Get();
+    UtilUIBase3DMapStateControlManager* markers =
+        UtilUIBase3DMapStateControlManager::s_statics.mInstance.Get();
     SolidMapCameraControl* camera = MapCamera();
     if (!markers || !camera) return;
     const auto nodes = DataCenter::Conf().GetGameLevelNodeList();
@@ -607,8 +608,8 @@ void UINewBaseManager::HandleStartGameBattleEvent() {
     // the loading scene.
     if (m_scriptUIBaseConfirmBattleInfo) m_scriptUIBaseConfirmBattleInfo->SetBattleBtnEnable(false);
     save.SaveGameData();
-    SceneLoadingManager::s_lastSceneName = "UIBase";
-    SceneLoadingManager::s_nextSceneName = selected->id;
+    SceneLoadingManager::s_statics.lastSceneName = "UIBase";
+    SceneLoadingManager::s_statics.nextSceneName = selected->id;
     if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("Loading");
     UIUtil::HideMoravl();
 }
@@ -644,8 +645,8 @@ void UINewBaseManager::OnGetPlayerDataFinished_Init(int code) {
 }
 
 void UINewBaseManager::SwitchThroughLoading(const std::string& scene) {
-    SceneLoadingManager::s_lastSceneName = "UIBase";
-    SceneLoadingManager::s_nextSceneName = scene;
+    SceneLoadingManager::s_statics.lastSceneName = "UIBase";
+    SceneLoadingManager::s_statics.nextSceneName = scene;
     if (SceneManager* switcher = SceneManager::Instance()) switcher->SwitchScene("Loading");
     UIUtil::HideMoravl();
 }
@@ -694,17 +695,17 @@ void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
         ScreenRequest::ShowResultCode(code);
         return;
     }
-    const auto& lines = UIConstant::gLsChatData;
+    const auto& lines = UIConstant::s_statics.gLsChatData;
     const bool hasLast = !lines.empty() && lines.back();
     UtilUIChatInfo* chat = m_scritpUIBaseChatInfo.Get();
     // The room shows the lines; an open room has seen the newest.
     if (chat) {
         chat->UpdateChatListInfo(lines);
-        if (chat->bChatRoomIsUsing && hasLast) UIConstant::gLastChatMsgTime = lines.back()->dateSeconds;
+        if (chat->bChatRoomIsUsing && hasLast) UIConstant::s_statics.gLastChatMsgTime = lines.back()->dateSeconds;
         // The badge for lines newer than the newest seen.
         if (chat->ChatBtnNewTipsGO)
-            chat->ChatBtnNewTipsGO->SetActive(hasLast &&
-                                              lines.back()->dateSeconds > UIConstant::gLastChatMsgTime);
+            chat->ChatBtnNewTipsGO->SetActive(hasLast && lines.back()->dateSeconds >
+                                                             UIConstant::s_statics.gLastChatMsgTime);
     }
     // The next poll.
     Invoke([this] { RepeatUpdateChatInfo(); }, kChatPollSeconds);

@@ -71,13 +71,13 @@ void UINewMailManager::RequestRefreshMailList() {
 
 void UINewMailManager::OnGetMailListFinished(int code) {
     if (code != 0) return ScreenRequest::ShowResultCode(code);
-    InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
+    InitLeftPartInfo(UIConstant::s_statics.gDictMailData, UIConstant::s_statics.gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
 
 int UINewMailManager::UnreadCount() const {
-    return static_cast<int>(UIConstant::gDictMailData.Size()) -
-           static_cast<int>(UIConstant::glsMailReaded.size());
+    return static_cast<int>(UIConstant::s_statics.gDictMailData.Size()) -
+           static_cast<int>(UIConstant::s_statics.glsMailReaded.size());
 }
 
 void UINewMailManager::InitLeftPartInfo(
@@ -192,7 +192,7 @@ void UINewMailManager::HandleMailToggleValueChanged(engine::SceneObject* row, bo
     if (!item || !item->data) return;
     // Read, once.
     item->data->read = true;
-    auto& read = UIConstant::glsMailReaded;
+    auto& read = UIConstant::s_statics.glsMailReaded;
     if (std::find(read.begin(), read.end(), id) == read.end())
         read.push_back(id);
     else
@@ -234,9 +234,9 @@ void UINewMailManager::OnReceiveMailAccessoryFinished(int code) {
     // The new amounts.
     ShowSaveAmounts("MAILBOX");
     // What was received, one line per kind.
-    if (UIConstant::gDictMailRewardStatistics.Empty()) return;
+    if (UIConstant::s_statics.gDictMailRewardStatistics.Empty()) return;
     std::string text;
-    for (const auto& [type, amount] : UIConstant::gDictMailRewardStatistics)
+    for (const auto& [type, amount] : UIConstant::s_statics.gDictMailRewardStatistics)
         text += Defined::Name(type) + " x" + std::to_string(amount) + "\n";
     if (UIDialogManager* dialog = UIDialogManager::Instance())
         dialog->ShowPopupA(text, engine::ui::Pivot::Center, "", "OK", true, nullptr);
@@ -248,7 +248,7 @@ void UINewMailManager::RequestRemoveMail() {
 
 void UINewMailManager::OnRemoveMailFinished(int code) {
     if (code != 0) return ScreenRequest::ShowResultCode(code);
-    InitLeftPartInfo(UIConstant::gDictMailData, UIConstant::gMaxMailCount);
+    InitLeftPartInfo(UIConstant::s_statics.gDictMailData, UIConstant::s_statics.gMaxMailCount);
     UpdateNewMailCount(UnreadCount());
 }
 

@@ -73,7 +73,7 @@ void UtilUIArenaMainScreenInfo::OnSearchPVPUsersFinished(int code) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;
     }
-    InitData(UIConstant::gLSTargetAreanData.value_or(std::vector<std::shared_ptr<PVP_Target>>{}));
+    InitData(UIConstant::s_statics.gLSTargetAreanData.value_or(std::vector<std::shared_ptr<PVP_Target>>{}));
     UpdateUI();
 }
 
@@ -120,8 +120,8 @@ void UtilUIArenaMainScreenInfo::UpdateTargetUI(const TARGETARENAITEM& item) {
 void UtilUIArenaMainScreenInfo::UpdateMyUI() {
     DataSave& save = DataCenter::Save();
     if (myName) myName->Text(save.userName());
-    if (myRank) myRank->Text(std::to_string(gMyRank));
-    if (myRewards) myRewards->Text(std::to_string(gMyReward));
+    if (myRank) myRank->Text(std::to_string(s_statics.gMyRank));
+    if (myRewards) myRewards->Text(std::to_string(s_statics.gMyReward));
     const auto& leader = save.GetTeamSiteData(static_cast<int>(Defined::TEAM_SITE::TEAM_LEADER)).playerData;
     if (leader) ShowModel(mySeatID, leader->heroIndex, myIcon);
     // One reward count-down, replaced by every search.
@@ -130,7 +130,7 @@ void UtilUIArenaMainScreenInfo::UpdateMyUI() {
     timers.DestroyCalculagraph(id);
     engine::Ref<UtilUIArenaMainScreenInfo> self(this);
     timers.Init(
-        id, static_cast<float>(gMyLeftRewardTime) / 1000.0f,
+        id, static_cast<float>(s_statics.gMyLeftRewardTime) / 1000.0f,
         [self] {
             if (self) self->OnGetRewardTimeFinishedDelg();
         },

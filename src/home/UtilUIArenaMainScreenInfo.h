@@ -81,16 +81,12 @@ public:
 
     static void Describe(engine::TypeDescriber<UtilUIArenaMainScreenInfo>& d);
 
-    // Filled by the opponent-search reply; -1 until then.
-    static int& gMyRank;
-    static int& gMyReward;
-    static std::int64_t& gMyLeftRewardTime;  // milliseconds until the next reward
-
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // Filled by the opponent-search reply; -1 until then.
         int gMyRank = -1;
         int gMyReward = -1;
-        std::int64_t gMyLeftRewardTime = -1;
+        std::int64_t gMyLeftRewardTime = -1;  // milliseconds until the next reward
     };
     static Statics s_statics;
     static void ResetStatics();
@@ -105,12 +101,6 @@ private:
 };
 
 inline UtilUIArenaMainScreenInfo::Statics UtilUIArenaMainScreenInfo::s_statics;
-inline decltype(UtilUIArenaMainScreenInfo::Statics::gMyRank)& UtilUIArenaMainScreenInfo::gMyRank =
-    UtilUIArenaMainScreenInfo::s_statics.gMyRank;
-inline decltype(UtilUIArenaMainScreenInfo::Statics::gMyReward)& UtilUIArenaMainScreenInfo::gMyReward =
-    UtilUIArenaMainScreenInfo::s_statics.gMyReward;
-inline decltype(UtilUIArenaMainScreenInfo::Statics::gMyLeftRewardTime)&
-    UtilUIArenaMainScreenInfo::gMyLeftRewardTime = UtilUIArenaMainScreenInfo::s_statics.gMyLeftRewardTime;
 inline void UtilUIArenaMainScreenInfo::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -100,7 +100,7 @@ void UtilUIArenaRankInfo::OnGetTopListFinished(int code) {
         if (UIDialogManager* dialog = UIDialogManager::Instance()) dialog->ShowHttpFeedBackMsg(code);
         return;
     }
-    InitContest(UIConstant::gDictTopTargetData);
+    InitContest(UIConstant::s_statics.gDictTopTargetData);
 }
 
 void UtilUIArenaRankInfo::OnGetRankListFinished(int code) {
@@ -109,9 +109,9 @@ void UtilUIArenaRankInfo::OnGetRankListFinished(int code) {
         return;
     }
     if (DataCenter::State().selectArenaRankTypeByLanguage().value_or("") == "global")
-        InitPointGlobal(UIConstant::gDictRankGlobalTargetData);
+        InitPointGlobal(UIConstant::s_statics.gDictRankGlobalTargetData);
     else
-        InitPointLocal(UIConstant::gDictRankLocalTargetData);
+        InitPointLocal(UIConstant::s_statics.gDictRankLocalTargetData);
 }
 
 // ---- Lists ----
@@ -136,7 +136,7 @@ void UtilUIArenaRankInfo::InitList(int k, const RankMap& ranks) {
     // The player's own standing.
     const std::size_t i = static_cast<std::size_t>(k);
     if (i < personalsUIInfo.size())
-        UpdatePersonalInfoUI(personalsUIInfo[i], UIConstant::gMyRankDataInfo.get());
+        UpdatePersonalInfoUI(personalsUIInfo[i], UIConstant::s_statics.gMyRankDataInfo.get());
     if (i < grid.size() && grid[i]) grid[i]->Reposition();
 }
 

@@ -155,7 +155,7 @@ void UtilUIArenaTeamDetailInfo::HandleTurningFinished(const UtilUIArenaTeamModel
         UtilUIStandbyPlayersInfo::SetPlayerModelHaloEffectVisable(true, model,
                                                                   selectPlayerEffectPrefab.Get());
         UtilUIStandbyPlayersInfo::SetPlayerModelOutLineEffectVisable(true, model, 0.02f);
-        const auto& records = UIConstant::gLSTargetDetailData;
+        const auto& records = UIConstant::s_statics.gLSTargetDetailData;
         const std::size_t site = static_cast<std::size_t>(item.siteIndexInTeam);
         if (records && site < records->size()) SelectPlayer((*records)[site]);
     }

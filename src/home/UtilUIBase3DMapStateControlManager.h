@@ -26,8 +26,6 @@ public:
 class UtilUIBase3DMapStateControlManager : public engine::Component {
     ENGINE_COMPONENT(UtilUIBase3DMapStateControlManager)
 public:
-    static engine::Ref<UtilUIBase3DMapStateControlManager>& mInstance;
-
     std::vector<engine::Ref<UtilUIBase3DMapStateControlInfo>> arr3DMapStateControl;  // one per world node
 
     // A node without a marker is left alone.
@@ -38,7 +36,7 @@ public:
     }
 
 protected:
-    void Awake() override { mInstance = this; }
+    void Awake() override { s_statics.mInstance = this; }
 
 public:
     struct Statics {
@@ -49,8 +47,6 @@ public:
 };
 
 inline UtilUIBase3DMapStateControlManager::Statics UtilUIBase3DMapStateControlManager::s_statics;
-inline decltype(UtilUIBase3DMapStateControlManager::Statics::mInstance)&
-    UtilUIBase3DMapStateControlManager::mInstance = UtilUIBase3DMapStateControlManager::s_statics.mInstance;
 inline void UtilUIBase3DMapStateControlManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -20,7 +20,7 @@ namespace {
 
 // The UI point of a 3D mark as the map camera sees it.
 bool MarkToUI(const engine::Ref<engine::SceneObject>& mark, engine::Vector3& ui) {
-    SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get();
+    SolidMapCameraControl* camera = SolidMapCameraControl::s_statics.mInstance.Get();
     if (!mark || !camera) return false;
     const engine::Vector3 viewport = camera->WorldToScreenViewPort(mark->GetTransform().Position());
     const engine::Vector3 screen(viewport.x * static_cast<float>(engine::Screen::Width()),
@@ -306,7 +306,7 @@ void UtilUIBaseMapInfo::ShowWorldMap() {
     ClearStagePoints();
     ClearWavePoints();
     SetCustomPointVisable(1, true);
-    if (SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get())
+    if (SolidMapCameraControl* camera = SolidMapCameraControl::s_statics.mInstance.Get())
         camera->m_eMapType = SolidMapCameraControl::MapType::E_World;
 }
 
@@ -315,7 +315,7 @@ void UtilUIBaseMapInfo::ShowAreaMap(int worldIndex) {
     ClearStagePoints();
     ClearWavePoints();
     SetCustomPointVisable(1, false);
-    if (SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get())
+    if (SolidMapCameraControl* camera = SolidMapCameraControl::s_statics.mInstance.Get())
         camera->SetMapType(worldIndex);
 }
 

@@ -135,8 +135,8 @@ void UtilUIBaseOpitionInfo::HandleSoundPress() {
 }
 
 void UtilUIBaseOpitionInfo::HandelAccountBtnEvent() {
-    UIConstant::bNeedLoseConnect = true;
-    UtilUIAccountManager* accounts = UtilUIAccountManager::mInstance.Get();
+    UIConstant::s_statics.bNeedLoseConnect = true;
+    UtilUIAccountManager* accounts = UtilUIAccountManager::s_statics.mInstance.Get();
     if (!accounts) return;
     accounts->HideAll();
     const UtilAccountData* record = UtilUIAccountManager::Record();
@@ -153,12 +153,12 @@ void UtilUIBaseOpitionInfo::OpenOutside(const std::string& url, const char* what
 }
 
 void UtilUIBaseOpitionInfo::HandleForumBtnEvent() {
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     OpenOutside(Setting("ForumUrl") + kForumPage, "forum");
 }
 
 void UtilUIBaseOpitionInfo::HandleSupportBtnEvent() {
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     const UtilAccountData* record = UtilUIAccountManager::Record();
     OpenOutside(SupportUrl(Setting("SupportUrl") + kSupportPage, DevicePlugin::GetCountryCode(),
                            DevicePlugin::GetDeviceModel(), DevicePlugin::GetSysVersion(), kProductTitle,
@@ -167,7 +167,7 @@ void UtilUIBaseOpitionInfo::HandleSupportBtnEvent() {
 }
 
 void UtilUIBaseOpitionInfo::HandelReviewBtnEvent() {
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     const std::string store = Setting("StoreUrl");
     const char joiner = store.find('?') == std::string::npos ? '?' : '&';
     OpenOutside(store + joiner + "id=" + engine::PercentEncode(engine::App::PackageId()), "store");
@@ -178,12 +178,12 @@ void UtilUIBaseOpitionInfo::HandleStaffBtnEvent() {
 }
 
 void UtilUIBaseOpitionInfo::HandleAnimationBtnEvent() {
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     Util::PlayCG(false);
 }
 
 void UtilUIBaseOpitionInfo::HandelCloseBtnEvent() {
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
     SetVisable(false);
 }
 

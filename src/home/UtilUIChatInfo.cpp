@@ -46,8 +46,8 @@ void UtilUIChatInfo::SetVisable(bool visible) {
     if (!visible) return;
     if (ChatBtnNewTipsGO) ChatBtnNewTipsGO->SetActive(false);
     // An empty room leaves the time as it was, so the badge waits for a room with lines in it.
-    if (!UIConstant::gLsChatData.empty() && UIConstant::gLsChatData.back())
-        UIConstant::gLastChatMsgTime = UIConstant::gLsChatData.back()->dateSeconds;
+    if (!UIConstant::s_statics.gLsChatData.empty() && UIConstant::s_statics.gLsChatData.back())
+        UIConstant::s_statics.gLastChatMsgTime = UIConstant::s_statics.gLsChatData.back()->dateSeconds;
 }
 
 void UtilUIChatInfo::UpdateChatListInfo(const std::vector<std::shared_ptr<ChatData>>& lines) {
@@ -76,7 +76,7 @@ void UtilUIChatInfo::RequestSendChatMsg() {
     try {
         // The rate limit answers before the input is read.
         const float now = static_cast<float>(engine::Clock::Time());
-        if (now - lastSendMsgTime < UIConstant::gSendMsgPerSeconds) {
+        if (now - lastSendMsgTime < UIConstant::s_statics.gSendMsgPerSeconds) {
             ChatData warning;
             warning.userType = ChatData::EUSERTYPE::E_SystemInfo;
             warning.msg = kTooFrequent;
@@ -106,10 +106,10 @@ void UtilUIChatInfo::OnSendChatMsgFinished(int code) {
         ScreenRequest::ShowResultCode(code);
         return;
     }
-    UpdateChatListInfo(UIConstant::gLsChatData);
+    UpdateChatListInfo(UIConstant::s_statics.gLsChatData);
     ClearInput();
-    if (!UIConstant::gLsChatData.empty() && UIConstant::gLsChatData.back())
-        UIConstant::gLastChatMsgTime = UIConstant::gLsChatData.back()->dateSeconds;
+    if (!UIConstant::s_statics.gLsChatData.empty() && UIConstant::s_statics.gLsChatData.back())
+        UIConstant::s_statics.gLastChatMsgTime = UIConstant::s_statics.gLsChatData.back()->dateSeconds;
 }
 
 }  // namespace VornQel

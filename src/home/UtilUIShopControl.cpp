@@ -114,7 +114,7 @@ void UtilUIShopControl::HandleBuyOfferItemBtnClickEvent() {
     const OFFERITEM* item = dictOfferItems.Find(nowSelectOfferItemIndex);
     if (!item) return;
     // A long pause while the player decides does not restart the game.
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     if (UIDialogManager* dialog = UIDialogManager::Instance())
         dialog->ShowPopupA(item->data.describe, engine::ui::Pivot::Center, "icon_crystal",
                            std::to_string(item->data.crystal), true,
@@ -132,7 +132,7 @@ void UtilUIShopControl::RequsetCrystalExchangMoney(const std::string& offerId) {
 }
 
 void UtilUIShopControl::OnStoreCrystalExchangMoneyFinished(int code) {
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
     if (code != 0) {
         ScreenRequest::ShowResultCode(code);
         return;
@@ -146,7 +146,7 @@ void UtilUIShopControl::OnStoreCrystalExchangMoneyFinished(int code) {
 
 void UtilUIShopControl::HandleCloseBtn() {
     SetVisable(false);
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
 }
 
 // ---- The item grid (nothing fills it) ----

@@ -28,57 +28,57 @@ void AdNetworkPlugin::InitAdNetwork() {
 }
 
 void AdNetworkPlugin::RequestInterstitial() {
-    if (interstitial) interstitial->Destroy();
-    interstitial = std::make_unique<InterstitialAdvert>(kInterstitialUnitId);
-    LogEvents(*interstitial, "Interstitial");
+    if (s_statics.interstitial) s_statics.interstitial->Destroy();
+    s_statics.interstitial = std::make_unique<InterstitialAdvert>(kInterstitialUnitId);
+    LogEvents(*s_statics.interstitial, "Interstitial");
     // Leaving the application is not reported by the stand-in; its handler would only log.
-    interstitial->Load(AdvertRequest{});
+    s_statics.interstitial->Load(AdvertRequest{});
 }
 
 void AdNetworkPlugin::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded())
-        interstitial->Show();
+    if (s_statics.interstitial && s_statics.interstitial->IsLoaded())
+        s_statics.interstitial->Show();
     else
         Log::Info("Interstitial is not ready yet");
 }
 
 void AdNetworkPlugin::HideInterstitial() {
-    if (interstitial) interstitial->Destroy();
-    interstitial.reset();
+    if (s_statics.interstitial) s_statics.interstitial->Destroy();
+    s_statics.interstitial.reset();
 }
 
 void AdNetworkPlugin::RequestBanner() {
-    if (bannerView) bannerView->Destroy();
-    bannerView = std::make_unique<BannerAdvert>(kTestBannerUnitId, BannerPosition::Top);
-    LogEvents(*bannerView, "Banner");
-    bannerView->Load(AdvertRequest{});
+    if (s_statics.bannerView) s_statics.bannerView->Destroy();
+    s_statics.bannerView = std::make_unique<BannerAdvert>(kTestBannerUnitId, BannerPosition::Top);
+    LogEvents(*s_statics.bannerView, "Banner");
+    s_statics.bannerView->Load(AdvertRequest{});
 }
 
 void AdNetworkPlugin::CreateAndLoadRewardedAd() {
-    if (rewardedAd) rewardedAd->Destroy();
-    rewardedAd = std::make_unique<RewardedAdvert>(kTestRewardedUnitId);
-    LogEvents(*rewardedAd, "RewardedAd");
-    rewardedAd->FailedToShow().Add([](const std::string& message) {
+    if (s_statics.rewardedAd) s_statics.rewardedAd->Destroy();
+    s_statics.rewardedAd = std::make_unique<RewardedAdvert>(kTestRewardedUnitId);
+    LogEvents(*s_statics.rewardedAd, "RewardedAd");
+    s_statics.rewardedAd->FailedToShow().Add([](const std::string& message) {
         Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
     });
-    rewardedAd->Rewarded().Add([](const Reward& reward) {
+    s_statics.rewardedAd->Rewarded().Add([](const Reward& reward) {
         Log::Info("HandleRewardedAdRewarded event received for " + std::to_string(reward.amount) + " " +
                   reward.type);
     });
-    rewardedAd->Load(AdvertRequest{});
+    s_statics.rewardedAd->Load(AdvertRequest{});
 }
 
 void AdNetworkPlugin::ShowRewardedAd() {
-    if (rewardedAd && rewardedAd->IsLoaded())
-        rewardedAd->Show();
+    if (s_statics.rewardedAd && s_statics.rewardedAd->IsLoaded())
+        s_statics.rewardedAd->Show();
     else
         Log::Info("Rewarded ad is not ready yet");
 }
 
 void AdNetworkPlugin::Reset() {
-    bannerView.reset();
-    interstitial.reset();
-    rewardedAd.reset();
+    s_statics.bannerView.reset();
+    s_statics.interstitial.reset();
+    s_statics.rewardedAd.reset();
 }
 
 }  // namespace VornQel

@@ -18,10 +18,7 @@ public:
     static constexpr const char* kTestBannerUnitId = "network-test-banner-unit";
     static constexpr const char* kTestRewardedUnitId = "network-test-rewarded-unit";
 
-    static std::unique_ptr<engine::ads::BannerAdvert>& bannerView;
-    static std::unique_ptr<engine::ads::InterstitialAdvert>& interstitial;
-    static std::unique_ptr<engine::ads::RewardedAdvert>& rewardedAd;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unique_ptr<engine::ads::BannerAdvert> bannerView;
         std::unique_ptr<engine::ads::InterstitialAdvert> interstitial;
@@ -47,12 +44,6 @@ public:
 };
 
 inline AdNetworkPlugin::Statics AdNetworkPlugin::s_statics;
-inline decltype(AdNetworkPlugin::Statics::bannerView)& AdNetworkPlugin::bannerView =
-    AdNetworkPlugin::s_statics.bannerView;
-inline decltype(AdNetworkPlugin::Statics::interstitial)& AdNetworkPlugin::interstitial =
-    AdNetworkPlugin::s_statics.interstitial;
-inline decltype(AdNetworkPlugin::Statics::rewardedAd)& AdNetworkPlugin::rewardedAd =
-    AdNetworkPlugin::s_statics.rewardedAd;
 inline void AdNetworkPlugin::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -32,15 +32,15 @@ std::string Tagged(const std::string& text) { return std::string(AndroidAdvertBr
 void AndroidAdvertBridge::Initialize(const std::string& appKey, const std::string& unitId,
                                      const std::string& rewardedUnitId) {
     Adverts::Initialize(appKey);
-    s_UnitId = unitId;
-    s_RewardedUnitId = rewardedUnitId;
+    s_statics.UnitId = unitId;
+    s_statics.RewardedUnitId = rewardedUnitId;
     CacheRewardedAd();
 }
 
 void AndroidAdvertBridge::Show() {
-    if (s_interstitial) s_interstitial->Destroy();
-    s_interstitial = std::make_unique<InterstitialAdvert>(s_UnitId);
-    InterstitialAdvert* advert = s_interstitial.get();
+    if (s_statics.interstitial) s_statics.interstitial->Destroy();
+    s_statics.interstitial = std::make_unique<InterstitialAdvert>(s_statics.UnitId);
+    InterstitialAdvert* advert = s_statics.interstitial.get();
     advert->Loaded().Add([advert] { advert->Show(); });
     advert->FailedToLoad().Add(
         [](const std::string& message) { Log::Error(Tagged("interstitial failed to load: " + message)); });
@@ -69,20 +69,20 @@ AdvertRequest AndroidAdvertBridge::CreateAdRequest() {
 }
 
 void AndroidAdvertBridge::CacheRewardedAd() {
-    s_caching.push_back(std::make_unique<RewardedAdvert>(s_RewardedUnitId));
-    RewardedAdvert* advert = s_caching.back().get();
+    s_statics.caching.push_back(std::make_unique<RewardedAdvert>(s_statics.RewardedUnitId));
+    RewardedAdvert* advert = s_statics.caching.back().get();
     auto take = [advert] {
-        auto it = std::find_if(s_caching.begin(), s_caching.end(),
+        auto it = std::find_if(s_statics.caching.begin(), s_statics.caching.end(),
                                [&](const auto& p) { return p.get() == advert; });
         std::unique_ptr<RewardedAdvert> found;
-        if (it != s_caching.end()) {
+        if (it != s_statics.caching.end()) {
             found = std::move(*it);
-            s_caching.erase(it);
+            s_statics.caching.erase(it);
         }
         return found;
     };
     advert->Loaded().Add([take] {
-        if (auto loaded = take()) s_RewardedAds.push_back(std::move(loaded));
+        if (auto loaded = take()) s_statics.RewardedAds.push_back(std::move(loaded));
     });
     advert->FailedToLoad().Add([take](const std::string& message) {
         Log::Error(Tagged("rewarded advert failed to load: " + message));
@@ -95,9 +95,9 @@ void AndroidAdvertBridge::CacheRewardedAd() {
 void AndroidAdvertBridge::ShowRewardedAd(std::function<void(bool)> callback) {
     auto outcome = std::make_shared<RewardOutcome>();
     outcome->callback = std::move(callback);
-    if (s_RewardedAds.empty()) {
+    if (s_statics.RewardedAds.empty()) {
         // Nothing cached: load one for this show and show it once loaded.
-        auto advert = std::make_unique<RewardedAdvert>(s_RewardedUnitId);
+        auto advert = std::make_unique<RewardedAdvert>(s_statics.RewardedUnitId);
         RewardedAdvert* raw = advert.get();
         raw->Loaded().Add([raw] { raw->Show(); });
         raw->FailedToLoad().Add([outcome](const std::string& message) {
@@ -105,13 +105,13 @@ void AndroidAdvertBridge::ShowRewardedAd(std::function<void(bool)> callback) {
             outcome->Answer(false);
         });
         Present(std::move(advert), outcome);
-        s_showing->Load(CreateAdRequest());
+        s_statics.showing->Load(CreateAdRequest());
         return;
     }
-    std::unique_ptr<RewardedAdvert> advert = std::move(s_RewardedAds.front());
-    s_RewardedAds.pop_front();
+    std::unique_ptr<RewardedAdvert> advert = std::move(s_statics.RewardedAds.front());
+    s_statics.RewardedAds.pop_front();
     Present(std::move(advert), outcome);
-    s_showing->Show();
+    s_statics.showing->Show();
 }
 
 void AndroidAdvertBridge::Present(std::unique_ptr<RewardedAdvert> advert,
@@ -129,17 +129,17 @@ void AndroidAdvertBridge::Present(std::unique_ptr<RewardedAdvert> advert,
         CacheRewardedAd();
     });
     // An earlier advert still on screen is given up for this one (it answers nothing more).
-    if (s_showing) s_showing->Destroy();
-    s_showing = std::move(advert);
+    if (s_statics.showing) s_statics.showing->Destroy();
+    s_statics.showing = std::move(advert);
 }
 
 void AndroidAdvertBridge::Reset() {
-    s_interstitial.reset();
-    s_RewardedAds.clear();
-    s_caching.clear();
-    s_showing.reset();
-    s_UnitId.clear();
-    s_RewardedUnitId.clear();
+    s_statics.interstitial.reset();
+    s_statics.RewardedAds.clear();
+    s_statics.caching.clear();
+    s_statics.showing.reset();
+    s_statics.UnitId.clear();
+    s_statics.RewardedUnitId.clear();
 }
 
 }  // namespace VornQel

@@ -25,14 +25,14 @@ public:
     // A request naming the configuration's test devices, if any.
     static engine::ads::AdvertRequest CreateAdRequest();
     // A loaded rewarded advert waits in the cache.
-    static bool IsReady() { return !s_RewardedAds.empty(); }
+    static bool IsReady() { return !s_statics.RewardedAds.empty(); }
     // Shows the oldest cached rewarded advert (or loads one and shows it once loaded). The callback runs
     // once: true when the reward came before the advert closed, false otherwise or on any failure.
     static void ShowRewardedAd(std::function<void(bool)> callback);
 
-    static const std::string& UnitId() { return s_UnitId; }
-    static const std::string& RewardedUnitId() { return s_RewardedUnitId; }
-    static std::size_t CachedRewardedAds() { return s_RewardedAds.size(); }
+    static const std::string& UnitId() { return s_statics.UnitId; }
+    static const std::string& RewardedUnitId() { return s_statics.RewardedUnitId; }
+    static std::size_t CachedRewardedAds() { return s_statics.RewardedAds.size(); }
     // Drops every advert object and id (tests).
     static void Reset();
 
@@ -43,19 +43,12 @@ private:
     static void Present(std::unique_ptr<engine::ads::RewardedAdvert> advert,
                         std::shared_ptr<RewardOutcome> outcome);
 
-    static std::unique_ptr<engine::ads::InterstitialAdvert>& s_interstitial;
-    static std::deque<std::unique_ptr<engine::ads::RewardedAdvert>>& s_RewardedAds;
-    // Rewarded adverts still loading for the cache, and the one on screen (or loading to be shown).
-    static std::deque<std::unique_ptr<engine::ads::RewardedAdvert>>& s_caching;
-    static std::unique_ptr<engine::ads::RewardedAdvert>& s_showing;
-    static std::string& s_UnitId;
-    static std::string& s_RewardedUnitId;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unique_ptr<engine::ads::InterstitialAdvert> interstitial;
         std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> RewardedAds;
+        // Rewarded adverts still loading for the cache, and the one on screen (or loading to be shown).
         std::deque<std::unique_ptr<engine::ads::RewardedAdvert>> caching;
         std::unique_ptr<engine::ads::RewardedAdvert> showing;
         std::string UnitId;
@@ -66,18 +59,6 @@ public:
 };
 
 inline AndroidAdvertBridge::Statics AndroidAdvertBridge::s_statics;
-inline decltype(AndroidAdvertBridge::Statics::interstitial)& AndroidAdvertBridge::s_interstitial =
-    AndroidAdvertBridge::s_statics.interstitial;
-inline decltype(AndroidAdvertBridge::Statics::RewardedAds)& AndroidAdvertBridge::s_RewardedAds =
-    AndroidAdvertBridge::s_statics.RewardedAds;
-inline decltype(AndroidAdvertBridge::Statics::caching)& AndroidAdvertBridge::s_caching =
-    AndroidAdvertBridge::s_statics.caching;
-inline decltype(AndroidAdvertBridge::Statics::showing)& AndroidAdvertBridge::s_showing =
-    AndroidAdvertBridge::s_statics.showing;
-inline decltype(AndroidAdvertBridge::Statics::UnitId)& AndroidAdvertBridge::s_UnitId =
-    AndroidAdvertBridge::s_statics.UnitId;
-inline decltype(AndroidAdvertBridge::Statics::RewardedUnitId)& AndroidAdvertBridge::s_RewardedUnitId =
-    AndroidAdvertBridge::s_statics.RewardedUnitId;
 inline void AndroidAdvertBridge::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -59,16 +59,16 @@ std::optional<BrenikAds::Configure> BrenikAds::Configure::Parse(const std::strin
 }
 
 BrenikAds* BrenikAds::Instance() {
-    if (!s_inst) {
+    if (!s_statics.inst) {
         engine::SceneObject* object = engine::SceneObject::Create("BrenikAds");
         engine::DontDestroyOnLoad(object);
-        s_inst = object->AddComponent<BrenikAds>();
+        s_statics.inst = object->AddComponent<BrenikAds>();
     }
-    return s_inst.Get();
+    return s_statics.inst.Get();
 }
 
 void BrenikAds::OnDestroy() {
-    if (s_inst.Get() == this) s_inst.Reset();
+    if (s_statics.inst.Get() == this) s_statics.inst.Reset();
 }
 
 void BrenikAds::Initialize() {

@@ -68,10 +68,8 @@ private:
     std::optional<Configure> m_config;
     engine::RoutineId m_fetch = 0;
 
-    static engine::Ref<BrenikAds>& s_inst;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BrenikAds> inst;
     };
@@ -80,7 +78,6 @@ public:
 };
 
 inline BrenikAds::Statics BrenikAds::s_statics;
-inline decltype(BrenikAds::Statics::inst)& BrenikAds::s_inst = BrenikAds::s_statics.inst;
 inline void BrenikAds::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

@@ -19,7 +19,7 @@ void BrenikTextTip::Describe(engine::TypeDescriber<BrenikTextTip>& d) {
 }
 
 BrenikTextTip* BrenikTextTip::Instance() {
-    if (s_Instance) return s_Instance.Get();
+    if (s_statics.Instance) return s_statics.Instance.Get();
     const engine::SceneObject* templ = engine::AssetDocument::LoadTemplate("BrenikTextTip");
     engine::SceneObject* copy = templ ? engine::Instantiate(*templ) : nullptr;
     BrenikTextTip* tip = copy ? copy->GetComponent<BrenikTextTip>() : nullptr;
@@ -29,17 +29,17 @@ BrenikTextTip* BrenikTextTip::Instance() {
         return nullptr;
     }
     engine::DontDestroyOnLoad(copy);
-    s_Instance = tip;
+    s_statics.Instance = tip;
     return tip;
 }
 
 void BrenikTextTip::Awake() {
-    if (!s_Instance) s_Instance = this;
+    if (!s_statics.Instance) s_statics.Instance = this;
     GetObject().SetActive(false);
 }
 
 void BrenikTextTip::OnDestroy() {
-    if (s_Instance.Get() == this) s_Instance.Reset();
+    if (s_statics.Instance.Get() == this) s_statics.Instance.Reset();
 }
 
 void BrenikTextTip::Show(MsgName name) {

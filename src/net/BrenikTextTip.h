@@ -45,11 +45,8 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
-    static engine::Ref<BrenikTextTip>& s_Instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BrenikTextTip> Instance;
     };
@@ -58,8 +55,6 @@ public:
 };
 
 inline BrenikTextTip::Statics BrenikTextTip::s_statics;
-inline decltype(BrenikTextTip::Statics::Instance)& BrenikTextTip::s_Instance =
-    BrenikTextTip::s_statics.Instance;
 inline void BrenikTextTip::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

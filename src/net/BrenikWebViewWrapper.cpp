@@ -9,16 +9,16 @@ namespace Brenik::Plugin {
 using engine::Log;
 
 BrenikWebViewWrapper* BrenikWebViewWrapper::Instance() {
-    if (!s_inst) {
+    if (!s_statics.inst) {
         engine::SceneObject* object = engine::SceneObject::Create(kObjectName);
         engine::DontDestroyOnLoad(object);
-        s_inst = object->AddComponent<BrenikWebViewWrapper>();
+        s_statics.inst = object->AddComponent<BrenikWebViewWrapper>();
     }
-    return s_inst.Get();
+    return s_statics.inst.Get();
 }
 
 void BrenikWebViewWrapper::Awake() {
-    if (!s_inst) s_inst = this;
+    if (!s_statics.inst) s_statics.inst = this;
     // The native view reports to this object only while it exists.
     engine::WebView::FinishedLoading().Add(this, [this](const std::string& url) { OnFinishLoading(url); });
     engine::WebView::FailedLoading().Add(this, [this](const std::string& url) { OnFailLoading(url); });
@@ -26,7 +26,7 @@ void BrenikWebViewWrapper::Awake() {
 }
 
 void BrenikWebViewWrapper::OnDestroy() {
-    if (s_inst.Get() == this) s_inst.Reset();
+    if (s_statics.inst.Get() == this) s_statics.inst.Reset();
 }
 
 void BrenikWebViewWrapper::Update() {

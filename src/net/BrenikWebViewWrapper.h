@@ -36,11 +36,8 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
-    static engine::Ref<BrenikWebViewWrapper>& s_inst;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BrenikWebViewWrapper> inst;
     };
@@ -49,8 +46,6 @@ public:
 };
 
 inline BrenikWebViewWrapper::Statics BrenikWebViewWrapper::s_statics;
-inline decltype(BrenikWebViewWrapper::Statics::inst)& BrenikWebViewWrapper::s_inst =
-    BrenikWebViewWrapper::s_statics.inst;
 inline void BrenikWebViewWrapper::ResetStatics() { s_statics = {}; }
 
 }  // namespace Brenik::Plugin

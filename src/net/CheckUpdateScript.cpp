@@ -39,7 +39,7 @@ void CheckUpdateScript::Describe(engine::TypeDescriber<CheckUpdateScript>& d) {
 // ---- The boot scene wakes ----
 
 void CheckUpdateScript::Awake() {
-    s_instance = this;
+    s_statics.instance = this;
     if (!downloadText) downloadText = GetComponent<DownloadText>();
     if (DownloadText* download = downloadText.Get()) {
         engine::Ref<CheckUpdateScript> self(this);
@@ -58,7 +58,7 @@ void CheckUpdateScript::Start() {
     Phase(CheckPhase::Connecting);
     m_timer = 0.0f;
     m_bKeyDown = false;
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get()) {
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get()) {
         engine::Ref<CheckUpdateScript> self(this);
         account->SetAccountDelegates(
             [self] {
@@ -73,7 +73,7 @@ void CheckUpdateScript::Start() {
 }
 
 void CheckUpdateScript::OnDestroy() {
-    if (s_instance == this) s_instance.Reset();
+    if (s_statics.instance == this) s_statics.instance.Reset();
 }
 
 // ---- Local tables ----
@@ -148,7 +148,7 @@ void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
         return;
     }
     // An entry without an address cannot be used: say so and start over on OK.
-    HttpRequestHandle* handle = HttpRequestHandle::instance;
+    HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance;
     if (gameURL.empty() || accountURL.empty() || chatURL.empty() || !handle) {
         engine::Log::Error(handle ? "The version file gives no usable server entry (game \"" + gameURL +
                                         "\", account \"" + accountURL + "\", chat \"" + chatURL + "\")"
@@ -159,7 +159,7 @@ void CheckUpdateScript::OnDownLoadOKEvent(const std::string& text) {
     // The dispatcher, the server clock and the device login.
     handle->Init(gameURL, accountURL, chatURL, Util::ENCRYPT_KEY());
     handle->ReqServerTime();
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get())
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get())
         account->GetBAccountByLocalDeviceID();
     else
         engine::Log::Error("The boot scene has no account service");
@@ -192,7 +192,7 @@ void CheckUpdateScript::ShowNotice() {
 
 void CheckUpdateScript::OnNoticeOKBtnClickEvent() {
     if (noticePanelGO) noticePanelGO->SetActive(false);
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get())
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get())
         account->Begin();
     else
         engine::Log::Error("The boot scene has no account service");
@@ -378,7 +378,7 @@ void CheckUpdateScript::UpdateFinish() {
     m_timer = 0.0f;
     // The login and play-time report, every 0.5 s while the boot scene is shown.
     DataCenter::State().gameLoaded(true);
-    if (HttpRequestHandle* handle = HttpRequestHandle::instance) handle->SetLogin();
+    if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance) handle->SetLogin();
     // The scene switch, once.
     if (m_bKeyDown) return;
     m_bKeyDown = true;

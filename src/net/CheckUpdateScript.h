@@ -30,10 +30,9 @@ public:
     static constexpr int kProfileFailedCode = -999;
     static constexpr float kLoadingSliderStep = 0.071428575f;  // 1/14
 
-    // The boot controller of the running boot scene; empty outside it.
-    static engine::Ref<CheckUpdateScript>& s_instance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // The boot controller of the running boot scene; empty outside it.
         engine::Ref<CheckUpdateScript> instance;
     };
     static Statics s_statics;
@@ -119,8 +118,6 @@ private:
 };
 
 inline CheckUpdateScript::Statics CheckUpdateScript::s_statics;
-inline decltype(CheckUpdateScript::Statics::instance)& CheckUpdateScript::s_instance =
-    CheckUpdateScript::s_statics.instance;
 inline void CheckUpdateScript::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -129,7 +129,7 @@ void HttpClient::HandleResponse() {
         m_httpTaskMap.erase(it);
         task.Stop();
         try {
-            if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+            if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
                 handle->OnRequest(task.m_taskId, task.m_result, task.m_server, task.m_requestType,
                                   task.m_action, task.m_response, task.m_param);
         } catch (const std::exception&) {

@@ -157,8 +157,8 @@ void HttpRequestHandle::Awake() {
 }
 
 void HttpRequestHandle::TakeOver() {
-    if (instance && instance != this) {
-        HttpRequestHandle* older = instance;
+    if (s_statics.instance && s_statics.instance != this) {
+        HttpRequestHandle* older = s_statics.instance;
         // The replies of the older one's open requests arrive here: its messages read them and its
         // waiting screens hear of them.
         for (auto& [type, message] : older->m_requestMap)
@@ -173,15 +173,15 @@ void HttpRequestHandle::TakeOver() {
         older->m_requestCallBack.clear();
         engine::Destroy(&older->GetObject());
     }
-    instance = this;
+    s_statics.instance = this;
 }
 
 void HttpRequestHandle::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (s_statics.instance == this) s_statics.instance = nullptr;
 }
 
 void HttpRequestHandle::Update() {
-    if (instance == this) HttpClient::Instance().HandleResponse();
+    if (s_statics.instance == this) HttpClient::Instance().HandleResponse();
 }
 
 void HttpRequestHandle::Init(const std::string& gameURL, const std::string& accountURL,

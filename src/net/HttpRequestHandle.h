@@ -108,13 +108,12 @@ public:
     HttpRequestHandle();
     ~HttpRequestHandle() override;
 
-    // The dispatcher set up at boot; null before and once it is gone.
-    static HttpRequestHandle*& instance;
     // Raised once a message has read its reply, with its code, before the pending callback runs: what
     // the reply wrote is in place, and no screen has moved on yet.
     static engine::Event<RequestType, int>& Answered() { return s_statics.answered; }
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // The dispatcher set up at boot; null before and once it is gone.
         HttpRequestHandle* instance = nullptr;
         engine::Event<RequestType, int> answered;
     };
@@ -167,8 +166,6 @@ private:
 };
 
 inline HttpRequestHandle::Statics HttpRequestHandle::s_statics;
-inline decltype(HttpRequestHandle::Statics::instance)& HttpRequestHandle::instance =
-    HttpRequestHandle::s_statics.instance;
 inline void HttpRequestHandle::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

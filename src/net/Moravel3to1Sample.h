@@ -28,11 +28,9 @@ protected:
 class Moravel3to1SampleUI : public engine::Component {
     ENGINE_COMPONENT(Moravel3to1SampleUI)
 public:
-    static engine::Ref<Moravel3to1SampleUI>& instance;
-
     static void Describe(engine::TypeDescriber<Moravel3to1SampleUI>&) {}
 
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<Moravel3to1SampleUI> instance;
     };
@@ -40,11 +38,9 @@ public:
     static void ResetStatics() { s_statics = {}; }
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { s_statics.instance = this; }
 };
 
 inline Moravel3to1SampleUI::Statics Moravel3to1SampleUI::s_statics;
-inline decltype(Moravel3to1SampleUI::Statics::instance)& Moravel3to1SampleUI::instance =
-    Moravel3to1SampleUI::s_statics.instance;
 
 }  // namespace VornQel

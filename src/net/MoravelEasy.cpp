@@ -13,15 +13,15 @@ using Brenik::Plugin::BrenikAds;
 using Brenik::Plugin::BrenikTextTip;
 
 void MoravelEasy::Awake() {
-    if (s_instance && s_instance.Get() != this)
+    if (s_statics.instance && s_statics.instance.Get() != this)
         engine::Log::Error("同时存在多个MoravelEasy！");
     else
-        s_instance = this;
+        s_statics.instance = this;
     engine::DontDestroyOnLoad(&GetObject());
 }
 
 void MoravelEasy::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    if (s_statics.instance.Get() == this) s_statics.instance.Reset();
 }
 
 void MoravelEasy::Start() {

@@ -21,7 +21,7 @@ public:
     std::string IOSAdNetworkRewardedAdId;
 
     // The first facade made; a later one does not take over.
-    static MoravelEasy* instance() { return s_instance.Get(); }
+    static MoravelEasy* instance() { return s_statics.instance.Get(); }
 
     void Show();
     void Hide() { m_wait_to_show = false; }
@@ -49,10 +49,8 @@ protected:
 private:
     bool m_wait_to_show = false;
 
-    static engine::Ref<MoravelEasy>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<MoravelEasy> instance;
     };
@@ -61,7 +59,6 @@ public:
 };
 
 inline MoravelEasy::Statics MoravelEasy::s_statics;
-inline decltype(MoravelEasy::Statics::instance)& MoravelEasy::s_instance = MoravelEasy::s_statics.instance;
 inline void MoravelEasy::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -7,7 +7,7 @@ namespace VornQel {
 void MoravlPlugin::Initialize(const std::string&) {
     AdNetworkPlugin::InitAdNetwork();
     AdNetworkPlugin::RequestInterstitial();
-    s_Status = Status::kHide;
+    s_statics.status = Status::kHide;
 }
 
 void MoravlPlugin::Request(Request_Type) { AdNetworkPlugin::RequestInterstitial(); }
@@ -16,20 +16,20 @@ void MoravlPlugin::Show(Request_Type) { AdNetworkPlugin::ShowInterstitial(); }
 
 void MoravlPlugin::Show(bool full) {
     // A top banner is never left by a show; the others show the interstitial when the form changes.
-    switch (s_Status) {
+    switch (s_statics.status) {
         case Status::kHide:
             AdNetworkPlugin::ShowInterstitial();
-            s_Status = full ? Status::kShowFull : Status::kShowBottom;
+            s_statics.status = full ? Status::kShowFull : Status::kShowBottom;
             break;
         case Status::kShowBottom:
             if (!full) break;
             AdNetworkPlugin::ShowInterstitial();
-            s_Status = Status::kShowFull;
+            s_statics.status = Status::kShowFull;
             break;
         case Status::kShowFull:
             if (full) break;
             AdNetworkPlugin::ShowInterstitial();
-            s_Status = Status::kShowBottom;
+            s_statics.status = Status::kShowBottom;
             break;
         case Status::kShowTop:
             break;
@@ -37,7 +37,7 @@ void MoravlPlugin::Show(bool full) {
 }
 
 void MoravlPlugin::Hide() {
-    s_Status = Status::kHide;
+    s_statics.status = Status::kHide;
     AdNetworkPlugin::HideInterstitial();
 }
 

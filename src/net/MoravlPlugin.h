@@ -12,8 +12,7 @@ public:
     enum class Status { kShowBottom = 0, kShowFull = 1, kShowTop = 2, kHide = 3 };
     enum class Request_Type { bannerBottom = 0, interstitial = 1, bannerTop = 2 };
 
-    static Status& s_Status;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         Status status = Status::kShowBottom;
     };
@@ -32,7 +31,6 @@ public:
 };
 
 inline MoravlPlugin::Statics MoravlPlugin::s_statics;
-inline decltype(MoravlPlugin::Statics::status)& MoravlPlugin::s_Status = MoravlPlugin::s_statics.status;
 inline void MoravlPlugin::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace {
 
 const UtilUIAccountDataState* Staged() {
-    UtilUIAccountManager* manager = UtilUIAccountManager::mInstance.Get();
+    UtilUIAccountManager* manager = UtilUIAccountManager::s_statics.mInstance.Get();
     return manager ? manager->accountDataState.Get() : nullptr;
 }
 

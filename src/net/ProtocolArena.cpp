@@ -81,7 +81,7 @@ void ReadBoard(const json& reply, engine::OrderedMap<int, std::shared_ptr<PVP_Ra
     }
     std::shared_ptr<PVP_RankTargetData> mine =
         reply.contains("myRank") ? ReadRow(Protocol::ReadObject(reply, "myRank"), points) : nullptr;
-    UIConstant::gMyRankDataInfo = std::move(mine);
+    UIConstant::s_statics.gMyRankDataInfo = std::move(mine);
 }
 
 // The older family's form of a player (the top list's without "rank").
@@ -232,9 +232,9 @@ std::string ProtocolArenaSearchPVPUsers::GetRequest() { return UserBody().dump()
 
 int ProtocolArenaSearchPVPUsers::GetResponse(const std::string& text) {
     return ReadReply(text, "ProtocolArenaSearchPVPUsers", Paid::No, false, [](const json& reply) {
-        UtilUIArenaMainScreenInfo::gMyRank = ReadNumber(reply, "rank");
-        UtilUIArenaMainScreenInfo::gMyReward = ReadNumber(reply, "reward");
-        UtilUIArenaMainScreenInfo::gMyLeftRewardTime = ReadLong(reply, "leftRewardTime");
+        UtilUIArenaMainScreenInfo::s_statics.gMyRank = ReadNumber(reply, "rank");
+        UtilUIArenaMainScreenInfo::s_statics.gMyReward = ReadNumber(reply, "reward");
+        UtilUIArenaMainScreenInfo::s_statics.gMyLeftRewardTime = ReadLong(reply, "leftRewardTime");
         const json& users = ReadArray(reply, "users");
         std::vector<std::shared_ptr<PVP_Target>> targets;
         for (const json& entry : users) {
@@ -245,7 +245,7 @@ int ProtocolArenaSearchPVPUsers::GetResponse(const std::string& text) {
             target->iFaceIndex = ReadNumber(entry, "leaderIndex");
             targets.push_back(std::move(target));
         }
-        UIConstant::gLSTargetAreanData = std::move(targets);
+        UIConstant::s_statics.gLSTargetAreanData = std::move(targets);
     });
 }
 
@@ -281,7 +281,7 @@ int ProtocolArenaLoadProfile::GetResponse(const std::string& text) {
             d.ornamentEquipIndex = ornament.currEquipIndex;
             d.ornamentEquipLevel = ornament.currEquipLevel;
         }
-        UIConstant::gLSTargetDetailData = std::move(details);
+        UIConstant::s_statics.gLSTargetDetailData = std::move(details);
     });
 }
 
@@ -337,8 +337,8 @@ std::string ProtocolArenaGetRankList::GetRequest() {
 int ProtocolArenaGetRankList::GetResponse(const std::string& text) {
     return ReadReply(text, "ProtocolArenaGetRankList", Paid::No, false, [this](const json& reply) {
         ReadBoard(reply,
-                  _language == "global" ? UIConstant::gDictRankGlobalTargetData
-                                        : UIConstant::gDictRankLocalTargetData,
+                  _language == "global" ? UIConstant::s_statics.gDictRankGlobalTargetData
+                                        : UIConstant::s_statics.gDictRankLocalTargetData,
                   true);
     });
 }
@@ -346,8 +346,9 @@ int ProtocolArenaGetRankList::GetResponse(const std::string& text) {
 std::string ProtocolArenaGetTopList::GetRequest() { return UserBody().dump(); }
 
 int ProtocolArenaGetTopList::GetResponse(const std::string& text) {
-    return ReadReply(text, "ProtocolArenaGetTopList", Paid::No, false,
-                     [](const json& reply) { ReadBoard(reply, UIConstant::gDictTopTargetData, false); });
+    return ReadReply(text, "ProtocolArenaGetTopList", Paid::No, false, [](const json& reply) {
+        ReadBoard(reply, UIConstant::s_statics.gDictTopTargetData, false);
+    });
 }
 
 // ---- The older family ----

@@ -31,7 +31,7 @@ std::vector<std::string> SelectedMails() {
 }
 
 MailData& HeldMail(const std::string& id) {
-    std::shared_ptr<MailData>* mail = UIConstant::gDictMailData.Find(id);
+    std::shared_ptr<MailData>* mail = UIConstant::s_statics.gDictMailData.Find(id);
     if (!mail || !*mail) throw ProtocolError("mail " + id + " is not in the mailbox");
     return **mail;
 }
@@ -55,13 +55,13 @@ std::shared_ptr<AchievementData> ReadQuest(const json& entry, int site) {
 
 void AddQuest(std::shared_ptr<AchievementData> quest) {
     const std::string id = quest->id;
-    if (!UIConstant::gDictAchievementData.Add(id, std::move(quest)))
+    if (!UIConstant::s_statics.gDictAchievementData.Add(id, std::move(quest)))
         throw ProtocolError("achievement " + id + " is given twice");
 }
 
 void ReadChat(const json& reply) {
     const json& messages = Protocol::ReadArray(reply, "messages");
-    UIConstant::gLsChatData.clear();
+    UIConstant::s_statics.gLsChatData.clear();
     for (const json& entry : messages) {
         auto line = std::make_shared<ChatData>();
         line->userId = Protocol::ReadText(entry, "userId");
@@ -69,7 +69,7 @@ void ReadChat(const json& reply) {
         line->userType = ChatData::GetUserType(Protocol::ReadText(entry, "userInfo"));
         line->msg = Protocol::ReadText(entry, "message");
         line->dateSeconds = Protocol::ReadLong(entry, "time");
-        UIConstant::gLsChatData.push_back(std::move(line));
+        UIConstant::s_statics.gLsChatData.push_back(std::move(line));
     }
 }
 
@@ -106,15 +106,15 @@ engine::OrderedMap<Defined::COST_TYPE, int> ReadMailItems(const std::string& tex
 // ---- Mail ----
 
 std::string ProtocolGetMailMessages::GetRequest() {
-    msgIds = UIConstant::glsMailReaded;
+    msgIds = UIConstant::s_statics.glsMailReaded;
     return IdsBody(msgIds);
 }
 
 int ProtocolGetMailMessages::GetResponse(const std::string& text) {
     return ReadReply(text, kMail, Paid::No, true, [](const json& reply) {
-        UIConstant::gMaxMailCount = ReadNumber(reply, "max");
-        UIConstant::gDictMailData.Clear();
-        UIConstant::glsMailReaded.clear();
+        UIConstant::s_statics.gMaxMailCount = ReadNumber(reply, "max");
+        UIConstant::s_statics.gDictMailData.Clear();
+        UIConstant::s_statics.glsMailReaded.clear();
         const json& messages = ReadArray(reply, "messages");
         for (std::size_t i = 0; i < messages.size(); ++i) {
             auto mail = std::make_shared<MailData>();
@@ -128,8 +128,8 @@ int ProtocolGetMailMessages::GetResponse(const std::string& text) {
             mail->read = ReadFlag(messages[i], "read");
             mail->dictItems = ReadMailItems(ReadText(messages[i], "items"), true);
             const std::string id = mail->msgID;
-            if (mail->read) UIConstant::glsMailReaded.push_back(id);
-            if (!UIConstant::gDictMailData.Add(id, std::move(mail)))
+            if (mail->read) UIConstant::s_statics.glsMailReaded.push_back(id);
+            if (!UIConstant::s_statics.gDictMailData.Add(id, std::move(mail)))
                 throw ProtocolError("mail " + id + " is given twice");
         }
     });
@@ -142,14 +142,14 @@ std::string ProtocolReceiveMailAccessory::GetRequest() {
 
 int ProtocolReceiveMailAccessory::GetResponse(const std::string& text) {
     return ReadReply(text, kMail, Paid::No, true, [this](const json& reply) {
-        UIConstant::gDictMailRewardStatistics.Clear();
+        UIConstant::s_statics.gDictMailRewardStatistics.Clear();
         for (const std::string& id : msgIds) {
             MailData& mail = HeldMail(id);
             mail.actionReply = 1;
             mail.read = true;
         }
         if (reply.contains("items"))
-            UIConstant::gDictMailRewardStatistics = ReadMailItems(ReadText(reply, "items"), false);
+            UIConstant::s_statics.gDictMailRewardStatistics = ReadMailItems(ReadText(reply, "items"), false);
         ReadPlayerCurrencies(reply, false);
     });
 }
@@ -161,16 +161,16 @@ std::string ProtocolDeleteMail::GetRequest() {
 
 int ProtocolDeleteMail::GetResponse(const std::string& text) {
     return ReadReply(text, kMail, Paid::No, true, [this](const json&) {
-        auto& read = UIConstant::glsMailReaded;
+        auto& read = UIConstant::s_statics.glsMailReaded;
         for (const std::string& id : msgIds) {
             read.erase(std::remove(read.begin(), read.end(), id), read.end());
-            UIConstant::gDictMailData.Remove(id);
+            UIConstant::s_statics.gDictMailData.Remove(id);
         }
     });
 }
 
 std::string ProtocolReadMails::GetRequest() {
-    msgIds = UIConstant::glsMailReaded;
+    msgIds = UIConstant::s_statics.glsMailReaded;
     return IdsBody(msgIds);
 }
 
@@ -182,7 +182,7 @@ std::string ProtocolProbeMails::GetRequest() { return UserBody().dump(); }
 
 int ProtocolProbeMails::GetResponse(const std::string& text) {
     return ReadReply(text, kMail, Paid::No, true, [](const json& reply) {
-        UIConstant::gProbeNewMailsCount = ReadNumber(reply, "newMessages");
+        UIConstant::s_statics.gProbeNewMailsCount = ReadNumber(reply, "newMessages");
     });
 }
 
@@ -192,7 +192,7 @@ std::string ProtocolAchievementGetList::GetRequest() { return UserBody().dump();
 
 int ProtocolAchievementGetList::GetResponse(const std::string& text) {
     return ReadReply(text, "ProtocolAchievementGetList", Paid::No, false, [](const json& reply) {
-        UIConstant::gDictAchievementData.Clear();
+        UIConstant::s_statics.gDictAchievementData.Clear();
         const json& quests = ReadArray(reply, "quests");
         for (std::size_t i = 0; i < quests.size(); ++i) AddQuest(ReadQuest(quests[i], static_cast<int>(i)));
     });
@@ -207,12 +207,13 @@ std::string ProtocolAchievementClaimReward::GetRequest() {
 
 int ProtocolAchievementClaimReward::GetResponse(const std::string& text) {
     return ReadReply(text, "ProtocolAchievementClaimReward", Paid::No, false, [this](const json& reply) {
-        const std::shared_ptr<AchievementData>* claimed = UIConstant::gDictAchievementData.Find(_id);
+        const std::shared_ptr<AchievementData>* claimed =
+            UIConstant::s_statics.gDictAchievementData.Find(_id);
         if (!claimed || !*claimed) throw ProtocolError("achievement " + _id + " is not on the page");
         const int site = (*claimed)->site;
         std::shared_ptr<AchievementData> next =
             reply.contains("nextQuest") ? ReadQuest(ReadObject(reply, "nextQuest"), site) : nullptr;
-        UIConstant::gDictAchievementData.Remove(_id);
+        UIConstant::s_statics.gDictAchievementData.Remove(_id);
         if (next) AddQuest(std::move(next));
         ReadPlayerCurrencies(reply, false);
     });

@@ -141,7 +141,7 @@ int ProtocolGetServerConfigs::GetResponse(const std::string& text) {
         const json reply = Parse(text);
         if (int code = GetCode(reply); code != 0) return code;
         const json& result = ReadArray(reply, "result");
-        CheckUpdateScript* boot = CheckUpdateScript::s_instance.Get();
+        CheckUpdateScript* boot = CheckUpdateScript::s_statics.instance.Get();
         if (!result.empty() && boot) {
             boot->Phase(CheckUpdateScript::CheckPhase::DownLoading);
             boot->SetSliderBarSteps(static_cast<int>(result.size()));
@@ -175,7 +175,7 @@ int ProtocolGetServerTime::GetResponse(const std::string& text) {
         if (int code = GetCode(reply); code != 0) return code;
         const std::int64_t serverTime = ReadInt(reply, "serverTime");
         const auto upTime = static_cast<std::int64_t>(std::ceil(engine::Clock::RealtimeSinceStartup()));
-        if (HttpRequestHandle* handle = HttpRequestHandle::instance)
+        if (HttpRequestHandle* handle = HttpRequestHandle::s_statics.instance)
             handle->serverTimeSeconds = serverTime - upTime;
         return 0;
     } catch (const std::exception& e) {
@@ -245,7 +245,7 @@ int ProtocolNoticeLoadFile::GetResponse(const std::string& text) {
     try {
         const json reply = Parse(text);
         if (int code = GetCode(reply); code != 0) return code;
-        UIConstant::gStrFileContent = ReadText(reply, "content");
+        UIConstant::s_statics.gStrFileContent = ReadText(reply, "content");
         return 0;
     } catch (const std::exception&) {
         return -1;
@@ -316,8 +316,8 @@ int ProtocolHeartBeat::GetResponse(const std::string& text) {
     try {
         const json reply = Parse(text);
         if (int code = GetCode(reply); code != 0) return code;
-        UIConstant::gProbeNewAchievementCount = ReadTextAsInt(reply, "newAchievement");
-        UIConstant::gProbeUnreadMsgsCount = ReadTextAsInt(reply, "unreadMsgs");
+        UIConstant::s_statics.gProbeNewAchievementCount = ReadTextAsInt(reply, "newAchievement");
+        UIConstant::s_statics.gProbeUnreadMsgsCount = ReadTextAsInt(reply, "unreadMsgs");
         return 0;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ProtocolHeartBeat: ") + e.what());

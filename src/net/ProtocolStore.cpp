@@ -34,7 +34,7 @@ int ProtocolStoreGetOfferList::GetResponse(const std::string& text) {
             offer.limitCount = ReadNumber(iaps[i], "purchaseCount");
             offer.backgroundState = ReadNumber(iaps[i], "bg");
         }
-        UIConstant::gLSOfferItemsData = std::move(offers);
+        UIConstant::s_statics.gLSOfferItemsData = std::move(offers);
     });
 }
 

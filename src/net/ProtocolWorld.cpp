@@ -234,7 +234,7 @@ int ProtocolBattleResultData::GetResponse(const std::string& text) {
             const std::string name = unlocks[i].get<std::string>();
             engine::Log::Info(std::to_string(i) + " , " + name);
             const NewUnlockData::E_NewUnlockType type = NewUnlockData::GetTypeByString(name);
-            auto& shown = UIConstant::gLsNewUnlockedInfo;
+            auto& shown = UIConstant::s_statics.gLsNewUnlockedInfo;
             if (std::find(shown.begin(), shown.end(), type) == shown.end()) shown.push_back(type);
         }
         if (GameBattle* battle = GameBattle::Instance()) battle->bGetBattleResultData = true;

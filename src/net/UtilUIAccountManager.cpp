@@ -40,14 +40,14 @@ void UtilUIAccountManager::Describe(engine::TypeDescriber<UtilUIAccountManager>&
 }
 
 UtilAccountData* UtilUIAccountManager::Record() {
-    UtilUIAccountManager* manager = mInstance.Get();
+    UtilUIAccountManager* manager = s_statics.mInstance.Get();
     return manager ? manager->accountData.Get() : nullptr;
 }
 
 void UtilUIAccountManager::Awake() {
     // One service for the process: a later copy (the boot scene loading again) leaves at once, and
     // the living service takes what the stores hold now.
-    if (UtilUIAccountManager* living = mInstance.Get(); living && living != this) {
+    if (UtilUIAccountManager* living = s_statics.mInstance.Get(); living && living != this) {
         if (UtilAccountData* record = living->accountData.Get()) record->GetFromData();
         engine::DestroyImmediate(&GetObject());
         return;
@@ -55,12 +55,12 @@ void UtilUIAccountManager::Awake() {
     // Register and stay across scene loads.
     if (!accountData) accountData = GetComponent<UtilAccountData>();
     if (!accountDataState) accountDataState = GetComponent<UtilUIAccountDataState>();
-    mInstance = this;
+    s_statics.mInstance = this;
     if (!GetObject().Parent()) engine::DontDestroyOnLoad(&GetObject());
 }
 
 void UtilUIAccountManager::OnDestroy() {
-    if (mInstance == this) mInstance.Reset();
+    if (s_statics.mInstance == this) s_statics.mInstance.Reset();
 }
 
 void UtilUIAccountManager::SetAccountDelegates(AccountServerFinished finished,

@@ -32,10 +32,9 @@ public:
     static constexpr int kRegisterBusyId = 44;
     static constexpr int kRetriveBusyId = 45;
 
-    // The living service; empty before it wakes and once it is gone.
-    static engine::Ref<UtilUIAccountManager>& mInstance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // The living service; empty before it wakes and once it is gone.
         engine::Ref<UtilUIAccountManager> mInstance;
     };
     static Statics s_statics;
@@ -92,8 +91,6 @@ protected:
 };
 
 inline UtilUIAccountManager::Statics UtilUIAccountManager::s_statics;
-inline decltype(UtilUIAccountManager::Statics::mInstance)& UtilUIAccountManager::mInstance =
-    UtilUIAccountManager::s_statics.mInstance;
 inline void UtilUIAccountManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

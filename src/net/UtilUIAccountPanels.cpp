@@ -19,7 +19,7 @@ namespace {
 
 using Scene = UtilUIAccountManager::UIScene;
 
-UtilUIAccountManager* Manager() { return UtilUIAccountManager::mInstance.Get(); }
+UtilUIAccountManager* Manager() { return UtilUIAccountManager::s_statics.mInstance.Get(); }
 
 // Text typed into a field, without the toolkit's mark-up.
 std::string Stripped(const engine::Ref<engine::ui::Input>& input) {

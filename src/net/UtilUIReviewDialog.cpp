@@ -18,12 +18,12 @@ void UtilUIReviewDialog::HandleButtonClickedEvent() {
         engine::Log::Warning("UtilUIReviewDialog: no store page is configured");
     else
         engine::OpenUrl(store);
-    UIConstant::bNeedLoseConnect = false;
+    UIConstant::s_statics.bNeedLoseConnect = false;
     Hide();
 }
 
 void UtilUIReviewDialog::HandleCloseButtonClickedEvent() {
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
     Hide();
 }
 

@@ -41,8 +41,8 @@ void BAudioEffectRandom::Describe(engine::TypeDescriber<BAudioEffectRandom>& d) 
 }
 
 void BAudioEffectRandom::ClearMemory() {
-    s_random_index.clear();
-    s_play_interval.clear();
+    s_statics.random_index.clear();
+    s_statics.play_interval.clear();
 }
 
 std::string BAudioEffectRandom::Key() const { return "AudioRandomIndex_" + GetObject().Name(); }
@@ -91,9 +91,9 @@ void BAudioEffectRandom::Trigger(bool delay) {
         const double limitSeconds = delatLimit / 1000.0;
         double d = delayTime / 1000.0;
         if (maxIntervalTime > 0) {
-            auto slot = s_play_interval.find(key);
-            if (slot == s_play_interval.end()) {
-                s_play_interval[key] = now + d;
+            auto slot = s_statics.play_interval.find(key);
+            if (slot == s_statics.play_interval.end()) {
+                s_statics.play_interval[key] = now + d;
             } else {
                 const double t = slot->second;
                 if (now - t > maxIntervalTime) {
@@ -140,7 +140,8 @@ int BAudioEffectRandom::Choose(const std::string& key) {
     const int count = static_cast<int>(audioClips.size());
     int choice = -1;
     if (!probability.empty()) {
-        if (auto it = s_random_index.find(key); it != s_random_index.end()) m_lastRandomIndex = it->second;
+        if (auto it = s_statics.random_index.find(key); it != s_statics.random_index.end())
+            m_lastRandomIndex = it->second;
         const int last = m_lastRandomIndex;
         float sum = 0.0f;
         for (int i = 0; i < static_cast<int>(probability.size()); ++i)
@@ -168,12 +169,12 @@ int BAudioEffectRandom::Choose(const std::string& key) {
         choice = 0;
     } else {
         const int n = engine::Random::Range(0, 1000);
-        auto it = s_random_index.find(key);
-        const int last = it != s_random_index.end() ? it->second : m_lastRandomIndex;
+        auto it = s_statics.random_index.find(key);
+        const int last = it != s_statics.random_index.end() ? it->second : m_lastRandomIndex;
         choice = last == -1 ? n % count : (last + 1 + n % (count - 1)) % count;
     }
     m_lastRandomIndex = choice;
-    s_random_index[key] = choice;
+    s_statics.random_index[key] = choice;
     return choice;
 }
 

@@ -63,11 +63,8 @@ private:
     void PlayByMode(const std::shared_ptr<const engine::AudioClip>& clip);
     void Play(const std::shared_ptr<const engine::AudioClip>& clip, bool loop, bool cut);
 
-    static std::unordered_map<std::string, int>& s_random_index;
-    static std::unordered_map<std::string, double>& s_play_interval;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unordered_map<std::string, int> random_index;
         std::unordered_map<std::string, double> play_interval;
@@ -87,10 +84,6 @@ private:
 };
 
 inline BAudioEffectRandom::Statics BAudioEffectRandom::s_statics;
-inline decltype(BAudioEffectRandom::Statics::random_index)& BAudioEffectRandom::s_random_index =
-    BAudioEffectRandom::s_statics.random_index;
-inline decltype(BAudioEffectRandom::Statics::play_interval)& BAudioEffectRandom::s_play_interval =
-    BAudioEffectRandom::s_statics.play_interval;
 inline void BAudioEffectRandom::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

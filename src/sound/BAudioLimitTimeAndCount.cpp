@@ -36,20 +36,20 @@ bool BAudioLimitTimeAndCount::CountLimit::Check() {
 bool BAudioLimitTimeAndCount::isCanPlay() { return !Limit(GetObject().Name()); }
 
 bool BAudioLimitTimeAndCount::Limit(const std::string& name) {
-    auto it = s_records.find(KeyOf(name));
-    return it != s_records.end() && it->second.Check();
+    auto it = s_statics.records.find(KeyOf(name));
+    return it != s_statics.records.end() && it->second.Check();
 }
 
 void BAudioLimitTimeAndCount::OnAudioTrigger(const std::shared_ptr<const engine::AudioClip>&) {
     const double end = engine::Clock::RealtimeSinceStartup() + deltaTime;
     const std::string key = KeyOf(GetObject().Name());
     // The first limit of a name sets the maximum for every later one.
-    if (auto it = s_records.find(key); it != s_records.end())
+    if (auto it = s_statics.records.find(key); it != s_statics.records.end())
         it->second.Add(end);
     else
-        s_records.emplace(key, CountLimit(end, maxCount));
+        s_statics.records.emplace(key, CountLimit(end, maxCount));
 }
 
-void BAudioLimitTimeAndCount::ClearRecords() { s_records.clear(); }
+void BAudioLimitTimeAndCount::ClearRecords() { s_statics.records.clear(); }
 
 }  // namespace VornQel

@@ -40,11 +40,7 @@ public:
 
     static void Describe(engine::TypeDescriber<BAudioLimitTimeAndCount>& d);
 
-private:
-    static std::unordered_map<std::string, CountLimit>& s_records;
-
-public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         std::unordered_map<std::string, CountLimit> records;
     };
@@ -53,8 +49,6 @@ public:
 };
 
 inline BAudioLimitTimeAndCount::Statics BAudioLimitTimeAndCount::s_statics;
-inline decltype(BAudioLimitTimeAndCount::Statics::records)& BAudioLimitTimeAndCount::s_records =
-    BAudioLimitTimeAndCount::s_statics.records;
 inline void BAudioLimitTimeAndCount::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

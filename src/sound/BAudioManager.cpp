@@ -17,21 +17,21 @@ namespace VornQel {
 // ---- Creation ----
 
 BAudioManager* BAudioManager::instance() {
-    if (s_instance) return s_instance.Get();
+    if (s_statics.instance) return s_statics.instance.Get();
     if (!engine::App::IsRunning()) return nullptr;
     engine::SceneObject* go = engine::SceneObject::Create("BAudioManager");
     engine::DontDestroyOnLoad(go);
     auto* manager = go->AddComponent<BAudioManager>();
     // While a document is being built, waking waits; the new manager is the current one all the same.
-    if (!s_instance) s_instance = manager;
-    return s_instance.Get();
+    if (!s_statics.instance) s_statics.instance = manager;
+    return s_statics.instance.Get();
 }
 
-bool BAudioManager::checkInstance() { return static_cast<bool>(s_instance); }
+bool BAudioManager::checkInstance() { return static_cast<bool>(s_statics.instance); }
 
 void BAudioManager::Awake() {
     // Only one manager: a newer one removes the older one's object.
-    if (s_instance && s_instance.Get() != this) engine::Destroy(&s_instance->GetObject());
+    if (s_statics.instance && s_statics.instance.Get() != this) engine::Destroy(&s_statics.instance->GetObject());
     // The game's listener: the scene's, or a persistent one of our own.
     engine::AudioListener* listener = engine::SceneObject::FindObjectOfType<engine::AudioListener>();
     if (!listener) {
@@ -40,12 +40,12 @@ void BAudioManager::Awake() {
         listener = go->AddComponent<engine::AudioListener>();
     }
     audioListener = listener;
-    s_instance = this;
+    s_statics.instance = this;
 }
 
 void BAudioManager::OnDestroy() {
     // An older manager removed by a newer one must not unregister its successor.
-    if (s_instance.Get() == this) s_instance.Reset();
+    if (s_statics.instance.Get() == this) s_statics.instance.Reset();
 }
 
 std::string BAudioManager::SampleName(const engine::SceneObject& go) {
@@ -184,7 +184,7 @@ void BAudioManager::RegistRule(const std::string& name, IBAudioRule* rule) {
 void BAudioManager::ClearRegistRule() { m_audio_rules.Clear(); }
 
 void BAudioManager::ClearMemory() {
-    if (s_instance) s_instance->ClearRegistRule();
+    if (s_statics.instance) s_statics.instance->ClearRegistRule();
     BAudioEffectRandom::ClearMemory();
     BAudioLimitTimeAndCount::ClearRecords();
 }

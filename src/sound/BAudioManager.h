@@ -107,10 +107,8 @@ private:
     float m_volumeAdjustTimer = 0.0f;
     std::vector<std::int64_t> m_sweep;  // kept between frames so the sweep allocates nothing
 
-    static engine::Ref<BAudioManager>& s_instance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BAudioManager> instance;
     };
@@ -119,8 +117,6 @@ public:
 };
 
 inline BAudioManager::Statics BAudioManager::s_statics;
-inline decltype(BAudioManager::Statics::instance)& BAudioManager::s_instance =
-    BAudioManager::s_statics.instance;
 inline void BAudioManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -35,7 +35,7 @@ std::string BackgroundMusicManager::TrackName(MusicType type) {
 
 void BackgroundMusicManager::Awake() {
     // A later manager takes over the registration without removing the earlier one.
-    sInstance = this;
+    s_statics.sInstance = this;
     engine::DontDestroyOnLoad(&GetObject());
 }
 

@@ -31,15 +31,14 @@ public:
     void PlayBackgroundMusic(const std::string& musicFileName);
     // Stops the current track when it loops; nothing without one.
     void StopBG();
-    static BackgroundMusicManager* Instance() { return sInstance.Get(); }
+    static BackgroundMusicManager* Instance() { return s_statics.sInstance.Get(); }
 
     const std::string& CurrentName() const { return m_curAudioName; }
     const std::string& LastName() const { return m_LastAudioName; }
     BAudioController* Current() const { return m_CurrentAudioController.Get(); }
     BAudioController* Last() const { return m_LastAudioController.Get(); }
 
-    static engine::Ref<BackgroundMusicManager>& sInstance;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<BackgroundMusicManager> sInstance;
     };
@@ -61,8 +60,6 @@ private:
 };
 
 inline BackgroundMusicManager::Statics BackgroundMusicManager::s_statics;
-inline decltype(BackgroundMusicManager::Statics::sInstance)& BackgroundMusicManager::sInstance =
-    BackgroundMusicManager::s_statics.sInstance;
 inline void BackgroundMusicManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

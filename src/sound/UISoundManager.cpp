@@ -10,10 +10,10 @@ void UISoundManager::Describe(engine::TypeDescriber<UISoundManager>& d) {
 }
 
 UISoundManager* UISoundManager::Instance() {
-    if (!mInstance)
+    if (!s_statics.mInstance)
         if (engine::SceneObject* go = engine::SceneObject::Find("UISound"))
-            mInstance = go->GetComponent<UISoundManager>();
-    return mInstance.Get();
+            s_statics.mInstance = go->GetComponent<UISoundManager>();
+    return s_statics.mInstance.Get();
 }
 
 void UISoundManager::PlayLevelUpSound() {

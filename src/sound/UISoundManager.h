@@ -18,11 +18,7 @@ public:
 
     static void Describe(engine::TypeDescriber<UISoundManager>& d);
 
-private:
-    static engine::Ref<UISoundManager>& mInstance;
-
-public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<UISoundManager> mInstance;
     };
@@ -31,8 +27,6 @@ public:
 };
 
 inline UISoundManager::Statics UISoundManager::s_statics;
-inline decltype(UISoundManager::Statics::mInstance)& UISoundManager::mInstance =
-    UISoundManager::s_statics.mInstance;
 inline void UISoundManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

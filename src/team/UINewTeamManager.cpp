@@ -303,7 +303,7 @@ void UINewTeamManager::CheckNewThingsUnlocked(bool remove) {
     ShowPage(TeamBuffBtnNewTipsGO, false);
     ShowPage(EquipmentBtnNewTipsGO, false);
     using Kind = NewUnlockData::E_NewUnlockType;
-    std::vector<Kind>& notices = UIConstant::gLsNewUnlockedInfo;
+    std::vector<Kind>& notices = UIConstant::s_statics.gLsNewUnlockedInfo;
     auto has = [&](Kind kind) { return std::find(notices.begin(), notices.end(), kind) != notices.end(); };
     Kind found = Kind::E_None;
     if (has(Kind::E_Hero)) {
@@ -683,7 +683,7 @@ void UINewTeamManager::SetCourse(int course, UtilUICourseInfo::CoursePhaseState 
 
 engine::SceneObject* UINewTeamManager::TutorialHeroItem() const {
     UtilUIStandbyPlayersInfo* roster = m_scriptUIStandbyPlayersInfo.Get();
-    PLAYERINFO* entry = roster ? roster->GetPlayerInfoById(UIConstant::gCouseHeroId) : nullptr;
+    PLAYERINFO* entry = roster ? roster->GetPlayerInfoById(UIConstant::s_statics.gCouseHeroId) : nullptr;
     return entry ? entry->go.Get() : nullptr;
 }
 

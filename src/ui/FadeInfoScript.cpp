@@ -5,10 +5,10 @@
 namespace VornQel {
 
 FadeInfoScript* FadeInfoScript::Instance() {
-    if (!mInstance)
+    if (!s_statics.mInstance)
         if (engine::SceneObject* anchor = engine::SceneObject::Find("Fade Anchor"))
-            mInstance = anchor->GetComponent<FadeInfoScript>();
-    return mInstance.Get();
+            s_statics.mInstance = anchor->GetComponent<FadeInfoScript>();
+    return s_statics.mInstance.Get();
 }
 
 void FadeInfoScript::Awake() {

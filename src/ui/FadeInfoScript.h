@@ -43,10 +43,8 @@ protected:
 private:
     void Restart(float from, float to, float duration);
 
-    static engine::Ref<FadeInfoScript>& mInstance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<FadeInfoScript> mInstance;
     };
@@ -55,8 +53,6 @@ public:
 };
 
 inline FadeInfoScript::Statics FadeInfoScript::s_statics;
-inline decltype(FadeInfoScript::Statics::mInstance)& FadeInfoScript::mInstance =
-    FadeInfoScript::s_statics.mInstance;
 inline void FadeInfoScript::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -44,14 +44,14 @@ void SceneLoading::Start() {
 }
 
 void SceneLoading::Update() {
-    if (!SceneLoadingManager::s_bSwitch) return;
+    if (!SceneLoadingManager::s_statics.bSwitch) return;
     if (!m_bLoaded) {
         m_bLoaded = true;
-        m_loadProcess = engine::SceneLoader::LoadSceneAsync(SceneLoadingManager::s_nextSceneName);
-        SceneLoadingManager::s_currSceneName = SceneLoadingManager::s_nextSceneName;
+        m_loadProcess = engine::SceneLoader::LoadSceneAsync(SceneLoadingManager::s_statics.nextSceneName);
+        SceneLoadingManager::s_statics.currSceneName = SceneLoadingManager::s_statics.nextSceneName;
         // A scene the build does not hold would leave the player on the picture for good.
         if (m_loadProcess->failed) {
-            engine::Log::Error("Loading: scene " + SceneLoadingManager::s_nextSceneName +
+            engine::Log::Error("Loading: scene " + SceneLoadingManager::s_statics.nextSceneName +
                                " is not in the build; going to UIBase");
             if (SceneManager* switcher = SceneManager::Instance())
                 switcher->SwitchScene("UIBase");
@@ -61,7 +61,7 @@ void SceneLoading::Update() {
         return;
     }
     if (m_loadProcess && m_loadProcess->isDone && !m_loadProcess->failed)
-        SceneLoadingManager::s_currSceneName = SceneLoadingManager::s_nextSceneName;
+        SceneLoadingManager::s_statics.currSceneName = SceneLoadingManager::s_statics.nextSceneName;
 }
 
 void UINewPlayerCGExcessiveManager::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // The component of the "Loading" scene: a random loading picture and tip on its first frame, then the
-// background load of SceneLoadingManager::s_nextSceneName, which the engine activates when ready.
+// background load of SceneLoadingManager::s_statics.nextSceneName, which the engine activates when ready.
 #include <memory>
 
 #include "engine/assets/SceneLoader.h"

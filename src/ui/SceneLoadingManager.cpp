@@ -5,8 +5,8 @@
 namespace VornQel {
 
 void SceneLoadingManager::SwitchScene(const std::string& name) {
-    s_lastSceneName = engine::SceneLoader::ActiveSceneName();
-    s_nextSceneName = name;
+    s_statics.lastSceneName = engine::SceneLoader::ActiveSceneName();
+    s_statics.nextSceneName = name;
     engine::SceneLoader::LoadScene("Loading");
 }
 

@@ -7,10 +7,10 @@
 namespace VornQel {
 
 SceneManager* SceneManager::Instance() {
-    if (!mInstance)
+    if (!s_statics.mInstance)
         if (engine::SceneObject* anchor = engine::SceneObject::Find("Fade Anchor"))
-            mInstance = anchor->GetComponent<SceneManager>();
-    return mInstance.Get();
+            s_statics.mInstance = anchor->GetComponent<SceneManager>();
+    return s_statics.mInstance.Get();
 }
 
 void SceneManager::Awake() {
@@ -31,7 +31,7 @@ void SceneManager::SwitchScene(std::string name) {
     // Every switch shows in the log.
     engine::Log::Info("############  " + name + "  ############");
     // The scene to load once covered.
-    strSceneName = name;
+    s_statics.strSceneName = name;
     // Cover the screen, then load.
     if (FadeInfoScript* fade = FadeInfoScript::Instance()) {
         fade->FadeOut(1.0f);
@@ -56,7 +56,7 @@ std::string SceneManager::GetCurrentScene() const {
 
 void SceneManager::LoadScene() {
     if (FadeInfoScript* fade = FadeInfoScript::Instance()) fade->SubFinishEvent(nullptr, "");
-    engine::SceneLoader::LoadScene(strSceneName);
+    engine::SceneLoader::LoadScene(s_statics.strSceneName);
 }
 
 void SceneManager::OnSceneLoaded(const std::string& name, int buildIndex) {

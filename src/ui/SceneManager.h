@@ -13,9 +13,6 @@ class SceneManager : public engine::Component {
 public:
     std::vector<std::string> stackScenes;  // top last
 
-    // The scene that LoadScene loads.
-    static std::string& strSceneName;
-
     // The switcher of "Fade Anchor", looked up again once the cached one is gone.
     static SceneManager* Instance();
 
@@ -41,11 +38,10 @@ protected:
 private:
     void OnSceneLoaded(const std::string& name, int buildIndex);
 
-    static engine::Ref<SceneManager>& mInstance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // The scene that LoadScene loads.
         std::string strSceneName;
         engine::Ref<SceneManager> mInstance;
     };
@@ -54,10 +50,6 @@ public:
 };
 
 inline SceneManager::Statics SceneManager::s_statics;
-inline decltype(SceneManager::Statics::strSceneName)& SceneManager::strSceneName =
-    SceneManager::s_statics.strSceneName;
-inline decltype(SceneManager::Statics::mInstance)& SceneManager::mInstance =
-    SceneManager::s_statics.mInstance;
 inline void SceneManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

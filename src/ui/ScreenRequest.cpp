@@ -15,7 +15,7 @@ void SetBusy(int busyId, bool on) {
 
 bool detail::Send(Type type, int busyId, HttpRequestHandle::OnRequestFinish done) {
     SetBusy(busyId, true);
-    HttpRequestHandle* dispatcher = HttpRequestHandle::instance;
+    HttpRequestHandle* dispatcher = HttpRequestHandle::s_statics.instance;
     if (!dispatcher) {
         engine::Log::Error("No request dispatcher for " + HttpRequestHandle::Name(type));
         SetBusy(busyId, false);
@@ -29,7 +29,7 @@ bool detail::Send(Type type, int busyId, HttpRequestHandle::OnRequestFinish done
 }
 
 bool Send(Type type) {
-    HttpRequestHandle* dispatcher = HttpRequestHandle::instance;
+    HttpRequestHandle* dispatcher = HttpRequestHandle::s_statics.instance;
     if (!dispatcher) {
         engine::Log::Error("No request dispatcher for " + HttpRequestHandle::Name(type));
         return false;

@@ -37,10 +37,10 @@ void UIDialogManager::Describe(engine::TypeDescriber<UIDialogManager>& d) {
 }
 
 UIDialogManager* UIDialogManager::Instance() {
-    if (!mInstance)
+    if (!s_statics.mInstance)
         if (engine::SceneObject* dialog = engine::SceneObject::Find("UI Dialog"))
-            mInstance = dialog->GetComponent<UIDialogManager>();
-    return mInstance.Get();
+            s_statics.mInstance = dialog->GetComponent<UIDialogManager>();
+    return s_statics.mInstance.Get();
 }
 
 void UIDialogManager::Awake() {
@@ -242,7 +242,7 @@ void UIDialogManager::OnShopOfferListFinished(int code) {
     }
     // The offers of the reply, then the dialog.
     if (UtilUIShopControl* shop = shopControlScript.Get()) {
-        shop->InitOfferShop(UIConstant::gLSOfferItemsData, shopFinishEvent);
+        shop->InitOfferShop(UIConstant::s_statics.gLSOfferItemsData, shopFinishEvent);
         shop->SetVisable(true);
     }
 }
@@ -253,7 +253,7 @@ void UIDialogManager::HandleOpenShopBtnClickEvent() {
 
 void UIDialogManager::HideShopDialogUI() {
     if (shopControlScript) shopControlScript->SetVisable(false);
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
 }
 
 void UIDialogManager::HandleShopFinishedEvent(int) {
@@ -315,7 +315,7 @@ void UIDialogManager::OnSceneLoaded(const std::string& name, int buildIndex) {
     // Nor an overlay.
     if (UIEffectManager* effects = UIEffectManager::Instance()) effects->ClearEffects();
     // Nor an account panel.
-    if (UtilUIAccountManager* account = UtilUIAccountManager::mInstance.Get()) account->HideAll();
+    if (UtilUIAccountManager* account = UtilUIAccountManager::s_statics.mInstance.Get()) account->HideAll();
     // Popup A goes on the entry and boot scenes only.
     if (name.starts_with("UIEntry") || name.starts_with("UICheckUpdate")) HidePopupA();
     // Off and on again in UI scenes after the first.
@@ -343,8 +343,8 @@ void UIDialogManager::OnApplicationPause(bool pause) {
     const float elapsed = now - pausedTime;
     engine::Log::Warning("OnApplicationPause elapsed " + std::to_string(elapsed) +
                          " paused false bNeedLoseConnect " +
-                         (UIConstant::bNeedLoseConnect ? "true" : "false"));
-    if (wasPaused && elapsed >= 300.0f && UIConstant::bNeedLoseConnect) OnSystemNetError();
+                         (UIConstant::s_statics.bNeedLoseConnect ? "true" : "false"));
+    if (wasPaused && elapsed >= 300.0f && UIConstant::s_statics.bNeedLoseConnect) OnSystemNetError();
     pausedTime = now;
 }
 

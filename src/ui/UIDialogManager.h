@@ -107,10 +107,8 @@ protected:
 private:
     void OnSceneLoaded(const std::string& name, int buildIndex);
 
-    static engine::Ref<UIDialogManager>& mInstance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<UIDialogManager> mInstance;
     };
@@ -119,8 +117,6 @@ public:
 };
 
 inline UIDialogManager::Statics UIDialogManager::s_statics;
-inline decltype(UIDialogManager::Statics::mInstance)& UIDialogManager::mInstance =
-    UIDialogManager::s_statics.mInstance;
 inline void UIDialogManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

@@ -49,10 +49,10 @@ void UIEffectManager::Describe(engine::TypeDescriber<UIEffectManager>& d) {
 }
 
 UIEffectManager* UIEffectManager::Instance() {
-    if (!mInstance)
+    if (!s_statics.mInstance)
         if (engine::SceneObject* dialog = engine::SceneObject::Find("Effect Dialog"))
-            mInstance = dialog->GetComponent<UIEffectManager>();
-    return mInstance.Get();
+            s_statics.mInstance = dialog->GetComponent<UIEffectManager>();
+    return s_statics.mInstance.Get();
 }
 
 void UIEffectManager::Awake() {

@@ -41,11 +41,8 @@ public:
 protected:
     void Awake() override;
 
-private:
-    static engine::Ref<UIEffectManager>& mInstance;
-
 public:
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<UIEffectManager> mInstance;
     };
@@ -54,8 +51,6 @@ public:
 };
 
 inline UIEffectManager::Statics UIEffectManager::s_statics;
-inline decltype(UIEffectManager::Statics::mInstance)& UIEffectManager::mInstance =
-    UIEffectManager::s_statics.mInstance;
 inline void UIEffectManager::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

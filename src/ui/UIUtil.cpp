@@ -138,16 +138,16 @@ std::string UIUtil::GetProtocolLaguageCode() {
 }
 
 void UIUtil::ShowMoravl(bool full) {
-    bMoravlShow_full = full;
+    s_statics.bMoravlShow_full = full;
     if (MoravelEasy* facade = MoravelEasy::instance()) facade->Show();
-    bMoravlShow = true;
+    s_statics.bMoravlShow = true;
 }
 
 void UIUtil::HideMoravl() {
     // The facade stops waiting too, so a configuration that arrives later shows nothing off the home screen.
     MoravlPlugin::Hide();
     if (MoravelEasy* facade = MoravelEasy::instance()) facade->Hide();
-    bMoravlShow = false;
+    s_statics.bMoravlShow = false;
 }
 
 void UIUtil::ShowReviewMessageBox() {

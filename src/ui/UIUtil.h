@@ -40,16 +40,13 @@ public:
                                                            62.0f / 255.0f};
 
     // ---- Process-wide flags ----
-    // When true, the home map rebuilds its stage points the next time it starts.
-    static bool& bStageMapChangedUI;
-    // The cross-promotion advert overlay is showing.
-    static bool& bMoravlShow;
-    // The last show asked for the full-screen form.
-    static bool& bMoravlShow_full;
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
+        // When true, the home map rebuilds its stage points the next time it starts.
         bool bStageMapChangedUI = true;
+        // The cross-promotion advert overlay is showing.
         bool bMoravlShow = false;
+        // The last show asked for the full-screen form.
         bool bMoravlShow_full = false;
     };
     static Statics s_statics;
@@ -139,11 +136,6 @@ public:
 };
 
 inline UIUtil::Statics UIUtil::s_statics;
-inline decltype(UIUtil::Statics::bStageMapChangedUI)& UIUtil::bStageMapChangedUI =
-    UIUtil::s_statics.bStageMapChangedUI;
-inline decltype(UIUtil::Statics::bMoravlShow)& UIUtil::bMoravlShow = UIUtil::s_statics.bMoravlShow;
-inline decltype(UIUtil::Statics::bMoravlShow_full)& UIUtil::bMoravlShow_full =
-    UIUtil::s_statics.bMoravlShow_full;
 inline void UIUtil::ResetStatics() { s_statics = {}; }
 
 }  // namespace VornQel

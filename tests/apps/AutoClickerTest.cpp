@@ -30,22 +30,22 @@ TEST(AutoClicker, ClicksWhatIsShownOncePerShowingAndWaitsForACoverToGo) {
     engine::SceneObject& review = dialog.reviewDialogScript->GetObject();
 
     // Nothing shown: nothing clicked.
-    VornQel::UIConstant::bNeedLoseConnect = false;
+    VornQel::UIConstant::s_statics.bNeedLoseConnect = false;
     clicker.Tick();
-    EXPECT_FALSE(VornQel::UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(VornQel::UIConstant::s_statics.bNeedLoseConnect);
 
     // Shown twice: clicked twice.
     for (int showing = 0; showing < 2; ++showing) {
-        VornQel::UIConstant::bNeedLoseConnect = false;
+        VornQel::UIConstant::s_statics.bNeedLoseConnect = false;
         VornQel::UIUtil::ShowReviewMessageBox();
         clicker.Tick();
-        EXPECT_TRUE(VornQel::UIConstant::bNeedLoseConnect) << showing;
+        EXPECT_TRUE(VornQel::UIConstant::s_statics.bNeedLoseConnect) << showing;
         EXPECT_FALSE(review.ActiveSelf()) << showing;
         clicker.Tick();
     }
 
     // A popup over it: no click until the popup is gone.
-    VornQel::UIConstant::bNeedLoseConnect = false;
+    VornQel::UIConstant::s_statics.bNeedLoseConnect = false;
     VornQel::UIUtil::ShowReviewMessageBox();
     dialog.ShowPopupA("covering", engine::ui::Pivot::Center, false, nullptr);
     clicker.Tick();
@@ -53,7 +53,7 @@ TEST(AutoClicker, ClicksWhatIsShownOncePerShowingAndWaitsForACoverToGo) {
     dialog.HidePopupA();
     clicker.Tick();
     EXPECT_FALSE(review.ActiveSelf());
-    EXPECT_TRUE(VornQel::UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(VornQel::UIConstant::s_statics.bNeedLoseConnect);
 }
 
 TEST(AutoClicker, AFileWithoutPathsIsAnError) {

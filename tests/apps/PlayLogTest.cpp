@@ -51,8 +51,8 @@ TEST(PlayLog, WritesALinePerSceneBattleAndGrantedRewardAndNoneOnceGone) {
     drop->money = drop->exp = 0;
     Answer(RT::BattleResult, 0);  // nothing granted: no line
     // A mail's attachments.
-    VornQel::UIConstant::gDictMailRewardStatistics.Add(Defined::COST_TYPE::Crystal, 20);
-    VornQel::UIConstant::gDictMailRewardStatistics.Add(Defined::COST_TYPE::Money, 1000);
+    VornQel::UIConstant::s_statics.gDictMailRewardStatistics.Add(Defined::COST_TYPE::Crystal, 20);
+    VornQel::UIConstant::s_statics.gDictMailRewardStatistics.Add(Defined::COST_TYPE::Money, 1000);
     Answer(RT::Mail_ReceiveAccessory, 0);
     // An achievement's reward, named though the claim took it off the page; one never listed is not
     // guessed at.
@@ -61,9 +61,9 @@ TEST(PlayLog, WritesALinePerSceneBattleAndGrantedRewardAndNoneOnceGone) {
     quest->title = "First win";
     quest->money = 200;
     quest->honor = 5;
-    VornQel::UIConstant::gDictAchievementData.Add("q1", quest);
+    VornQel::UIConstant::s_statics.gDictAchievementData.Add("q1", quest);
     Answer(RT::Achievement_Get, 0);
-    VornQel::UIConstant::gDictAchievementData.Remove("q1");
+    VornQel::UIConstant::s_statics.gDictAchievementData.Remove("q1");
     state.selectAchievementId(std::string("q1"));
     Answer(RT::Achievement_ClaimReward, 0);
     state.selectAchievementId(std::string("q2"));

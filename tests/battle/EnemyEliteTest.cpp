@@ -150,7 +150,7 @@ TEST_F(EnemyElite, AttributesListedWithoutRankOrBossDoNothingAndInvalidSkillSets
     Enemy* plain = MakeEnemy(Type::FatCook);
     Spawn(*plain, false, Rank::None, all);
     for (int i = 0; i < 5; ++i) Tick({plain}, 1.0f);
-    EXPECT_TRUE(SpecialAttribute::s_enemySpecailAttributesCentre->empty());
+    EXPECT_TRUE(SpecialAttribute::s_statics.enemySpecailAttributesCentre->empty());
     EXPECT_TRUE(plain->m_specialAttrTimer.empty());
     EXPECT_FALSE(plain->isIgnoreSkillDamage);
     EXPECT_FLOAT_EQ(plain->reduceDamage, 0.0f);
@@ -199,7 +199,7 @@ TEST_F(EnemyElite, SplitOnceBelowHalfIntoACopyAndNeverAgain) {
     Spawn(*e, false, Rank::Rank1, {AT::Split});
     e->hpMax = 1000;
     e->Hp(1000);
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     auto hit = std::make_shared<HitInfo>();
     hit->source = attacker;
     hit->damage = MakeSection(501.0f, 501.0f);
@@ -212,7 +212,7 @@ TEST_F(EnemyElite, SplitOnceBelowHalfIntoACopyAndNeverAgain) {
     EXPECT_EQ(copy->Hp(), 300);
     EXPECT_EQ(copy->enemyType, Type::FatCook);
     EXPECT_EQ(copy->links[Defined::ObjectLinkType::Cloned][0], e);
-    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 2);
     EXPECT_EQ(battle->GetComputerList().size(), 1u);
     auto small = std::make_shared<HitInfo>(*hit);
     small->damage = MakeSection(100.0f, 100.0f);
@@ -220,7 +220,7 @@ TEST_F(EnemyElite, SplitOnceBelowHalfIntoACopyAndNeverAgain) {
         engine::Random::Script({0, 99, 0});
         target->OnHit(small);
     }
-    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 2);
     EXPECT_EQ(battle->GetComputerList().size(), 1u);
 }
 
@@ -411,7 +411,7 @@ TEST_F(EnemyElite, TornadoesAndLifeLinkPartnersWithoutACurrentRoomStandAtTheCarr
     tornadoes.In(FX::Tornado);
     BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Wrestler, 1);
     BattleBufferManager::Instance()->CreateEnemyBufferByType(Type::Haoke, 1);
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     Enemy* e = MakeEnemy(Type::FatCook, {2.0f, 0.0f, -3.0f});
     Spawn(*e, false, Rank::Rank1, {AT::Tornado, AT::LifeLink});
     // Three tornadoes circling the carrier, hurting, on the item layer.
@@ -433,7 +433,7 @@ TEST_F(EnemyElite, TornadoesAndLifeLinkPartnersWithoutACurrentRoomStandAtTheCarr
     ASSERT_TRUE(wrestler && haoke);
     EXPECT_EQ(wrestler->enemyType, Type::Wrestler);
     EXPECT_EQ(haoke->enemyType, Type::Haoke);
-    EXPECT_EQ(GameBattle::s_enemyCount, 3);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 3);
     EXPECT_EQ(battle->GetComputerList().size(), 2u);
     for (Enemy* partner : {wrestler, haoke}) {
         EXPECT_EQ(partner->hpMax, e->hpMax);
@@ -504,8 +504,8 @@ TEST_F(EnemyElite, TimedKindsActOnTheirRecordsFrequencies) {
     // Summon: five zombies and three zombie bombs wait to appear every 15 s, whatever the record counts.
     Enemy* summoner = MakeEnemy(Type::FatCook);
     Spawn(*summoner, false, Rank::Rank1, {AT::Summon});
-    for (int i = 0; i < 76 && GameBattle::s_enemyWaitToVisibleList.empty(); ++i) Tick({summoner});
-    const auto& waiting = GameBattle::s_enemyWaitToVisibleList;
+    for (int i = 0; i < 76 && GameBattle::s_statics.enemyWaitToVisibleList.empty(); ++i) Tick({summoner});
+    const auto& waiting = GameBattle::s_statics.enemyWaitToVisibleList;
     ASSERT_EQ(waiting.size(), 8u);
     EXPECT_EQ(
         std::count_if(waiting.begin(), waiting.end(), [](const auto& w) { return w.type == Type::Zombie; }),

@@ -22,12 +22,12 @@ class EnemySkill : public qeltest::BattleFixture {
 protected:
     void SetUp() override { StartBattle(); }
     void TearDown() override {
-        DataConf::s_enemyRandomSkillInterval = m_interval;
-        DataConf::s_enemyRandomSkillOdds = m_odds;
+        DataConf::s_statics.enemyRandomSkillInterval = m_interval;
+        DataConf::s_statics.enemyRandomSkillOdds = m_odds;
         engine::Random::ClearScript();
     }
-    int m_interval = DataConf::s_enemyRandomSkillInterval;
-    float m_odds = DataConf::s_enemyRandomSkillOdds;
+    int m_interval = DataConf::s_statics.enemyRandomSkillInterval;
+    float m_odds = DataConf::s_statics.enemyRandomSkillOdds;
 };
 
 void SelectLevel(int level) {
@@ -43,9 +43,9 @@ TEST_F(EnemySkill, DueChecksPassByTheIntervalAndEveryDueCheckResetsTheTimer) {
         int interval;
         const char* passes;  // one letter per due check
     };
-    DataConf::s_enemyRandomSkillOdds = 0;
+    DataConf::s_statics.enemyRandomSkillOdds = 0;
     for (const Case& c : {Case{2, "TFFFTFFFT"}, Case{-1, "TTTTT"}}) {
-        DataConf::s_enemyRandomSkillInterval = c.interval;
+        DataConf::s_statics.enemyRandomSkillInterval = c.interval;
         Enemy* e = MakeEnemy(Type::FatCook);
         e->m_useSkillCD = 1.0f;
         std::string got;
@@ -63,8 +63,8 @@ TEST_F(EnemySkill, DueChecksPassByTheIntervalAndEveryDueCheckResetsTheTimer) {
 
 TEST_F(EnemySkill, TheCoolDownIsDrawnOnceBetweenTheTableEnds) {
     Enemy* e = MakeEnemy(Type::FatCook);
-    EXPECT_GE(e->m_useSkillCD, DataConf::s_enemySkillCdTime.left);
-    EXPECT_LE(e->m_useSkillCD, DataConf::s_enemySkillCdTime.right);
+    EXPECT_GE(e->m_useSkillCD, DataConf::s_statics.enemySkillCdTime.left);
+    EXPECT_LE(e->m_useSkillCD, DataConf::s_statics.enemySkillCdTime.right);
     const float cd = e->m_useSkillCD;
     Spawn(*e);
     Spawn(*e);

@@ -42,10 +42,10 @@ protected:
         DataCenter::Conf().LoadSelectGameLevelData(qeltest::ReadFixture("battle/Levels.xml"));
         DataCenter::Conf().SetCurrentGameLevel(Defined::LevelMode::Normal, 1);
         DataCenter::Save().selectLevelDropData(std::make_shared<LevelDropData>());
-        GameBattle::s_storyPoint = 0;
-        GameBattle::s_envetProcessingCount = 0;
-        GameBattle::s_enemyLimitCount = 0;
-        GameBattle::s_objectWaitToTeleport.clear();
+        GameBattle::s_statics.storyPoint = 0;
+        GameBattle::s_statics.envetProcessingCount = 0;
+        GameBattle::s_statics.enemyLimitCount = 0;
+        GameBattle::s_statics.objectWaitToTeleport.clear();
         hero = MakeUnit<Player>(Clique::Player, 100);
         hero->objectType = Defined::OBJECT_TYPE::OBJECT_TYPE_PLAYER;
         battle->AddObjToPlayerList(hero);
@@ -96,27 +96,28 @@ TEST_F(Spawning, AMainPointRunsItsChainOfWavesAndItsFinishWinsTheBattle) {
     battle->GameState(State::Game);
     Frame();  // the first Game frame triggers and ticks: wave 0 at its marker
     EXPECT_TRUE(point->isTriggered());
-    EXPECT_EQ(GameBattle::s_envetProcessingCount, 1);
-    EXPECT_EQ(GameBattle::s_enemyLimitCount, 30);
+    EXPECT_EQ(GameBattle::s_statics.envetProcessingCount, 1);
+    EXPECT_EQ(GameBattle::s_statics.enemyLimitCount, 30);
     EXPECT_TRUE(battle->bMainPointInProcess);
-    EXPECT_EQ(GameBattle::s_enemyCount, 1);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 1);
     EXPECT_EQ(battle->GetComputerObjCount(), 1);
     Frame();
-    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 2);
     // Kills between ticks retire the wave at the next tick, which serves wave 1 in the same pass.
     point->KillEnemy(0);
     point->KillEnemy(0);
     EXPECT_EQ(point->m_currentSpawnWaves, std::vector<int>{0});
     Frame();
     EXPECT_EQ(point->m_currentSpawnWaves, std::vector<int>{1});
-    ASSERT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);  // no marker: it waits for a spawn node
-    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList[0].spawnInfo.spawnPoint, point.Get());
-    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList[0].spawnInfo.spawnWave, 1);
+    ASSERT_EQ(GameBattle::s_statics.enemyWaitToVisibleList.size(),
+              1u);  // no marker: it waits for a spawn node
+    EXPECT_EQ(GameBattle::s_statics.enemyWaitToVisibleList[0].spawnInfo.spawnPoint, point.Get());
+    EXPECT_EQ(GameBattle::s_statics.enemyWaitToVisibleList[0].spawnInfo.spawnWave, 1);
     point->KillEnemy(1);
     Frame();
     EXPECT_FALSE(point);  // finished and gone
-    EXPECT_EQ(GameBattle::s_storyPoint, 1);
-    EXPECT_EQ(GameBattle::s_enemyLimitCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.storyPoint, 1);
+    EXPECT_EQ(GameBattle::s_statics.enemyLimitCount, 0);
     EXPECT_FALSE(battle->bMainPointInProcess);
     EXPECT_EQ(battle->GameState(), State::Win);
 }
@@ -131,7 +132,7 @@ TEST_F(Spawning, AFinishedTutorialsChangeModeLessonStartsInASquadsBattleOnly) {
     for (const bool squad : {false, true}) {
         SCOPED_TRACE(squad ? "squad" : "lone hero");
         tutorial->m_tutorialPahseChangeMode = Tutorial::TutorialPhaseState::None;
-        Util::s_squadMode = squad;
+        Util::s_statics.squadMode = squad;
         engine::Ref<EnemySpawnPointMain> point = MainPoint({{1, true}});
         Frame();
         ASSERT_TRUE(point->isTriggered());
@@ -139,7 +140,7 @@ TEST_F(Spawning, AFinishedTutorialsChangeModeLessonStartsInASquadsBattleOnly) {
                   squad ? Tutorial::TutorialPhaseState::InProgress : Tutorial::TutorialPhaseState::None);
         engine::Destroy(&point->GetObject());
         Frame();
-        GameBattle::s_envetProcessingCount = 0;
+        GameBattle::s_statics.envetProcessingCount = 0;
     }
     save.BattleTutorialFinished = finished;
     save.tutorialChangeMode = changeMode;
@@ -150,14 +151,14 @@ TEST_F(Spawning, ThirtyLiveEnemiesAndALaterStoryStepHoldAPoint) {
     EnemySpawnPointMain* later = MainPoint({{1, true}});
     later->storyPoint = 1;
     battle->GameState(State::Game);
-    GameBattle::s_enemyCount = 30;
+    GameBattle::s_statics.enemyCount = 30;
     Frame(3);
     EXPECT_FALSE(early->isTriggered());
-    GameBattle::s_enemyCount = 29;
+    GameBattle::s_statics.enemyCount = 29;
     Frame();
     EXPECT_TRUE(early->isTriggered());
     const float total = early->m_totalTime;
-    GameBattle::s_enemyCount = 30;
+    GameBattle::s_statics.enemyCount = 30;
     Frame(3);
     EXPECT_FLOAT_EQ(early->m_totalTime, total);  // frozen timers
     EXPECT_FALSE(later->isTriggered());
@@ -193,7 +194,7 @@ TEST_F(Spawning, ATimedWaveComesByTimeOrThroughTheChainAndIsRetiredOnce) {
     EXPECT_FALSE(point->isFinished());
     Frame(3);             // its time: added once more, retired at once without spawning
     EXPECT_FALSE(point);  // finished and gone
-    EXPECT_EQ(GameBattle::s_enemyCount, 2);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 2);
 }
 
 TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
@@ -203,7 +204,7 @@ TEST_F(Spawning, PointsThatCouldNeverEndFinishOrDropWhatTheyCannotSpawn) {
     Frame();
     EXPECT_FALSE(empty);
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "has no waves"));
-    EXPECT_EQ(GameBattle::s_storyPoint, 1);
+    EXPECT_EQ(GameBattle::s_statics.storyPoint, 1);
     EXPECT_EQ(battle->GameState(), State::Win);  // it was the level's only point
     battle->GameState(State::Game);
     // A kind without a pool leaves its wave, which then ends on the kills of the rest.
@@ -231,7 +232,7 @@ TEST_F(Spawning, AWaveWaitsForAFreePooledEnemyAndCountsNothingMeanwhile) {
     Frame(15);
     SpawnEnemyWave& wave = point->spawnWaves[0];
     EXPECT_EQ(wave.m_hasSpawnCount, 12);
-    EXPECT_EQ(GameBattle::s_enemyCount, 12);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 12);
     EXPECT_FALSE(BattleBufferManager::Instance()->HasFreeEnemy(Type::Zombie));
     // One goes back to the pool: the next tick takes it.
     battle->GetComputerList().front()->GetSceneObject()->SetActive(false);
@@ -273,12 +274,12 @@ TEST_F(Spawning, TwoPointsFinishingInTurnStillWin) {
     Frame();  // a finishes while b runs: its own mark goes and its door opens, the story waits for b
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 1);
     EXPECT_TRUE(door->GetComponent<TriggerEvent>()->Enable());
-    EXPECT_EQ(GameBattle::s_storyPoint, 0);
+    EXPECT_EQ(GameBattle::s_statics.storyPoint, 0);
     EXPECT_EQ(battle->GameState(), State::Game);
     b->KillEnemy(0);
     Frame();
     EXPECT_EQ(MinimapPane::GetSpawnPointLeftCount(), 0);
-    EXPECT_EQ(GameBattle::s_storyPoint, 1);
+    EXPECT_EQ(GameBattle::s_statics.storyPoint, 1);
     EXPECT_EQ(battle->GameState(), State::Win);
 }
 
@@ -290,7 +291,7 @@ TEST_F(Spawning, AnEventPointSpawnsItsCountByTicksAroundItself) {
     point->spawnOneTime = 3;
     point->frequency = 0.05f;
     Frame(2);
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);  // off until "Enter"
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);  // off until "Enter"
     o->SendMessage("ExecuteEvent", std::string("Enter"));
     Frame(6);
     EXPECT_EQ(point->m_hasSpawned, 12);  // the count is tested before a tick only
@@ -358,48 +359,48 @@ TEST_F(Spawning, SpawnNodesReleaseAt12To25UnitsAndBringTeammatesAt5To10) {
     for (Case c : {Case{4.9f, false, false}, Case{5.0f, false, true}, Case{10.0f, false, true},
                    Case{10.1f, false, false}, Case{11.9f, false, false}, Case{12.0f, true, false},
                    Case{25.0f, true, false}, Case{25.1f, false, false}}) {
-        GameBattle::s_enemyWaitToVisibleList.clear();
+        GameBattle::s_statics.enemyWaitToVisibleList.clear();
         EnemySpawnPointMain::EnemyWaitSpawnInfo record;
         record.type = Type::Zombie;
-        GameBattle::s_enemyWaitToVisibleList.push_back(record);
+        GameBattle::s_statics.enemyWaitToVisibleList.push_back(record);
         Enemy* straggler = MakeUnit(Clique::Player);
-        GameBattle::s_objectWaitToTeleport = {straggler};
-        GameBattle::s_enemyLimitCount = 30;
-        const int before = GameBattle::s_enemyCount;
+        GameBattle::s_statics.objectWaitToTeleport = {straggler};
+        GameBattle::s_statics.enemyLimitCount = 30;
+        const int before = GameBattle::s_statics.enemyCount;
         EnemySpawnNode node({0, 0, c.distance});
         hero->GetTransform()->Position({});
         node.Update(0.6f);
         node.Update(0.6f);
-        EXPECT_EQ(GameBattle::s_enemyCount - before, c.releases ? 1 : 0) << c.distance;
-        EXPECT_EQ(GameBattle::s_objectWaitToTeleport.empty(), c.teleports) << c.distance;
+        EXPECT_EQ(GameBattle::s_statics.enemyCount - before, c.releases ? 1 : 0) << c.distance;
+        EXPECT_EQ(GameBattle::s_statics.objectWaitToTeleport.empty(), c.teleports) << c.distance;
         if (c.teleports) {
             EXPECT_FLOAT_EQ(straggler->GetTransform()->Position().z, c.distance);
         }
     }
     // Outside a main point's run the limit is 0: nothing is released.
-    GameBattle::s_enemyLimitCount = 0;
+    GameBattle::s_statics.enemyLimitCount = 0;
     EnemySpawnNode node({0, 0, 20});
     node.Update(2.0f);
     node.Update(2.0f);
-    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 1u);
+    EXPECT_EQ(GameBattle::s_statics.enemyWaitToVisibleList.size(), 1u);
 }
 
 TEST_F(Spawning, AWaitingKindWithoutAPoolIsDroppedSoThoseBehindItStillCome) {
-    GameBattle::s_enemyWaitToVisibleList.clear();
+    GameBattle::s_statics.enemyWaitToVisibleList.clear();
     for (Type type : {Type::Zombie_Purple, Type::ZombieBomb, Type::Zombie}) {
         EnemySpawnPointMain::EnemyWaitSpawnInfo record;
         record.type = type;
-        GameBattle::s_enemyWaitToVisibleList.push_back(record);
+        GameBattle::s_statics.enemyWaitToVisibleList.push_back(record);
     }
-    GameBattle::s_enemyLimitCount = 30;
-    const int before = GameBattle::s_enemyCount;
+    GameBattle::s_statics.enemyLimitCount = 30;
+    const int before = GameBattle::s_statics.enemyCount;
     EnemySpawnNode node({0, 0, 20});
     hero->GetTransform()->Position({});
     node.Update(0.6f);
     node.Update(0.6f);
     // Only zombies are pooled here: the purple walker and the bomber go, the zombie comes.
-    EXPECT_EQ(GameBattle::s_enemyCount - before, 1);
-    EXPECT_TRUE(GameBattle::s_enemyWaitToVisibleList.empty());
+    EXPECT_EQ(GameBattle::s_statics.enemyCount - before, 1);
+    EXPECT_TRUE(GameBattle::s_statics.enemyWaitToVisibleList.empty());
 }
 
 TEST_F(Spawning, RoomsAreWalkedInTheOrderOfTheirIdsNotByDistance) {
@@ -413,8 +414,8 @@ TEST_F(Spawning, RoomsAreWalkedInTheOrderOfTheirIdsNotByDistance) {
     add(1, -30.0f, -20.0f);
     EnemySpawnPointMain::EnemyWaitSpawnInfo record;
     record.type = Type::Zombie;
-    GameBattle::s_enemyWaitToVisibleList = {record};
-    GameBattle::s_enemyLimitCount = 30;
+    GameBattle::s_statics.enemyWaitToVisibleList = {record};
+    GameBattle::s_statics.enemyLimitCount = 30;
     hero->GetTransform()->Position({});
     world.Step(0.3f, 1);
     for (int i = 0; i < 4; ++i) battle->UpdateNodeGroup();  // more than a second gathered at both nodes
@@ -517,7 +518,7 @@ TEST_F(Rooms, AKillThatClosesTheRoomInTimeDropsAChestBehindTheHero) {
         manager->startThisRoundTime = -1.0f;
         manager->enterRoundTimes = 0;
         manager->iMaxRound = 0;
-        GameBattle::s_storyPoint = 0;
+        GameBattle::s_statics.storyPoint = 0;
         battle->GameState(State::Game);  // the first room's finish won the battle
         const int chestsBefore = Chests();
         engine::Ref<EnemySpawnPointMain> point = DoorPoint();

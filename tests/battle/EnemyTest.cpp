@@ -325,7 +325,7 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     DropsOf(Type::FatCook).eruptProbability = 0;
     Enemy* e = MakeEnemy(Type::FatCook);
     Spawn(*e);
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     battle->KillEnemiesCount(0);
     e->Hp(0);  // damage over time
     e->Update(0.1f);
@@ -341,7 +341,7 @@ TEST_F(EnemyBase, ADeathWithoutAKillingHitRunsOnDeathOnceWhateverCallsItAgain) {
     // 3 s in the death state end the enemy: it is parked and leaves the count.
     for (int i = 0; i < 31; ++i) e->Update(0.1f);
     EXPECT_FALSE(e->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
     // The next life dies again.
     Spawn(*e);
     e->Hp(0);

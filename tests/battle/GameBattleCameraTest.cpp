@@ -104,12 +104,12 @@ TEST_F(BattleCamera, AFlightTakesItsTimeSnapsAndReturnsAFrameLater) {
     Frame();
     const engine::Vector3 start = camera->GetTransform().Position();
     battle->SetCameraMove(start + engine::Vector3{30, 0, 0}, 15.0f, nullptr, false);
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     for (int i = 0; i < 19; ++i) Frame();
     EXPECT_NEAR(camera->GetTransform().Position().x, start.x + 28.5f, 1e-3f);
     Frame();  // 2 s: placed at the follow position, locks released
     qeltest::ExpectNear(camera->GetTransform().Position(), start);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_EQ(battle->m_cameraState, State::Move);
     Frame();
     EXPECT_EQ(battle->m_cameraState, State::AdjustWideAngle);
@@ -118,7 +118,7 @@ TEST_F(BattleCamera, AFlightTakesItsTimeSnapsAndReturnsAFrameLater) {
     battle->SetCameraMove(start + engine::Vector3{30, 0, 0}, 0.0f, nullptr, true);
     Frame();
     Frame();
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_EQ(battle->m_cameraState, State::AdjustWideAngle);
 }
 
@@ -141,7 +141,7 @@ TEST_F(BattleCamera, TheFlyAndZoomSlowsTheBattleForItsHoldOfRealTime) {
     EXPECT_GE(restored, 0.45882353);
     EXPECT_LT(restored, 0.45882353 + 0.02 + 1e-6);
     EXPECT_EQ(battle->m_cameraState, State::AdjustWideAngle);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 1.0f);
 }
 
@@ -161,6 +161,6 @@ TEST_F(BattleCamera, AFlyAndZoomArrivingAfterItsHoldSkipsTheSlowMotion) {
     // The zoom-out began on the arrival frame, well after the hold, and the glide back ended it.
     EXPECT_GT(arrived, 0.45882353);
     EXPECT_EQ(battle->m_cameraState, State::AdjustWideAngle);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FALSE(battle->m_cameraLocked);
 }

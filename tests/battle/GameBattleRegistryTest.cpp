@@ -215,11 +215,11 @@ TEST_F(Registry, DisposeEndsEveryObjectOnceAndLeavesNoBattle) {
     battle->ChangeCurrentContorlPlayer(hero);
     Enemy* zombie = Foe({});
     // Spawn state and attribute entries that point at this battle's objects.
-    GameBattle::s_enemyCount = 1;
-    GameBattle::s_enemyLimitCount = 30;
-    GameBattle::s_envetProcessingCount = 1;
-    GameBattle::s_enemyWaitToVisibleList.emplace_back();
-    GameBattle::s_objectWaitToTeleport.push_back(hero);
+    GameBattle::s_statics.enemyCount = 1;
+    GameBattle::s_statics.enemyLimitCount = 30;
+    GameBattle::s_statics.envetProcessingCount = 1;
+    GameBattle::s_statics.enemyWaitToVisibleList.emplace_back();
+    GameBattle::s_statics.objectWaitToTeleport.push_back(hero);
     SpecialAttribute::AddEnemySpecailAttribute(std::make_shared<SpecialAttribute::SpecialAttributeGameData>(
         SpecialAttribute::AttributeType::Reinforcement, zombie));
     battle->Dispose();
@@ -227,12 +227,12 @@ TEST_F(Registry, DisposeEndsEveryObjectOnceAndLeavesNoBattle) {
     EXPECT_EQ(zombie->GetSceneObject(), nullptr);
     EXPECT_EQ(battle->GetPlayer(), nullptr);
     EXPECT_EQ(GameBattle::Instance(), nullptr);
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);
-    EXPECT_EQ(GameBattle::s_enemyLimitCount, 0);
-    EXPECT_EQ(GameBattle::s_envetProcessingCount, 0);
-    EXPECT_TRUE(GameBattle::s_enemyWaitToVisibleList.empty());
-    EXPECT_TRUE(GameBattle::s_objectWaitToTeleport.empty());
-    EXPECT_FALSE(SpecialAttribute::s_enemySpecailAttributesCentre.has_value());
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.enemyLimitCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.envetProcessingCount, 0);
+    EXPECT_TRUE(GameBattle::s_statics.enemyWaitToVisibleList.empty());
+    EXPECT_TRUE(GameBattle::s_statics.objectWaitToTeleport.empty());
+    EXPECT_FALSE(SpecialAttribute::s_statics.enemySpecailAttributesCentre.has_value());
 }
 
 namespace {

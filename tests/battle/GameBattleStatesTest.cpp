@@ -143,7 +143,7 @@ TEST_F(BattleStates, AnEndDialogueComesFirstAndKeepsTheFirstDuration) {
 TEST_F(BattleStates, TheLossSendsItsResultAndTheRetryPutsTheHeroBack) {
     engine::SceneObject* spawn = engine::SceneObject::Create("Spawn");
     spawn->GetTransform().Position({4, 0, 4});
-    Character::s_spawnTransform = spawn;
+    Character::s_statics.spawnTransform = spawn;
     hero->GetTransform()->Position({9, 0, 9});
     battle->GameState(State::Failed);
     battle->DoFaid();

@@ -30,12 +30,12 @@ protected:
     void ExpectManualControlKeeping(bool stored) {
         DataCenter::Save().squadMode = stored;
         LoadBattleScene(1);
-        EXPECT_FALSE(Util::s_squadMode);
+        EXPECT_FALSE(Util::s_statics.squadMode);
         EXPECT_EQ(DataCenter::Save().squadMode, stored);
         ASSERT_NE(battle->GetPlayer(), nullptr);
         EXPECT_TRUE(battle->GetPlayer()->m_bCurrentController);
         EXPECT_EQ(battle->CameraFocus(), battle->GetPlayer());
-        EXPECT_EQ(Player::s_allySeat.seatCount, 1);
+        EXPECT_EQ(Player::s_statics.allySeat.seatCount, 1);
     }
 
     // The move stick steers the squad leader at the slowest hero's speed, and each of three heroes
@@ -51,7 +51,7 @@ protected:
         StepToGame();
         SquadController* leader = battle->GetSquadController();
         ASSERT_NE(leader, nullptr);
-        ASSERT_TRUE(Util::s_squadMode);
+        ASSERT_TRUE(Util::s_statics.squadMode);
         const std::vector<Player*> squad = battle->GetAllTeammateOriginalList();
         ASSERT_EQ(squad.size(), 3u);
         float slowest = 9999.0f;
@@ -91,11 +91,11 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
     EXPECT_EQ(battle->GetPlayer()->playerData->siteNum, 0);
     EXPECT_EQ(battle->GetTeammateList().size(), 2u);
     EXPECT_EQ(battle->GetAllTeammateOriginalList().size(), 3u);
-    EXPECT_EQ(Player::s_allySeat.seatCount, 3);
-    EXPECT_TRUE(Util::s_squadMode);
+    EXPECT_EQ(Player::s_statics.allySeat.seatCount, 3);
+    EXPECT_TRUE(Util::s_statics.squadMode);
     EXPECT_EQ(battle->CameraFocus(), battle->GetSquadController());
     EXPECT_EQ(battle->m_cameraState, GameBattle::CameraState::AdjustWideAngle);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
 
     StepToGame();
     EXPECT_TRUE(battle->m_UIGamePanel->ActiveSelf());
@@ -105,11 +105,11 @@ TEST_F(GameBattleScene, AStartFindsItsWidgetsBuildsTheSquadAndGoesToGame) {
 
 TEST_F(GameBattleScene, AButtonHeldAsTheLastBattleLeftDoesNotHoldTheNextOnesSticks) {
     // The last battle left on the press of its result panel's button, whose release never came.
-    BattleUIEvent::s_anyButtonDown = true;
-    BUIHandleManager::s_anyUIButtonDown = true;
+    BattleUIEvent::s_statics.anyButtonDown = true;
+    BUIHandleManager::s_statics.anyUIButtonDown = true;
     LoadBattleScene(1);
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
-    EXPECT_FALSE(BUIHandleManager::s_anyUIButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
+    EXPECT_FALSE(BUIHandleManager::s_statics.anyUIButtonDown);
 }
 
 TEST_F(GameBattleScene, AFullSquadStartsOnItsSitesInSquadModeWithSiteZeroControlled) {
@@ -132,8 +132,8 @@ TEST_F(GameBattleScene, AFullSquadStartsOnItsSitesInSquadModeWithSiteZeroControl
         EXPECT_FALSE(squad[k]->m_bCurrentController) << k;  // the squad leader is steered, not a hero
     }
     EXPECT_TRUE(DataCenter::Save().squadMode);
-    EXPECT_TRUE(Util::s_squadMode);
-    EXPECT_EQ(Player::s_allySeat.seatCount, 5);
+    EXPECT_TRUE(Util::s_statics.squadMode);
+    EXPECT_EQ(Player::s_statics.allySeat.seatCount, 5);
     // The leader's ring comes from the shipped template.
     ASSERT_NE(battle->GetSquadController(), nullptr);
     EXPECT_NE(battle->GetSquadController()->GetTransform()->Find("LeaderHaloSquad"), nullptr);
@@ -148,9 +148,9 @@ TEST_F(GameBattleScene, AFullSquadStartsOnItsSitesInSquadModeWithSiteZeroControl
 TEST_F(GameBattleScene, TheDeveloperSwitchReadsTheSaveFileAndSkipsTheTutorial) {
     newUser = true;
     tutorialFinished = false;
-    Util::s_debug = true;
+    Util::s_statics.debug = true;
     LoadBattleScene(2);
-    Util::s_debug = false;
+    Util::s_statics.debug = false;
     // The save file was looked for at wake-up, and the developer's evolution given.
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Info, "ReadSave error, file not exist"));
     const int* evolution = DataCenter::Save().GetTeamData().evolves.Find(
@@ -242,5 +242,5 @@ TEST_F(GameBattleScene, TheBreakOffWritesItsSixLines) {
     for (int step = 1; step <= 6; ++step)
         EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning,
                                           "OnBreakOff ============== " + std::to_string(step)));
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
 }

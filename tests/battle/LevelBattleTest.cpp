@@ -123,7 +123,7 @@ TEST_F(LevelBattleTest, FiveHeroesWinTheFirstLevelWithItsWavesDoorChestAndResult
                 types.insert(e->enemyType);
                 sawBoss = sawBoss || e->isBoss;
             }
-        mostAlive = std::max(mostAlive, GameBattle::s_enemyCount);
+        mostAlive = std::max(mostAlive, GameBattle::s_statics.enemyCount);
         level.HitEnemies(100000.0f);
         level.Frame();
     }
@@ -204,7 +204,7 @@ TEST_F(LevelBattleTest, TheSquadFightsTheLevelOutOnItsOwn) {
     // The walk and the fire found every clip they asked for.
     EXPECT_FALSE(engine::Log::Contains(engine::Log::Level::Warning, "animData is null"));
     EXPECT_GE(battle->KillEnemiesCount(), 38);
-    EXPECT_EQ(GameBattle::s_enemyWaitToVisibleList.size(), 0u);
+    EXPECT_EQ(GameBattle::s_statics.enemyWaitToVisibleList.size(), 0u);
     battle->GameState(State::Win);
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Win);
     EXPECT_GE(DataCenter::State().battleStars(), 1);
@@ -305,18 +305,18 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
 
     // One first-level hero, fighting on its own (the developer panel's automatic control, as nobody
     // holds the sticks here), at the first point.
-    Util::s_autoControl = true;
+    Util::s_statics.autoControl = true;
     ASSERT_TRUE(level.Start({1, 1}, kSeed));
     GameBattle* battle = level.Battle();
     ASSERT_EQ(battle->GetAllTeammateList().size(), 1u);
-    EXPECT_FALSE(Util::s_squadMode);  // one hero plays no squad
+    EXPECT_FALSE(Util::s_statics.squadMode);  // one hero plays no squad
     Player* hero = battle->GetPlayer();
     level.ToGame();
     level.PlaceSquad({4, 0, 8});
     // The walkers close in and their claws wear the hero down.
     int frames = 0;
     for (; frames < 30 * 60 && hero->Alive(); ++frames) level.Frame();
-    Util::s_autoControl = false;
+    Util::s_statics.autoControl = false;
     ASSERT_FALSE(hero->Alive()) << "still standing after a minute with " << hero->Hp() << " hp";
     EXPECT_EQ(hero->Hp(), 0);
     EXPECT_GT(battle->KillEnemiesCount(), 0) << "it fought back";
@@ -324,7 +324,7 @@ TEST_F(LevelBattleTest, AWeakTeamFallsAndTheBattleIsLost) {
     level.Frame(30 * 3);
     // The fallen hero's state ends the fight.
     ASSERT_EQ(battle->GameState(), State::Failed);
-    EXPECT_TRUE(GameBattle::s_bInputLocked);  // a lost battle leaves the sticks locked
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);  // a lost battle leaves the sticks locked
     EXPECT_TRUE(Visible(BattleUIEvent::UIControlID::Panel_Resurgence));
     EXPECT_FALSE(Visible(BattleUIEvent::UIControlID::Panel_GameFailed));
     // The revive is refused: the fail panel and the result.
@@ -480,12 +480,12 @@ TEST_F(LevelBattleTest, LeavingInMidFightLeavesNothingBehind) {
     level.ToGame();
     level.PlaceSquad({4, 0, 5});
     level.Frame(30 * 12);  // the first wave is in, the elite at its marker, more wait for the nodes
-    ASSERT_GT(GameBattle::s_enemyCount, 0);
+    ASSERT_GT(GameBattle::s_statics.enemyCount, 0);
     level.Leave();
     EXPECT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
     // The next battle starts as fresh as the first.
     ASSERT_TRUE(level.Start({}, kSeed));
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
     level.PlayToEnd();
     EXPECT_EQ(level.Battle()->GameState(), State::DialogEnd);
     EXPECT_GE(level.Battle()->KillEnemiesCount(), 30);

@@ -66,7 +66,7 @@ protected:
         save.m_bManualUseSkill = m_saved[2];
         DataCenter::State().isPVPMode(false);
         engine::Input::SetPlatform("Android");
-        GameBattle::s_objectWaitToTeleport.clear();
+        GameBattle::s_statics.objectWaitToTeleport.clear();
         engine::Random::Reset();
     }
 
@@ -249,7 +249,7 @@ TEST_F(PlayerTest, AFarTeammateIsQueuedOnceAtExactly40Units) {
         near->Update(0.0f);
         far->Update(0.0f);
     }
-    EXPECT_EQ(GameBattle::s_objectWaitToTeleport, std::vector<QelActiveObject*>{far});
+    EXPECT_EQ(GameBattle::s_statics.objectWaitToTeleport, std::vector<QelActiveObject*>{far});
 }
 
 TEST_F(PlayerTest, TheTutorialRefillsAtHalfHp) {

@@ -121,10 +121,10 @@ TEST_F(Lessons, TheChangeHeroLessonComesFiveSecondsAfterManualControlAndSavesIts
     battle->UpdateScene(0.1f);
     EXPECT_EQ(tutorial->TutorialPahseChangePlayer(), Phase::None);  // not yet 5 s
     world.Step(0.25f, 20);
-    GameBattle::s_bInputLocked = true;  // a camera move holds the input
+    GameBattle::s_statics.bInputLocked = true;  // a camera move holds the input
     battle->UpdateScene(0.1f);
     EXPECT_EQ(tutorial->TutorialPahseChangePlayer(), Phase::None);
-    GameBattle::s_bInputLocked = false;
+    GameBattle::s_statics.bInputLocked = false;
     battle->UpdateScene(0.1f);
     EXPECT_EQ(tutorial->TutorialPahseChangePlayer(), Phase::InProgress);
     tutorial->TutorialPahseChangePlayer(Phase::Done);

@@ -17,7 +17,7 @@ TEST_F(Dispatch, WhileAButtonIsHeldOnlyEndedEntriesBeforeTheFirstOtherEntryPass)
     LoadHud();
     Frame({{1, TouchPhase::Began, {150, 150}, {}}, {2, TouchPhase::Began, {986, 150}, {}}});
     ASSERT_TRUE(move->IsPressed() && fire->IsPressed());
-    BUIHandleManager::s_anyUIButtonDown = true;
+    BUIHandleManager::s_statics.anyUIButtonDown = true;
     // The move finger's Ended comes first and passes; the Began stops the frame, the fire finger's Ended
     // after it is dropped.
     Frame({{1, TouchPhase::Ended, {150, 150}, {}},
@@ -26,7 +26,7 @@ TEST_F(Dispatch, WhileAButtonIsHeldOnlyEndedEntriesBeforeTheFirstOtherEntryPass)
     EXPECT_FALSE(move->IsPressed());
     EXPECT_TRUE(fire->IsPressed());
     EXPECT_EQ(fire->m_iFingerId, 2);
-    BUIHandleManager::s_anyUIButtonDown = false;
+    BUIHandleManager::s_statics.anyUIButtonDown = false;
     Frame({{2, TouchPhase::Ended, {986, 150}, {}}});
     EXPECT_FALSE(fire->IsPressed());
 }

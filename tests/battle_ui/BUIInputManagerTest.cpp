@@ -38,7 +38,7 @@ TEST_F(TouchSnapshot, IsBuiltOncePerFrameWithStationaryLeftOutAndCancelledAsEnde
         EXPECT_FLOAT_EQ(snapshot[i].position.x, expected[i].x);
     }
     // A second reader of the frame gets the same snapshot, even after the device's list changed.
-    BUIInputManageriOS::m_input.clear();
+    BUIInputManageriOS::s_statics.input.clear();
     EXPECT_TRUE(BUIInputManager::GetInput().empty());
     world.Step();
     EXPECT_TRUE(BUIInputManager::GetInput().empty());
@@ -57,7 +57,7 @@ TEST_F(TouchSnapshot, ACancelledTouchLetsGoOfItsStick) {
 
 TEST(TouchSnapshotMouse, TheMouseFormGivesBeganMovedOnlyWhenMovingAndEnded) {
     engine::testing::World world;
-    BUIInputManagerWindows::m_buttonDown = false;
+    BUIInputManagerWindows::s_statics.buttonDown = false;
     struct Step {
         bool down;
         engine::Vector2 at;

@@ -58,7 +58,7 @@ protected:
                 engine::Instantiate(*templ)->Name(templ->Name());
         world.Step();
     }
-    ~BattlePanels() override { Util::s_autoControl = false; }
+    ~BattlePanels() override { Util::s_statics.autoControl = false; }
 
     // The level without dialogues (its second) unless said otherwise.
     bool Start(int levelIndex = 1, qeltest::LevelBattle::Team team = {}) {
@@ -256,7 +256,7 @@ TEST_F(BattlePanels, QuitGoesToTheDestinationOfItsBattleAndPlayer) {
     engine::Clock::TimeScale(0.0f);
     Event(Id::Win_BT_OK).Quit();
     EXPECT_FALSE(DataCenter::State().isPVPMode());
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIBase");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UIBase");
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
     DataCenter::State().isEncounterLevel(false);
 }
@@ -276,10 +276,10 @@ TEST_F(BattlePanels, AQuitButtonClickedTwiceFadesOnceAndLeavesOnce) {
     EXPECT_FALSE(Widget(Id::Pause_BT_Resume)->GetComponent<engine::ui::Button>()->IsEnabled());
     driver.Click(Widget(Id::Pause_BT_Quit));  // taken, but the button is off
     EXPECT_GT(fade.TweenFactor(), first);     // the fade was not started again
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "");
     // The fade ends 1 s after the first click: the loading scene, on to the home screen.
     Steps(1);
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIBase");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UIBase");
     EXPECT_EQ(engine::SceneLoader::ActiveSceneName(), "Loading");
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
 }
@@ -312,8 +312,8 @@ TEST_F(BattlePanels, TheArenaWinLabelSlidesInEvenAfterAZeroFirstFrameAndTheBattl
     EXPECT_EQ(label->GetTransform().LocalPosition().x, 0.0f);
     // 3 s at the centre, then the fade of 1 s, then the arena screen.
     Steps(8);
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "");
-    EXPECT_GE(StepsUntil([] { return SceneLoadingManager::s_nextSceneName == "UIArena"; }, 20), 0);
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "");
+    EXPECT_GE(StepsUntil([] { return SceneLoadingManager::s_statics.nextSceneName == "UIArena"; }, 20), 0);
     DataCenter::State().isPVPMode(false);
 }
 
@@ -356,7 +356,7 @@ TEST_F(BattlePanels, ThePauseOptionsSlideTheirKnobsSwitchTheCameraViewAndTheHero
     driver.Release();
     EXPECT_EQ(battle->GameState(), State::Game);
     EXPECT_FALSE(Shown(Id::Panel_GamePause));
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
     // Squad mode puts the skills in the player's hands: a button for each teammate of the five.
     battle->SetSquadMode(true);
     for (const char* button : {"Skill1", "Skill2", "Skill3", "Skill4"})
@@ -376,13 +376,13 @@ TEST_F(BattlePanels, TheDeveloperCameraButtonsActOnlyInDeveloperBuilds) {
     Steps(1);
     auto& mode1 = *buttons->GetTransform().Find("Mode1")->GetObject().GetComponent<BattleUIEvent>();
     auto& mode2 = *buttons->GetTransform().Find("Mode2")->GetObject().GetComponent<BattleUIEvent>();
-    ASSERT_EQ(GameBattle::s_debugCameraMode, 2);
+    ASSERT_EQ(GameBattle::s_statics.debugCameraMode, 2);
     mode1.OnClick();
-    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 0 : 2);
+    EXPECT_EQ(GameBattle::s_statics.debugCameraMode, QEL_DEVELOPER ? 0 : 2);
     mode1.OnClick();
-    EXPECT_EQ(GameBattle::s_debugCameraMode, 2);
+    EXPECT_EQ(GameBattle::s_statics.debugCameraMode, 2);
     mode2.OnClick();
-    EXPECT_EQ(GameBattle::s_debugCameraMode, QEL_DEVELOPER ? 1 : 2);
+    EXPECT_EQ(GameBattle::s_statics.debugCameraMode, QEL_DEVELOPER ? 1 : 2);
 }
 
 // ---- Whole battles that end through the panels ----
@@ -436,8 +436,8 @@ TEST_F(BattlePanels, AWonBattleCountsItsResultAndOkQuitsToTheHomeScreen) {
     EXPECT_EQ(engine::ui::TestDriver::TextOf(Widget(Id::Win_Label_Money)), "200");
     EXPECT_EQ(engine::ui::TestDriver::TextOf(Widget(Id::Win_Label_TeamExp)), "30");
     ASSERT_TRUE(driver.Click(Widget(Id::Win_BT_OK))) << driver.Error();
-    for (int i = 0; i < 40 && SceneLoadingManager::s_nextSceneName.empty(); ++i) Level().Frame();
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIBase");
+    for (int i = 0; i < 40 && SceneLoadingManager::s_statics.nextSceneName.empty(); ++i) Level().Frame();
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UIBase");
 }
 
 TEST_F(BattlePanels, AFallenSquadWhoseReviveIsRefusedSeesTheFailurePanelAndQuits) {
@@ -449,7 +449,7 @@ TEST_F(BattlePanels, AFallenSquadWhoseReviveIsRefusedSeesTheFailurePanelAndQuits
         return nlohmann::json{{"code", "noCrystal"}};
     });
     // One first-level hero on automatic control against the first point.
-    Util::s_autoControl = true;
+    Util::s_statics.autoControl = true;
     ASSERT_TRUE(Start(0, {1, 1}));
     auto* requests = engine::SceneObject::Create("HttpRequestHandle")->AddComponent<HttpRequestHandle>();
     requests->Init(game.Url(), game.Url(), game.Url(), qeltest::kTestKey);
@@ -469,7 +469,8 @@ TEST_F(BattlePanels, AFallenSquadWhoseReviveIsRefusedSeesTheFailurePanelAndQuits
     EXPECT_FALSE(Shown(Id::Panel_Resurgence));
     EXPECT_EQ(DataCenter::State().battleResult(), Defined::BattleResult::Failed);
     int frames = 0;
-    for (; frames < 30 * 15 && SceneLoadingManager::s_nextSceneName.empty(); ++frames) Level().Frame();
+    for (; frames < 30 * 15 && SceneLoadingManager::s_statics.nextSceneName.empty(); ++frames)
+        Level().Frame();
     // The fall's slow motion stretches the panel's 3 s.
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIBase");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UIBase");
 }

@@ -81,7 +81,7 @@ TEST_F(EnemySide, GrooveSizesFollowTheTargetsMaximumHp) {
 
 TEST_F(EnemySide, ABossOf2500HpShowsTwoGroovesTheTopHalfFullAndATrailThatRefillsOnAGrooveCrossing) {
     Enemy* boss = Boss(2500, 5000);
-    EXPECT_EQ(BattleUIEvent::HP_PER_GROOVE, 1000);
+    EXPECT_EQ(BattleUIEvent::s_statics.hpPerGroove, 1000);
     Steps(1);
     EXPECT_TRUE(engine::ui::TestDriver::IsVisible(Widget(Id::Label_target_hp_groove_num)));
     EXPECT_EQ(engine::ui::TestDriver::TextOf(Widget(Id::Label_target_hp_groove_num)), "X2");

@@ -70,13 +70,13 @@ protected:
     HeroWidgets() { UIControlManager::Instance()->Clear(); }
     ~HeroWidgets() override {
         UIControlManager::Instance()->Clear();
-        Util::s_squadMode = true;
+        Util::s_statics.squadMode = true;
         DataCenter::Save().squadMode = true;
     }
 
     // Two heroes of 100 hp, the first controlled, single-hero mode.
     void LoadWithHeroes() {
-        Util::s_squadMode = false;
+        Util::s_statics.squadMode = false;
         DataCenter::Save().squadMode = false;
         LoadHud(1136, 640, kWidgets, [this] {
             for (int i = 0; i < 2; ++i) {
@@ -135,19 +135,19 @@ TEST_F(HeroWidgets, ASkillPressInTheSharedCoolDownKeepsTheSticksBlockedUntilRele
     battle->m_skillCommonalityCDTime = 0.5f;
     ASSERT_TRUE(driver.Press(W("Skill"))) << driver.Error();
     EXPECT_EQ(heroes[0]->GetSkillCDTime(), 0.0f);  // not used
-    EXPECT_TRUE(BattleUIEvent::s_anyButtonDown);
-    EXPECT_TRUE(BUIHandleManager::s_anyUIButtonDown);
+    EXPECT_TRUE(BattleUIEvent::s_statics.anyButtonDown);
+    EXPECT_TRUE(BUIHandleManager::s_statics.anyUIButtonDown);
     Frame({{2, TouchPhase::Began, {986, 150}, {}}});
     EXPECT_FALSE(fire->IsPressed());  // the held button blocks the sticks
     ASSERT_TRUE(driver.Release());
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown || BUIHandleManager::s_anyUIButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown || BUIHandleManager::s_statics.anyUIButtonDown);
 
     battle->m_skillCommonalityCDTime = 0.0f;
     ASSERT_TRUE(driver.Press(W("Skill")));
-    EXPECT_FLOAT_EQ(heroes[0]->GetSkillCDTime(), 5.0f);  // used
-    EXPECT_TRUE(BattleUIEvent::s_anyButtonDown);         // still held
+    EXPECT_FLOAT_EQ(heroes[0]->GetSkillCDTime(), 5.0f);   // used
+    EXPECT_TRUE(BattleUIEvent::s_statics.anyButtonDown);  // still held
     ASSERT_TRUE(driver.Release());
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
 }
 
 TEST_F(HeroWidgets, TheModeButtonsIgnoreASecondPressWithinThreeTenthsOfASecond) {
@@ -159,7 +159,7 @@ TEST_F(HeroWidgets, TheModeButtonsIgnoreASecondPressWithinThreeTenthsOfASecond) 
 
     ASSERT_TRUE(driver.Press(W("ToSquad")));
     EXPECT_TRUE(DataCenter::Save().squadMode);
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);  // its action done, the flags are cleared
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);  // its action done, the flags are cleared
     EXPECT_FALSE(W("ToSquad")->ActiveSelf());
     ASSERT_TRUE(W("ToRPG")->ActiveSelf());
     driver.Release();
@@ -171,7 +171,7 @@ TEST_F(HeroWidgets, TheModeButtonsIgnoreASecondPressWithinThreeTenthsOfASecond) 
     world.Step(0.3f);
     ASSERT_TRUE(driver.Press(W("ToRPG")));
     EXPECT_FALSE(DataCenter::Save().squadMode);
-    EXPECT_FALSE(Util::s_squadMode);
+    EXPECT_FALSE(Util::s_statics.squadMode);
     EXPECT_TRUE(W("ToSquad")->ActiveSelf());
     driver.Release();
     engine::Clock::TimeScale(1.0f);
@@ -245,13 +245,13 @@ TEST_F(HeroWidgets, DuringALessonOnlyTheTaughtButtonActsAndOtherPressesClearTheF
     // Another button does nothing and lets the sticks go at once.
     ASSERT_TRUE(driver.Press(W("ToSquad"))) << driver.Error();
     EXPECT_FALSE(DataCenter::Save().squadMode);
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
     driver.Release();
     // The skill button ends the lesson and uses the skill.
     ASSERT_TRUE(driver.Press(W("Skill"))) << driver.Error();
     EXPECT_EQ(tutorial->TutorialPahseSkill(), Tutorial::TutorialPhaseState::Done);
     EXPECT_FLOAT_EQ(heroes[0]->GetSkillCDTime(), 5.0f);
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
     driver.Release();
     DataCenter::Save().BattleTutorialFinished = true;
 }

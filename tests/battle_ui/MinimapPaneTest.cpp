@@ -145,24 +145,24 @@ TEST_F(Minimap, TheLastClearedSpawnPointEmptiesTheMap) {
 
 TEST_F(Minimap, AStoryPointKeepsItsFirstPosition) {
     Load(960);
-    GameBattle::s_storyPoint = 0;
+    GameBattle::s_statics.storyPoint = 0;
     const engine::Vector3 first = MinimapPane::GetCurrentMainPointPosition();
     EXPECT_FLOAT_EQ(first.x, 0.0f);
     EXPECT_FLOAT_EQ(first.z, 5.0f);
-    GameBattle::s_storyPoint = 3;
+    GameBattle::s_statics.storyPoint = 3;
     const engine::Vector3 none = MinimapPane::GetCurrentMainPointPosition();
     EXPECT_FLOAT_EQ(none.z, 0.0f);
     // Asked every frame, the missing point is told once.
     for (int frame = 0; frame < 5; ++frame) MinimapPane::GetCurrentMainPointPosition();
     EXPECT_EQ(MissingPointLines(), 1);
-    GameBattle::s_storyPoint = 0;
+    GameBattle::s_statics.storyPoint = 0;
 }
 
 TEST_F(Minimap, ASceneWithoutMainPointsHasNothingToTell) {
     MinimapPane* pane = Load(960);
     // The arena's map: no story point to point at, and nothing is wrong with that.
     pane->m_mainPointPosition.clear();
-    GameBattle::s_storyPoint = 0;
+    GameBattle::s_statics.storyPoint = 0;
     const engine::Vector3 none = MinimapPane::GetCurrentMainPointPosition();
     EXPECT_FLOAT_EQ(none.z, 0.0f);
     EXPECT_EQ(MissingPointLines(), 0);

@@ -57,18 +57,18 @@ TEST_F(Receiver, PassesTheMoveStickToTheControlledHeroOnlyWhenNothingHoldsItBack
     for (const Case& c : cases) {
         hero->UpdateInput(0.0f, 0.0f, 0.0f, 0.0f);
         hero->m_moveKeyDown = false;
-        Util::s_squadMode = c.squadMode;
+        Util::s_statics.squadMode = c.squadMode;
         save.squadMode = c.storedChoice;
-        GameBattle::s_bInputLocked = c.locked;
-        BattleUIEvent::s_anyButtonDown = c.buttonHeld;
+        GameBattle::s_statics.bInputLocked = c.locked;
+        BattleUIEvent::s_statics.anyButtonDown = c.buttonHeld;
         receiver->HandleEventJoystickLeft(BUIButtonJoystick::CommandMove, 1.0f, std::numbers::pi_v<float> / 2,
                                           nullptr);
         world.Step(1.0f / 30.0f, 3);
         EXPECT_EQ(hero->MoveKeyDown(), c.walks) << c.what;
     }
     save.squadMode = true;
-    GameBattle::s_bInputLocked = false;
-    BattleUIEvent::s_anyButtonDown = false;
+    GameBattle::s_statics.bInputLocked = false;
+    BattleUIEvent::s_statics.anyButtonDown = false;
 }
 
 // ---- A whole battle through the HUD ----
@@ -146,12 +146,12 @@ TEST_F(HudBattle, TheHeroWalksFiresAndUsesItsSkillThroughTheSticksAndTheSkillBut
     ASSERT_FALSE(hero->SkillInCDTime());
     ASSERT_TRUE(driver.Press(skill)) << driver.Error();
     EXPECT_TRUE(hero->SkillInCDTime());
-    EXPECT_TRUE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_TRUE(BattleUIEvent::s_statics.anyButtonDown);
     ASSERT_TRUE(driver.FingerDown(1, home));
     driver.Step();
     EXPECT_FALSE(BUIButtonJoystickEx::Instance()->IsPressed());
     ASSERT_TRUE(driver.FingerLift(1));
     ASSERT_TRUE(driver.Release());
-    EXPECT_FALSE(BattleUIEvent::s_anyButtonDown);
+    EXPECT_FALSE(BattleUIEvent::s_statics.anyButtonDown);
     level.Leave();
 }

@@ -41,7 +41,7 @@ protected:
         engine::SceneObject* templ = engine::AssetDocument::LoadTemplate("UI/TestRewardIcons");
         ASSERT_NE(templ, nullptr);
         engine::Instantiate(*templ)->SetActive(true);
-        icons = UtilUIBattleBuffsManager::m_instance;
+        icons = UtilUIBattleBuffsManager::s_statics.instance;
         ASSERT_NE(icons, nullptr);
         grid = engine::SceneObject::Find("Grid");
         chest = engine::SceneObject::Create("Chest")->AddComponent<ChestInfo>();

@@ -96,7 +96,7 @@ TEST_F(RevivePanel, AGrantedReviveBringsTheOriginalTeamBackWithItsLeaderInContro
     }
     const std::vector<Player*>& team = battle->GetAllTeammateOriginalList();
     EXPECT_EQ(battle->GetPlayer(), team.front());
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FALSE(panel->GetObject().ActiveSelf());
     EXPECT_EQ(DataCenter::State().battleReviveTimes(), 2);
     EXPECT_EQ(DataCenter::Save().Crystal(), 40);

@@ -17,7 +17,7 @@ class EnemyFatCookTest : public EnemyKindTest {};
 
 std::map<Type, int> Waiting() {
     std::map<Type, int> counts;
-    for (const auto& info : GameBattle::s_enemyWaitToVisibleList) {
+    for (const auto& info : GameBattle::s_statics.enemyWaitToVisibleList) {
         counts[info.type] += 1;
         EXPECT_EQ(info.spawnInfo.spawnPoint, nullptr);
         EXPECT_EQ(info.eliteType, Enemy::EnemyEliteType::None);

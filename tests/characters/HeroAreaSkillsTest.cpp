@@ -231,7 +231,7 @@ TEST_F(HeroAreaSkillsTest, MikesBatHitsOnlyWhileItsClipHoldsTheBatOnAndHeKeepsWa
     Enemy* foe = Foe({0, 0, 1});
     mike->UseSkill(0);
     ASSERT_EQ(Current(mike), "Skill");
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     ASSERT_NE(mike->GetCurrentAIState()->ChildState(), nullptr);
     EXPECT_EQ(mike->GetCurrentAIState()->ChildState()->name, "LowerMove");
     EXPECT_TRUE(kind->m_bat->ActiveSelf());

@@ -116,7 +116,7 @@ TEST_F(HeroDashSkillsTest, TheBeamHitsWhatStandsInItFiveTimesASecondAndEndsWithI
     EXPECT_GE(target->skillHits, 5);
     EXPECT_LE(target->skillHits, 6);
     EXPECT_FALSE(hero->m_chestLaserEffect->Root()->ActiveSelf());
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     const int hits = target->skillHits;
     Frames(15);
     EXPECT_EQ(target->skillHits, hits) << "the beam is off";
@@ -164,7 +164,7 @@ TEST_F(HeroDashSkillsTest, TheChargesRunTheirOwnDistanceWhateverTheRecordAndRock
         EXPECT_FALSE(hero->skillAttack);
         EXPECT_FALSE(hero->m_bRage);
         EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
-        EXPECT_FALSE(GameBattle::s_bInputLocked);
+        EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
         hero->m_bCurrentController = false;
         x += 40.0f;
     }
@@ -179,7 +179,7 @@ TEST_F(HeroDashSkillsTest, AChargeLeftDuringItsSlowMotionGivesTheTimeBack) {
     chris->m_bCurrentController = false;
     chris->SwitchFSM(chris->GetAIState("Idle"));
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
 }
 
 TEST_F(HeroDashSkillsTest, ClairesMissilesFanOutEvenlyRoundTheFireDirection) {

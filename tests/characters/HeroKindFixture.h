@@ -49,7 +49,7 @@ protected:
         save.squadMode = false;
         save.m_bManualUseSkill = true;
         VornQel::DataCenter::State().isPVPMode(false);
-        VornQel::GameBattle::s_bInputLocked = false;
+        VornQel::GameBattle::s_statics.bInputLocked = false;
         engine::Random::Reset();
         StartBattle();
     }
@@ -62,7 +62,7 @@ protected:
         save.squadMode = m_saved[0];
         save.m_bManualUseSkill = m_saved[1];
         VornQel::DataCenter::State().isPVPMode(false);
-        VornQel::GameBattle::s_bInputLocked = false;
+        VornQel::GameBattle::s_statics.bInputLocked = false;
         engine::Random::Reset();
     }
 

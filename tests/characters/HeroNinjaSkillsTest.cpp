@@ -214,7 +214,7 @@ TEST_F(HeroNinjaSkillsTest, ShadowKillStrikesEveryoneInItsPathFromTheLastAndLets
     line[1]->SetGodTime(100.0f);  // struck, but nothing happens to it
     ninja->UseSkill(0);
     ASSERT_EQ(Current(ninja), "Skill");
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     EXPECT_TRUE(ninja->AnimationPlaying("Ninja_Skill_A"));
     for (int i = 0; i < 30 && ninja->m_skillState == PlayerCharacterFireDragon::SkillState::Ready; ++i)
         Frames();
@@ -235,7 +235,7 @@ TEST_F(HeroNinjaSkillsTest, ShadowKillStrikesEveryoneInItsPathFromTheLastAndLets
     for (Struck* t : line) EXPECT_EQ(t->GetCurrentAIState()->name, "Walk") << "back to what it was doing";
     for (int i = 0; i < 30 && Current(ninja) == "Skill"; ++i) Frames();
     EXPECT_EQ(Current(ninja), "Idle");
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FALSE(ninja->skillAttack);
     EXPECT_FLOAT_EQ(ninja->m_godTime, 0.0f);
 }

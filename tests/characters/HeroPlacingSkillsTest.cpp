@@ -66,7 +66,7 @@ TEST_F(HeroPlacingSkillsTest, TanyasStrikesLeaveOnTheBubblesClockAtRandomSpotsRo
     ASSERT_EQ(tanya->m_firepowers.size(), 10u);  // the record's strikes per use
     Control(tanya);
     tanya->UseSkill(0);
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     EXPECT_TRUE(tanya->m_talkAppearGO->ActiveSelf());
     std::vector<float> launches;
     float t = 0.0f;
@@ -97,7 +97,7 @@ TEST_F(HeroPlacingSkillsTest, TanyasStrikesLeaveOnTheBubblesClockAtRandomSpotsRo
         EXPECT_NEAR(launches[i] - launches[i - 1], 0.1f, 1.5f * kFrame) << "strike " << i;
     // The skill ends with the bubble, some 2.15 s after the last launch.
     EXPECT_NEAR(end - lastLaunch, 2.15f, 2 * kFrame);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FALSE(tanya->m_talkDisappearGO->ActiveSelf());
 }
 

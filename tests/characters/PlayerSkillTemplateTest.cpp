@@ -229,7 +229,7 @@ TEST_F(PlayerSkillTemplateTest, TheStandardSkillPlaysItsClipOnceAndGivesEverythi
     eva->UseSkill(0);
     ASSERT_EQ(Current(eva), "Skill");
     EXPECT_TRUE(eva->AnimationPlaying("Eva_Skill"));
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     EXPECT_TRUE(eva->m_bRage);
     EXPECT_TRUE(eva->skillAttack);
     EXPECT_TRUE(std::isinf(eva->m_godTime));
@@ -240,7 +240,7 @@ TEST_F(PlayerSkillTemplateTest, TheStandardSkillPlaysItsClipOnceAndGivesEverythi
     EXPECT_EQ(Current(eva), "Skill");
     Frames(10);  // the 1.2 s clip is over
     EXPECT_EQ(Current(eva), "Idle");
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_FALSE(eva->m_bRage);
     EXPECT_FALSE(eva->skillAttack);
     EXPECT_FLOAT_EQ(eva->m_godTime, 0.0f);
@@ -256,14 +256,14 @@ TEST_F(PlayerSkillTemplateTest, TheInputLockIsGivenBackExactlyWhenTheSkillTookIt
         for (During change : {During::ControlLeaves, During::SquadModeOn, During::ControlComes}) {
             SCOPED_TRACE(Player::Name(kind) + " " + std::to_string(static_cast<int>(change)));
             DataCenter::Save().squadMode = false;
-            GameBattle::s_bInputLocked = false;
+            GameBattle::s_statics.bInputLocked = false;
             Player* hero = Hero(kind);
             hero->m_bCurrentController = change != During::ControlComes;
             hero->UseSkill(0);
             // A teammate that walks to its target first gets there.
             if (Current(hero) == "SkillFindTarget") hero->SwitchFSM(hero->GetAIState("Skill"));
             ASSERT_EQ(Current(hero), "Skill");
-            EXPECT_EQ(GameBattle::s_bInputLocked, change != During::ControlComes);
+            EXPECT_EQ(GameBattle::s_statics.bInputLocked, change != During::ControlComes);
             switch (change) {
                 case During::ControlLeaves:
                     hero->m_bCurrentController = false;
@@ -274,11 +274,11 @@ TEST_F(PlayerSkillTemplateTest, TheInputLockIsGivenBackExactlyWhenTheSkillTookIt
                 case During::ControlComes:
                     // Someone else holds the lock (a scripted camera move): not the skill's to lift.
                     hero->m_bCurrentController = true;
-                    GameBattle::s_bInputLocked = true;
+                    GameBattle::s_statics.bInputLocked = true;
                     break;
             }
             hero->SwitchFSM(hero->GetAIState("Idle"));  // the skill is cut short
-            EXPECT_EQ(GameBattle::s_bInputLocked, change == During::ControlComes);
+            EXPECT_EQ(GameBattle::s_statics.bInputLocked, change == During::ControlComes);
             battle->RemoveObjFromPlayerList(hero);
         }
     DataCenter::Save().squadMode = false;

@@ -187,7 +187,7 @@ TEST_F(Pools, AnAttributeOnThreeEntriesBuildsThreeTimesWithinTheCap) {
 }
 
 TEST_F(Pools, SpawnInformationIsReadFirstAndASecondManagerStaysIdle) {
-    SceneLoadingManager::s_currSceneName = "PoolLevel";
+    SceneLoadingManager::s_statics.currSceneName = "PoolLevel";
     engine::SceneObject* root = engine::SceneObject::Create("EnemySpawnPoint");
     engine::SceneObject* chain = engine::SceneObject::Create("SpawnPointChain", root);
     auto* own = engine::SceneObject::Create("Point", chain)->AddComponent<EnemySpawnPointMain>();
@@ -200,8 +200,8 @@ TEST_F(Pools, SpawnInformationIsReadFirstAndASecondManagerStaysIdle) {
     EXPECT_EQ(first->EffectBufferSize(Effect::EFFECT_ADD_HP), 10);
     for (const char* rootName : {"Enemy", "ActiveObjects", "Effect", "Bullet", "objects"})
         EXPECT_NE(engine::SceneObject::Find(rootName), nullptr) << rootName;
-    EXPECT_EQ(BattleBufferManager::s_specialEffectObjectRoot->GetTransform().Parent(),
-              &BattleBufferManager::s_effectObjectRoot->GetTransform());
+    EXPECT_EQ(BattleBufferManager::s_statics.specialEffectObjectRoot->GetTransform().Parent(),
+              &BattleBufferManager::s_statics.effectObjectRoot->GetTransform());
 
     BattleBufferManager* second = Wake();
     EXPECT_EQ(BattleBufferManager::Instance(), first);
@@ -212,7 +212,7 @@ TEST_F(Pools, SpawnInformationIsReadFirstAndASecondManagerStaysIdle) {
     engine::DestroyImmediate(&second->GetObject());
     BattleBufferManager* next = Wake();
     EXPECT_EQ(BattleBufferManager::Instance(), next);
-    SceneLoadingManager::s_currSceneName.clear();
+    SceneLoadingManager::s_statics.currSceneName.clear();
 }
 
 TEST_F(Pools, AnArenaBattleHasOnlyCoinCrystalAndHealPools) {
@@ -351,7 +351,8 @@ TEST_F(Pools, BuffEffectsGoBackToTheirPools) {
     EXPECT_TRUE(knell->GetSceneObject()->ActiveSelf());
     unit.GetBuffManager()->RemoveBuff(Buff::AffectType::AddDamage);
     EXPECT_FALSE(knell->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(knell->GetTransform()->Parent(), &BattleBufferManager::s_effectObjectRoot->GetTransform());
+    EXPECT_EQ(knell->GetTransform()->Parent(),
+              &BattleBufferManager::s_statics.effectObjectRoot->GetTransform());
 }
 
 TEST_F(Pools, TheShowcaseListsUpdateAndForgetQueuedObjects) {

@@ -64,17 +64,17 @@ TEST(SkillReady, TheInputLockIsLiftedExactlyWhenItsEnterSetIt) {
     // somebody else's lock alone.
     for (Case c : {Case{true, false, false}, Case{false, true, true}}) {
         Player hero;
-        GameBattle::s_bInputLocked = c.lockedBefore;
+        GameBattle::s_statics.bInputLocked = c.lockedBefore;
         hero.m_bCurrentController = c.controlledAtEnter;
         hero.OnSkillReady(AIState::AIPhase::Enter);
-        EXPECT_TRUE(GameBattle::s_bInputLocked);
+        EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
         EXPECT_TRUE(hero.m_bRage);
         hero.m_bCurrentController = !c.controlledAtEnter;
         hero.OnSkillReady(AIState::AIPhase::Exit);
-        EXPECT_EQ(GameBattle::s_bInputLocked, c.lockedAfterExit);
+        EXPECT_EQ(GameBattle::s_statics.bInputLocked, c.lockedAfterExit);
         EXPECT_FALSE(hero.m_bRage);
         EXPECT_FLOAT_EQ(hero.m_godTime, 0.0f);
     }
     // The lock is process-wide: leave it as a new battle would find it.
-    GameBattle::s_bInputLocked = false;
+    GameBattle::s_statics.bInputLocked = false;
 }

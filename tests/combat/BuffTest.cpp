@@ -184,8 +184,8 @@ TEST_F(Buffs, AStrongerPoisonOrBleedingShowsItsTintWhenItReplacesTheHeldOne) {
         Kind kind;
         engine::Color tint;
     };
-    for (const Case& c :
-         {Case{Kind::Poison, Util::s_color_posion}, Case{Kind::Bleeding, Util::s_color_bleeding}}) {
+    for (const Case& c : {Case{Kind::Poison, Util::s_statics.color_posion},
+                          Case{Kind::Bleeding, Util::s_statics.color_bleeding}}) {
         Character unit;
         unit.Initialize(*engine::AssetDocument::LoadTemplate("Models/TintedUnit"), "Unit", {},
                         engine::Quaternion::Identity(), GameLayer::Enemy);

@@ -72,8 +72,8 @@ protected:
         DataCenter::State().isPVPMode(false);
         engine::NavMesh::Reset();
         engine::Random::Reset();
-        Player::s_allySeat.Init(4);
-        GameBattle::s_enemyCount = 0;
+        Player::s_statics.allySeat.Init(4);
+        GameBattle::s_statics.enemyCount = 0;
         StartBattle();
     }
     ~CompanionStatesTest() override {
@@ -81,7 +81,7 @@ protected:
         save.squadMode = m_saved[0];
         save.m_bTeamMemberAutoAttack = m_saved[1];
         DataCenter::State().isPVPMode(false);
-        GameBattle::s_enemyCount = 0;
+        GameBattle::s_statics.enemyCount = 0;
         battle->m_squadController = nullptr;
         engine::Random::Reset();
         engine::NavMesh::Reset();
@@ -167,7 +167,7 @@ TEST_F(CompanionStatesTest, AGuardRunsAfterTheControlledHeroBeyondTheGuardDistan
     Leader();
     Foe({0, 0, 80});
     for (const Case& c : cases) {
-        GameBattle::s_enemyCount = c.enemies ? 1 : 0;
+        GameBattle::s_statics.enemyCount = c.enemies ? 1 : 0;
         Player* mate = Hero({c.distance, 0, 0});
         Enter(mate, "Guard");
         Frames(mate);
@@ -188,7 +188,7 @@ TEST_F(CompanionStatesTest, FollowingHandsOverToASeatSearchOnceCloseAndGivesItsS
     Leader();
     Foe({0, 0, 80});
     for (const Case& c : cases) {
-        GameBattle::s_enemyCount = c.enemies ? 1 : 0;
+        GameBattle::s_statics.enemyCount = c.enemies ? 1 : 0;
         Player* mate = Hero({c.distance, 0, 0});
         Enter(mate, "AllyFollow");
         EXPECT_FLOAT_EQ(mate->MoveSpeed(), 6.0f);  // half the base speed on top
@@ -210,7 +210,7 @@ TEST_F(CompanionStatesTest, AHeroThatChangesSidesWhileFollowingLosesExactlyTheBo
 
 TEST_F(CompanionStatesTest, FollowingShootsWithTheUpperBodyFromTheFireBandOnAndStopsAtTheRange) {
     Leader();
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     Player* mate = Hero({20, 0, 0});
     // r = 10: fire starts below 90 squared, stops at 100.
     Enemy* foe = Foe({20, 0, 9.6f});
@@ -260,7 +260,7 @@ TEST_F(CompanionStatesTest, ASeatSearchRunsAfterTheControlledHeroWhenItGetsAway)
     Leader();
     Foe({0, 0, 80});
     for (const Case& c : cases) {
-        GameBattle::s_enemyCount = c.enemies ? 1 : 0;
+        GameBattle::s_statics.enemyCount = c.enemies ? 1 : 0;
         Player* mate = Hero({c.distance, 0, 0});
         Enter(mate, "FindSeat");
         Frames(mate);
@@ -270,7 +270,7 @@ TEST_F(CompanionStatesTest, ASeatSearchRunsAfterTheControlledHeroWhenItGetsAway)
 
 TEST_F(CompanionStatesTest, AGuardFiresFromItsSeatWhileTheStayLastsThenTakesANewAngleInTheSameSeat) {
     Leader();
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     Player* mate = Hero({2, 0, 0});
     Enter(mate, "Guard");
     auto guard = State<AIStateAllyGuard>(mate, "Guard");
@@ -293,7 +293,7 @@ TEST_F(CompanionStatesTest, AGuardFiresFromItsSeatWhileTheStayLastsThenTakesANew
 TEST_F(CompanionStatesTest, WithoutTheAutoAttackOptionAGuardStandsAndNeverFires) {
     DataCenter::Save().m_bTeamMemberAutoAttack = false;
     Leader();
-    GameBattle::s_enemyCount = 1;
+    GameBattle::s_statics.enemyCount = 1;
     Player* mate = Hero({2, 0, 0});
     Foe({2, 0, 5});
     Enter(mate, "Guard");

@@ -62,12 +62,12 @@ protected:
         m_squadMode = DataCenter::Save().squadMode;
         DataCenter::Save().squadMode = false;
         DataCenter::State().isPVPMode(false);
-        GameBattle::s_bInputLocked = false;
+        GameBattle::s_statics.bInputLocked = false;
         StartBattle();
     }
     ~PursuitStates() override {
         engine::Clock::TimeScale(1.0f);
-        GameBattle::s_bInputLocked = false;
+        GameBattle::s_statics.bInputLocked = false;
         DataCenter::State().isPVPMode(false);
         DataCenter::Save().squadMode = m_squadMode;
     }
@@ -275,7 +275,7 @@ TEST_F(DashStates, TheControlledHerosChargeLocksInputAndEndsInABriefSlowMotion) 
     TestHeroKind* hero = Hero();
     auto dash = AddDash(hero);
     hero->SwitchFSM(dash);
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTargetOffes, -3.5f);
     EXPECT_TRUE(std::isinf(hero->m_godTime));
     std::vector<float> scales = Run(hero);
@@ -290,7 +290,7 @@ TEST_F(DashStates, TheControlledHerosChargeLocksInputAndEndsInABriefSlowMotion) 
     EXPECT_GE(first - scales.begin(), 31) << "the 0.5 s run at 1/64 s frames";
     EXPECT_EQ(scales.back(), 1.0f);
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     EXPECT_EQ(hero->m_godTime, 0.0f);
 }
 
@@ -299,7 +299,7 @@ TEST_F(DashStates, AnAiHerosChargeLeavesTimeAndInputAlone) {
     TestHeroKind* mate = Hero({5.0f, 0.0f, 0.0f}, false);
     auto dash = AddDash(mate);
     mate->SwitchFSM(dash);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     for (float s : Run(mate)) EXPECT_EQ(s, 1.0f);
     EXPECT_EQ(StateOf(mate), "Idle");
 }
@@ -314,12 +314,12 @@ TEST_F(DashStates, AnEarlyExitRestoresTimeScaleAndInput) {
     hero->m_bCurrentController = false;
     hero->SwitchFSM(hero->GetAIState("Idle"));
     EXPECT_EQ(engine::Clock::TimeScale(), 1.0f);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     // A lock that the dash did not set stays.
-    GameBattle::s_bInputLocked = true;
+    GameBattle::s_statics.bInputLocked = true;
     hero->SwitchFSM(dash);
     hero->SwitchFSM(hero->GetAIState("Idle"));
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
 }
 
 TEST_F(DashStates, ADashCutOffInItsFatigueLeavesTheNextDashWhole) {
@@ -410,7 +410,7 @@ protected:
             smash->SetSmash(1.0f, 3.0f, mask, true);
             bomber->AddAIState(stateName, smash);
         }
-        GameBattle::s_enemyCount += 1;
+        GameBattle::s_statics.enemyCount += 1;
         return bomber;
     }
 };
@@ -423,7 +423,7 @@ TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesO
     for (const Case c :
          {Case{GameLayer::BitPlayer, true, false},
           Case{GameLayer::BitPlayer | GameLayer::BitEnemy, true, true}, Case{0, false, false}}) {
-        GameBattle::s_enemyCount = 1;  // the neighbour
+        GameBattle::s_statics.enemyCount = 1;  // the neighbour
         battle->KillEnemiesCount(0);
         auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
         auto* far = Foe<HitLog>({0.0f, 0.0f, 5.0f}, Clique::Player);
@@ -445,13 +445,13 @@ TEST_F(SmashStates, TheBlastHitsWhatTheMaskHoldsWithinItsRadiusAndTheBomberDiesO
         EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
         EXPECT_EQ(bomber->GetTransform()->LocalScale().x, scale.x);
         EXPECT_EQ(battle->KillEnemiesCount(), 1);
-        EXPECT_EQ(GameBattle::s_enemyCount, 1);
+        EXPECT_EQ(GameBattle::s_statics.enemyCount, 1);
         battle->m_cliqueComputerList.clear();
     }
 }
 
 TEST_F(SmashStates, ABomberKilledByAHitExplodesOnceForOneKill) {
-    GameBattle::s_enemyCount = 0;
+    GameBattle::s_statics.enemyCount = 0;
     battle->KillEnemiesCount(0);
     auto* hero = Foe<HitLog>({2.0f, 0.0f, 0.0f}, Clique::Player);
     TestEnemyKind* bomber = Bomber(GameLayer::BitPlayer);
@@ -464,7 +464,7 @@ TEST_F(SmashStates, ABomberKilledByAHitExplodesOnceForOneKill) {
     Tick({bomber}, 8);
     EXPECT_EQ(hero->hits.size(), 1u) << "the fuse ran once";
     EXPECT_EQ(battle->KillEnemiesCount(), 1);
-    EXPECT_EQ(GameBattle::s_enemyCount, 0);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
     EXPECT_FALSE(bomber->GetSceneObject()->ActiveSelf());
 }
 

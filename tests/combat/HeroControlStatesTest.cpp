@@ -63,7 +63,7 @@ protected:
         save.squadMode = false;
         save.m_bManualUseSkill = true;  // no automatic skill use by the AI heroes
         DataCenter::State().isPVPMode(false);
-        GameBattle::s_bInputLocked = false;  // a locked input would hold back the hero's own reload
+        GameBattle::s_statics.bInputLocked = false;  // a locked input would hold back the hero's own reload
         StartBattle();
     }
     ~HeroControlStatesTest() override {
@@ -353,7 +353,7 @@ TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTh
     // 3.5 units while no enemies live, 10 while they do.
     const Case cases[] = {{0, 3.0f, false}, {0, 4.0f, true}, {1, 4.0f, false}, {1, 11.0f, true}};
     for (const Case& c : cases) {
-        GameBattle::s_enemyCount = c.enemiesAlive;
+        GameBattle::s_statics.enemyCount = c.enemiesAlive;
         CountingGun* gun = nullptr;
         Player* controlled = Hero(gun);
         Player* mate = Hero(gun, 0.5f, 0.25f, 1, 2.0f, false);
@@ -366,7 +366,7 @@ TEST_F(HeroControlStatesTest, AReloadingTeammateFollowsTheControlledHeroBeyondTh
         mate->GetSceneObject()->SetActive(false);
         controlled->GetSceneObject()->SetActive(false);
     }
-    GameBattle::s_enemyCount = 0;
+    GameBattle::s_statics.enemyCount = 0;
 }
 
 TEST_F(HeroControlStatesTest, AStandingHeroKeepsOneIdleVariantWithoutDrawingEveryFrame) {

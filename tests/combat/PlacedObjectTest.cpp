@@ -173,7 +173,7 @@ protected:
     std::vector<engine::SceneObject*> Shown(EffectType type) const {
         std::vector<engine::SceneObject*> out;
         auto record = DataCenter::Conf().GetEffectDataByIndex(static_cast<int>(type));
-        engine::SceneObject* root = BattleBufferManager::s_effectObjectRoot.Get();
+        engine::SceneObject* root = BattleBufferManager::s_statics.effectObjectRoot.Get();
         if (!record || !root) return out;
         for (engine::Transform* holder : root->GetTransform().Children()) {
             if (holder->GetObject().Name() != record->fileName) continue;
@@ -636,10 +636,10 @@ TEST_F(PlacedObjectTest, TheDragonHitsOnScreenEnemiesAtOnceAndEveryIntervalUntil
 TEST_F(PlacedObjectTest, TornadoesArePooledWithASeatRingPerBattleAndRunToAPointAroundTheirCentre) {
     pools->CreateSpecialAttributeEffectBufferByType(Attr::Tornado);
     EXPECT_EQ(pools->SpecialEffectBufferSize(AttrEffect::Tornado), 3);
-    EXPECT_EQ(Tornado::s_allySeat.seatCount, 3);
+    EXPECT_EQ(Tornado::s_statics.allySeat.seatCount, 3);
     pools->CreateSpecialAttributeEffectBufferByType(Attr::Tornado);  // a second batch: the ring stays
     EXPECT_EQ(pools->SpecialEffectBufferSize(AttrEffect::Tornado), 6);
-    EXPECT_EQ(Tornado::s_allySeat.seatCount, 3);
+    EXPECT_EQ(Tornado::s_statics.allySeat.seatCount, 3);
     auto* tornado = dynamic_cast<Tornado*>(pools->GetSpecialObjectByType(AttrEffect::Tornado));
     ASSERT_NE(tornado, nullptr);
     ASSERT_NE(tornado->buffTriggerHp.Get(), nullptr);
@@ -708,12 +708,12 @@ TEST_F(PlacedObjectTest, AnEliteSetsUpItsPooledTornadoesAndClearingTheAttributeE
 
 TEST_F(PlacedObjectTest, TheNextBattlesFirstTornadoBatchMakesItsOwnRing) {
     pools->CreateSpecialAttributeEffectBufferByType(Attr::Tornado);
-    ASSERT_EQ(Tornado::s_allySeat.seatCount, 3);
-    Tornado::s_allySeat.Init(7);  // what an earlier battle of another size left behind
+    ASSERT_EQ(Tornado::s_statics.allySeat.seatCount, 3);
+    Tornado::s_statics.allySeat.Init(7);  // what an earlier battle of another size left behind
     engine::DestroyImmediate(&pools->GetObject());
     pools = engine::SceneObject::Create("Pools")->AddComponent<BattleBufferManager>();
     pools->CreateSpecialAttributeEffectBufferByType(Attr::Tornado);
-    EXPECT_EQ(Tornado::s_allySeat.seatCount, 3);
+    EXPECT_EQ(Tornado::s_statics.allySeat.seatCount, 3);
 }
 
 // ---- Spores ----

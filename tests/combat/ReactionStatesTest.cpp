@@ -43,12 +43,12 @@ protected:
         m_squadMode = DataCenter::Save().squadMode;
         DataCenter::Save().squadMode = false;
         DataCenter::State().isPVPMode(false);
-        GameBattle::s_bInputLocked = false;
+        GameBattle::s_statics.bInputLocked = false;
         StartBattle();
     }
     ~ReactionStateTest() override {
         engine::Clock::TimeScale(1.0f);
-        GameBattle::s_bInputLocked = false;
+        GameBattle::s_statics.bInputLocked = false;
         DataCenter::State().isPVPMode(false);
         DataCenter::Save().squadMode = m_squadMode;
     }
@@ -359,7 +359,7 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     a->OnDeath();
     EXPECT_EQ(battle->GetPlayer(), b);
     EXPECT_EQ(StateOf(a), "SeriousInjury");
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     // At the end of the 2 s clip the fallen hero gives up its site.
     Tick({a, b}, 15);
     EXPECT_EQ(a->m_squadSite, 0);
@@ -370,7 +370,7 @@ TEST_F(HeroFall, TheControlledHeroHandsOverToTheFirstLivingTeammateAndTheLastOne
     // The last hero: input locked, zoom in, the battle lost when its clip ends.
     b->OnDeath();
     EXPECT_EQ(StateOf(b), "Death");
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTargetOffes, -5.0f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeScale, 0.5f);
     EXPECT_FLOAT_EQ(battle->m_camera_zoomTimeToOut, 0.0f);
@@ -411,17 +411,17 @@ TEST_F(HeroFall, AHeroLyingDownLosesTheBattleAtItsClipsEndWhenNoHeroStands) {
     b->Hp(0);  // falls elsewhere; only the one lying down is watched here
     Tick({a}, 15);
     EXPECT_EQ(battle->GameState(), State::Game);
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
     Tick({a}, 2);
     EXPECT_EQ(battle->GameState(), State::Failed);
     EXPECT_FALSE(Get<AIStateSeriousInjury>(a, "SeriousInjury")->m_bCheckWin);
     // No controlled hero's fall locked the sticks (a squad has none): the lost battle does, and only
     // a revival out of the state gives them back.
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     Tick({a}, 10);
-    EXPECT_TRUE(GameBattle::s_bInputLocked);
+    EXPECT_TRUE(GameBattle::s_statics.bInputLocked);
     a->SwitchFSM(a->GetAIState("Idle"));
-    EXPECT_FALSE(GameBattle::s_bInputLocked);
+    EXPECT_FALSE(GameBattle::s_statics.bInputLocked);
 }
 
 TEST_F(HeroFall, AHeroDyingInsideItsOwnUpdateHandsOverAndLiesDown) {

@@ -83,8 +83,8 @@ protected:
         conf.LoadEffectData(*engine::Resources::LoadText("Configs/Effect"));
         conf.LoadWeaponData(ReadFixture("combat/Configs/Weapons.xml"));
         engine::SceneObject* pools = engine::SceneObject::Create("Pools");
-        BattleBufferManager::s_bulletObjectRoot = engine::SceneObject::Create("Bullet", pools);
-        BattleBufferManager::s_effectObjectRoot = engine::SceneObject::Create("Effect", pools);
+        BattleBufferManager::s_statics.bulletObjectRoot = engine::SceneObject::Create("Bullet", pools);
+        BattleBufferManager::s_statics.effectObjectRoot = engine::SceneObject::Create("Effect", pools);
     }
     ~GunWorld() override {
         engine::Random::ClearScript();
@@ -241,14 +241,14 @@ TEST_F(Guns, ABuiltGunHasItsMuzzleEffectsLightReloadSoundAndPoolAndTheHitEffectP
     // The light lies under the effect root, hidden; the bullets under a holder below the bullet root.
     ASSERT_NE(gun->m_effectLight.Get(), nullptr);
     EXPECT_EQ(gun->m_effectLight.Get()->Root()->GetTransform().Parent(),
-              &BattleBufferManager::s_effectObjectRoot.Get()->GetTransform());
+              &BattleBufferManager::s_statics.effectObjectRoot.Get()->GetTransform());
     EXPECT_FALSE(gun->m_effectLight.Get()->Root()->ActiveSelf());
     EXPECT_NE(gun->m_audioReload.Get(), nullptr);
     EXPECT_EQ(gun->m_bulletBuffer.Size(), 3);  // one shot a second
     engine::Transform* holder = gun->m_bullets.front()->GetSceneObject()->GetTransform().Parent();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->GetObject().Name(), "Rifle_fireline");
-    EXPECT_EQ(holder->Parent(), &BattleBufferManager::s_bulletObjectRoot.Get()->GetTransform());
+    EXPECT_EQ(holder->Parent(), &BattleBufferManager::s_statics.bulletObjectRoot.Get()->GetTransform());
     EXPECT_GT(BattleBufferManager::Instance()->EffectBufferSize(Defined::EFFECT_TYPE(3)), 0);
 }
 
@@ -377,11 +377,11 @@ TEST_F(Guns, FightingMakesNoSceneObjectsAndAnEmptyPoolStillDealsTheRayDamage) {
     auto* gun = Arm<Weapon>(hero, Kind::Machinegun2);
     Target& target = Foe({0, 0, 4});
     const std::size_t pooled = gun->m_bullets.size();
-    const int bulletRoot = BattleBufferManager::s_bulletObjectRoot.Get()->GetTransform().ChildCount();
+    const int bulletRoot = BattleBufferManager::s_statics.bulletObjectRoot.Get()->GetTransform().ChildCount();
     for (int i = 0; i < 5; ++i) gun->ShootBullet();  // more shots than the pool of 3
     EXPECT_EQ(target.hits.size(), 5u);
     EXPECT_EQ(gun->m_bullets.size(), pooled);
-    EXPECT_EQ(BattleBufferManager::s_bulletObjectRoot.Get()->GetTransform().ChildCount(), bulletRoot);
+    EXPECT_EQ(BattleBufferManager::s_statics.bulletObjectRoot.Get()->GetTransform().ChildCount(), bulletRoot);
     EXPECT_EQ(Flying(*gun).size(), 3u);
 }
 
@@ -563,7 +563,8 @@ TEST_F(Guns, TheShotgunsMuzzleFlashStaysWhereItWasFired) {
     Player* hero = Hero({2, 0, 0});
     auto* gun = Arm<WeaponShotgun>(hero, Kind::ShotGun_01);
     engine::SceneObject* flash = gun->m_effectFire.front().Get()->Root();
-    EXPECT_EQ(flash->GetTransform().Parent(), &BattleBufferManager::s_effectObjectRoot.Get()->GetTransform());
+    EXPECT_EQ(flash->GetTransform().Parent(),
+              &BattleBufferManager::s_statics.effectObjectRoot.Get()->GetTransform());
     gun->ShootBullet();
     EXPECT_TRUE(flash->ActiveSelf());
     EXPECT_NEAR(flash->GetTransform().Position().x, 2.0f, 1e-4f);

@@ -117,15 +117,15 @@ TEST_F(Weapons, StatsComeFromTheLevelsPhaseWithTheInPhaseBonus) {
     };
     // A boundary starts the next phase without bonus; past the phases the nearest one is used.
     const Case cases[] = {{5, 4, 18, 10}, {5, 5, 20, 20}, {5, 12, 24, 20}, {0, 7, 10, 10}};
-    const int saved = DataConf::s_weaponLevelPerPhase;
+    const int saved = DataConf::s_statics.weaponLevelPerPhase;
     for (const Case& c : cases) {
-        DataConf::s_weaponLevelPerPhase = c.perPhase;
+        DataConf::s_statics.weaponLevelPerPhase = c.perPhase;
         Weapon w;
         w.SetAttribute(record, c.level);
         EXPECT_FLOAT_EQ(w.attribute.damage->left, c.left) << c.level;
         EXPECT_EQ(w.attribute.clip, c.clip) << c.level;
     }
-    DataConf::s_weaponLevelPerPhase = saved;
+    DataConf::s_statics.weaponLevelPerPhase = saved;
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "lies outside its phases; phase 1"));
 }
 

@@ -74,8 +74,8 @@ TEST_F(ResetDataTest, ForgetsThePasswordAndOnRequestTheAccountId) {
         state.selectLevelMode(Defined::LevelMode::Hard);
         state.lastSceneType(Defined::SceneType::Battle);
         state.battleReviveTimes(2);
-        UIUtil::bStageMapChangedUI = false;
-        UIUtil::bMoravlShow = true;
+        UIUtil::s_statics.bStageMapChangedUI = false;
+        UIUtil::s_statics.bMoravlShow = true;
 
         state.ResetData(clean);
 
@@ -101,15 +101,15 @@ TEST_F(ResetDataTest, ForgetsThePasswordAndOnRequestTheAccountId) {
         EXPECT_EQ(state.battleReviveTimes(), 2);
         EXPECT_EQ(state.selectLevelMode(), Defined::LevelMode::Normal);
         EXPECT_EQ(state.lastSceneType(), Defined::SceneType::Menu);
-        EXPECT_TRUE(UIUtil::bStageMapChangedUI);
-        EXPECT_FALSE(UIUtil::bMoravlShow);
+        EXPECT_TRUE(UIUtil::s_statics.bStageMapChangedUI);
+        EXPECT_FALSE(UIUtil::s_statics.bMoravlShow);
         EXPECT_TRUE(qeltest::NoLineContains("hunter2"));
     }
 }
 
 TEST_F(ResetDataTest, ArenaCachesStayAbsentUntilAReplyAndSurviveTheReset) {
-    ASSERT_FALSE(UIConstant::gLSTargetAreanData);
-    ASSERT_FALSE(UIConstant::gLSTargetDetailData);
+    ASSERT_FALSE(UIConstant::s_statics.gLSTargetAreanData);
+    ASSERT_FALSE(UIConstant::s_statics.gLSTargetDetailData);
     struct Case {
         const char* what;
         std::size_t targets;
@@ -117,12 +117,12 @@ TEST_F(ResetDataTest, ArenaCachesStayAbsentUntilAReplyAndSurviveTheReset) {
     // A search that found nobody is a present, empty list, unlike no search at all.
     const Case cases[] = {{"searched, nobody found", 0}, {"searched, two found", 2}};
     for (const Case& c : cases) {
-        UIConstant::gLSTargetAreanData.emplace(c.targets, std::make_shared<PVP_Target>());
-        UIConstant::gLSTargetDetailData.emplace(c.targets);
+        UIConstant::s_statics.gLSTargetAreanData.emplace(c.targets, std::make_shared<PVP_Target>());
+        UIConstant::s_statics.gLSTargetDetailData.emplace(c.targets);
         DataCenter::State().ResetData(false);
-        ASSERT_TRUE(UIConstant::gLSTargetAreanData) << c.what;
-        ASSERT_TRUE(UIConstant::gLSTargetDetailData) << c.what;
-        EXPECT_EQ(UIConstant::gLSTargetAreanData->size(), c.targets) << c.what;
-        EXPECT_EQ(UIConstant::gLSTargetDetailData->size(), c.targets) << c.what;
+        ASSERT_TRUE(UIConstant::s_statics.gLSTargetAreanData) << c.what;
+        ASSERT_TRUE(UIConstant::s_statics.gLSTargetDetailData) << c.what;
+        EXPECT_EQ(UIConstant::s_statics.gLSTargetAreanData->size(), c.targets) << c.what;
+        EXPECT_EQ(UIConstant::s_statics.gLSTargetDetailData->size(), c.targets) << c.what;
     }
 }

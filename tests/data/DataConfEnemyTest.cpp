@@ -25,11 +25,11 @@ class DataConfEnemyTest : public qeltest::TableTest {
 protected:
     void TearDown() override {
         // The tuning values are class-wide; later tests expect the defaults.
-        Defined::ENEMY_ELITE_HP_Multiple = 5.0f;
-        Defined::ENEMY_Boss_HP_Multiple = 10.0f;
-        DataConf::s_enemySkillCdTime = {};
-        DataConf::s_enemyRandomSkillInterval = 0;
-        DataConf::s_enemyRandomSkillOdds = 0;
+        Defined::s_statics.ENEMY_ELITE_HP_Multiple = 5.0f;
+        Defined::s_statics.ENEMY_Boss_HP_Multiple = 10.0f;
+        DataConf::s_statics.enemySkillCdTime = {};
+        DataConf::s_statics.enemyRandomSkillInterval = 0;
+        DataConf::s_statics.enemyRandomSkillOdds = 0;
         TableTest::TearDown();
     }
 
@@ -40,12 +40,12 @@ protected:
 
 TEST_F(DataConfEnemyTest, EnemyTableReadsRowsSkillsAndTuningValues) {
     conf.LoadEnemyData(DataFixture("Enemies.xml"));
-    EXPECT_FLOAT_EQ(Defined::ENEMY_ELITE_HP_Multiple, 4.0f);
-    EXPECT_FLOAT_EQ(Defined::ENEMY_Boss_HP_Multiple, 12.0f);
-    EXPECT_FLOAT_EQ(DataConf::s_enemySkillCdTime.left, 5.0f);
-    EXPECT_FLOAT_EQ(DataConf::s_enemySkillCdTime.right, 8.0f);
-    EXPECT_EQ(DataConf::s_enemyRandomSkillInterval, 3);
-    EXPECT_FLOAT_EQ(DataConf::s_enemyRandomSkillOdds, 25.5f);
+    EXPECT_FLOAT_EQ(Defined::s_statics.ENEMY_ELITE_HP_Multiple, 4.0f);
+    EXPECT_FLOAT_EQ(Defined::s_statics.ENEMY_Boss_HP_Multiple, 12.0f);
+    EXPECT_FLOAT_EQ(DataConf::s_statics.enemySkillCdTime.left, 5.0f);
+    EXPECT_FLOAT_EQ(DataConf::s_statics.enemySkillCdTime.right, 8.0f);
+    EXPECT_EQ(DataConf::s_statics.enemyRandomSkillInterval, 3);
+    EXPECT_FLOAT_EQ(DataConf::s_statics.enemyRandomSkillOdds, 25.5f);
 
     auto zombie = conf.GetEnemyDataByType(EnemyType::Zombie);
     ASSERT_TRUE(zombie);
@@ -128,7 +128,7 @@ TEST_F(DataConfEnemyTest, BadEnemyDocumentsFailToTheCaller) {
     const std::string badOdds = Replaced(Replaced(good, "EliteHpMultiple=\"4\"", "EliteHpMultiple=\"7\""),
                                          "randomSkillOdds=\"25.5\"", "randomSkillOdds=\"\"");
     EXPECT_THROW(conf.LoadEnemyData(badOdds), TableLoadError);
-    EXPECT_FLOAT_EQ(Defined::ENEMY_ELITE_HP_Multiple, 4.0f);
+    EXPECT_FLOAT_EQ(Defined::s_statics.ENEMY_ELITE_HP_Multiple, 4.0f);
     EXPECT_TRUE(conf.GetEnemyDataByType(EnemyType::Eva));
 }
 

@@ -26,7 +26,7 @@ class SpawnInfoTest : public qeltest::TableTest {
 protected:
     void SetUp() override {
         TableTest::SetUp();
-        SceneLoadingManager::s_currSceneName = "Level_1_01";
+        SceneLoadingManager::s_statics.currSceneName = "Level_1_01";
         m_spawnRoot = SceneObject::Create("EnemySpawnPoint");
         SceneObject* authored = SceneObject::Create("SpawnPointChain", m_spawnRoot);
         m_authoredPoint =
@@ -141,14 +141,14 @@ TEST_F(SpawnInfoTest, LoadingTwiceLeavesOneChain) {
 }
 
 TEST_F(SpawnInfoTest, SceneWithoutDocumentOrOutsideDebugBuildsKeepsItsPoints) {
-    SceneLoadingManager::s_currSceneName = "Level_9_99";
+    SceneLoadingManager::s_statics.currSceneName = "Level_9_99";
     m_conf.LoadEnemySpawnInfoFromDisk();
     ExpectAuthoredChain();
 
-    SceneLoadingManager::s_currSceneName = "Level_1_01";
-    Util::s_debugBuild = false;
+    SceneLoadingManager::s_statics.currSceneName = "Level_1_01";
+    Util::s_statics.debugBuild = false;
     m_conf.LoadEnemySpawnInfoFromDisk();
-    Util::s_debugBuild = true;
+    Util::s_statics.debugBuild = true;
     ExpectAuthoredChain();
 }
 
@@ -185,7 +185,7 @@ TEST_F(SpawnInfoTest, DocumentThatCannotBeUsedIsReportedAndChangesNothing) {
     // From the battle's wake-up the failure is a log line, not an escape.
     engine::Resources::Register("Configs/SpwanInfos/Level_1_02_si.xml",
                                 qeltest::Replaced(Document(), "enemyType=\"14\"", "enemyType=\"40\""));
-    SceneLoadingManager::s_currSceneName = "Level_1_02";
+    SceneLoadingManager::s_statics.currSceneName = "Level_1_02";
     m_conf.LoadEnemySpawnInfoFromDisk();
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "Configs/SpwanInfos/Level_1_02_si.xml"));
     EXPECT_TRUE(Log::Contains("40 is no enemy type"));

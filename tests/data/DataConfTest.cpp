@@ -57,7 +57,7 @@ TEST_F(DataConfTest, TableNumbersMapToTheirServerNames) {
 
 TEST_F(DataConfTest, WeaponTableLoadsEveryField) {
     conf.LoadWeaponData(Fixture("Weapons.xml"));
-    EXPECT_EQ(DataConf::s_weaponLevelPerPhase, 10);
+    EXPECT_EQ(DataConf::s_statics.weaponLevelPerPhase, 10);
     auto shotgun = conf.GetWeaponDataByType(Weapon::WeaponType::ShotGun_01);
     ASSERT_TRUE(shotgun);
     EXPECT_EQ(shotgun->name, "Shotgun");
@@ -106,7 +106,7 @@ TEST_F(DataConfTest, DamageAmmoAndFireIntervalFollowLevelAndStars) {
     EXPECT_THROW(w.Ammo(-10), std::out_of_range);
 
     conf.LoadWeaponData(OneWeapon(kBullet, kFeature, kPhase));
-    ASSERT_EQ(DataConf::s_weaponLevelPerPhase, 10);
+    ASSERT_EQ(DataConf::s_statics.weaponLevelPerPhase, 10);
     const std::string zeroPerPhase = "<Weapons levelPerPhase=\"0\"/>";
     auto sniper = conf.GetWeaponDataByType(Weapon::WeaponType::Sniper_03);
     conf.LoadWeaponData(zeroPerPhase);
@@ -143,7 +143,7 @@ TEST_F(DataConfTest, MalformedWeaponDocumentsFailToTheCaller) {
                  TableLoadError);
     EXPECT_TRUE(conf.GetWeaponDataByType(Weapon::WeaponType::Sniper_03));
     EXPECT_FALSE(conf.GetWeaponDataByType(Weapon::WeaponType::ShotGun_01));
-    EXPECT_EQ(DataConf::s_weaponLevelPerPhase, 5);
+    EXPECT_EQ(DataConf::s_statics.weaponLevelPerPhase, 5);
 }
 
 TEST_F(DataConfTest, AnimationDocumentFailsAfterRebuildingTheEarlierSections) {

@@ -28,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(HeroSkillTest, EveryKindHasItsRecordClass) {
-    EXPECT_EQ(DataConf::s_skillLevelPerPhase, 10);
+    EXPECT_EQ(DataConf::s_statics.skillLevelPerPhase, 10);
     auto mike = std::dynamic_pointer_cast<VornQel::SkillMike>(conf.GetHeroSkillInfo(CT::Mike, 1, 1));
     ASSERT_TRUE(mike);
     EXPECT_EQ(mike->name, "Mike skill");

@@ -36,7 +36,7 @@ TEST(UtilHits, OrderByTheColliderObjectNotTheHitPoint) {
     EXPECT_FALSE(Util::RaycastHitFirstTarget({}, {0, 0, 0}, first));
     EXPECT_EQ(first.collider, nullptr);
 
-    Util::s_compareRaycastHitPosition = {0, 0, 0};
+    Util::s_statics.compareRaycastHitPosition = {0, 0, 0};
     Util::SortHitListFromNearToFar(hits);
     std::vector<std::string> order;
     for (auto& h : hits) order.push_back(h.Object()->Name());
@@ -72,9 +72,9 @@ TEST(UtilScreen, ScreenPointToUICentresAndScales) {
 
 TEST(UtilPlatform, IntroMovieAndEquipmentIcons) {
     engine::testing::World world;
-    UIConstant::bNeedLoseConnect = true;
+    UIConstant::s_statics.bNeedLoseConnect = true;
     Util::PlayCG(true);
-    EXPECT_FALSE(UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_EQ(engine::Movie::LastPlayed(), "squad1.mp4");
     EXPECT_EQ(engine::Movie::LastMode(), engine::Movie::ControlMode::Hidden);
     Util::PlayCG(false);

@@ -14,12 +14,12 @@ using namespace VornQel;
 TEST(UtilTest, ServerClockAddsWholeSecondsOfRealTimeToTheOffset) {
     engine::Clock::Reset();
     HttpRequestHandle dispatcher;
-    HttpRequestHandle::instance = &dispatcher;
+    HttpRequestHandle::s_statics.instance = &dispatcher;
     dispatcher.serverTimeSeconds = 3 * 86400 + 3600;  // 01:00:00 of day 3
     engine::Clock::Advance(30.7);
     EXPECT_EQ(Util::GetServerTime().time_since_epoch().count(), 3 * 86400 + 3630);
     EXPECT_EQ(Util::GetLeftSecondsToday(), 86400 - 3630);
-    HttpRequestHandle::instance = nullptr;
+    HttpRequestHandle::s_statics.instance = nullptr;
     engine::Clock::Reset();
 }
 

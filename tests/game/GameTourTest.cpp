@@ -269,7 +269,7 @@ protected:
             EXPECT_EQ((*stars)[level], s.worldNodes[0].stars[0][level]) << "level " << level;
         }
         if (mails) {
-            EXPECT_EQ(VornQel::UIConstant::gDictMailData.Size(), s.mails.size());
+            EXPECT_EQ(VornQel::UIConstant::s_statics.gDictMailData.Size(), s.mails.size());
         }
     }
 

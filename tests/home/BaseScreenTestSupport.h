@@ -98,7 +98,9 @@ public:
         ASSERT_NE(Home(), nullptr);
     }
     static VornQel::UINewBaseManager* Home() { return VornQel::UINewBaseManager::Instance(); }
-    static VornQel::SolidMapCameraControl& Camera() { return *VornQel::SolidMapCameraControl::mInstance; }
+    static VornQel::SolidMapCameraControl& Camera() {
+        return *VornQel::SolidMapCameraControl::s_statics.mInstance;
+    }
     bool Click(const std::string& path) {
         const bool clicked = driver.Click(At(path));
         EXPECT_TRUE(clicked) << path << ": " << driver.Error();

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(world.LoadSceneDocument("HomeMap", kMap));
         world.Step(1.0f / 30.0f);
     }
-    SolidMapCameraControl& Camera() { return *SolidMapCameraControl::mInstance; }
+    SolidMapCameraControl& Camera() { return *SolidMapCameraControl::s_statics.mInstance; }
     engine::Transform& Rig() { return Camera().globalCameraTrans->GetTransform(); }
     void PlaceRig(float x, float y) { Rig().LocalPosition({x, y, 50}); }
 
@@ -188,7 +188,7 @@ TEST_F(MapCameraTest, ANodeMarkerShowsClearedBeforeCurrent) {
         {false, true, false, true, false, UIUtil::UIBASEMAPGrayColor},
         {false, false, false, true, false, UIUtil::UIBASEMAPGrayColor},
     };
-    auto* markers = UtilUIBase3DMapStateControlManager::mInstance.Get();
+    auto* markers = UtilUIBase3DMapStateControlManager::s_statics.mInstance.Get();
     ASSERT_NE(markers, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << c.unlock << c.clear);

@@ -153,7 +153,7 @@ TEST_F(ArenaScreenTest, TheCarouselTurnsByTheDragAndBringsEveryHeroToTheFront) {
         std::vector<UtilUIArenaTeamDetailInfo::TargetPlayerDetailDataInfo> team(
             static_cast<std::size_t>(c.teamSize));
         for (auto& hero : team) hero.heroIndex = 1;
-        UIConstant::gLSTargetDetailData = team;
+        UIConstant::s_statics.gLSTargetDetailData = team;
         Detail().SetVisable(true);
         Detail().Init(team);
         const std::vector<engine::Vector3> start = Positions();

@@ -81,7 +81,7 @@ TEST_F(BaseScreenTest, TheFirstViewFollowsWhereThePlayerCameFrom) {
         State().lastSceneType(c.last);
         State().selectWorldNode(0);
         Save().bNewUser = c.newUser;
-        UIUtil::bStageMapChangedUI = c.leftFromWorldView;
+        UIUtil::s_statics.bStageMapChangedUI = c.leftFromWorldView;
         DataCenter::Conf().LoadSelectGameLevelDataFromDisk("GameLevel_001");
         OpenHome();
         // A new player is "newbie" until the profile comes back.
@@ -92,13 +92,13 @@ TEST_F(BaseScreenTest, TheFirstViewFollowsWhereThePlayerCameFrom) {
         if (c.page == Page::E_AreaMap) {
             // Node 0's area, without a flight, with its wave points.
             qeltest::ExpectNear(rig, At("Map3D/CameraMarks/Area0")->GetTransform().LocalPosition());
-            EXPECT_FALSE(UIUtil::bStageMapChangedUI);
+            EXPECT_FALSE(UIUtil::s_statics.bStageMapChangedUI);
             EXPECT_NE(At("UIBase/Map/WavePoints/Wave0"), nullptr);
             EXPECT_TRUE(Shown("UIBase/TopBar/Back"));
         } else {
             // The world view centred on the last unlocked node.
             qeltest::ExpectNear(rig, At("Map3D/CameraMarks/World1")->GetTransform().LocalPosition());
-            EXPECT_TRUE(UIUtil::bStageMapChangedUI);
+            EXPECT_TRUE(UIUtil::s_statics.bStageMapChangedUI);
             EXPECT_NE(At("UIBase/Map/StagePoints/Stage1"), nullptr);
             EXPECT_FALSE(Shown("UIBase/TopBar/Back"));
         }
@@ -125,15 +125,15 @@ TEST_F(BaseScreenTest, TheUnlockNoticeListsTheNewKindsInOrderWithoutATrailingCom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
-        UIConstant::gLsNewUnlockedInfo = c.kinds;
+        UIConstant::s_statics.gLsNewUnlockedInfo = c.kinds;
         OpenHome();
         EXPECT_EQ(PopupAShows(c.notice), *c.notice != '\0');
         EXPECT_EQ(Shown("UIBase/Buttons/Team/NewTips"), !c.kinds.empty());
         // The notice leaves the kinds for the team button, which removes them.
-        EXPECT_EQ(UIConstant::gLsNewUnlockedInfo.size(), c.kinds.size());
+        EXPECT_EQ(UIConstant::s_statics.gLsNewUnlockedInfo.size(), c.kinds.size());
         if (*c.notice) Dialog().HidePopupA();
         Home()->CheckBaseNewThingsUnlocked(true, false);
-        EXPECT_TRUE(UIConstant::gLsNewUnlockedInfo.empty());
+        EXPECT_TRUE(UIConstant::s_statics.gLsNewUnlockedInfo.empty());
         ASSERT_TRUE(StepUntil([&] { return Dialog().blockIds.empty(); }));
     }
 }
@@ -194,9 +194,9 @@ TEST_F(BaseScreenTest, ALevelChosenOnTheMapLoadsItsBattleThroughTheLoadingScene)
     // 4. The battle: the button is disabled, the loading scene loads the level's scene.
     ASSERT_TRUE(Click("UIBase/ConfirmBattle/Battle"));
     EXPECT_FALSE(At("UIBase/ConfirmBattle/Battle")->GetComponent<engine::ui::ImageButton>()->IsEnabled());
-    EXPECT_EQ(SceneLoadingManager::s_lastSceneName, "UIBase");
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "Level_1_01");
-    EXPECT_FALSE(UIUtil::bMoravlShow);
+    EXPECT_EQ(SceneLoadingManager::s_statics.lastSceneName, "UIBase");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "Level_1_01");
+    EXPECT_FALSE(UIUtil::s_statics.bMoravlShow);
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Loading"; }));
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Level_1_01"; }));
 }
@@ -223,16 +223,16 @@ TEST_F(BaseScreenTest, TheFirstBattleCourseSendsBothLessonsOnTheFirstLevel) {
 }
 
 TEST_F(BaseScreenTest, TheTeamButtonLoadsTheProfileThenTheTeamScreen) {
-    UIConstant::gLsNewUnlockedInfo = {NewUnlockData::E_NewUnlockType::E_Hero};
+    UIConstant::s_statics.gLsNewUnlockedInfo = {NewUnlockData::E_NewUnlockType::E_Hero};
     OpenHome();
     Dialog().HidePopupA();
     ASSERT_TRUE(StepUntil([&] { return Dialog().blockIds.empty(); }));
     const std::size_t profiles = game->RequestsFor("userHandler.loadProfile").size();
     ASSERT_TRUE(Click("UIBase/Buttons/Team"));
-    EXPECT_TRUE(UIConstant::gLsNewUnlockedInfo.empty());
+    EXPECT_TRUE(UIConstant::s_statics.gLsNewUnlockedInfo.empty());
     EXPECT_EQ(Dialog().blockIds, std::vector<int>{UINewBaseManager::kBusyTeam});
-    ASSERT_TRUE(StepUntil([&] { return SceneLoadingManager::s_nextSceneName == "UITeam"; }));
+    ASSERT_TRUE(StepUntil([&] { return SceneLoadingManager::s_statics.nextSceneName == "UITeam"; }));
     EXPECT_EQ(game->RequestsFor("userHandler.loadProfile").size(), profiles + 1);
-    EXPECT_EQ(SceneLoadingManager::s_lastSceneName, "UIBase");
+    EXPECT_EQ(SceneLoadingManager::s_statics.lastSceneName, "UIBase");
     EXPECT_EQ(Switcher().stackScenes.back(), "Loading");
 }

@@ -51,7 +51,7 @@ TEST_F(MailScreenTest, SelectingAMailReadsItOnceAndShowsItsAttachments) {
 
     ASSERT_TRUE(Select("m-1")) << driver.Error();
     EXPECT_EQ(row.stateIcon->SpriteName(), "pic_decal082");
-    EXPECT_EQ(UIConstant::glsMailReaded, (std::vector<std::string>{"m-2", "m-1"}));
+    EXPECT_EQ(UIConstant::s_statics.glsMailReaded, (std::vector<std::string>{"m-2", "m-1"}));
     EXPECT_EQ(State().selectMailMessageIDS, std::vector<std::string>{"m-1"});
     EXPECT_FALSE(Shown("UIMail/Badge"));
     EXPECT_EQ(TextAt("UIMail/Right/Title"), "Welcome");
@@ -70,7 +70,7 @@ TEST_F(MailScreenTest, SelectingAMailReadsItOnceAndShowsItsAttachments) {
     EXPECT_TRUE(Shown("UIMail/Right/Delete"));
     ASSERT_TRUE(Select("m-1")) << driver.Error();
     EXPECT_TRUE(engine::Log::Contains("Mail m-1 is already readed"));
-    EXPECT_EQ(UIConstant::glsMailReaded.size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.glsMailReaded.size(), 2u);
     EXPECT_FALSE(Shown("UIMail/Badge"));
 
     // Taking the attachments of the selected mail.
@@ -124,7 +124,7 @@ TEST_F(MailScreenTest, AnEmptyInboxAndTheReaderSlotsBoundWhatShows) {
     EXPECT_TRUE(Shown("UIMail/Right/Accessories/Slot2"));
 
     // A take that reports nothing received shows no popup.
-    UIConstant::gDictMailRewardStatistics.Clear();
+    UIConstant::s_statics.gDictMailRewardStatistics.Clear();
     Mail().OnReceiveMailAccessoryFinished(0);
     EXPECT_FALSE(InDialog("PopupA")->ActiveSelf());
 }

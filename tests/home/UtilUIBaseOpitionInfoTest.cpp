@@ -99,7 +99,7 @@ TEST_F(OptionsTest, TheSupportLinkEncodesEveryValue) {
     EXPECT_EQ(opened[0],
               "https://help.qel.test/support/support.html?country=&device=&os=&game=QEL&gamever=1.1.1"
               "&code=x%26y%23z%40mail.test");
-    EXPECT_FALSE(UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(UIConstant::s_statics.bNeedLoseConnect);
 }
 
 TEST_F(OptionsTest, TheOutsidePagesLeaveTheGameOnlyForWebAddresses) {
@@ -108,9 +108,9 @@ TEST_F(OptionsTest, TheOutsidePagesLeaveTheGameOnlyForWebAddresses) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://forum.qel.test/forum/viewforum.php?f=140");
     EXPECT_EQ(opened[1], "https://store.qel.test/app?id=org.qel.test");
-    EXPECT_FALSE(UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(UIConstant::s_statics.bNeedLoseConnect);
     ASSERT_TRUE(Click("UIBase/Options/Close"));
-    EXPECT_TRUE(UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_FALSE(Shown("UIBase/Options"));
 
     // Anything but an http or https address is refused.
@@ -131,9 +131,9 @@ TEST_F(OptionsTest, TheAccountButtonShowsTheSignedInPanelOnlyWithAStoredEmail) {
          {Case{"", "AccountService/AccountInformation"}, Case{"me@mail.test", "AccountService/Logout"}}) {
         SCOPED_TRACE(c.panel);
         UtilUIAccountManager::Record()->email(c.email);
-        UIConstant::bNeedLoseConnect = false;
+        UIConstant::s_statics.bNeedLoseConnect = false;
         Options().HandelAccountBtnEvent();
-        EXPECT_TRUE(UIConstant::bNeedLoseConnect);
+        EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect);
         EXPECT_TRUE(Shown(c.panel));
     }
     EXPECT_FALSE(Shown("AccountService/AccountInformation"));

@@ -74,26 +74,26 @@ TEST_F(ChatTest, LinesAreColouredByTheirSenderAndASystemLineHasNoName) {
 
 TEST_F(ChatTest, TheBadgeShowsNewerLinesOnlyOnceTheRoomWasOpenWithLines) {
     // An empty room leaves the newest time seen as it was.
-    UIConstant::gLsChatData.clear();
+    UIConstant::s_statics.gLsChatData.clear();
     Home()->HandleChatBtn();
-    EXPECT_EQ(UIConstant::gLastChatMsgTime, 999999999999999999LL);
+    EXPECT_EQ(UIConstant::s_statics.gLastChatMsgTime, 999999999999999999LL);
     Home()->HandleChatBtn();
-    UIConstant::gLsChatData = {Line(ChatData::EUSERTYPE::E_NormalUser, "Ann", "hi", 100)};
+    UIConstant::s_statics.gLsChatData = {Line(ChatData::EUSERTYPE::E_NormalUser, "Ann", "hi", 100)};
     Home()->OnGetChatMsgInfoFinished(0);
     EXPECT_FALSE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     EXPECT_EQ(Shown().size(), 1u);
 
     // Opened with a line: that line is seen; a newer one badges the closed room.
     Home()->HandleChatBtn();
-    EXPECT_EQ(UIConstant::gLastChatMsgTime, 100);
+    EXPECT_EQ(UIConstant::s_statics.gLastChatMsgTime, 100);
     Home()->HandleChatBtn();
-    UIConstant::gLsChatData.push_back(Line(ChatData::EUSERTYPE::E_NormalUser, "Bo", "yo", 160));
+    UIConstant::s_statics.gLsChatData.push_back(Line(ChatData::EUSERTYPE::E_NormalUser, "Bo", "yo", 160));
     Home()->OnGetChatMsgInfoFinished(0);
     EXPECT_TRUE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
     // Opening the room clears the badge.
     Home()->HandleChatBtn();
     EXPECT_FALSE(BaseScreenTest::Shown("UIBase/Buttons/Chat/NewTips"));
-    EXPECT_EQ(UIConstant::gLastChatMsgTime, 160);
+    EXPECT_EQ(UIConstant::s_statics.gLastChatMsgTime, 160);
 }
 
 TEST_F(ChatTest, TheChatButtonOpensAndClosesTheRoomByTouches) {

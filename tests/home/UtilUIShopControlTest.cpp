@@ -88,7 +88,7 @@ TEST_F(ShopDialogTest, RowsShowLimitsColoursAndRewardsAndTheFirstOfferIsSelected
     EXPECT_EQ(At("UI Dialog/Shop/Offers")->GetTransform().ChildCount(), 0);
     Shop().HandleBuyOfferItemBtnClickEvent();
     EXPECT_FALSE(InDialog("PopupA")->ActiveSelf());
-    EXPECT_TRUE(UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect);
 }
 
 TEST_F(ShopDialogTest, TheStoreSceneExchangesAndKeepsItsTitle) {
@@ -102,14 +102,14 @@ TEST_F(ShopDialogTest, TheStoreSceneExchangesAndKeepsItsTitle) {
 
     // Buy: the confirmation names the price; a long pause does not restart meanwhile.
     ASSERT_TRUE(driver.Click(InDialog("Shop/Buy"))) << driver.Error();
-    EXPECT_FALSE(UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_TRUE(PopupAShows("10 crystals for 1000 gold"));
     EXPECT_EQ(engine::ui::TestDriver::TextOf(InDialog("PopupA/OK/Label")), "10");
     EXPECT_EQ(engine::ui::TestDriver::SpriteOf(InDialog("PopupA/OK/Icon")), "icon_crystal");
     ASSERT_TRUE(driver.Click(InDialog("PopupA/OK"))) << driver.Error();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(LastBody("userHandler.exchangeMoney").value("iapId", ""), "offer-1");
-    EXPECT_TRUE(UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_EQ(Save().Money(), 6000);
     EXPECT_EQ(TextAt("UIShop/TopBar/Name"), "Store");
     EXPECT_EQ(TextAt("UIShop/TopBar/Gold"), UIUtil::NumberPatternText(6000));
@@ -129,7 +129,7 @@ TEST_F(ShopDialogTest, TheHookRunsOnceWithZeroOnlyWhenTheExchangeSucceeds) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(finished.empty());
     EXPECT_EQ(Shop().nowSelectOfferItemIndex, "o1") << "the selection stays";
-    EXPECT_TRUE(UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect);
 
     Player().Allow("userHandler.exchangeMoney");
     Shop().RequsetCrystalExchangMoney("offer-1");

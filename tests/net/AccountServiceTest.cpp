@@ -39,7 +39,7 @@ struct AccountTest : qeltest::DispatcherTest {
         ASSERT_NE(Manager(), nullptr);
         Manager()->SetAccountDelegates([this] { ++finished; }, [this] { ++deviceLoggedIn; });
     }
-    UtilUIAccountManager* Manager() { return UtilUIAccountManager::mInstance.Get(); }
+    UtilUIAccountManager* Manager() { return UtilUIAccountManager::s_statics.mInstance.Get(); }
     UtilAccountData& Record() { return *UtilUIAccountManager::Record(); }
     engine::SceneObject* Obj(const char* path) { return Under("AccountService", path); }
     bool Shown(const char* path) { return Obj(path) && Obj(path)->ActiveInHierarchy(); }

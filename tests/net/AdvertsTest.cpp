@@ -172,8 +172,8 @@ TEST_F(AdvertsTest, HidingTheOverlayStopsALateConfigurationFromShowing) {
 
     VornQel::UIUtil::HideMoravl();
     EXPECT_FALSE(facade.IsWaitingToShow());
-    EXPECT_FALSE(VornQel::UIUtil::bMoravlShow);
-    EXPECT_EQ(VornQel::MoravlPlugin::s_Status, VornQel::MoravlPlugin::Status::kHide);
+    EXPECT_FALSE(VornQel::UIUtil::s_statics.bMoravlShow);
+    EXPECT_EQ(VornQel::MoravlPlugin::s_statics.status, VornQel::MoravlPlugin::Status::kHide);
 
     host.ClearFault(std::string(LoopbackServer::kAdvertConfigPath));
     host.ReleaseHeld();
@@ -313,12 +313,12 @@ TEST_F(AdvertsTest, ReviewButtonsOpenTheStoreOrJustClose) {
     VornQel::UIUtil::ShowReviewMessageBox();
     ASSERT_TRUE(driver.Click(under("Rate"))) << driver.Error();
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/qel"});
-    EXPECT_FALSE(VornQel::UIConstant::bNeedLoseConnect);
+    EXPECT_FALSE(VornQel::UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_FALSE(review->ActiveSelf());
 
     VornQel::UIUtil::ShowReviewMessageBox();
     ASSERT_TRUE(driver.Click(under("Close"))) << driver.Error();
-    EXPECT_TRUE(VornQel::UIConstant::bNeedLoseConnect);
+    EXPECT_TRUE(VornQel::UIConstant::s_statics.bNeedLoseConnect);
     EXPECT_FALSE(review->ActiveSelf());
     EXPECT_EQ(opened.size(), 1u);
 }

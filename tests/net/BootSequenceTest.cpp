@@ -72,7 +72,7 @@ protected:
                   player->Answer("userHandler.createUser", {{"userId", id}}).value("loginCode", "")}});
         });
     }
-    static CheckUpdateScript* Controller() { return CheckUpdateScript::s_instance.Get(); }
+    static CheckUpdateScript* Controller() { return CheckUpdateScript::s_statics.instance.Get(); }
     // The first run of a new device: notice OK, then quick start.
     void FirstRunClicks() {
         ASSERT_TRUE(ClickWhenShown("UICheckUpdate/NoticePanel/OK"));
@@ -217,8 +217,8 @@ TEST_F(BootTest, AFirstRunDownloadsTheTablesAndReachesHomeAndTheNextBootReadsThe
     // was made once.
     EXPECT_TRUE(StepUntil([&] { return game->RequestsFor("userHandler.login").size() >= 2; }));
     EXPECT_EQ(SceneManager::Instance()->stackScenes, std::vector<std::string>{"UIBase"});
-    EXPECT_TRUE(UIUtil::bMoravlShow);
-    EXPECT_TRUE(UIUtil::bMoravlShow_full);
+    EXPECT_TRUE(UIUtil::s_statics.bMoravlShow);
+    EXPECT_TRUE(UIUtil::s_statics.bMoravlShow_full);
     EXPECT_TRUE(DataCenter::Save().BattleTutorialFinished);
     EXPECT_TRUE(DataCenter::State().gameLoaded());
 
@@ -293,7 +293,7 @@ TEST_F(BootTest, APlayerTheServerDoesNotKnowIsCreatedAndSeesTheIntro) {
     EXPECT_TRUE(game->RequestsFor("userHandler.loadWorldNodes").empty());
     EXPECT_TRUE(DataCenter::Save().bNewUser);
     EXPECT_FALSE(DataCenter::Save().BattleTutorialFinished);
-    EXPECT_FALSE(UIUtil::bMoravlShow);
+    EXPECT_FALSE(UIUtil::s_statics.bMoravlShow);
 }
 
 // ---- Where the boot starts over ----

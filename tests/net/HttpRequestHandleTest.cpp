@@ -46,7 +46,7 @@ TEST_F(DispatcherFlowTest, TheFirstReplyRunsTheLatestCallbackAndTheSecondOnlyApp
     ASSERT_TRUE(WaitForReply(1) && WaitForReply(2));
     world.Step(0.001f);
     EXPECT_EQ(heard, std::vector<std::string>{"B0"});
-    EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 2);
+    EXPECT_EQ(UIConstant::s_statics.gProbeNewAchievementCount, 2);
     EXPECT_TRUE(handle->m_requestCallBack.empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(DispatcherFlowTest, TaskIdsRunOnAcrossInitsAndANewDispatcherTakesOver) {
     ASSERT_EQ(Exchange(RT::HeartBeat), 0);
     HttpRequestHandle* older = handle;
     handle = NewDispatcher();
-    EXPECT_EQ(HttpRequestHandle::instance, handle);
+    EXPECT_EQ(HttpRequestHandle::s_statics.instance, handle);
     handle->Init(game->Url(), account->Url(), chat->Url(), key);
     ASSERT_EQ(Exchange(RT::HeartBeat), 0);
     EXPECT_TRUE(engine::Log::Contains("taskId:1 result:0"));
@@ -224,7 +224,7 @@ TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
     // The boot scene's dispatcher after a recovery wakes, and the boot then sets it up.
     for (bool init : {false, true}) {
         SCOPED_TRACE(init ? "woken and set up" : "woken");
-        UIConstant::gProbeNewAchievementCount = 0;
+        UIConstant::s_statics.gProbeNewAchievementCount = 0;
         std::vector<int> codes;
         const std::size_t sent = game->RequestCount();
         handle->SendRequest(RT::HeartBeat, [&](int c) { codes.push_back(c); });
@@ -238,7 +238,7 @@ TEST_F(DispatcherFlowTest, ANewDispatcherAnswersTheOlderOnesOpenRequests) {
         ASSERT_TRUE(StepUntil([&] { return !codes.empty(); }));
         world.Step(0.001f, 3);
         EXPECT_EQ(codes, std::vector<int>{0});
-        EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);  // the reply was read, not dropped
+        EXPECT_EQ(UIConstant::s_statics.gProbeNewAchievementCount, 3);  // the reply was read, not dropped
         EXPECT_TRUE(handle->m_requestCallBack.empty());
     }
 }

@@ -21,7 +21,7 @@ TEST(Moravel3to1SampleTest, TheButtonsReachTheAdvertFacade) {
     sample->rewardedButton = engine::SceneObject::Create("Rewarded")->AddComponent<engine::ui::Button>();
     auto* ui = engine::SceneObject::Create("SampleUI")->AddComponent<Moravel3to1SampleUI>();
     world.Step();
-    EXPECT_EQ(Moravel3to1SampleUI::instance.Get(), ui);
+    EXPECT_EQ(Moravel3to1SampleUI::s_statics.instance.Get(), ui);
 
     ASSERT_EQ(MoravelEasy::instance(), facade);
     EXPECT_FALSE(facade->IsWaitingToShow());

@@ -20,9 +20,9 @@ namespace {
 
 struct ArenaTest : qeltest::PlayerDispatcherTest {
     void Loaded() override {
-        UIConstant::gMyRankDataInfo = nullptr;
-        UIConstant::gDictRankGlobalTargetData.Clear();
-        UIConstant::gDictRankLocalTargetData.Clear();
+        UIConstant::s_statics.gMyRankDataInfo = nullptr;
+        UIConstant::s_statics.gDictRankGlobalTargetData.Clear();
+        UIConstant::s_statics.gDictRankLocalTargetData.Clear();
         User().PVP_SelectTarget(nullptr);
     }
     UserData& User() { return DataCenter::User(); }
@@ -100,11 +100,12 @@ TEST_F(ArenaTest, EachBodyCarriesItsValuesInItsFamilysForm) {
 
 TEST_F(ArenaTest, TheSearchProfileAndStartFillTheArenaCaches) {
     ASSERT_EQ(Exchange(RT::Arena_SearchPVPUsers), 0);
-    EXPECT_EQ(UtilUIArenaMainScreenInfo::gMyRank, 120);  // sent as text
-    EXPECT_EQ(UtilUIArenaMainScreenInfo::gMyReward, 30);
-    EXPECT_EQ(UtilUIArenaMainScreenInfo::gMyLeftRewardTime, 3600000);
-    ASSERT_TRUE(UIConstant::gLSTargetAreanData && UIConstant::gLSTargetAreanData->size() == 2u);
-    const PVP_Target& first = *UIConstant::gLSTargetAreanData->at(0);
+    EXPECT_EQ(UtilUIArenaMainScreenInfo::s_statics.gMyRank, 120);  // sent as text
+    EXPECT_EQ(UtilUIArenaMainScreenInfo::s_statics.gMyReward, 30);
+    EXPECT_EQ(UtilUIArenaMainScreenInfo::s_statics.gMyLeftRewardTime, 3600000);
+    ASSERT_TRUE(UIConstant::s_statics.gLSTargetAreanData &&
+                UIConstant::s_statics.gLSTargetAreanData->size() == 2u);
+    const PVP_Target& first = *UIConstant::s_statics.gLSTargetAreanData->at(0);
     EXPECT_EQ(first.sUUID, "op-1");
     EXPECT_EQ(first.iRank, 118);
     EXPECT_EQ(first.iFaceIndex, 2);
@@ -112,18 +113,18 @@ TEST_F(ArenaTest, TheSearchProfileAndStartFillTheArenaCaches) {
 
     State().selectArenaTargetUUId("op-1");
     ASSERT_EQ(Exchange(RT::Arena_LoadProfile), 0);
-    ASSERT_EQ(UIConstant::gLSTargetDetailData->size(), 2u);
-    for (const auto& detail : *UIConstant::gLSTargetDetailData) {
+    ASSERT_EQ(UIConstant::s_statics.gLSTargetDetailData->size(), 2u);
+    for (const auto& detail : *UIConstant::s_statics.gLSTargetDetailData) {
         EXPECT_EQ(detail.teamName, "Rival");
         EXPECT_EQ(detail.teamCombat, 600);
         EXPECT_EQ(detail.userId, "op-1");
     }
-    EXPECT_EQ(UIConstant::gLSTargetDetailData->at(1).helmsEquipIndex, 111);
-    EXPECT_EQ(UIConstant::gLSTargetDetailData->at(0).combat, 100);
+    EXPECT_EQ(UIConstant::s_statics.gLSTargetDetailData->at(1).helmsEquipIndex, 111);
+    EXPECT_EQ(UIConstant::s_statics.gLSTargetDetailData->at(0).combat, 100);
 
     // The start fills sites 0 and 1 of a fresh opponent and leaves the rest empty.
-    UIConstant::gLSTargetAreanData->at(0)->team = nullptr;
-    User().PVP_SelectTarget(UIConstant::gLSTargetAreanData->at(0));
+    UIConstant::s_statics.gLSTargetAreanData->at(0)->team = nullptr;
+    User().PVP_SelectTarget(UIConstant::s_statics.gLSTargetAreanData->at(0));
     State().selectArenaTargetRank(118);
     ASSERT_EQ(Exchange(RT::Arena_StartPVP), 0);
     const TeamData& team = *User().PVP_SelectTarget()->team;
@@ -150,29 +151,30 @@ TEST_F(ArenaTest, TheSearchProfileAndStartFillTheArenaCaches) {
 TEST_F(ArenaTest, TheBoardsFillTheirOwnTablesAndTheOwnRowLast) {
     State().selectArenaRankTypeByLanguage("global");
     ASSERT_EQ(Exchange(RT::Arena_GetRankList), 0);
-    EXPECT_EQ(UIConstant::gDictRankGlobalTargetData.Size(), 2u);
-    EXPECT_EQ(UIConstant::gDictRankGlobalTargetData.At(2)->userName, "Second");
-    ASSERT_TRUE(UIConstant::gMyRankDataInfo);
-    EXPECT_EQ(UIConstant::gMyRankDataInfo->rank, 120);
+    EXPECT_EQ(UIConstant::s_statics.gDictRankGlobalTargetData.Size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.gDictRankGlobalTargetData.At(2)->userName, "Second");
+    ASSERT_TRUE(UIConstant::s_statics.gMyRankDataInfo);
+    EXPECT_EQ(UIConstant::s_statics.gMyRankDataInfo->rank, 120);
 
     Player().Edit([](auto& s) { s.myRank.reset(); });
     State().selectArenaRankTypeByLanguage("english");
     ASSERT_EQ(Exchange(RT::Arena_GetRankList), 0);
-    EXPECT_EQ(UIConstant::gDictRankLocalTargetData.Size(), 1u);
-    EXPECT_EQ(UIConstant::gDictRankGlobalTargetData.Size(), 2u);  // the other board stays
-    EXPECT_FALSE(UIConstant::gMyRankDataInfo);
+    EXPECT_EQ(UIConstant::s_statics.gDictRankLocalTargetData.Size(), 1u);
+    EXPECT_EQ(UIConstant::s_statics.gDictRankGlobalTargetData.Size(), 2u);  // the other board stays
+    EXPECT_FALSE(UIConstant::s_statics.gMyRankDataInfo);
 
     ASSERT_EQ(Exchange(RT::Arena_GetTopList), 0);
-    EXPECT_EQ(UIConstant::gDictTopTargetData.At(1)->rewardPoint, 0);  // the contest rows carry no points
-    EXPECT_EQ(UIConstant::gMyRankDataInfo->rank, 12);
+    EXPECT_EQ(UIConstant::s_statics.gDictTopTargetData.At(1)->rewardPoint,
+              0);  // the contest rows carry no points
+    EXPECT_EQ(UIConstant::s_statics.gMyRankDataInfo->rank, 12);
 
     // A rank given twice: the cleared table keeps the rows read so far, the own row its last value.
     json twice = Player().Answer("userHandler.listRanks", json{{"local", "global"}});
     twice["ranks"][1]["rank"] = 1;
     State().selectArenaRankTypeByLanguage("global");
     EXPECT_EQ(Apply(RT::Arena_GetRankList, twice), -1);
-    EXPECT_EQ(UIConstant::gDictRankGlobalTargetData.Size(), 1u);
-    EXPECT_EQ(UIConstant::gMyRankDataInfo->rank, 12);
+    EXPECT_EQ(UIConstant::s_statics.gDictRankGlobalTargetData.Size(), 1u);
+    EXPECT_EQ(UIConstant::s_statics.gMyRankDataInfo->rank, 12);
 }
 
 TEST_F(ArenaTest, TheOlderFamilyReadsIntegersAndCarriesTheTeamBlob) {

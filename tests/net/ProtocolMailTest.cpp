@@ -16,13 +16,13 @@ namespace {
 
 struct MailTest : qeltest::PlayerDispatcherTest {
     void Loaded() override {
-        UIConstant::glsMailReaded.clear();
-        UIConstant::gDictMailData.Clear();
-        UIConstant::gDictAchievementData.Clear();
-        UIConstant::gLsChatData.clear();
+        UIConstant::s_statics.glsMailReaded.clear();
+        UIConstant::s_statics.gDictMailData.Clear();
+        UIConstant::s_statics.gDictAchievementData.Clear();
+        UIConstant::s_statics.gLsChatData.clear();
         State().selectArenaRankTypeByLanguage("english");
     }
-    MailData& Mail(const std::string& id) { return *UIConstant::gDictMailData.At(id); }
+    MailData& Mail(const std::string& id) { return *UIConstant::s_statics.gDictMailData.At(id); }
 };
 
 std::vector<std::pair<CT, int>> Items(const engine::OrderedMap<CT, int>& items) {
@@ -34,7 +34,7 @@ std::vector<std::pair<CT, int>> Items(const engine::OrderedMap<CT, int>& items) 
 }  // namespace
 
 TEST_F(MailTest, EachBodyCarriesWhatItsScreenStaged) {
-    UIConstant::glsMailReaded = {"m-2"};
+    UIConstant::s_statics.glsMailReaded = {"m-2"};
     State().selectMailMessageIDS = std::vector<std::string>{"m-1", "m-2"};
     State().selectAchievementId("q-1");
     State().needSendMsgContent("hello");
@@ -65,24 +65,24 @@ TEST_F(MailTest, EachBodyCarriesWhatItsScreenStaged) {
 
 TEST_F(MailTest, TheMailboxIsRebuiltByTheListAndAdjustedByTheActions) {
     ASSERT_EQ(Exchange(RT::Mail_Probe), 0);
-    EXPECT_EQ(UIConstant::gProbeNewMailsCount, 1);
-    UIConstant::gMaxMailCount = 0;
+    EXPECT_EQ(UIConstant::s_statics.gProbeNewMailsCount, 1);
+    UIConstant::s_statics.gMaxMailCount = 0;
     ASSERT_EQ(Exchange(RT::Mail_Get), 0);
-    EXPECT_EQ(UIConstant::gMaxMailCount, 50);
-    ASSERT_EQ(UIConstant::gDictMailData.Size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.gMaxMailCount, 50);
+    ASSERT_EQ(UIConstant::s_statics.gDictMailData.Size(), 2u);
     EXPECT_EQ(Mail("m-1").titel, "Welcome");
     EXPECT_EQ(Mail("m-1").dateSeconds, 1700000000);
     EXPECT_EQ(Items(Mail("m-1").dictItems),
               (std::vector<std::pair<CT, int>>{{CT::Honor, 50}, {CT::Crystal, 5}}));
     EXPECT_TRUE(Mail("m-2").dictItems.Empty());
     EXPECT_EQ(Mail("m-2").index, 1);
-    EXPECT_EQ(UIConstant::glsMailReaded, std::vector<std::string>{"m-2"});  // only the read ones
+    EXPECT_EQ(UIConstant::s_statics.glsMailReaded, std::vector<std::string>{"m-2"});  // only the read ones
 
     State().selectMailMessageIDS = std::vector<std::string>{"m-1"};
     ASSERT_EQ(Exchange(RT::Mail_ReceiveAccessory), 0);
     EXPECT_EQ(Mail("m-1").actionReply, 1);
     EXPECT_TRUE(Mail("m-1").read);
-    EXPECT_EQ(Items(UIConstant::gDictMailRewardStatistics),
+    EXPECT_EQ(Items(UIConstant::s_statics.gDictMailRewardStatistics),
               (std::vector<std::pair<CT, int>>{{CT::Honor, 50}, {CT::Crystal, 5}}));
     EXPECT_EQ(Save().Honor(), 100);
     EXPECT_EQ(Save().Crystal(), 105);
@@ -96,11 +96,11 @@ TEST_F(MailTest, TheMailboxIsRebuiltByTheListAndAdjustedByTheActions) {
         -1);
 
     // Deleting both mails takes both ids off the read list, read or not.
-    UIConstant::glsMailReaded = {"m-2"};
+    UIConstant::s_statics.glsMailReaded = {"m-2"};
     State().selectMailMessageIDS = std::vector<std::string>{"m-1", "m-2"};
     ASSERT_EQ(Exchange(RT::Mail_Deleted), 0);
-    EXPECT_TRUE(UIConstant::glsMailReaded.empty());
-    EXPECT_TRUE(UIConstant::gDictMailData.Empty());
+    EXPECT_TRUE(UIConstant::s_statics.glsMailReaded.empty());
+    EXPECT_TRUE(UIConstant::s_statics.gDictMailData.Empty());
     EXPECT_TRUE(Player().Snapshot().mails.empty());
 }
 
@@ -137,36 +137,36 @@ TEST_F(MailTest, TheAttachmentTextIsReadByContainment) {
 
 TEST_F(MailTest, AchievementsKeepTheirSlotsAndChatRepliesReplaceTheLines) {
     ASSERT_EQ(Exchange(RT::Achievement_Get), 0);
-    ASSERT_EQ(UIConstant::gDictAchievementData.Size(), 2u);
-    EXPECT_EQ(UIConstant::gDictAchievementData.At("q-2")->site, 1);
-    EXPECT_TRUE(UIConstant::gDictAchievementData.At("q-2")->bDaily);
-    EXPECT_EQ(UIConstant::gDictAchievementData.At("q-1")->scheduleMax, 1);
+    ASSERT_EQ(UIConstant::s_statics.gDictAchievementData.Size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.gDictAchievementData.At("q-2")->site, 1);
+    EXPECT_TRUE(UIConstant::s_statics.gDictAchievementData.At("q-2")->bDaily);
+    EXPECT_EQ(UIConstant::s_statics.gDictAchievementData.At("q-1")->scheduleMax, 1);
 
     // A claim with a follow-up puts it in the claimed one's slot.
     State().selectAchievementId("q-1");
     ASSERT_EQ(Exchange(RT::Achievement_ClaimReward), 0);
-    EXPECT_FALSE(UIConstant::gDictAchievementData.Contains("q-1"));
-    EXPECT_EQ(UIConstant::gDictAchievementData.At("q-3")->site, 0);
+    EXPECT_FALSE(UIConstant::s_statics.gDictAchievementData.Contains("q-1"));
+    EXPECT_EQ(UIConstant::s_statics.gDictAchievementData.At("q-3")->site, 0);
     EXPECT_EQ(Save().Money(), 5100);
     // A claim not yet met is refused; one without a follow-up leaves its slot empty.
     State().selectAchievementId("q-2");
     EXPECT_EQ(Exchange(RT::Achievement_ClaimReward), 1044);
     Player().Edit([](auto& s) { s.quests[1].process = 1; });
     ASSERT_EQ(Exchange(RT::Achievement_ClaimReward), 0);
-    EXPECT_EQ(UIConstant::gDictAchievementData.Size(), 1u);
+    EXPECT_EQ(UIConstant::s_statics.gDictAchievementData.Size(), 1u);
     EXPECT_EQ(
         Apply(RT::Achievement_ClaimReward, json{{"code", "0"}, {"money", 1}, {"crystal", 1}, {"honor", 1}}),
         -1);  // no longer on the page
 
     State().needSendMsgContent("hello room");
     ASSERT_EQ(Exchange(RT::Chat_SendMsg), 0);
-    ASSERT_EQ(UIConstant::gLsChatData.size(), 2u);
-    EXPECT_EQ(UIConstant::gLsChatData[0]->userType, ChatData::EUSERTYPE::E_GM);
-    EXPECT_EQ(UIConstant::gLsChatData[1]->msg, "hello room");
-    EXPECT_EQ(UIConstant::gLsChatData[1]->userType, ChatData::EUSERTYPE::E_NormalUser);
-    EXPECT_EQ(UIConstant::gLsChatData[1]->dateSeconds, 1700000001);
+    ASSERT_EQ(UIConstant::s_statics.gLsChatData.size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.gLsChatData[0]->userType, ChatData::EUSERTYPE::E_GM);
+    EXPECT_EQ(UIConstant::s_statics.gLsChatData[1]->msg, "hello room");
+    EXPECT_EQ(UIConstant::s_statics.gLsChatData[1]->userType, ChatData::EUSERTYPE::E_NormalUser);
+    EXPECT_EQ(UIConstant::s_statics.gLsChatData[1]->dateSeconds, 1700000001);
     ASSERT_EQ(Exchange(RT::Chat_GetMsgList), 0);
-    EXPECT_EQ(UIConstant::gLsChatData.size(), 2u);
+    EXPECT_EQ(UIConstant::s_statics.gLsChatData.size(), 2u);
     EXPECT_EQ(Apply(RT::Chat_SendMsg, json{{"code", "0"}, {"messages", json::array()}}), 0);
-    EXPECT_TRUE(UIConstant::gLsChatData.empty());
+    EXPECT_TRUE(UIConstant::s_statics.gLsChatData.empty());
 }

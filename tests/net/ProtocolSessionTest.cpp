@@ -190,7 +190,7 @@ TEST_F(SessionTest, SmallRepliesWriteTheirValues) {
     for (json three : {json("3"), json(3)}) {
         Reply("userHandler.heartbeat", json{{"code", "0"}, {"newAchievement", three}, {"unreadMsgs", "1"}});
         ASSERT_EQ(Exchange(RT::HeartBeat), 0);
-        EXPECT_EQ(UIConstant::gProbeNewAchievementCount, 3);
+        EXPECT_EQ(UIConstant::s_statics.gProbeNewAchievementCount, 3);
     }
     // A refused player creation still brings its session code.
     Reply("userHandler.createUser", json{{"code", "noUser"}, {"loginCode", "fresh-1"}});
@@ -211,7 +211,7 @@ TEST_F(SessionTest, TheVersionExchangeListsOnlyServerTables) {
     engine::SceneObject* bootObject = engine::SceneObject::Create("Boot");
     bootObject->SetActive(false);
     CheckUpdateScript& boot = *bootObject->AddComponent<CheckUpdateScript>();
-    CheckUpdateScript::s_instance = &boot;
+    CheckUpdateScript::s_statics.instance = &boot;
     Save().configVersion.emplace();
     Save().configVersion->Set("heroesConfig", "4");
     Reply(
@@ -229,7 +229,7 @@ TEST_F(SessionTest, TheVersionExchangeListsOnlyServerTables) {
     EXPECT_EQ(Save().configVersion->At("heroesConfig"), "5");
     EXPECT_FALSE(Save().configVersion->Contains("../../evil"));
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Warning, "../../evil"));
-    CheckUpdateScript::s_instance.Reset();
+    CheckUpdateScript::s_statics.instance.Reset();
 }
 
 TEST_F(SessionTest, TheLessonReportCarriesTheTutorialStep) {

@@ -35,7 +35,7 @@ TEST_F(StoreTest, OpeningTheShopFetchesTheCatalogueIntoTheDialog) {
     EXPECT_TRUE(dialog->blockIds.empty());
     // An empty catalogue is an empty list.
     EXPECT_EQ(Apply(RT::Store_GetOfferList, json{{"code", "0"}, {"iaps", json::array()}}), 0);
-    EXPECT_TRUE(UIConstant::gLSOfferItemsData.empty());
+    EXPECT_TRUE(UIConstant::s_statics.gLSOfferItemsData.empty());
 }
 
 TEST_F(StoreTest, TheExchangeNamesItsOfferAndTheGrantItsAmounts) {

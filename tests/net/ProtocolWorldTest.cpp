@@ -246,7 +246,7 @@ TEST_F(WorldTest, TheBattleResultRequestCarriesTheBattlesAmountsOrZerosWithoutAB
 TEST_F(WorldTest, ABattleResultWithoutWorldNodesIsUnreadableAfterItsOtherWrites) {
     PlayedLevel(0, 2);
     GameBattle* battle = StartBattle();
-    UIConstant::gLsNewUnlockedInfo = {NewUnlockData::E_NewUnlockType::E_Evolution};
+    UIConstant::s_statics.gLsNewUnlockedInfo = {NewUnlockData::E_NewUnlockType::E_Evolution};
     json reply = BattleResult();
     reply.erase("worldNodes");
     Reply(kBattleResult, reply);
@@ -256,7 +256,7 @@ TEST_F(WorldTest, ABattleResultWithoutWorldNodesIsUnreadableAfterItsOtherWrites)
     EXPECT_EQ(Save().GetTeamData().teamMaxExp, 120);
     EXPECT_EQ(Save().Money(), 1500);
     EXPECT_EQ(Save().selectLevelDropData()->money, 200);
-    EXPECT_EQ(UIConstant::gLsNewUnlockedInfo,
+    EXPECT_EQ(UIConstant::s_statics.gLsNewUnlockedInfo,
               (std::vector<NewUnlockData::E_NewUnlockType>{NewUnlockData::E_NewUnlockType::E_Evolution,
                                                            NewUnlockData::E_NewUnlockType::E_Hero}));
     EXPECT_TRUE(battle->bGetBattleResultData);

@@ -138,7 +138,7 @@ TEST_F(TeamScreen, ADroppedHeroTakesTheSiteTheServerConfirms) {
 }
 
 TEST_F(TeamScreen, TheTutorialDropMustHitTheFirstTeammateSite) {
-    UIConstant::gCouseHeroId = 7;
+    UIConstant::s_statics.gCouseHeroId = 7;
     Save().tutorialStep = Defined::TutorialStep::UnlockedTeamSite;
     Reload([](auto& s) { s.sites[2].state = 2; });
     Save().tutorialStep = Defined::TutorialStep::UnlockedTeamSite;
@@ -194,7 +194,7 @@ TEST_F(TeamScreen, StepThreeWithoutABuyableFirstSiteStartsNoTutorial) {
         if (c.course != 0) continue;
         // Buying the first teammate site reports step 4 and points at the tutorial hero.
         EXPECT_EQ(CourseState(1050), Phase::InProgress);
-        UIConstant::gCouseHeroId = 7;
+        UIConstant::s_statics.gCouseHeroId = 7;
         ASSERT_TRUE(driver.Click(InTeam("TeamInfo/Sites/Site1/Unlock State"))) << driver.Error();
         ASSERT_TRUE(Settle());
         EXPECT_EQ(CourseState(1050), Phase::Done);
@@ -355,13 +355,13 @@ TEST_F(TeamScreen, TheBadgesFollowTheNoticePriorityAndOneNoticeGoesPerCall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notices.size());
-        UIConstant::gLsNewUnlockedInfo = c.notices;
+        UIConstant::s_statics.gLsNewUnlockedInfo = c.notices;
         Team().CheckNewThingsUnlocked(false);
-        EXPECT_EQ(UIConstant::gLsNewUnlockedInfo, c.notices);
+        EXPECT_EQ(UIConstant::s_statics.gLsNewUnlockedInfo, c.notices);
         Team().CheckNewThingsUnlocked(true);
         EXPECT_EQ(Team().EquipmentBtnNewTipsGO->ActiveSelf(), c.equipmentBadge);
         EXPECT_EQ(Team().TeamBuffBtnNewTipsGO->ActiveSelf(), c.bonusBadge);
-        EXPECT_EQ(UIConstant::gLsNewUnlockedInfo, c.left);
+        EXPECT_EQ(UIConstant::s_statics.gLsNewUnlockedInfo, c.left);
     }
 }
 

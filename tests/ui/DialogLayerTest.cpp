@@ -192,11 +192,11 @@ TEST_F(DialogLayerTest, PopupAOutlivesSceneLoadsExceptOnTheEntryAndBootScenes) {
     for (const auto& c : cases) {
         Dialog().ShowPopupA("Still here", engine::ui::Pivot::Center, false, nullptr);
         Dialog().ShowPopupB("B too", engine::ui::Pivot::Center, nullptr, nullptr, "Cancel", "OK");
-        UIConstant::bNeedLoseConnect = false;
+        UIConstant::s_statics.bNeedLoseConnect = false;
         ASSERT_TRUE(world.LoadScene(c.scene));
         EXPECT_EQ(Shown("PopupA/Message"), c.popupStays) << c.scene;
         EXPECT_TRUE(Shown("PopupB/Message")) << c.scene;
-        EXPECT_TRUE(UIConstant::bNeedLoseConnect) << c.scene;
+        EXPECT_TRUE(UIConstant::s_statics.bNeedLoseConnect) << c.scene;
         if (engine::SceneObject* root = world.Find("UIRoot")) {
             auto* r = root->GetComponent<engine::ui::Root>();
             EXPECT_EQ(r->m_scalingStyle == engine::ui::Root::Scaling::PixelPerfect, c.rootFitted) << c.scene;
@@ -221,7 +221,7 @@ TEST_F(DialogLayerTest, ALongAbsenceRestartsAtTheBootScene) {
     for (const auto& c : cases) {
         ASSERT_TRUE(world.LoadScene("UIMail"));
         world.Step();
-        UIConstant::bNeedLoseConnect = c.needLoseConnect;
+        UIConstant::s_statics.bNeedLoseConnect = c.needLoseConnect;
         if (c.pausedFirst) world.Pause(true);
         world.Step(c.seconds);
         world.Pause(false);
@@ -298,7 +298,7 @@ TEST_F(DialogLayerTest, TheShopOpensWithTheCatalogueOrTellsWhyNot) {
     Dialog().HideBlock(7);
 
     // The offers of the reply fill the dialog, whose completion is the caller's.
-    UIConstant::gLSOfferItemsData = {MakeOffer("Pile of gold")};
+    UIConstant::s_statics.gLSOfferItemsData = {MakeOffer("Pile of gold")};
     Dialog().ShowShopDialogUI([&](int code) { finished.push_back(code); });
     Dialog().OnShopOfferListFinished(0);
     EXPECT_TRUE(InDialog("Shop")->ActiveSelf());

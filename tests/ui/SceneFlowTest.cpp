@@ -50,7 +50,7 @@ TEST_F(SceneFlowTest, TheStackDecidesWhichSceneLoads) {
     for (const auto& c : cases) {
         Switcher().stackScenes = c.before;
         Switcher().SwitchScene(c.name);
-        EXPECT_EQ(SceneManager::strSceneName, c.loads) << "from '" << c.name << "'";
+        EXPECT_EQ(SceneManager::s_statics.strSceneName, c.loads) << "from '" << c.name << "'";
         EXPECT_EQ(Switcher().stackScenes, c.after) << "from '" << c.name << "'";
     }
     Switcher().Clear();
@@ -97,8 +97,8 @@ TEST_F(SceneFlowTest, MovingThroughTheLoadingSceneKeepsTheStackAndDoesNotFadeOut
     Switcher().stackScenes = {"UIBase"};
     SceneLoadingManager::SwitchScene("UIMail");
     EXPECT_FALSE(Fade().Enabled());
-    EXPECT_EQ(SceneLoadingManager::s_lastSceneName, "UICheckUpdate");
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UIMail");
+    EXPECT_EQ(SceneLoadingManager::s_statics.lastSceneName, "UICheckUpdate");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UIMail");
     world.Step();
     EXPECT_EQ(Scene(), "Loading");
     EXPECT_EQ(Fade().m_to, 0.0f);  // only the loading scene's own fade-in
@@ -106,13 +106,13 @@ TEST_F(SceneFlowTest, MovingThroughTheLoadingSceneKeepsTheStackAndDoesNotFadeOut
     // The background load activates the next scene after a few frames.
     world.Step(1.0f / 30.0f, 6);
     EXPECT_EQ(Scene(), "UIMail");
-    EXPECT_EQ(SceneLoadingManager::s_currSceneName, "UIMail");
+    EXPECT_EQ(SceneLoadingManager::s_statics.currSceneName, "UIMail");
     EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
 }
 
 // Before any test loads tips: a run never empties them again.
 TEST_F(SceneFlowTest, WithoutTipsTheTipLabelStaysEmpty) {
-    SceneLoadingManager::s_nextSceneName = "UIMail";
+    SceneLoadingManager::s_statics.nextSceneName = "UIMail";
     ASSERT_TRUE(world.LoadScene("Loading"));
     world.Step();
     EXPECT_EQ(engine::ui::TestDriver::TextOf(Under("UIRoot", "Tips")), "");
@@ -125,7 +125,7 @@ TEST_F(SceneFlowTest, TheLoadingPictureCoversAllSeventeenNamesAndNoMore) {
         const char* picture;
     } cases[] = {{0, "pic_loading01"}, {16, "pic_loading17"}, {17, "pic_loading17"}};
     for (const auto& c : cases) {
-        SceneLoadingManager::s_nextSceneName = "UIMail";
+        SceneLoadingManager::s_statics.nextSceneName = "UIMail";
         engine::Random::Script({c.draw, 2});
         ASSERT_TRUE(world.LoadScene("Loading"));
         world.Step();
@@ -148,7 +148,7 @@ TEST_F(SceneFlowTest, ASceneMissingFromTheBuildLeavesTheLoadingSceneForTheBase) 
     SceneLoadingManager::SwitchScene("Level_9_99");
     world.Step(1.0f / 30.0f, 2);
     EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "Level_9_99"));
-    EXPECT_EQ(SceneManager::strSceneName, "UIBase");
+    EXPECT_EQ(SceneManager::s_statics.strSceneName, "UIBase");
     world.Step(0.1f, 12);
     EXPECT_EQ(Scene(), "UIBase");
     EXPECT_EQ(Switcher().stackScenes, Stack{"UIBase"});
@@ -159,7 +159,7 @@ TEST_F(SceneFlowTest, TheIntroMovieLeadsToTheTutorialBattle) {
     world.Step();
     EXPECT_EQ(engine::Movie::PlayCount(), 1);
     EXPECT_EQ(engine::Movie::LastPlayed(), "squad1.mp4");
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "NEW MAP");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "NEW MAP");
     EXPECT_EQ(Scene(), "Loading");
 }
 
@@ -174,7 +174,7 @@ TEST_F(SceneFlowTest, WithoutTheTutorialBattleInTheBuildTheIntroPassesItAndTheCo
     ASSERT_TRUE(world.LoadScene("UINewPlayerCGExcessive"));
     world.Step();
     EXPECT_EQ(engine::Movie::PlayCount(), 1);
-    EXPECT_EQ(SceneLoadingManager::s_nextSceneName, "UICaricature");
+    EXPECT_EQ(SceneLoadingManager::s_statics.nextSceneName, "UICaricature");
     EXPECT_TRUE(DataCenter::Save().BattleTutorialFinished);
     EXPECT_EQ(DataCenter::Save().tutorialStep, Defined::TutorialStep::TutorialBattle);
     EXPECT_EQ(Scene(), "Loading");
@@ -192,10 +192,10 @@ TEST_F(SceneFlowTest, ARecoveryDuringABattleRestartsAtTheBootScene) {
         world.Step();
         ASSERT_NE(GameBattle::Instance(), nullptr);
         engine::Clock::TimeScale(0.25f);
-        GameBattle::s_enemyCount = 4;
+        GameBattle::s_statics.enemyCount = 4;
         c.relogin ? UIUtil::OnSystemErrorNeedRelogin() : UIUtil::OnSystemNetError();
         EXPECT_FLOAT_EQ(engine::Clock::TimeScale(), 1.0f);
-        EXPECT_EQ(GameBattle::s_enemyCount, 0);
+        EXPECT_EQ(GameBattle::s_statics.enemyCount, 0);
         EXPECT_EQ(Scene(), "Level_1_01");  // the boot scene loads at the end of the frame
         world.Step();
         EXPECT_EQ(Scene(), "UICheckUpdate");

@@ -121,7 +121,7 @@ struct ScreenRequestWithoutDispatcherTest : qeltest::UiWorldTest {};
 }  // namespace
 
 TEST_F(ScreenRequestWithoutDispatcherTest, NothingIsSentTheBusyIdHidesAndTheErrorIsLogged) {
-    ASSERT_EQ(HttpRequestHandle::instance, nullptr);
+    ASSERT_EQ(HttpRequestHandle::s_statics.instance, nullptr);
     std::vector<WaitingScreen::Reply> replies;
     auto* screen = engine::SceneObject::Create("Screen")->AddComponent<WaitingScreen>();
     screen->replies = &replies;

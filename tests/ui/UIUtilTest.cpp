@@ -111,4 +111,4 @@ TEST(UICommon, FormatsAndRectangles) {
     EXPECT_FALSE(UICommon::IsRectIntersect(a, engine::Rect(10, 0, 5, 5)));  // touching edges only
 }
 
-TEST(UIUtil, StageMapStartsMarkedForRebuilding) { EXPECT_TRUE(UIUtil::bStageMapChangedUI); }
+TEST(UIUtil, StageMapStartsMarkedForRebuilding) { EXPECT_TRUE(UIUtil::s_statics.bStageMapChangedUI); }

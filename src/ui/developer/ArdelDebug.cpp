@@ -121,7 +121,7 @@ void ArdelDebug::CheatKeys() {
             goblin->eliteType = Enemy::EnemyEliteType::None;
             if (engine::SceneObject* wrap = goblin->GetSceneObject()) wrap->SetActive(true);
             goblin->Reset();
-            GameBattle::s_enemyCount += 1;
+            GameBattle::s_statics.enemyCount += 1;
             battle->AddObjToComputerList(goblin);
         }
     }
@@ -228,7 +228,7 @@ void ArdelDebug::ShowDebugNotifaction() {
         "Push (AutoControl(NotInGame)) to change the Control Player can auto attack the enemy or not. "
         "Remember if "
         "change it in the battle, it ll be effective next time. Now it is " +
-            Flag(Util::s_autoControl),
+            Flag(Util::s_statics.autoControl),
         "Push (ManualUseSkill) to change the player use the skill auto/manual. Now it is " +
             Flag(save.m_bManualUseSkill),
         "Push (CanChangeTeamMember) to control the team member when u in game can change it to leader. Now "
@@ -266,8 +266,8 @@ void ArdelDebug::DebugWindow(int) {
         }
     }
     if (outsideBattle && Gui::Button("AutoControl")) {
-        Util::s_autoControl = !Util::s_autoControl;
-        Say("AutoControl is " + Flag(Util::s_autoControl));
+        Util::s_statics.autoControl = !Util::s_statics.autoControl;
+        Say("AutoControl is " + Flag(Util::s_statics.autoControl));
     }
     if (Gui::Button("ManualUseSkill")) {
         save.m_bManualUseSkill = !save.m_bManualUseSkill;
@@ -316,7 +316,7 @@ void ArdelDebug::Update() {
 void ArdelDebug::FollowTarget() {
     // The marker follows its target as the home map's camera sees it.
     engine::SceneObject* followed = targetT.Get();
-    SolidMapCameraControl* camera = SolidMapCameraControl::mInstance.Get();
+    SolidMapCameraControl* camera = SolidMapCameraControl::s_statics.mInstance.Get();
     if (!followed || !camera) return;
     const float w = static_cast<float>(engine::Screen::Width());
     const float h = static_cast<float>(engine::Screen::Height());

@@ -153,7 +153,7 @@ void CameraViewPortSetByTexture::Awake() {
 }
 
 void CameraHome::Awake() {
-    m_instance = this;
+    s_statics.instance = this;
     const float w = static_cast<float>(engine::Screen::Width());
     const float h = static_cast<float>(engine::Screen::Height());
     if (engine::Camera* camera = GetComponent<engine::Camera>()) {

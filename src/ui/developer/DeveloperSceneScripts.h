@@ -130,7 +130,6 @@ protected:
 class CameraHome : public engine::Component {
     ENGINE_COMPONENT(CameraHome)
 public:
-    static engine::Ref<CameraHome>& m_instance;
     float m_cameraPitch = 0.0f;  // radians
     engine::Vector2 m_cameraSize;
     engine::Vector3 m_viewCenter;
@@ -144,7 +143,7 @@ public:
     void Move2(const engine::Vector2& fingerPosition1, const engine::Vector3& touchPosition1,
                const engine::Vector2& fingerPosition2, const engine::Vector3& touchPosition2);
 
-    // The statics above, held together so that ResetStatics gives back a new process's values.
+    // The class's statics, held together so that ResetStatics gives back a new process's values.
     struct Statics {
         engine::Ref<CameraHome> instance;
     };
@@ -156,7 +155,6 @@ protected:
 };
 
 inline CameraHome::Statics CameraHome::s_statics;
-inline decltype(CameraHome::Statics::instance)& CameraHome::m_instance = CameraHome::s_statics.instance;
 
 // Destroys its object DestroyTime seconds of game time after it is created.
 class AutoDestroy : public engine::Component {

@@ -214,7 +214,7 @@ TEST_F(DebugPanelInBattle, KeypadZeroBringsAGoldenGoblinToTheControlledHeroAsAnO
     StepToGame();
     engine::SceneObject::Create("Debug")->AddComponent<ArdelDebug>();
     const engine::Vector3 at = battle->GetPlayer()->GetTransform()->Position();
-    const int before = GameBattle::s_enemyCount;
+    const int before = GameBattle::s_statics.enemyCount;
     world.Key(engine::KeyCode::Keypad0, true);
     world.Step();
     world.Key(engine::KeyCode::Keypad0, false);
@@ -228,6 +228,6 @@ TEST_F(DebugPanelInBattle, KeypadZeroBringsAGoldenGoblinToTheControlledHeroAsAnO
     EXPECT_FALSE(goblins[0]->isBoss);
     EXPECT_EQ(goblins[0]->eliteType, Enemy::EnemyEliteType::None);
     EXPECT_TRUE(goblins[0]->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(GameBattle::s_enemyCount, before + 1);
+    EXPECT_EQ(GameBattle::s_statics.enemyCount, before + 1);
     EXPECT_LT(engine::Vector3::Distance(goblins[0]->GetTransform()->Position(), at), 1.0f);
 }

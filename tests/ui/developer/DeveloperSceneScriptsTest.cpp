@@ -21,7 +21,7 @@ TEST(CameraHomeMove1, KeepsTheTouchedGroundPointUnderTheFinger) {
     engine::SceneObject* object = engine::SceneObject::Create("MapCamera");
     object->AddComponent<engine::Camera>();
     CameraHome* home = object->AddComponent<CameraHome>();
-    EXPECT_EQ(CameraHome::m_instance.Get(), home);
+    EXPECT_EQ(CameraHome::s_statics.instance.Get(), home);
     EXPECT_NEAR(home->m_viewSize.y, 16.0f * 640 / 1136 / std::sin(1.0471976f), 1e-4);
     struct Case {
         float rotation;

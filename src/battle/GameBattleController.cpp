@@ -300,7 +300,8 @@ void GameBattle::PlaceCamera(bool squad) {
     CameraFocus(squad && m_squadController ? static_cast<QelObject*>(m_squadController) : m_player);
     engine::SceneObject* camera = mainCamera.Get();
     if (!camera) return;
-    if (DataCenter::State().isPVPMode() && !Util::s_statics.pvp_atutoPlay && m_player && m_player->GetTransform()) {
+    if (DataCenter::State().isPVPMode() && !Util::s_statics.pvp_atutoPlay && m_player &&
+        m_player->GetTransform()) {
         const engine::Vector3 p = m_player->GetTransform()->Position();
         camera->GetTransform().Position({p.x, p.y + 17.0f, p.z - 12.7f});
     } else if (m_cameraFocusOn && m_cameraFocusOn->GetTransform()) {

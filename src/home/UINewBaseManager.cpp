@@ -701,7 +701,8 @@ void UINewBaseManager::OnGetChatMsgInfoFinished(int code) {
     // The room shows the lines; an open room has seen the newest.
     if (chat) {
         chat->UpdateChatListInfo(lines);
-        if (chat->bChatRoomIsUsing && hasLast) UIConstant::s_statics.gLastChatMsgTime = lines.back()->dateSeconds;
+        if (chat->bChatRoomIsUsing && hasLast)
+            UIConstant::s_statics.gLastChatMsgTime = lines.back()->dateSeconds;
         // The badge for lines newer than the newest seen.
         if (chat->ChatBtnNewTipsGO)
             chat->ChatBtnNewTipsGO->SetActive(hasLast && lines.back()->dateSeconds >

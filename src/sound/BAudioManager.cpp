@@ -31,7 +31,8 @@ bool BAudioManager::checkInstance() { return static_cast<bool>(s_statics.instanc
 
 void BAudioManager::Awake() {
     // Only one manager: a newer one removes the older one's object.
-    if (s_statics.instance && s_statics.instance.Get() != this) engine::Destroy(&s_statics.instance->GetObject());
+    if (s_statics.instance && s_statics.instance.Get() != this)
+        engine::Destroy(&s_statics.instance->GetObject());
     // The game's listener: the scene's, or a persistent one of our own.
     engine::AudioListener* listener = engine::SceneObject::FindObjectOfType<engine::AudioListener>();
     if (!listener) {

@@ -538,6 +538,8 @@ TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
 
 TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    // Three whole loops at once, over a minute of Debug: the optimised build plays them in seconds.
+    if (!qeltest::kFullRuns) GTEST_SKIP() << "played by the optimised build";
     // The loop in fresh processes of this program, one with this seed and one with another, run
     // while this process plays the same loop.
     struct Child {
@@ -577,21 +579,20 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     EXPECT_NE(there[1], here);
 }
 
-// A whole loop takes about 38 s in Debug and three of them about two minutes; under the address
-// sanitizer (some three times slower) that would be six minutes, so there the loops end with the won
-// level, where the battle's pools and timers are (about 65 s in Debug for the three).
+// A whole loop takes about 38 s in Debug and three of them over two minutes, a few seconds each in an
+// optimised build, which plays the three. Debug and the sanitizers play one loop that ends with the won
+// level, where the battle's pools and timers are (about 20 s in Debug), and look for what it left.
 TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
-    // The address sanitizer's build, where resident memory says nothing, is the slow one.
-    const bool sanitized = !qeltest::kRssMeaningful;
-    const Step loopEnd = sanitized ? Step::WinLevel : Step::LoseLevel;
+    const int loops = qeltest::kFullRuns ? 3 : 1;
+    const Step loopEnd = qeltest::kFullRuns ? Step::LoseLevel : Step::WinLevel;
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
     // What the test itself would keep growing: the captured log lines and the servers' request records.
     engine::Log::StopCapture();
     for (auto* server : {game.get(), chat.get(), account.get()}) server->KeepRequests(false);
     BootNewDevice();
-    for (int loop = 1; loop <= 3; ++loop) {
+    for (int loop = 1; loop <= loops; ++loop) {
         SCOPED_TRACE("loop " + std::to_string(loop));
         // The first round is a new player's; the next ones the same player from the won level on, its
         // squad as strong as after the first run again and, having won elsewhere meanwhile, the

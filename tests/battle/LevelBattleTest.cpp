@@ -43,6 +43,9 @@ using State = GameBattle::State;
 namespace {
 
 constexpr std::uint32_t kSeed = 20261229u;
+// The fight of a run compared digest by digest: the whole battle, or its first half minute under the
+// sanitizers.
+constexpr int kComparedFrames = qeltest::kSanitized ? 30 * 30 : 30 * 360;
 
 constexpr const char* kDigestFileVariable = "QEL_LEVEL_DIGEST_FILE";
 
@@ -74,11 +77,11 @@ protected:
                 return "";
         }
     }
-    // The digests of one whole run with the seed.
+    // The digests of one run with the seed, every 30 frames of its compared fight and at its end.
     std::vector<std::string> DigestRun() {
         std::vector<std::string> digests;
         if (!level.Start({}, kSeed)) return {"did not start"};
-        level.PlayToEnd(&digests);
+        level.PlayToEnd(&digests, kComparedFrames);
         digests.push_back(level.Digest());
         level.Leave();
         return digests;
@@ -429,7 +432,7 @@ TEST_F(LevelBattleTest, TwoRunsWithOneSeedAgreeEveryThirtyFrames) {
     // The digest sees the randomness: another seed takes another course.
     ASSERT_TRUE(level.Start({}, kSeed + 1));
     std::vector<std::string> other;
-    level.PlayToEnd(&other);
+    level.PlayToEnd(&other, kComparedFrames);
     level.Leave();
     EXPECT_NE(other, first);
 }
@@ -462,7 +465,9 @@ TEST_F(LevelBattleTest, BattleAfterBattleLeavesNothingBehind) {
     level.Leave();
     ASSERT_EQ(qeltest::LevelBattle::Leftovers(), std::vector<std::string>{});
     long afterFirst = 0;
-    for (int battle = 1; battle <= 10; ++battle) {
+    // Ten in an optimised build; three (a few seconds in Debug) elsewhere.
+    const int battles = qeltest::kFullRuns ? 10 : 3;
+    for (int battle = 1; battle <= battles; ++battle) {
         ASSERT_TRUE(level.Start({}, kSeed + static_cast<std::uint32_t>(battle)));
         level.PlayToEnd();
         ASSERT_NE(level.Battle()->GameState(), State::Game) << "battle " << battle;

@@ -34,6 +34,7 @@
 #include "fixtures/TestSupport.h"
 #include "net/HttpClient.h"
 #include "qel/Tour.h"
+#include "qel/UncappedWait.h"
 
 using nlohmann::json;
 using qelapp::Tour;
@@ -276,6 +277,7 @@ protected:
     // Runs the tour until the step is over (every step before it first), comparing the client with
     // the server after each one. False with the tour's error when it stopped short.
     bool RunThrough(Tour& tour, Step last) {
+        auto lastStep = std::chrono::steady_clock::now();
         while (!tour.Done() && tour.Error().empty() && tour.Current() <= last) {
             // The loopback servers answer on their own threads: a frame first lets an open request
             // through (a few milliseconds at most), so that a reply comes in the same frame in every
@@ -284,6 +286,11 @@ protected:
                 engine::net::HttpClient::Instance().Poll();
                 engine::net::HttpClient::Instance().Wait(5);
             }
+            // While any request is out (the boot's version file too), a frame lasts its game time in
+            // real time, as in the client's uncapped loop: an optimised build steps far faster than the
+            // clock, and a deadline on the game clock would pass before a busy server had that long.
+            qelapp::WaitForReplies(lastStep, 0.05);
+            lastStep = std::chrono::steady_clock::now();
             world.Step(0.05f);
             scenes.insert(Scene());
             // The tour only touches: the frames are the loop's, one a tick.
@@ -538,6 +545,8 @@ TEST_F(GameTourTest, WritesTheDigestOfOneLoop) {
 
 TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
+    // Three whole loops at once, over a minute of Debug: the optimised build plays them in seconds.
+    if (!qeltest::kFullRuns) GTEST_SKIP() << "played by the optimised build";
     // The loop in fresh processes of this program, one with this seed and one with another, run
     // while this process plays the same loop.
     struct Child {
@@ -577,21 +586,22 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
     EXPECT_NE(there[1], here);
 }
 
-// A whole loop takes about 38 s in Debug and three of them about two minutes; under the address
-// sanitizer (some three times slower) that would be six minutes, so there the loops end with the won
-// level, where the battle's pools and timers are (about 65 s in Debug for the three).
+// A whole loop takes about 38 s in Debug and three of them over two minutes, a few seconds each in an
+// optimised build, which plays the three. The sanitizers play one loop that ends with the won level,
+// where the battle's pools and timers are, and look for what it left; Debug leaves the loops to the
+// optimised build.
 TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
-    // The address sanitizer's build, where resident memory says nothing, is the slow one.
-    const bool sanitized = !qeltest::kRssMeaningful;
-    const Step loopEnd = sanitized ? Step::WinLevel : Step::LoseLevel;
+    if (!qeltest::kFullRuns && !qeltest::kSanitized) GTEST_SKIP() << "played by the optimised build";
+    const int loops = qeltest::kFullRuns ? 3 : 1;
+    const Step loopEnd = qeltest::kFullRuns ? Step::LoseLevel : Step::WinLevel;
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
     // What the test itself would keep growing: the captured log lines and the servers' request records.
     engine::Log::StopCapture();
     for (auto* server : {game.get(), chat.get(), account.get()}) server->KeepRequests(false);
     BootNewDevice();
-    for (int loop = 1; loop <= 3; ++loop) {
+    for (int loop = 1; loop <= loops; ++loop) {
         SCOPED_TRACE("loop " + std::to_string(loop));
         // The first round is a new player's; the next ones the same player from the won level on, its
         // squad as strong as after the first run again and, having won elsewhere meanwhile, the

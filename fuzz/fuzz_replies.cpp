@@ -26,7 +26,7 @@
 #include "data/DataState.h"
 #include "data/LevelDropData.h"
 #include "data/UserData.h"
-#include "fixtures/LoopbackPlayer.h"
+#include "loopback/LoopbackPlayer.h"
 #include "net/HttpRequestHandle.h"
 #include "net/ProtocolArena.h"
 #include "net/ProtocolSession.h"

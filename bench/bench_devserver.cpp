@@ -15,7 +15,7 @@
 #include "Ratio.h"
 #include "data/Xxtea.h"
 #include "devserver/DevPlayer.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 #include "net/HttpClient.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "Ratio.h"
 #include "data/Xxtea.h"
 #include "engine/net/HttpClient.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "data/DataState.h"
 #include "data/LevelDropData.h"
 #include "data/UserData.h"
-#include "fixtures/LoopbackPlayer.h"
+#include "loopback/LoopbackPlayer.h"
 #include "net/HttpRequestHandle.h"
 #include "net/ProtocolArena.h"
 #include "net/ProtocolSession.h"
@@ -122,6 +122,7 @@ json SampleReply(HttpRequestHandle::RequestType type) {
 struct Row {
     const HttpRequestHandle::Registration* registration;
     std::string reply;  // the typical reply text
+    json document;      // the same, parsed once: an input copies it instead of parsing it again
 };
 
 qeltest::LoopbackPlayer& Player() {
@@ -143,9 +144,10 @@ std::vector<Row>& Rows() {
                             {"userId", "op-1"},         {"local", "global"}, {"questId", "q-1"},
                             {"iapId", "offer-1"},       {"msgIds", {"m-1"}}, {"equipmentType", "weapon"},
                             {"useCrystal", "1"}};
-            rows.push_back(
-                {&registration,
-                 (answered ? Player().Answer(action, request) : SampleReply(registration.type)).dump()});
+            std::string text =
+                (answered ? Player().Answer(action, request) : SampleReply(registration.type)).dump();
+            json document = json::parse(text);
+            rows.push_back({&registration, std::move(text), std::move(document)});
         }
         return rows;
     }();
@@ -256,29 +258,27 @@ void LoadModel() {
     Restore(s_model->save, s_model->state, s_model->user);
 }
 
-// The n-th value of the document in a walk of every member and element.
-json* NthValue(json& value, std::size_t& n) {
-    if (n-- == 0) return &value;
+// Every value of the document, in a walk of every member and element.
+void Walk(json& value, std::vector<json*>& values) {
+    values.push_back(&value);
     if (value.is_object() || value.is_array())
-        for (auto& child : value)
-            if (json* found = NthValue(child, n)) return found;
-    return nullptr;
+        for (auto& child : value) Walk(child, values);
 }
 
-std::size_t CountValues(const json& value) {
-    std::size_t count = 1;
-    if (value.is_object() || value.is_array())
-        for (const auto& child : value) count += CountValues(child);
-    return count;
-}
-
+// The values are listed once; a change moves or replaces only values under the one it changes, so only
+// those are listed again, and a long input does not walk the whole document once more per change.
 void Mutate(json& reply, const std::uint8_t* data, std::size_t size) {
+    std::vector<json*> values;
+    Walk(reply, values);
+    std::vector<json*> under;
     for (std::size_t i = 0; i + 2 < size; i += 3) {
-        std::size_t n =
+        const std::size_t n =
             (static_cast<std::size_t>(data[i + 1]) | (static_cast<std::size_t>(data[i + 2]) << 8)) %
-            CountValues(reply);
-        json* target = NthValue(reply, n);
-        if (!target) continue;
+            values.size();
+        json* target = values[n];
+        under.clear();
+        Walk(*target, under);
+        const std::size_t before = under.size();
         switch (data[i] % 12) {
             case 0:
                 *target = nullptr;
@@ -317,6 +317,11 @@ void Mutate(json& reply, const std::uint8_t* data, std::size_t size) {
                 if (target->is_object() && !target->empty()) target->erase(target->begin());
                 break;
         }
+        under.clear();
+        Walk(*target, under);
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(n);
+        values.insert(values.erase(first, first + static_cast<std::ptrdiff_t>(before)), under.begin(),
+                      under.end());
     }
 }
 
@@ -358,7 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[1] % 2 == 0) {
         text = std::string(qelfuzz::Text(data + 2, size - 2));
     } else {
-        json reply = json::parse(row.reply);
+        json reply = row.document;
         Mutate(reply, data + 2, size - 2);
         text = reply.dump(-1, ' ', false, json::error_handler_t::replace);
     }

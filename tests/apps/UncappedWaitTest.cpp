@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/World.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 #include "net/DownloadText.h"
 #include "qel/UncappedWait.h"
 

@@ -32,9 +32,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "fixtures/LevelBattle.h"
-#include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
 #include "fixtures/TestSupport.h"
+#include "loopback/LoopbackServer.h"
 #include "net/HttpRequestHandle.h"
 
 using namespace VornQel;

@@ -11,8 +11,8 @@
 #include "data/DataState.h"
 #include "engine/ui/TestDriver.h"
 #include "fixtures/LevelBattle.h"
-#include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
+#include "loopback/LoopbackServer.h"
 #include "net/HttpRequestHandle.h"
 
 using namespace VornQel;

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "fixtures/ServerTableSet.h"
+#include "loopback/ServerTableSet.h"
 #include "net/HttpRequestHandle.h"
 
 namespace qeldev {

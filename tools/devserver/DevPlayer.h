@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "devserver/DevStore.h"
-#include "fixtures/LoopbackPlayer.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackPlayer.h"
+#include "loopback/LoopbackServer.h"
 
 namespace qeldev {
 

@@ -18,7 +18,7 @@
 
 #include "devserver/DevPlayer.h"
 #include "engine/services/Config.h"
-#include "fixtures/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 namespace {
 

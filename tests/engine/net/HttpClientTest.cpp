@@ -13,8 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/World.h"
-#include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
+#include "loopback/LoopbackServer.h"
 
 namespace {
 

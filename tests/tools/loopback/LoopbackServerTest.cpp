@@ -21,8 +21,8 @@
 #include "data/Xxtea.h"
 #include "engine/core/Base64.h"
 #include "engine/net/HttpClient.h"
-#include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
+#include "loopback/LoopbackServer.h"
 
 namespace {
 

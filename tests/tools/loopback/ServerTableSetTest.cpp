@@ -4,7 +4,7 @@
 #include "data/DataCenter.h"
 #include "data/DataConf.h"
 #include "engine/testing/World.h"
-#include "fixtures/ServerTableSet.h"
+#include "loopback/ServerTableSet.h"
 #include "net/CheckUpdateScript.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/World.h"
-#include "fixtures/LoopbackServer.h"
 #include "fixtures/NetHelpers.h"
-#include "fixtures/ServerTableSet.h"
+#include "loopback/LoopbackServer.h"
+#include "loopback/ServerTableSet.h"
 #include "net/BrenikAds.h"
 #include "net/CheckUpdateScript.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devserver/DevPlayer.h"
-#include "fixtures/LoopbackPlayer.h"
+#include "loopback/LoopbackPlayer.h"
 
 namespace {
 

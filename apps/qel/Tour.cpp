@@ -558,10 +558,15 @@ void Tour::Plan(Step step) {
             PlanAchievement();
             PlanExchange();
             break;
-        case Step::LoseLevel:
+        case Step::LoseLevel: {
+            // The last level the area has opened: the one the squad has not beaten yet, whose enemies
+            // stand above what it has beaten.
+            const int open =
+                VornQel::DataCenter::Save().GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal);
             LookAtSquad();
-            PlayLevel(0, FightMode::Lose);
+            PlayLevel(std::max(0, open - 1), FightMode::Lose);
             break;
+        }
         case Step::Done:
             break;
     }
@@ -833,7 +838,7 @@ bool Tour::FollowCourse() {
 bool Tour::FightTick(FightMode mode) {
     GameBattle* battle = GameBattle::Instance();
     if (!battle) return BattleLeft();
-    if (AnswerPanels(mode) || GiveUpWhenDue(*battle, mode) || AnswerPause(*battle)) return false;
+    if (AnswerPanels(mode) || GiveUpWhenDue(*battle, mode) || AnswerPause(*battle, mode)) return false;
     if (battle->GameState() != GameBattle::State::Game) {
         LiftFingers();
         return false;
@@ -945,10 +950,12 @@ bool Tour::GiveUpWhenDue(GameBattle& battle, FightMode mode) {
     return false;
 }
 
-// Once a battle the pause panel's switch hands the skills to the heroes; the panel is then left.
-bool Tour::AnswerPause(GameBattle& battle) {
+// Once a battle the pause panel's switch hands the skills to the heroes (in a fight to lose they stay
+// with the player, who leaves them unused); the panel is then left.
+bool Tour::AnswerPause(GameBattle& battle, FightMode mode) {
     if (battle.GameState() != GameBattle::State::Pause) return false;
     const std::string label = engine::ui::TestDriver::TextOf(Find("GUI/Panel_GamePause/SwitchPlayer/Label"));
+    if (mode == FightMode::Lose && m_skillSwitch == 1) m_skillSwitch = 2;
     if (m_skillSwitch == 1 && label.find("OFF") != std::string::npos)
         Press("GUI/Panel_GamePause/SwitchPlayer");
     else
@@ -1047,13 +1054,14 @@ Tour::Sticks Tour::TowardEnemy(const VornQel::QelActiveObject& enemy, const engi
     if (mode == FightMode::Win && foe && foe->isBoss) {
         HoldBossInRange(*foe, d2, sticks);
     } else if (arena) {
-        // Arena heroes fire where their leader aims: the squad closes in on the rival until it is well
-        // inside every hero's range and holds there, firing.
+        // The squad closes in on the rival until it is well inside every hero's range and holds there.
+        // Its heroes aim at the rivals themselves: the fire stick would turn every one of them to the
+        // leader's aim, and most of their shots would pass beside the rival.
         sticks.move = d2 > kArenaNear * kArenaNear;
-    } else if (mode == FightMode::Lose && d2 < 2.0f * 2.0f) {
-        // A hero walked into the enemies to lose keeps circling them, so that the teammates who follow
-        // it keep moving too.
-        sticks.moveTo = {-sticks.aim.y, sticks.aim.x};
+        sticks.fire = false;
+    } else if (mode == FightMode::Lose && d2 < 1.5f * 1.5f) {
+        // The hero walked into the enemies to lose stands among them, in the reach of their claws.
+        sticks.move = false;
     } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
         // Too close: back away while firing, as a player keeps out of the claws' reach.
         sticks.moveTo = {-sticks.aim.x, -sticks.aim.y};

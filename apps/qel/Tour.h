@@ -119,7 +119,7 @@ private:
     void Press(const std::string& path);
     bool AnswerPanels(FightMode mode);
     bool GiveUpWhenDue(VornQel::GameBattle& battle, FightMode mode);
-    bool AnswerPause(VornQel::GameBattle& battle);
+    bool AnswerPause(VornQel::GameBattle& battle, FightMode mode);
     void FollowLesson();
     bool TakeControlToLose(VornQel::GameBattle& battle);
     bool SteerTheFight(const VornQel::GameBattle& battle, FightMode mode);

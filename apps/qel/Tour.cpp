@@ -538,204 +538,230 @@ void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
 
 void Tour::Plan(Step step) {
     switch (step) {
-        case Step::FirstRun: {
-            ClickWhenShown("UICheckUpdate/NoticePanel/OK");
-            // A new player sees the intro, fights the tutorial battle through its lessons and sees the
-            // comic before the home screen.
-            // A device whose player the server knows already logs in by itself and goes to the home
-            // screen: its tour goes on from there.
-            Add("pressing AccountService/Login/QuickStart", [this] {
-                if (Scene() == "UIBase" && VornQel::UINewBaseManager::Instance()) {
-                    engine::Log::Info("tour: a returning player: the first run is behind it");
-                    m_next = m_actions.size() - 1;
-                    m_waited = 0.0;
-                    return false;
-                }
-                return Click("AccountService/Login/QuickStart");
-            });
-            Add(
-                "the tutorial battle",
-                [this] {
-                    if (!GameBattle::Instance()) return false;
-                    BeginBattle();
-                    return true;
-                },
-                kSceneSeconds);
-            Add(
-                "winning the tutorial battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
-            WaitScene("UICaricature");
-            Add(
-                "the way to the home screen",
-                [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); },
-                kSceneSeconds);
-            Add("naming the squad", [this] {
-                if (!Shown("UIBase/CreateName")) return Idle();
-                if (m_wait > 0 || !Idle()) return false;
-                // A refused name (another device's squad has it) is told in a notice: closed, and the
-                // next name tried.
-                if (Shown("UI Dialog/PopupA/OK")) {
-                    Click("UI Dialog/PopupA/OK");
-                    return false;
-                }
-                // The field keeps the focus of the refused try: a tap beside it first, as a player's
-                // second tap on it would not select it again.
-                if (m_nameTries > 0 && !m_fieldLeft) {
-                    if (TapAt({8.0f, 8.0f})) m_fieldLeft = true;
-                    m_wait = kRetryTicks;
-                    return false;
-                }
-                if (TypeInto(Find("UIBase/CreateName/Input"), SquadName(m_seed, m_nameTries) + "\n")) {
-                    ++m_nameTries;
-                    m_fieldLeft = false;
-                }
-                m_wait = kRetryTicks;
-                return false;
-            });
-            ReachHome();
+        case Step::FirstRun:
+            PlanFirstRun();
             break;
-        }
         case Step::WinLevel:
             LookAtSquad();
             PlayLevel(0, FightMode::Win);
             // The next level too, once the first opened it: its first win brings the review prompt.
             PlayLevel(1, FightMode::Win, true);
             break;
-        case Step::Team: {
-            ReachHome();
-            ClickWhenShown("UIBase/Buttons/Team");
-            WaitScene("UITeam");
-            WaitIdle();
-            // The leader's weapon and skill, one level each, on the detail page's equipment face.
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
-            WaitIdle();
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
-            WaitIdle();
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
-            WaitIdle();
-            // A new player's course goes on to the helmet's tree on this face.
-            Add("following the course", [this] { return Idle() && m_wait == 0 && !FollowCourse(); });
-            WaitIdle();
-            // Back to the squad's face of the page.
-            ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
-            WaitIdle();
-            // An owned hero outside the squad dragged by its handle onto the first bought free site.
-            Add("dragging a hero onto a site", [this] { return DragHero(-1) != 0; });
-            WaitIdle();
-            // A talent: the bonus page, the first talent, opened when it is locked, then raised.
-            // A player whose talent page does not offer it (none to raise) goes on without.
-            ClickIfOffered("UITeam/TeamInfo/Sites/BonusBtn");
-            ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
-            Add("raising a talent", [this] {
-                if (!Idle()) return false;
-                if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
-                    Click("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn");
-                    return false;
-                }
-                return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
-            });
-            m_actions.back().budget = kOfferSeconds;
-            m_actions.back().optional = true;
-            WaitIdle();
-            LeaveTo("UITeam/TopBar/Back", "UIBase");
-            ReachHome();
+        case Step::Team:
+            PlanTeam();
             break;
-        }
-        case Step::Arena: {
-            ReachHome();
-            ClickWhenShown("UIBase/Buttons/Arena");
-            WaitScene("UIArena");
-            WaitIdle();
-            const std::string slot = "UIArena/Content Root/Arena Content/Slot0/";
-            ClickWhenShown(slot + "Search");
-            WaitIdle();
-            ClickWhenShown("UIArena/Detail/Close");
-            Add("challenging the first opponent", [this, slot] {
-                if (!Idle() || !Click(slot + "Challenge")) return false;
-                BeginBattle();
-                m_giveUpSeconds = kArenaGiveUpSeconds;
-                return true;
-            });
-            WaitScene("PVPMAP");
-            Add("the arena battle", [this] { return BattleShown(); });
-            Add(
-                "fighting the arena battle",
-                [this] {
-                    if (!FightTick(FightMode::Win)) return false;
-                    m_giveUpSeconds = 0.0;
-                    return true;
-                },
-                kFightBudget);
-            WaitScene("UIArena");
-            WaitIdle();
-            LeaveTo("UIArena/TopBar/Back", "UIBase");
-            ReachHome();
+        case Step::Arena:
+            PlanArena();
             break;
-        }
-        case Step::Mail: {
-            ReachHome();
-            ClickWhenShown("UIBase/Buttons/Mail");
-            WaitScene("UIMail");
-            WaitIdle();
-            // The first mail, then its attachments.
-            Add("opening the first mail", [this] {
-                engine::SceneObject* managerObject = Find("UIManager");
-                auto* mail =
-                    managerObject ? managerObject->GetComponent<VornQel::UINewMailManager>() : nullptr;
-                if (!mail || !Idle()) return false;
-                if (mail->dictMailInfo.Empty()) return true;
-                return Click(mail->dictMailInfo.begin()->second.go.Get());
-            });
-            Add("taking the attachments", [this] {
-                if (!Idle()) return false;
-                if (!Shown("UIMail/Right/Receive")) return true;
-                return Click("UIMail/Right/Receive");
-            });
-            WaitIdle();
-            LeaveTo("UIMail/TopBar/Back", "UIBase");
-            ReachHome();
-            // A done achievement (its claim button in the claimable look), on either tab; the won
-            // level has done one.
-            ClickWhenShown("UIBase/Buttons/Achievements");
-            WaitScene("UIAchievements");
-            WaitIdle();
-            Add("claiming an achievement", [this] {
-                engine::SceneObject* managerObject = Find("UIManager");
-                auto* screen =
-                    managerObject ? managerObject->GetComponent<VornQel::UINewAchievementManage>() : nullptr;
-                if (!screen || !Idle()) return false;
-                for (const auto& [id, item] : screen->dictAchievementInfo) {
-                    const bool claimable = item.data && (item.data->state == 1 || item.data->state == 2);
-                    if (claimable && item.ui && item.ui->claimBtn && Shown(&item.ui->claimBtn->GetObject()))
-                        return Click(&item.ui->claimBtn->GetObject());
-                }
-                if (Shown("UIAchievements/Tabs/Others") && m_wait == 0) {
-                    Click("UIAchievements/Tabs/Others");
-                    m_wait = kRetryTicks;
-                }
-                return false;
-            });
-            WaitIdle();
-            LeaveTo("UIAchievements/TopBar/Back", "UIBase");
-            ReachHome();
-            // Crystals for gold: the store's first offer.
-            ClickWhenShown("UIBase/Buttons/Store");
-            WaitScene("UIShop");
-            WaitIdle();
-            ClickWhenShown("UI Dialog/Shop/Buy");
-            ClickWhenShown("UI Dialog/PopupA/OK");
-            WaitIdle();
-            ClickWhenShown("UI Dialog/Shop/Close");
-            LeaveTo("UIShop/TopBar/Back", "UIBase");
-            ReachHome();
+        case Step::Mail:
+            PlanMail();
+            PlanAchievement();
+            PlanExchange();
             break;
-        }
-        case Step::LoseLevel:
+        case Step::LoseLevel: {
+            // The last level the area has opened: the one the squad has not beaten yet, whose enemies
+            // stand above what it has beaten.
+            const int open =
+                VornQel::DataCenter::Save().GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal);
             LookAtSquad();
-            PlayLevel(0, FightMode::Lose);
+            PlayLevel(std::max(0, open - 1), FightMode::Lose);
             break;
+        }
         case Step::Done:
             break;
     }
+}
+
+// A new player sees the intro, fights the tutorial battle through its lessons, sees the comic and
+// names the squad on the home screen.
+void Tour::PlanFirstRun() {
+    ClickWhenShown("UICheckUpdate/NoticePanel/OK");
+    // A device whose player the server knows already logs in by itself and goes to the home
+    // screen: its tour goes on from there.
+    Add("pressing AccountService/Login/QuickStart", [this] {
+        if (Scene() == "UIBase" && VornQel::UINewBaseManager::Instance()) {
+            engine::Log::Info("tour: a returning player: the first run is behind it");
+            m_next = m_actions.size() - 1;
+            m_waited = 0.0;
+            return false;
+        }
+        return Click("AccountService/Login/QuickStart");
+    });
+    Add(
+        "the tutorial battle",
+        [this] {
+            if (!GameBattle::Instance()) return false;
+            BeginBattle();
+            return true;
+        },
+        kSceneSeconds);
+    Add(
+        "winning the tutorial battle", [this] { return FightTick(FightMode::Win); }, kFightBudget);
+    WaitScene("UICaricature");
+    Add(
+        "the way to the home screen",
+        [] { return Scene() == "UIBase" && VornQel::UINewBaseManager::Instance() && Idle(); }, kSceneSeconds);
+    Add("naming the squad", [this] {
+        if (!Shown("UIBase/CreateName")) return Idle();
+        if (m_wait > 0 || !Idle()) return false;
+        // A refused name (another device's squad has it) is told in a notice: closed, and the
+        // next name tried.
+        if (Shown("UI Dialog/PopupA/OK")) {
+            Click("UI Dialog/PopupA/OK");
+            return false;
+        }
+        // The field keeps the focus of the refused try: a tap beside it first, as a player's
+        // second tap on it would not select it again.
+        if (m_nameTries > 0 && !m_fieldLeft) {
+            if (TapAt({8.0f, 8.0f})) m_fieldLeft = true;
+            m_wait = kRetryTicks;
+            return false;
+        }
+        if (TypeInto(Find("UIBase/CreateName/Input"), SquadName(m_seed, m_nameTries) + "\n")) {
+            ++m_nameTries;
+            m_fieldLeft = false;
+        }
+        m_wait = kRetryTicks;
+        return false;
+    });
+    ReachHome();
+}
+
+// The leader's weapon and skill raised, a hero placed on a site and a talent raised on the team screen.
+void Tour::PlanTeam() {
+    ReachHome();
+    ClickWhenShown("UIBase/Buttons/Team");
+    WaitScene("UITeam");
+    WaitIdle();
+    // The leader's weapon and skill, one level each, on the detail page's equipment face.
+    ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
+    WaitIdle();
+    ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Weapon/Upgrade");
+    WaitIdle();
+    ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Equip/Panels/Panel0/Skill/Upgrade");
+    WaitIdle();
+    // A new player's course goes on to the helmet's tree on this face.
+    Add("following the course", [this] { return Idle() && m_wait == 0 && !FollowCourse(); });
+    WaitIdle();
+    // Back to the squad's face of the page.
+    ClickWhenShown("UITeam/TeamInfo/PlayerDetail/Base/PageState");
+    WaitIdle();
+    // An owned hero outside the squad dragged by its handle onto the first bought free site.
+    Add("dragging a hero onto a site", [this] { return DragHero(-1) != 0; });
+    WaitIdle();
+    // A talent: the bonus page, the first talent, opened when it is locked, then raised.
+    // A player whose talent page does not offer it (none to raise) goes on without.
+    ClickIfOffered("UITeam/TeamInfo/Sites/BonusBtn");
+    ClickIfOffered("UITeam/Bonus/Talent/Tree/Item00");
+    Add("raising a talent", [this] {
+        if (!Idle()) return false;
+        if (Shown("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn")) {
+            Click("UITeam/Bonus/Talent/Detail/UnlockPart/UnlockBtn");
+            return false;
+        }
+        return Click("UITeam/Bonus/Talent/Detail/UpgradePart/UpgradeBtn");
+    });
+    m_actions.back().budget = kOfferSeconds;
+    m_actions.back().optional = true;
+    WaitIdle();
+    LeaveTo("UITeam/TopBar/Back", "UIBase");
+    ReachHome();
+}
+
+// A challenge of the first opponent the arena's search offers, fought in the arena's scene.
+void Tour::PlanArena() {
+    ReachHome();
+    ClickWhenShown("UIBase/Buttons/Arena");
+    WaitScene("UIArena");
+    WaitIdle();
+    const std::string slot = "UIArena/Content Root/Arena Content/Slot0/";
+    ClickWhenShown(slot + "Search");
+    WaitIdle();
+    ClickWhenShown("UIArena/Detail/Close");
+    Add("challenging the first opponent", [this, slot] {
+        if (!Idle() || !Click(slot + "Challenge")) return false;
+        BeginBattle();
+        m_giveUpSeconds = kArenaGiveUpSeconds;
+        return true;
+    });
+    WaitScene("PVPMAP");
+    Add("the arena battle", [this] { return BattleShown(); });
+    Add(
+        "fighting the arena battle",
+        [this] {
+            if (!FightTick(FightMode::Win)) return false;
+            m_giveUpSeconds = 0.0;
+            return true;
+        },
+        kFightBudget);
+    WaitScene("UIArena");
+    WaitIdle();
+    LeaveTo("UIArena/TopBar/Back", "UIBase");
+    ReachHome();
+}
+
+// The first mail's attachments taken.
+void Tour::PlanMail() {
+    ReachHome();
+    ClickWhenShown("UIBase/Buttons/Mail");
+    WaitScene("UIMail");
+    WaitIdle();
+    // The first mail, then its attachments.
+    Add("opening the first mail", [this] {
+        engine::SceneObject* managerObject = Find("UIManager");
+        auto* mail = managerObject ? managerObject->GetComponent<VornQel::UINewMailManager>() : nullptr;
+        if (!mail || !Idle()) return false;
+        if (mail->dictMailInfo.Empty()) return true;
+        return Click(mail->dictMailInfo.begin()->second.go.Get());
+    });
+    Add("taking the attachments", [this] {
+        if (!Idle()) return false;
+        if (!Shown("UIMail/Right/Receive")) return true;
+        return Click("UIMail/Right/Receive");
+    });
+    WaitIdle();
+    LeaveTo("UIMail/TopBar/Back", "UIBase");
+    ReachHome();
+}
+
+// A done achievement (its claim button in the claimable look), on either tab; the won
+// level has done one.
+void Tour::PlanAchievement() {
+    ClickWhenShown("UIBase/Buttons/Achievements");
+    WaitScene("UIAchievements");
+    WaitIdle();
+    Add("claiming an achievement", [this] {
+        engine::SceneObject* managerObject = Find("UIManager");
+        auto* screen =
+            managerObject ? managerObject->GetComponent<VornQel::UINewAchievementManage>() : nullptr;
+        if (!screen || !Idle()) return false;
+        for (const auto& [id, item] : screen->dictAchievementInfo) {
+            const bool claimable = item.data && (item.data->state == 1 || item.data->state == 2);
+            if (claimable && item.ui && item.ui->claimBtn && Shown(&item.ui->claimBtn->GetObject()))
+                return Click(&item.ui->claimBtn->GetObject());
+        }
+        if (Shown("UIAchievements/Tabs/Others") && m_wait == 0) {
+            Click("UIAchievements/Tabs/Others");
+            m_wait = kRetryTicks;
+        }
+        return false;
+    });
+    WaitIdle();
+    LeaveTo("UIAchievements/TopBar/Back", "UIBase");
+    ReachHome();
+}
+
+// Crystals for gold: the store's first offer.
+void Tour::PlanExchange() {
+    ClickWhenShown("UIBase/Buttons/Store");
+    WaitScene("UIShop");
+    WaitIdle();
+    ClickWhenShown("UI Dialog/Shop/Buy");
+    ClickWhenShown("UI Dialog/PopupA/OK");
+    WaitIdle();
+    ClickWhenShown("UI Dialog/Shop/Close");
+    LeaveTo("UIShop/TopBar/Back", "UIBase");
+    ReachHome();
 }
 
 // An owned hero outside the squad (the preferred one when it is) dragged by its handle onto the first
@@ -811,23 +837,57 @@ bool Tour::FollowCourse() {
 // True once the battle's last panel is closed.
 bool Tour::FightTick(FightMode mode) {
     GameBattle* battle = GameBattle::Instance();
-    if (!battle) {
+    if (!battle) return BattleLeft();
+    if (AnswerPanels(mode) || GiveUpWhenDue(*battle, mode) || AnswerPause(*battle, mode)) return false;
+    if (battle->GameState() != GameBattle::State::Game) {
         LiftFingers();
-        const bool over = m_result.won || m_result.failPanel || m_gaveUp;
-        if (over) {
-            char took[64];
-            std::snprintf(took, sizeof took, "%.1f s of game time", m_battleSeconds);
-            engine::Log::Info(std::string("tour: ") + Name(m_step) + ": the battle took " + took);
-        }
-        return over;
-    }
-    auto press = [this](const std::string& path) {
-        LiftFingers();
-        Click(path);
-    };
-    if (Shown("GUI/Dialog/AnchorBottom/DialogButtonOK")) {
-        press("GUI/Dialog/AnchorBottom/DialogButtonOK");
         return false;
+    }
+    // A first battle teaches the controls: each lesson holds the battle until its control is used.
+    if (engine::Clock::TimeScale() == 0.0f) {
+        FollowLesson();
+        return false;
+    }
+    if (m_skillSwitch == 0 && Shown("GUI/AnchorPause/BT_Pause")) {
+        m_skillSwitch = 1;
+        Press("GUI/AnchorPause/BT_Pause");
+        return false;
+    }
+    if (mode == FightMode::Lose && TakeControlToLose(*battle)) return false;
+    // A skill that is ready is used at once, with a finger of its own: the sticks stay down.
+    if (mode == FightMode::Win) PressReadySkills();
+    if (!SteerTheFight(*battle, mode)) return false;
+    ++m_fightFrames;
+    // The battle's time in play: its panels, pauses and lessons, and the waits for the server's
+    // answers (a revive), do not count, so that how long the server takes leaves no mark on the fight.
+    m_battleSeconds += engine::Clock::DeltaTime();
+    return false;
+}
+
+// The battle's scene is gone: over once a result panel showed or the battle was quit.
+bool Tour::BattleLeft() {
+    LiftFingers();
+    const bool over = m_result.won || m_result.failPanel || m_gaveUp;
+    if (over) {
+        char took[64];
+        std::snprintf(took, sizeof took, "%.1f s of game time", m_battleSeconds);
+        engine::Log::Info(std::string("tour: ") + Name(m_step) + ": the battle took " + took);
+    }
+    return over;
+}
+
+// A press of a battle's button: the sticks are let go first.
+void Tour::Press(const std::string& path) {
+    LiftFingers();
+    Click(path);
+}
+
+// The panels a battle shows over the fight: a dialogue, the result panels (read before they close) and
+// the revive. True when one of them took this tick.
+bool Tour::AnswerPanels(FightMode mode) {
+    if (Shown("GUI/Dialog/AnchorBottom/DialogButtonOK")) {
+        Press("GUI/Dialog/AnchorBottom/DialogButtonOK");
+        return true;
     }
     if (Shown("GUI/Panel_GameWin/Results/Win_BT_OK")) {
         if (!m_result.won) {
@@ -839,182 +899,191 @@ bool Tour::FightTick(FightMode mode) {
             for (const char* star : {"Star1", "Star2", "Star3"})
                 if (Shown("GUI/Panel_GameWin/Results/Win_StarIcons/" + std::string(star))) ++m_result.stars;
         }
-        press("GUI/Panel_GameWin/Results/Win_BT_OK");
-        return false;
+        Press("GUI/Panel_GameWin/Results/Win_BT_OK");
+        return true;
     }
     // A fight to win takes the revives the server grants (for crystals); a fight to lose refuses them.
     if (Shown("GUI/Panel_Resurgence/BT_Cancel")) {
         const bool revive = mode == FightMode::Win && Shown("GUI/Panel_Resurgence/BT_Revive");
-        press(revive ? "GUI/Panel_Resurgence/BT_Revive" : "GUI/Panel_Resurgence/BT_Cancel");
-        return false;
+        Press(revive ? "GUI/Panel_Resurgence/BT_Revive" : "GUI/Panel_Resurgence/BT_Cancel");
+        return true;
     }
     if (Shown("GUI/Panel_GameFailed/BT_GameFailed_Quit")) {
         m_result.failPanel = true;
-        press("GUI/Panel_GameFailed/BT_GameFailed_Quit");
-        return false;
+        Press("GUI/Panel_GameFailed/BT_GameFailed_Quit");
+        return true;
     }
     // The arena's result panels have no button: they leave for the arena screen by themselves.
     if (const engine::SceneObject* win = Find("GUI_PVP/PVP_PanelGameWin"); win && win->ActiveInHierarchy()) {
         m_result.won = true;
         LiftFingers();
-        return false;
+        return true;
     }
     if (const engine::SceneObject* lost = Find("GUI_PVP/PVP_PanelGameFailed");
         lost && lost->ActiveInHierarchy()) {
         m_result.failPanel = true;
         LiftFingers();
-        return false;
+        return true;
     }
-    // A battle that does not end is left through the pause panel, as a player gives up.
+    return false;
+}
+
+// A battle that does not end is left through the pause panel, as a player gives up. True while it is.
+bool Tour::GiveUpWhenDue(GameBattle& battle, FightMode mode) {
     const double limit = m_giveUpSeconds > 0.0     ? m_giveUpSeconds
                          : mode == FightMode::Lose ? kLoseGiveUpSeconds
                                                    : kGiveUpSeconds;
-    const bool givingUp = m_battleSeconds > limit;
-    if (givingUp && battle->GameState() == GameBattle::State::Pause) {
+    if (m_battleSeconds <= limit) return false;
+    if (battle.GameState() == GameBattle::State::Pause) {
         if (!m_gaveUp) {
             m_gaveUp = true;
             m_skipped.push_back(std::string(Name(m_step)) + ": the battle did not end; it was quit");
             engine::Log::Warning("tour: " + m_skipped.back());
         }
-        press("GUI/Panel_GamePause/Pause_BT_Quit");
-        return false;
+        Press("GUI/Panel_GamePause/Pause_BT_Quit");
+        return true;
     }
-    if (givingUp && battle->GameState() == GameBattle::State::Game) {
-        press("GUI/AnchorPause/BT_Pause");
-        return false;
+    if (battle.GameState() == GameBattle::State::Game) {
+        Press("GUI/AnchorPause/BT_Pause");
+        return true;
     }
-    // Once a battle the pause panel's switch hands the skills to the heroes.
-    if (battle->GameState() == GameBattle::State::Pause) {
-        const std::string label =
-            engine::ui::TestDriver::TextOf(Find("GUI/Panel_GamePause/SwitchPlayer/Label"));
-        if (m_skillSwitch == 1 && label.find("OFF") != std::string::npos)
-            press("GUI/Panel_GamePause/SwitchPlayer");
-        else
-            press("GUI/Panel_GamePause/Pause_BT_Resume");
-        if (label.find("ON") != std::string::npos) m_skillSwitch = 2;
-        return false;
-    }
-    if (battle->GameState() != GameBattle::State::Game) {
-        LiftFingers();
-        return false;
-    }
-    // A first battle teaches the controls: each lesson holds the battle until its control is used.
-    if (engine::Clock::TimeScale() == 0.0f) {
-        auto lesson = [](const char* panel) {
-            const engine::SceneObject* explain =
-                Find(std::string("GUI/TutorialPanels/") + panel + "/tutorialExplain");
-            return explain && explain->ActiveInHierarchy();
-        };
-        auto note = [this](const char* name) {
-            if (std::find(m_lessons.begin(), m_lessons.end(), name) == m_lessons.end())
-                m_lessons.emplace_back(name);
-        };
-        if (lesson("BottomRight/SkillPanel")) {
-            note("skill");
-            press("GUI/Panel_GameUI/AnchorSkill/Skill");
-        } else if (lesson("TopRight/ChangeModePanel")) {
-            press(Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad")
-                      ? "GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad"
-                      : "GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
-        } else if (lesson("TopLeft/ChangePlayerPanel")) {
-            press("GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_1");
-        } else {
-            const bool fire = lesson("BottomRight/FirePanel");
-            if (fire || lesson("BottomLeft/MovePanel")) note(fire ? "fire" : "move");
-            Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
-            Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
-        }
-        return false;
-    }
-    if (m_skillSwitch == 0 && Shown("GUI/AnchorPause/BT_Pause")) {
-        m_skillSwitch = 1;
-        press("GUI/AnchorPause/BT_Pause");
-        return false;
-    }
-    // A squad fights on its own however its leader is steered: a fight to lose leaves squad mode, so
-    // that the stick walks the controlled hero alone into the enemies.
-    if (mode == FightMode::Lose && Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG")) {
-        press("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
-        return false;
-    }
+    return false;
+}
 
-    // The weakest hero is the one to walk into the enemies: control passes to it through its panel.
-    if (mode == FightMode::Lose && !VornQel::Util::s_statics.squadMode && battle->GetPlayer()) {
-        const std::vector<VornQel::Player*> mates = battle->GetTeammateList();
-        int weakest = -1;
-        int lowest = battle->GetPlayer()->Hp() - kWeakerHp;
-        for (std::size_t i = 0; i < mates.size() && i < 4; ++i)
-            if (mates[i] && mates[i]->Alive() && mates[i]->Hp() < lowest) {
-                lowest = mates[i]->Hp();
-                weakest = static_cast<int>(i);
-            }
-        const std::string panel =
-            "GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_" + std::to_string(weakest + 1);
-        if (weakest >= 0 && m_wait == 0 && Shown(panel)) {
-            press(panel);
-            return false;
-        }
-    }
-    // A skill that is ready is used at once, with a finger of its own: the sticks stay down.
-    if (mode == FightMode::Win) PressReadySkills();
+// Once a battle the pause panel's switch hands the skills to the heroes (in a fight to lose they stay
+// with the player, who leaves them unused); the panel is then left.
+bool Tour::AnswerPause(GameBattle& battle, FightMode mode) {
+    if (battle.GameState() != GameBattle::State::Pause) return false;
+    const std::string label = engine::ui::TestDriver::TextOf(Find("GUI/Panel_GamePause/SwitchPlayer/Label"));
+    if (mode == FightMode::Lose && m_skillSwitch == 1) m_skillSwitch = 2;
+    if (m_skillSwitch == 1 && label.find("OFF") != std::string::npos)
+        Press("GUI/Panel_GamePause/SwitchPlayer");
+    else
+        Press("GUI/Panel_GamePause/Pause_BT_Resume");
+    if (label.find("ON") != std::string::npos) m_skillSwitch = 2;
+    return true;
+}
 
-    // The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing
-    // away when it comes too close), else toward the next story point that waits for the squad.
-    const VornQel::QelObject* steered = Steered(*battle);
+// The tutorial battle's lesson on screen: its control used, the one the lesson asks for.
+void Tour::FollowLesson() {
+    auto lesson = [](const char* panel) {
+        const engine::SceneObject* explain =
+            Find(std::string("GUI/TutorialPanels/") + panel + "/tutorialExplain");
+        return explain && explain->ActiveInHierarchy();
+    };
+    auto note = [this](const char* name) {
+        if (std::find(m_lessons.begin(), m_lessons.end(), name) == m_lessons.end())
+            m_lessons.emplace_back(name);
+    };
+    if (lesson("BottomRight/SkillPanel")) {
+        note("skill");
+        Press("GUI/Panel_GameUI/AnchorSkill/Skill");
+    } else if (lesson("TopRight/ChangeModePanel")) {
+        Press(Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad")
+                  ? "GUI/Panel_GameUI/AnchorModes/BT_SwitchToSquad"
+                  : "GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
+    } else if (lesson("TopLeft/ChangePlayerPanel")) {
+        Press("GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_1");
+    } else {
+        const bool fire = lesson("BottomRight/FirePanel");
+        if (fire || lesson("BottomLeft/MovePanel")) note(fire ? "fire" : "move");
+        Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", !fire, {0.0f, 1.0f});
+        Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, {0.0f, 1.0f});
+    }
+}
+
+// A squad fights on its own however its leader is steered: a fight to lose leaves squad mode, so that
+// the stick walks the controlled hero alone into the enemies, and hands control to the weakest hero
+// through its panel. True when a button was pressed for it.
+bool Tour::TakeControlToLose(GameBattle& battle) {
+    if (Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG")) {
+        Press("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
+        return true;
+    }
+    if (VornQel::Util::s_statics.squadMode || !battle.GetPlayer()) return false;
+    const std::vector<VornQel::Player*> mates = battle.GetTeammateList();
+    int weakest = -1;
+    int lowest = battle.GetPlayer()->Hp() - kWeakerHp;
+    for (std::size_t i = 0; i < mates.size() && i < 4; ++i)
+        if (mates[i] && mates[i]->Alive() && mates[i]->Hp() < lowest) {
+            lowest = mates[i]->Hp();
+            weakest = static_cast<int>(i);
+        }
+    const std::string panel =
+        "GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_" + std::to_string(weakest + 1);
+    if (weakest < 0 || m_wait != 0 || !Shown(panel)) return false;
+    Press(panel);
+    return true;
+}
+
+// The sticks: toward the nearest enemy (in a fight to win only into range, firing at it and backing
+// away when it comes too close), else toward the next story point that waits for the squad. False when
+// there is no one to steer.
+bool Tour::SteerTheFight(const GameBattle& battle, FightMode mode) {
+    const VornQel::QelObject* steered = Steered(battle);
     if (!steered) return false;
     const engine::Vector3 at = VornQel::PositionOf(steered);
     const bool arena = VornQel::DataCenter::State().isPVPMode();
-    const VornQel::QelActiveObject* enemy = arena ? WeakestRival(*battle) : NearestEnemy(*battle, at);
+    const VornQel::QelActiveObject* enemy = arena ? WeakestRival(battle) : NearestEnemy(battle, at);
     // The way follower counts in frames of 1/30 s of game time, whatever the loop's rate.
     const long wayFrame = static_cast<long>(m_battleSeconds * 30.0);
-    bool move = false, fire = false;
-    engine::Vector2 moveTo{}, aim{};
+    Sticks sticks;
     if (enemy) {
-        const engine::Vector3 there = VornQel::PositionOf(enemy);
-        const float d2 = VornQel::SqrDistance(at, there);
-        aim = Toward(at, there);
-        moveTo = Toward(at, m_way.Next(at, there, WidthOf(steered), wayFrame));
-        move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
-        // Too close: back away while firing, as a player keeps out of the claws' reach. A boss is
-        // fought standing, within the heroes' weapons' ranges (a hero on the move fires less); shots
-        // that do it no harm meet something between, and the way round it to the boss is taken.
-        // A hero walked into the enemies to lose keeps circling them, so that the teammates who
-        // follow it keep moving too.
-        const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
-        if (mode == FightMode::Win && foe && foe->isBoss) {
-            if (foe != m_boss || foe->Hp() < m_bossHp) {
-                m_boss = foe;
-                m_bossHp = foe->Hp();
-                m_bossHarmedAt = m_battleSeconds;
-            }
-            const bool harmless = m_battleSeconds - m_bossHarmedAt > kHarmlessSeconds;
-            move = d2 > kBossFar * kBossFar || (harmless && d2 > kBossNear * kBossNear);
-            if (d2 < kBossNear * kBossNear) {
-                moveTo = {-aim.x, -aim.y};
-                move = true;
-            }
-        } else if (arena) {
-            // Arena heroes fire where their leader aims: the squad closes in on the rival until it is
-            // well inside every hero's range and holds there, firing.
-            move = d2 > kArenaNear * kArenaNear;
-        } else if (mode == FightMode::Lose && d2 < 2.0f * 2.0f) {
-            moveTo = {-aim.y, aim.x};
-        } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
-            moveTo = {-aim.x, -aim.y};
-            move = true;
-        }
-        fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
+        sticks = TowardEnemy(*enemy, at, WidthOf(steered), wayFrame, mode, arena);
     } else if (const VornQel::EnemySpawnPointMain* point = NextPoint()) {
-        moveTo = Toward(at, m_way.Next(at, point->GetTransform().Position(), WidthOf(steered), wayFrame));
-        move = true;
+        sticks.moveTo =
+            Toward(at, m_way.Next(at, point->GetTransform().Position(), WidthOf(steered), wayFrame));
+        sticks.move = true;
     }
-    Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", move, moveTo);
-    Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", fire, aim);
-    ++m_fightFrames;
-    // The battle's time in play: its panels, pauses and lessons, and the waits for the server's
-    // answers (a revive), do not count, so that how long the server takes leaves no mark on the fight.
-    m_battleSeconds += engine::Clock::DeltaTime();
-    return false;
+    Steer(kMoveFinger, "GUI/Panel_GameUI/AnchorBottomLeft/MoveStick", sticks.move, sticks.moveTo);
+    Steer(kFireFinger, "GUI/Panel_GameUI/AnchorBottomRight/FireStick", sticks.fire, sticks.aim);
+    return true;
+}
+
+// The sticks toward an enemy: walked to along the way, fired at from near enough.
+Tour::Sticks Tour::TowardEnemy(const VornQel::QelActiveObject& enemy, const engine::Vector3& at, float width,
+                               long wayFrame, FightMode mode, bool arena) {
+    const engine::Vector3 there = VornQel::PositionOf(&enemy);
+    const float d2 = VornQel::SqrDistance(at, there);
+    Sticks sticks;
+    sticks.aim = Toward(at, there);
+    sticks.moveTo = Toward(at, m_way.Next(at, there, width, wayFrame));
+    sticks.move = mode == FightMode::Lose || d2 > 4.0f * 4.0f;
+    sticks.fire = mode == FightMode::Win && d2 < 15.0f * 15.0f;
+    const auto* foe = dynamic_cast<const VornQel::Enemy*>(&enemy);
+    if (mode == FightMode::Win && foe && foe->isBoss) {
+        HoldBossInRange(*foe, d2, sticks);
+    } else if (arena) {
+        // The squad closes in on the rival until it is well inside every hero's range and holds there.
+        // Its heroes aim at the rivals themselves: the fire stick would turn every one of them to the
+        // leader's aim, and most of their shots would pass beside the rival.
+        sticks.move = d2 > kArenaNear * kArenaNear;
+        sticks.fire = false;
+    } else if (mode == FightMode::Lose && d2 < 1.5f * 1.5f) {
+        // The hero walked into the enemies to lose stands among them, in the reach of their claws.
+        sticks.move = false;
+    } else if (mode == FightMode::Win && d2 < 2.5f * 2.5f) {
+        // Too close: back away while firing, as a player keeps out of the claws' reach.
+        sticks.moveTo = {-sticks.aim.x, -sticks.aim.y};
+        sticks.move = true;
+    }
+    return sticks;
+}
+
+// A boss is fought standing, within the heroes' weapons' ranges (a hero on the move fires less); shots
+// that do it no harm meet something between, and the way round it to the boss is taken.
+void Tour::HoldBossInRange(const VornQel::Enemy& boss, float d2, Sticks& sticks) {
+    if (&boss != m_boss || boss.Hp() < m_bossHp) {
+        m_boss = &boss;
+        m_bossHp = boss.Hp();
+        m_bossHarmedAt = m_battleSeconds;
+    }
+    const bool harmless = m_battleSeconds - m_bossHarmedAt > kHarmlessSeconds;
+    sticks.move = d2 > kBossFar * kBossFar || (harmless && d2 > kBossNear * kBossNear);
+    if (d2 < kBossNear * kBossNear) {
+        sticks.moveTo = {-sticks.aim.x, -sticks.aim.y};
+        sticks.move = true;
+    }
 }
 
 // The skill buttons shown while skills are used by hand: the controlled hero's and, in squad mode, the

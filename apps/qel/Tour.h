@@ -14,11 +14,17 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "qel/WayFollower.h"
 
 namespace engine {
 class SceneObject;
 }
+namespace VornQel {
+class Enemy;
+class GameBattle;
+class QelActiveObject;
+}  // namespace VornQel
 
 namespace qelapp {
 
@@ -73,6 +79,13 @@ private:
 
     void Begin(Step step);
     void Plan(Step step);
+    // The plans of the steps that take more than a few building blocks.
+    void PlanFirstRun();
+    void PlanTeam();
+    void PlanArena();
+    void PlanMail();
+    void PlanAchievement();
+    void PlanExchange();
     void Add(std::string what, std::function<bool()> run, double budget = kWaitSeconds);
     void Act();
 
@@ -101,6 +114,23 @@ private:
     // Fingers that are down and were given nothing this tick rest where they are.
     void RestFingers();
     bool FightTick(FightMode mode);
+    // The parts of a battle's tick, in the order they are looked at.
+    bool BattleLeft();
+    void Press(const std::string& path);
+    bool AnswerPanels(FightMode mode);
+    bool GiveUpWhenDue(VornQel::GameBattle& battle, FightMode mode);
+    bool AnswerPause(VornQel::GameBattle& battle, FightMode mode);
+    void FollowLesson();
+    bool TakeControlToLose(VornQel::GameBattle& battle);
+    bool SteerTheFight(const VornQel::GameBattle& battle, FightMode mode);
+    // What the two sticks do in the next frame: pushed or let go, and which way.
+    struct Sticks {
+        bool move = false, fire = false;
+        engine::Vector2 moveTo{}, aim{};
+    };
+    Sticks TowardEnemy(const VornQel::QelActiveObject& enemy, const engine::Vector3& at, float width,
+                       long wayFrame, FightMode mode, bool arena);
+    void HoldBossInRange(const VornQel::Enemy& boss, float d2, Sticks& sticks);
     // In manual-skill mode: the skill button of a hero whose skill is ready. True when one was pressed.
     bool PressReadySkills();
     void Steer(int finger, const std::string& stick, bool push, engine::Vector2 direction);

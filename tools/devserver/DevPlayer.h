@@ -40,8 +40,9 @@ qeltest::LoopbackPlayer::Rules PlayRules(const std::string& assetDir);
 // 0, the owned ones last in the list), equipment trees, talents and evolutions, site 1 for sale and site
 // 2 given, the first world node open, a welcome mail.
 qeltest::LoopbackPlayer::State NewPlayer(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules);
-// The n-th generated arena rival (from 0) for the player: a squad on every site whose power is (9 + n)
-// tenths of the power the player fields, at the player's team level.
+// The n-th generated arena rival (from 0) for the player: as many heroes as the player fields (one at
+// least) whose power is (9 + n) tenths of theirs (each hero at least a first-level one), at the
+// player's team level.
 qeltest::LoopbackPlayer::State ArenaRival(const Tables& tables, const qeltest::LoopbackPlayer::Rules& rules,
                                           const qeltest::LoopbackPlayer::State& player, int n);
 

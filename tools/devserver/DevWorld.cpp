@@ -223,16 +223,22 @@ LoopbackPlayer::State ArenaRival(const Tables& tables, const LoopbackPlayer::Rul
                                  const LoopbackPlayer::State& player, int n) {
     LoopbackPlayer::State rival = NewPlayer(tables, rules);
     rival.teamLevel = player.teamLevel;
-    // The player's strength as the arena shows it: the power of the heroes it fields.
-    int power = 0;
+    // The player's strength as the arena shows it: the heroes it fields and their power.
+    int power = 0, fielded = 0;
     for (const LoopbackPlayer::Hero& hero : player.heroes)
-        if (hero.state == 2 && hero.siteNum >= 0) power += hero.power;
-    // The rivals of one search stand a tenth apart around it, each with a squad on every site.
-    const int perHero = power * (9 + n) / 10 / kSites;
+        if (hero.state == 2 && hero.siteNum >= 0) {
+            power += hero.power;
+            ++fielded;
+        }
+    // The rivals of one search stand a tenth apart around it, each fielding as many heroes as the
+    // player: more heroes of less power each would still outlast the player's squad. No hero is weaker
+    // than a first-level one.
+    fielded = std::clamp(fielded, 1, kSites);
+    const int perHero = power * (9 + n) / 10 / fielded;
     const int steps = std::max(0, perHero - kBasePower) / kPowerPerLevel;
     for (LoopbackPlayer::Hero& hero : rival.heroes) hero.siteNum = -1;
     const int count = static_cast<int>(rival.heroes.size());
-    for (int site = 0; site < kSites && site < count; ++site) {
+    for (int site = 0; site < fielded && site < count; ++site) {
         LoopbackPlayer::Hero& hero = rival.heroes[static_cast<std::size_t>((n * kSites + site) % count)];
         hero.state = 2;
         hero.siteNum = site;

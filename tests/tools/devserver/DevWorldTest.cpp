@@ -76,46 +76,57 @@ TEST_F(DevWorldTest, WinningEachNormalLevelOnceOpensTheNextHeroAboutEveryTwoLeve
     EXPECT_GE(s.teamLevel, s.sites[4].unlockTeamLevel);
 }
 
-// A generated rival fields a hero on every site, at the player's team level, with a power near the power
-// the player fields: a tenth apart from one rival to the next.
-TEST_F(DevWorldTest, AnArenaRivalFieldsAFullSquadNearThePlayersStrength) {
-    State player = qeldev::NewPlayer(tables, rules);
-    player.teamLevel = 12;
-    int fielded = 0;
-    for (auto& hero : player.heroes)
-        if (hero.state == 2) {
-            hero.siteNum = fielded++;
+// A generated rival fields as many heroes as the player, at the player's team level, with a power near
+// the power the player fields: a tenth apart from one rival to the next.
+TEST_F(DevWorldTest, AnArenaRivalMatchesTheSquadThePlayerFields) {
+    for (const int fielded : {1, 3, 5}) {
+        SCOPED_TRACE("fielded " + std::to_string(fielded));
+        State player = qeldev::NewPlayer(tables, rules);
+        player.teamLevel = 12;
+        ASSERT_GE(player.heroes.size(), 5u);
+        for (std::size_t i = 0; i < player.heroes.size(); ++i) {
+            auto& hero = player.heroes[i];
+            const bool onSite = static_cast<int>(i) < fielded;
+            hero.state = onSite ? 2 : hero.state;
+            hero.siteNum = onSite ? static_cast<int>(i) : -1;
             hero.power = 400;
         }
-    ASSERT_EQ(fielded, 3);
-    const int strength = 3 * 400;
-    for (int n = 0; n < 3; ++n) {
-        const State rival = qeldev::ArenaRival(tables, rules, player, n);
-        EXPECT_EQ(rival.teamLevel, 12);
-        std::vector<int> sites, kinds;
-        int power = 0;
-        for (const auto& hero : rival.heroes)
-            if (hero.state == 2 && hero.siteNum >= 0) {
-                sites.push_back(hero.siteNum);
-                kinds.push_back(hero.heroIndex);
-                power += hero.power;
-                EXPECT_LE(hero.weaponLevel, hero.weaponMaxLevel);
-                EXPECT_LE(hero.skillLevel, hero.skillMaxLevel);
-                EXPECT_EQ(hero.power, 100 + 10 * (hero.weaponLevel + hero.skillLevel - 2));
-            }
-        std::sort(sites.begin(), sites.end());
-        EXPECT_EQ(sites, (std::vector<int>{0, 1, 2, 3, 4})) << n;
-        std::sort(kinds.begin(), kinds.end());
-        EXPECT_EQ(std::unique(kinds.begin(), kinds.end()), kinds.end()) << n;
-        const int target = strength * (9 + n) / 10;
-        EXPECT_NEAR(power, target, 50) << n;
+        // An owned hero off the sites counts for nothing.
+        player.heroes.back().state = 2;
+        const int strength = fielded * 400;
+        for (int n = 0; n < 3; ++n) {
+            const State rival = qeldev::ArenaRival(tables, rules, player, n);
+            EXPECT_EQ(rival.teamLevel, 12);
+            std::vector<int> sites, kinds;
+            int power = 0;
+            for (const auto& hero : rival.heroes)
+                if (hero.state == 2 && hero.siteNum >= 0) {
+                    sites.push_back(hero.siteNum);
+                    kinds.push_back(hero.heroIndex);
+                    power += hero.power;
+                    EXPECT_LE(hero.weaponLevel, hero.weaponMaxLevel);
+                    EXPECT_LE(hero.skillLevel, hero.skillMaxLevel);
+                    EXPECT_EQ(hero.power, 100 + 10 * (hero.weaponLevel + hero.skillLevel - 2));
+                }
+            std::sort(sites.begin(), sites.end());
+            std::vector<int> expected(static_cast<std::size_t>(fielded));
+            for (int site = 0; site < fielded; ++site) expected[static_cast<std::size_t>(site)] = site;
+            EXPECT_EQ(sites, expected) << n;
+            std::sort(kinds.begin(), kinds.end());
+            EXPECT_EQ(std::unique(kinds.begin(), kinds.end()), kinds.end()) << n;
+            // A hero's power comes in steps of 10.
+            EXPECT_NEAR(power, strength * (9 + n) / 10, 11 * fielded) << n;
+        }
     }
-    // A player who fields little still meets a whole squad, at the lowest levels.
+    // A player whose heroes are all first-level ones meets first-level ones, as many as it fields: no
+    // hero comes weaker.
     const State fresh = qeldev::NewPlayer(tables, rules);
+    const auto fieldedBy = [](const State& s) {
+        return std::count_if(s.heroes.begin(), s.heroes.end(),
+                             [](const auto& h) { return h.state == 2 && h.siteNum >= 0; });
+    };
     const State rival = qeldev::ArenaRival(tables, rules, fresh, 0);
-    const int onSites = static_cast<int>(std::count_if(rival.heroes.begin(), rival.heroes.end(),
-                                                       [](const auto& h) { return h.siteNum >= 0; }));
-    EXPECT_EQ(onSites, 5);
+    EXPECT_EQ(fieldedBy(rival), std::max<std::ptrdiff_t>(1, fieldedBy(fresh)));
     for (const auto& hero : rival.heroes)
         if (hero.siteNum >= 0) {
             EXPECT_EQ(hero.weaponLevel + hero.skillLevel, 2);

@@ -24,8 +24,9 @@ class Broadphase {
 public:
     static constexpr float kMargin = 0.2f;
     // How many steps of its motion a moved leaf's box reaches ahead. Putting a leaf back costs far more
-    // than the few more candidates a longer box brings: the battle's tracers cross a box in 16 steps.
-    static constexpr float kAhead = 16.0f;
+    // than the few more candidates a longer box brings, the fewer as queries pass by the kinds they do
+    // not ask for: the battle's tracers cross a box in 32 steps.
+    static constexpr float kAhead = 32.0f;
     // Longer moves are jumps, which stretch nothing.
     static constexpr float kMaxFollowed = 1.0f;
 

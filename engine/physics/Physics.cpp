@@ -196,8 +196,26 @@ void Refresh(World& w, int slot) {
 
 // Brings every stale proxy up to date: queries and steps see the world as it is now.
 void Sync(World& w) {
-    // Refresh reads only, so no hook call adds to the list while it is walked.
-    for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
+    // Refresh reads only, so no hook call adds to the list while it is walked. A refresh waits mostly on
+    // memory, so the loads of the proxies a few places ahead, then of their colliders, transforms and
+    // shapes, start early.
+    constexpr std::size_t kProxyAhead = 8, kColliderAhead = 4;
+    const std::size_t count = w.stale.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kProxyAhead < count)
+            __builtin_prefetch(&w.proxies[static_cast<std::size_t>(w.stale[i + kProxyAhead])]);
+        if (i + kColliderAhead < count) {
+            const auto slot = static_cast<std::size_t>(w.stale[i + kColliderAhead]);
+            if (const Proxy& q = w.proxies[slot]; q.collider) {
+                __builtin_prefetch(q.collider);
+                const char* t = reinterpret_cast<const char*>(&q.object->GetTransform());
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+            }
+            __builtin_prefetch(&w.shapes[slot], 1);
+        }
+        Refresh(w, w.stale[i]);
+    }
     w.stale.clear();
     w.tree.Optimize();
 }

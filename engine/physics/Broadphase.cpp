@@ -107,7 +107,7 @@ void Broadphase::Clear() {
     m_inserted = 0;
 }
 
-int Broadphase::Insert(const Aabb& box, std::uint32_t item) {
+int Broadphase::Insert(const Aabb& box, std::uint32_t item, std::uint64_t kinds) {
     int id;
     if (m_freeLeaf >= 0) {
         id = m_freeLeaf;
@@ -121,6 +121,7 @@ int Broadphase::Insert(const Aabb& box, std::uint32_t item) {
     Node& n = m_nodes[static_cast<std::size_t>(leaf)];
     n.box = box.Grown(kMargin);
     n.item = item;
+    n.kinds = kinds;
     n.height = 0;
     n.leaf = id;
     InsertLeaf(leaf);
@@ -156,6 +157,21 @@ bool Broadphase::Move(int id, const Aabb& box, const Vector3& motion) {
     return true;
 }
 
+void Broadphase::SetKinds(int id, std::uint64_t kinds) {
+    int index = static_cast<int>(NodeOf(id));
+    if (m_nodes[static_cast<std::size_t>(index)].kinds == kinds) return;
+    m_nodes[static_cast<std::size_t>(index)].kinds = kinds;
+    // Up to the first node whose union stays as it was.
+    for (index = m_nodes[static_cast<std::size_t>(index)].parent; index >= 0;) {
+        Node& n = m_nodes[static_cast<std::size_t>(index)];
+        const std::uint64_t joined = m_nodes[static_cast<std::size_t>(n.child1)].kinds |
+                                     m_nodes[static_cast<std::size_t>(n.child2)].kinds;
+        if (joined == n.kinds) return;
+        n.kinds = joined;
+        index = n.parent;
+    }
+}
+
 void Broadphase::InsertLeaf(int leaf) {
     auto node = [this](int i) -> Node& { return m_nodes[static_cast<std::size_t>(i)]; };
     ++m_inserted;
@@ -187,6 +203,7 @@ void Broadphase::InsertLeaf(int leaf) {
     int newParent = Allocate();
     node(newParent).parent = oldParent;
     node(newParent).box = Union(leafBox, node(sibling).box);
+    node(newParent).kinds = node(leaf).kinds | node(sibling).kinds;
     node(newParent).height = node(sibling).height + 1;
     node(newParent).child1 = sibling;
     node(newParent).child2 = leaf;
@@ -240,9 +257,12 @@ void Broadphase::Refit(int index, bool fresh) {
         const Node& n2 = node(n.child2);
         const int height = 1 + std::max(n1.height, n2.height);
         const Aabb box = Union(n1.box, n2.box);
-        if (!fresh && balanced == index && height == n.height && SameBox(box, n.box)) return;
+        const std::uint64_t kinds = n1.kinds | n2.kinds;
+        if (!fresh && balanced == index && height == n.height && kinds == n.kinds && SameBox(box, n.box))
+            return;
         n.height = height;
         n.box = box;
+        n.kinds = kinds;
         index = balanced;
     }
 }
@@ -283,6 +303,8 @@ int Broadphase::Balance(int iA) {
         node(iShort).parent = iA;
         A.box = Union(node(iStay).box, node(iShort).box);
         U.box = Union(A.box, node(iTall).box);
+        A.kinds = node(iStay).kinds | node(iShort).kinds;
+        U.kinds = A.kinds | node(iTall).kinds;
         A.height = 1 + std::max(node(iStay).height, node(iShort).height);
         U.height = 1 + std::max(A.height, node(iTall).height);
         return iUp;
@@ -348,12 +370,14 @@ int Broadphase::Build(std::vector<Node>& built, int first, int last, int parent)
     n.child2 = c2;
     n.height = 1 + std::max(n1.height, n2.height);
     n.box = Union(n1.box, n2.box);
+    n.kinds = n1.kinds | n2.kinds;
     return index;
 }
 
 template <class Meets>
-void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const {
-    if (from < 0 || !meets(m_nodes[static_cast<std::size_t>(from)].box)) return;
+void Broadphase::Walk(Meets meets, std::uint64_t kinds, std::vector<std::uint32_t>& out, int from) const {
+    if (from < 0) return;
+    if (const Node& n = m_nodes[static_cast<std::size_t>(from)]; !(n.kinds & kinds) || !meets(n.box)) return;
     // A walk that stacks both children of a node holds at most one node per level and one more.
     const std::size_t room = static_cast<std::size_t>(Height()) + 2;
     if (m_stack.size() < room) m_stack.resize(room);
@@ -369,7 +393,7 @@ void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out, int from) co
         }
         for (int c : {n.child1, n.child2}) {
             const Node& child = m_nodes[static_cast<std::size_t>(c)];
-            if (!meets(child.box)) continue;
+            if (!(child.kinds & kinds) || !meets(child.box)) continue;
             // Its children are tested once it is taken off the stack: their loads start now.
             if (!child.IsLeaf()) {
                 __builtin_prefetch(&m_nodes[static_cast<std::size_t>(child.child1)]);
@@ -380,26 +404,27 @@ void Broadphase::Walk(Meets meets, std::vector<std::uint32_t>& out, int from) co
     }
 }
 
-void Broadphase::Query(const Aabb& box, std::vector<std::uint32_t>& out) const {
-    Walk([&](const Aabb& b) { return b.Overlaps(box); }, out, m_root);
+void Broadphase::Query(const Aabb& box, std::vector<std::uint32_t>& out, std::uint64_t kinds) const {
+    Walk([&](const Aabb& b) { return b.Overlaps(box); }, kinds, out, m_root);
 }
 
-void Broadphase::QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const {
+void Broadphase::QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out,
+                             std::uint64_t kinds) const {
     auto meets = [&](const Aabb& b) { return b.Overlaps(box); };
     // Every other leaf lies below exactly one sibling of the nodes on the way up.
     for (int n = static_cast<int>(NodeOf(leaf));;) {
         const int parent = m_nodes[static_cast<std::size_t>(n)].parent;
         if (parent < 0) return;
         const Node& p = m_nodes[static_cast<std::size_t>(parent)];
-        Walk(meets, out, p.child1 == n ? p.child2 : p.child1);
+        Walk(meets, kinds, out, p.child1 == n ? p.child2 : p.child1);
         n = parent;
     }
 }
 
 void Broadphase::QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
-                          std::vector<std::uint32_t>& out) const {
+                          std::vector<std::uint32_t>& out, std::uint64_t kinds) const {
     const Slabs slabs(origin, dir, maxDistance);
-    Walk([&](const Aabb& b) { return slabs.Meets(b, radius); }, out, m_root);
+    Walk([&](const Aabb& b) { return slabs.Meets(b, radius); }, kinds, out, m_root);
 }
 
 }  // namespace engine::physics

@@ -8,6 +8,10 @@
 // put in as the tree holds, Optimize builds it afresh: halves split at the median along the widest axis,
 // each subtree's nodes side by side. Queries answer every leaf whose box may meet the query, in no
 // particular order; callers test the exact shapes and sort.
+//
+// Each leaf also has kinds, bits of the caller's choosing, and each inner node the union of its leaves':
+// a query with a kind mask passes by every subtree that holds none of the kinds asked for, so the
+// leaves a caller would reject anyway cost nothing to walk past.
 #include <cstdint>
 #include <vector>
 
@@ -20,22 +24,27 @@ class Broadphase {
 public:
     static constexpr float kMargin = 0.2f;
     // How many steps of its motion a moved leaf's box reaches ahead. Putting a leaf back costs far more
-    // than the few more candidates a longer box brings: the battle's tracers cross a box in 16 steps.
-    static constexpr float kAhead = 16.0f;
+    // than the few more candidates a longer box brings, the fewer as queries pass by the kinds they do
+    // not ask for: the battle's tracers cross a box in 32 steps.
+    static constexpr float kAhead = 32.0f;
     // Longer moves are jumps, which stretch nothing.
     static constexpr float kMaxFollowed = 1.0f;
 
     // Optimize rebuilds no tree smaller than this: a small one is walked in the cache anyway.
     static constexpr int kRebuildFrom = 64;
 
+    static constexpr std::uint64_t kAllKinds = ~std::uint64_t{0};
+
     // A new leaf for the box; the answer is the leaf's id (kept across rebuilds), `item` is handed back by
     // queries.
-    int Insert(const Aabb& box, std::uint32_t item);
+    int Insert(const Aabb& box, std::uint32_t item, std::uint64_t kinds = kAllKinds);
     void Remove(int leaf);
     // The leaf's shape now has this box, having moved by `motion`; false when it still lies inside the
     // leaf's box (and that box is not far too large for it).
     bool Move(int leaf, const Aabb& box, const Vector3& motion = Vector3::Zero());
     const Aabb& LeafBox(int leaf) const { return m_nodes[NodeOf(leaf)].box; }
+    void SetKinds(int leaf, std::uint64_t kinds);
+    std::uint64_t Kinds(int leaf) const { return m_nodes[NodeOf(leaf)].kinds; }
     void Clear();
     // Builds the tree afresh when as many leaves were put in (or back) since the last build as it holds;
     // true when it did.
@@ -44,14 +53,16 @@ public:
     // The tree's height (0 for one leaf, -1 when empty), to see that it stays balanced.
     int Height() const { return m_root < 0 ? -1 : m_nodes[static_cast<std::size_t>(m_root)].height; }
 
+    // Each query answers only leaves that have one of the kinds asked for.
     // Items of every leaf whose box overlaps (or touches) the box.
-    void Query(const Aabb& box, std::vector<std::uint32_t>& out) const;
+    void Query(const Aabb& box, std::vector<std::uint32_t>& out, std::uint64_t kinds = kAllKinds) const;
     // The same for every leaf but the given one, climbing from it: for a box by the leaf's own, the path
     // down to it need not be searched, and each level costs one test instead of two.
-    void QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out) const;
+    void QueryAround(int leaf, const Aabb& box, std::vector<std::uint32_t>& out,
+                     std::uint64_t kinds = kAllKinds) const;
     // Items of every leaf whose box, grown by radius, the ray (unit direction) meets within maxDistance.
     void QueryRay(const Vector3& origin, const Vector3& dir, float maxDistance, float radius,
-                  std::vector<std::uint32_t>& out) const;
+                  std::vector<std::uint32_t>& out, std::uint64_t kinds = kAllKinds) const;
 
 private:
     struct Node {
@@ -61,7 +72,8 @@ private:
         int child2 = -1;
         int height = -1;  // 0 for a leaf, -1 while free
         std::uint32_t item = 0;
-        int leaf = -1;  // a leaf's id
+        int leaf = -1;            // a leaf's id
+        std::uint64_t kinds = 0;  // a leaf's own; an inner node's, the union of its children's
 
         bool IsLeaf() const { return child1 < 0; }
     };
@@ -76,7 +88,7 @@ private:
     int Balance(int a);
     void Refit(int node, bool fresh);
     template <class Meets>
-    void Walk(Meets meets, std::vector<std::uint32_t>& out, int from) const;
+    void Walk(Meets meets, std::uint64_t kinds, std::vector<std::uint32_t>& out, int from) const;
     int Build(std::vector<Node>& built, int first, int last, int parent);
 
     std::vector<Node> m_nodes;

@@ -99,6 +99,22 @@ bool InMask(int layer, int mask) { return (static_cast<std::uint32_t>(mask) >> l
 bool InMask(const Proxy& p, int mask) {
     return mask == Physics::kAllLayers || InMask(p.object->Layer(), mask);
 }
+// A leaf's kind in the tree: its layer's bit, among the triggers' (low half) or the solids' (high half),
+// so that a walk passes by the subtrees of leaves on layers that could never pair or be asked for.
+std::uint64_t KindOf(const Proxy& p) {
+    return std::uint64_t{1} << (p.object->Layer() + (p.trigger ? 0 : 32));
+}
+std::uint64_t KindsOfLayers(std::uint32_t layers) { return layers | (std::uint64_t{layers} << 32); }
+// What a collider on the layer may pair with: a trigger with anything its layer meets, a solid with the
+// triggers only.
+std::uint64_t KindsPairingWith(int layer, bool trigger) {
+    const std::uint32_t meets = W().meet[static_cast<std::size_t>(layer)];
+    return trigger ? KindsOfLayers(meets) : meets;
+}
+void UpdateKind(World& w, const Proxy& p) {
+    if (p.leaf >= 0) w.tree.SetKinds(p.leaf, KindOf(p));
+}
+
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -145,6 +161,7 @@ void SetTrigger(World& w, int slot, bool trigger) {
     Proxy& p = w.proxies[static_cast<std::size_t>(slot)];
     if (trigger == p.trigger) return;
     p.trigger = trigger;
+    UpdateKind(w, p);
     MarkMoved(w, slot);
 }
 
@@ -169,7 +186,7 @@ void Refresh(World& w, int slot) {
     const Aabb before = p.box;
     p.box = shape.Bounds();
     if (p.leaf < 0) {
-        p.leaf = w.tree.Insert(p.box, static_cast<std::uint32_t>(slot));
+        p.leaf = w.tree.Insert(p.box, static_cast<std::uint32_t>(slot), KindOf(p));
         MarkMoved(w, slot);
     } else if (w.tree.Move(p.leaf, p.box, p.box.min - before.min)) {
         MarkMoved(w, slot);
@@ -179,8 +196,26 @@ void Refresh(World& w, int slot) {
 
 // Brings every stale proxy up to date: queries and steps see the world as it is now.
 void Sync(World& w) {
-    // Refresh reads only, so no hook call adds to the list while it is walked.
-    for (std::size_t i = 0; i < w.stale.size(); ++i) Refresh(w, w.stale[i]);
+    // Refresh reads only, so no hook call adds to the list while it is walked. A refresh waits mostly on
+    // memory, so the loads of the proxies a few places ahead, then of their colliders, transforms and
+    // shapes, start early.
+    constexpr std::size_t kProxyAhead = 8, kColliderAhead = 4;
+    const std::size_t count = w.stale.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kProxyAhead < count)
+            __builtin_prefetch(&w.proxies[static_cast<std::size_t>(w.stale[i + kProxyAhead])]);
+        if (i + kColliderAhead < count) {
+            const auto slot = static_cast<std::size_t>(w.stale[i + kColliderAhead]);
+            if (const Proxy& q = w.proxies[slot]; q.collider) {
+                __builtin_prefetch(q.collider);
+                const char* t = reinterpret_cast<const char*>(&q.object->GetTransform());
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+            }
+            __builtin_prefetch(&w.shapes[slot], 1);
+        }
+        Refresh(w, w.stale[i]);
+    }
     w.stale.clear();
     w.tree.Optimize();
 }
@@ -204,7 +239,10 @@ void OnMoved(Transform& t) {
 // Layers decide which pairs may form, so a change of layer asks the tree again.
 void OnLayerChanged(SceneObject& o) {
     World& w = W();
-    ForEachCollider(w, o, [&](int slot) { MarkMoved(w, slot); });
+    ForEachCollider(w, o, [&](int slot) {
+        UpdateKind(w, w.proxies[static_cast<std::size_t>(slot)]);
+        MarkMoved(w, slot);
+    });
 }
 
 // The colliders whose leaves the walk found, in creation order, so that the exact tests below visit
@@ -233,7 +271,8 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     Vector3 dir = direction / length;
     World& w = W();
     auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& out) {
-        tree.QueryRay(origin, dir, maxDistance, radius, out);
+        tree.QueryRay(origin, dir, maxDistance, radius, out,
+                      KindsOfLayers(static_cast<std::uint32_t>(layerMask)));
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         // The same tests as a scan's, the cheapest first: the shape's box is at hand.
@@ -344,7 +383,7 @@ void UpdateNear(World& w) {
         if (!p.collider || p.leaf < 0) continue;
         const int pLayer = p.object->Layer();
         w.candidates.clear();
-        w.tree.QueryAround(p.leaf, w.tree.LeafBox(p.leaf), w.candidates);
+        w.tree.QueryAround(p.leaf, w.tree.LeafBox(p.leaf), w.candidates, KindsPairingWith(pLayer, p.trigger));
         for (std::uint32_t other : w.candidates) {
             const Proxy& q = w.proxies[other];
             if ((q.moved && q.id < p.id) || (!p.trigger && !q.trigger) || p.object == q.object) continue;
@@ -430,7 +469,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     Aabb box = Shape::Sphere(position, radius).Bounds();
     World& w = W();
     auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& found) {
-        tree.Query(box, found);
+        tree.Query(box, found, KindsOfLayers(static_cast<std::uint32_t>(layerMask)));
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];
@@ -568,7 +607,8 @@ void Physics::CollectObstacles(const Aabb& region, int layer, const SceneObject&
                                std::vector<Obstacle>& out) {
     World& w = W();
     auto walk = [&](const physics::Broadphase& tree, std::vector<std::uint32_t>& found) {
-        tree.Query(region, found);
+        // Solids only, on the layers that meet the mover's.
+        tree.Query(region, found, std::uint64_t{W().meet[static_cast<std::size_t>(layer)]} << 32);
     };
     for (std::uint32_t slot : Candidates(w, walk)) {
         const Proxy& p = w.proxies[slot];

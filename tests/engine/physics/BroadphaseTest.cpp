@@ -51,6 +51,7 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
     struct Leaf {
         int id;
         physics::Aabb box;  // the shape's box; the leaf's own is larger
+        std::uint64_t kinds;
     };
     std::vector<Leaf> leaves(600);
     std::vector<bool> live(leaves.size(), false);
@@ -60,7 +61,8 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             int what = rng.Below(4);
             if (!live[i]) {
                 leaves[i].box = RandomBox(rng, 100);
-                leaves[i].id = tree.Insert(leaves[i].box, static_cast<std::uint32_t>(i));
+                leaves[i].kinds = std::uint64_t{1} << rng.Below(64);
+                leaves[i].id = tree.Insert(leaves[i].box, static_cast<std::uint32_t>(i), leaves[i].kinds);
                 live[i] = true;
             } else if (what == 0) {
                 tree.Remove(leaves[i].id);
@@ -70,6 +72,10 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
                 Vector3 d = rng.Next() < 0.5f ? Vector3{0.05f, 0, 0} : Vector3{rng.Range(-20, 20), 0, 0};
                 leaves[i].box = {leaves[i].box.min + d, leaves[i].box.max + d};
                 tree.Move(leaves[i].id, leaves[i].box);
+            } else if (rng.Next() < 0.3f) {
+                // A change of kind reaches every node above the leaf, whether it adds a kind or takes one.
+                leaves[i].kinds = std::uint64_t{1} << rng.Below(64);
+                tree.SetKinds(leaves[i].id, leaves[i].kinds);
             }
         }
         int count = static_cast<int>(std::count(live.begin(), live.end(), true));
@@ -82,6 +88,18 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             rebuilt = true;
             EXPECT_EQ(tree.Height(), static_cast<int>(std::ceil(std::log2(count)))) << "round " << round;
         }
+        // Every node holds the kinds of the leaves below it: asked for one kind over the whole field, the
+        // tree answers every leaf of that kind, however it was put in, moved, rebalanced, rebuilt or changed.
+        const physics::Aabb field{{-50, -50, -50}, {150, 150, 150}};
+        for (int kind = 0; kind < 64; ++kind) {
+            std::vector<std::uint32_t> ofKind;
+            tree.Query(field, ofKind, std::uint64_t{1} << kind);
+            std::set<std::uint32_t> want;
+            for (std::size_t i = 0; i < leaves.size(); ++i)
+                if (live[i] && leaves[i].kinds == std::uint64_t{1} << kind)
+                    want.insert(static_cast<std::uint32_t>(i));
+            EXPECT_EQ(std::set<std::uint32_t>(ofKind.begin(), ofKind.end()), want) << "kind " << kind;
+        }
         for (int q = 0; q < 50; ++q) {
             physics::Aabb query = RandomBox(rng, 100);
             Vector3 origin{rng.Range(0, 100), rng.Range(0, 100), rng.Range(0, 100)};
@@ -92,6 +110,25 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
             tree.QueryRay(origin, dir, reach, radius, rays);
             std::set<std::uint32_t> got(boxes.begin(), boxes.end()), gotRay(rays.begin(), rays.end());
             ASSERT_EQ(got.size(), boxes.size()) << "an item answered twice";
+            // Asked for none, one or about half of the kinds, each query answers just the leaves of those
+            // kinds: one kind alone is missing from most subtrees, so a union left stale shows.
+            std::uint64_t kinds = 0;
+            if (const float pick = rng.Next(); pick < 0.5f)
+                kinds = std::uint64_t{1} << rng.Below(64);
+            else if (pick < 0.9f)
+                for (int bit = 0; bit < 64; ++bit)
+                    if (rng.Next() < 0.5f) kinds |= std::uint64_t{1} << bit;
+            auto ofKinds = [&](const std::set<std::uint32_t>& all) {
+                std::set<std::uint32_t> some;
+                for (std::uint32_t i : all)
+                    if (leaves[i].kinds & kinds) some.insert(i);
+                return some;
+            };
+            std::vector<std::uint32_t> boxesOfKinds, raysOfKinds;
+            tree.Query(query, boxesOfKinds, kinds);
+            tree.QueryRay(origin, dir, reach, radius, raysOfKinds, kinds);
+            EXPECT_EQ(std::set<std::uint32_t>(boxesOfKinds.begin(), boxesOfKinds.end()), ofKinds(got));
+            EXPECT_EQ(std::set<std::uint32_t>(raysOfKinds.begin(), raysOfKinds.end()), ofKinds(gotRay));
             // Climbing from a leaf answers the same but for the leaf itself.
             const std::size_t from = static_cast<std::size_t>(rng.Below(static_cast<int>(leaves.size())));
             if (live[from]) {
@@ -101,6 +138,9 @@ TEST(Broadphase, TreeAnswersEveryBoxAStraightSearchFindsAndStaysBalanced) {
                 want.erase(static_cast<std::uint32_t>(from));
                 EXPECT_EQ(std::set<std::uint32_t>(around.begin(), around.end()), want);
                 EXPECT_EQ(around.size(), want.size()) << "an item answered twice";
+                std::vector<std::uint32_t> aroundOfKinds;
+                tree.QueryAround(leaves[from].id, query, aroundOfKinds, kinds);
+                EXPECT_EQ(std::set<std::uint32_t>(aroundOfKinds.begin(), aroundOfKinds.end()), ofKinds(want));
             }
             for (std::size_t i = 0; i < leaves.size(); ++i) {
                 if (!live[i]) {

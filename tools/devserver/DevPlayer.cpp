@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "loopback/ServerTableSet.h"
@@ -87,21 +84,8 @@ LoopbackPlayer::RankRow AsRow(const LoopbackPlayer::Opponent& o, int pvpWin) {
 }  // namespace
 
 Tables ReadPlayTables(std::string& error) {
-    Tables tables;
-    for (const qeltest::ServerTableFixture& table : qeltest::ServerTableSet()) {
-        // The same file names as the fixture set, in the server's own folder.
-        const std::string path = std::string(QEL_DEVSERVER_TABLE_DIR) + "/" +
-                                 std::filesystem::path(table.file).filename().string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = "cannot read " + path;
-            return {};
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        tables.emplace_back(std::string(table.name), text.str());
-    }
-    return tables;
+    // The same file names as the fixture set, in the server's own folder.
+    return qeltest::ReadServerTableSet(QEL_DEVSERVER_TABLE_DIR, error, true);
 }
 
 std::string AssetDir() { return QEL_DEVSERVER_ASSET_DIR; }

@@ -55,9 +55,10 @@ constexpr double kFightBudget = 2400.0;
 // the enemies of a level won before take long to wear a squad down.
 constexpr double kGiveUpSeconds = 600.0;
 constexpr double kLoseGiveUpSeconds = 1200.0;
-// An arena battle that has not ended after five minutes of game time is given up as a player would: it
-// is fought for the day's rank, not for the tour's course.
-constexpr double kArenaGiveUpSeconds = 300.0;
+// An arena battle that has not ended after four minutes of game time is given up as a player would: it
+// is fought for the day's rank, not for the tour's course, and the whole tour keeps within its quarter
+// hour.
+constexpr double kArenaGiveUpSeconds = 240.0;
 // The way from one scene to the next through loading screens, the intro and the comic.
 constexpr double kSceneSeconds = 120.0;
 // A press the tour goes on without when its button has not shown for this long.

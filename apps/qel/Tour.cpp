@@ -55,9 +55,10 @@ constexpr double kFightBudget = 2400.0;
 // the enemies of a level won before take long to wear a squad down.
 constexpr double kGiveUpSeconds = 600.0;
 constexpr double kLoseGiveUpSeconds = 1200.0;
-// An arena battle that has not ended after five minutes of game time is given up as a player would: it
-// is fought for the day's rank, not for the tour's course.
-constexpr double kArenaGiveUpSeconds = 300.0;
+// An arena battle that has not ended after four minutes of game time is given up as a player would: it
+// is fought for the day's rank, not for the tour's course, and the whole tour keeps within its quarter
+// hour.
+constexpr double kArenaGiveUpSeconds = 240.0;
 // The way from one scene to the next through loading screens, the intro and the comic.
 constexpr double kSceneSeconds = 120.0;
 // A press the tour goes on without when its button has not shown for this long.
@@ -70,8 +71,6 @@ constexpr float kBossFar = 4.0f;
 constexpr double kHarmlessSeconds = 4.0;
 // How near the arena squad goes to the rival it fires at, in metres: inside the shortest hero range.
 constexpr float kArenaNear = 5.0f;
-// How much weaker than the controlled hero a teammate is before a fight to lose hands it control.
-constexpr int kWeakerHp = 100;
 // Ticks between two presses of one button that has not answered yet (a fade, a flight).
 constexpr int kRetryTicks = 20;
 // Ticks a scene switch is given before its button is pressed again: a second press would start the
@@ -993,26 +992,11 @@ void Tour::FollowLesson() {
 }
 
 // A squad fights on its own however its leader is steered: a fight to lose leaves squad mode, so that
-// the stick walks the controlled hero alone into the enemies, and hands control to the weakest hero
-// through its panel. True when a button was pressed for it.
-bool Tour::TakeControlToLose(GameBattle& battle) {
-    if (Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG")) {
-        Press("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
-        return true;
-    }
-    if (VornQel::Util::s_statics.squadMode || !battle.GetPlayer()) return false;
-    const std::vector<VornQel::Player*> mates = battle.GetTeammateList();
-    int weakest = -1;
-    int lowest = battle.GetPlayer()->Hp() - kWeakerHp;
-    for (std::size_t i = 0; i < mates.size() && i < 4; ++i)
-        if (mates[i] && mates[i]->Alive() && mates[i]->Hp() < lowest) {
-            lowest = mates[i]->Hp();
-            weakest = static_cast<int>(i);
-        }
-    const std::string panel =
-        "GUI/Panel_GameUI/AnchorTopLeft/Panel_player_teammate_" + std::to_string(weakest + 1);
-    if (weakest < 0 || m_wait != 0 || !Shown(panel)) return false;
-    Press(panel);
+// the stick walks the controlled hero alone into the enemies. Control stays with that hero: one handed
+// to another gives the first back to its own fire. True when a button was pressed for it.
+bool Tour::TakeControlToLose(GameBattle&) {
+    if (!Shown("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG")) return false;
+    Press("GUI/Panel_GameUI/AnchorModes/BT_SwitchToRPG");
     return true;
 }
 

@@ -207,7 +207,7 @@ protected:
     // A phase that begins at a later step: a new device through its first run, then what the steps
     // before `first` leave laid on the server (with the arrangements made after each, and `also`) and
     // the device started again, so that the client holds the same; the tour returned begins at `first`.
-    Tour StartAt(Step first, const std::function<void(State&)>& also = {}) {
+    Tour StartAt(Step first, const std::function<void(State&)>& also = {}, std::uint32_t seed = kSeed) {
         Tour firstRun = MakeTour();
         BootNewDevice();
         if (RunThrough(firstRun, Step::FirstRun) && first > Step::WinLevel) {
@@ -219,7 +219,7 @@ protected:
             BootAgain();
             ExpectAgree("the arranged state");
         }
-        return MakeTour(kSeed, first);
+        return MakeTour(seed, first);
     }
 
     // The server's stored player of the client's account.
@@ -516,11 +516,15 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
         EXPECT_NE(after.listedQuests, before.listedQuests);
 }
 
-TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {
+// The battle to lose is lost with every seed: the heroes' own fire must not win it for the tour.
+class GameTourLostBattleTest : public GameTourTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(GameTourLostBattleTest, RefusesTheReviveAndReachesTheFailPanel) {
     // A device's first level battle teaches the change of mode and of hero, which a squad of one cannot
     // follow (the battle stays paused): this device, whose won level was laid on the server, fights
     // its first level battle with a second first-level hero beside the leader.
-    Tour tour = StartAt(Step::LoseLevel, [](State& s) { s.heroes.at(1).siteNum = 1; });
+    Tour tour = StartAt(
+        Step::LoseLevel, [](State& s) { s.heroes.at(1).siteNum = 1; }, GetParam());
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunThrough(tour, Step::LoseLevel));
     EXPECT_TRUE(tour.Done());
@@ -531,6 +535,9 @@ TEST_F(GameTourTest, ALostBattleRefusesTheReviveAndReachesTheFailPanel) {
         GTEST_SKIP() << "the screens did not offer: " << missing;
     EXPECT_TRUE(tour.LastResult().failPanel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GameTourLostBattleTest,
+                         ::testing::Values(kSeed, kSeed + 1u, kSeed + 2u, kSeed + 3u, kSeed + 4u));
 
 // Run by the next test in a fresh process: writes the digest of one whole loop to the file the
 // variable names.

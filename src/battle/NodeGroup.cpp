@@ -26,9 +26,9 @@ void EnemySpawnNode::Update(float deltaTime) {
             auto& queue = GameBattle::s_statics.enemyWaitToVisibleList;
             // A call for a kind the level has no pool of (a purple cook's walkers, say) can never be
             // served; left at the front it would hold back every enemy queued behind it.
-            if (BattleBufferManager* pools = BattleBufferManager::Instance())
-                while (!queue.empty() && pools->HasEnemyBuffer() && !pools->HasEnemyPool(queue.front().type))
-                    queue.erase(queue.begin());
+            if (BattleBufferManager* pools = BattleBufferManager::Instance();
+                pools && pools->HasEnemyBuffer())
+                while (!queue.empty() && !pools->HasEnemyPool(queue.front().type)) queue.erase(queue.begin());
             if (!queue.empty())
                 if (Enemy* enemy = EnemySpawnPoint::PlacePooledEnemy(queue.front().type, position)) {
                     const EnemySpawnPointMain::EnemyWaitSpawnInfo record = queue.front();

@@ -135,6 +135,15 @@ const VornQel::QelActiveObject* NearestEnemy(const GameBattle& battle, const eng
     return nearest;
 }
 
+// A boss of the level that still stands; nullptr when none does.
+const VornQel::QelActiveObject* LivingBoss(const GameBattle& battle) {
+    for (const VornQel::QelActiveObject* enemy : battle.GetComputerList()) {
+        const auto* foe = dynamic_cast<const VornQel::Enemy*>(enemy);
+        if (foe && foe->isBoss && foe->IsTargetable() && foe->Hp() > 0) return enemy;
+    }
+    return nullptr;
+}
+
 // The arena's rival to fire at: the one with the least hp left, so that the squad's fire is spent on
 // one hero at a time and the rival team thins out; nullptr when none lives.
 const VornQel::QelActiveObject* WeakestRival(const GameBattle& battle) {
@@ -220,14 +229,14 @@ const char* Tour::Name(Step step) {
             return "first run";
         case Step::WinLevel:
             return "won level";
+        case Step::LoseLevel:
+            return "lost level";
         case Step::Team:
             return "team";
         case Step::Arena:
             return "arena";
         case Step::Mail:
             return "mail";
-        case Step::LoseLevel:
-            return "lost level";
         case Step::Done:
             return "done";
     }
@@ -546,6 +555,15 @@ void Tour::Plan(Step step) {
             // The next level too, once the first opened it: its first win brings the review prompt.
             PlayLevel(1, FightMode::Win, true);
             break;
+        case Step::LoseLevel: {
+            // The last level the area has opened: the one the squad has not beaten yet, whose enemies
+            // stand above what it has beaten.
+            const int open =
+                VornQel::DataCenter::Save().GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal);
+            LookAtSquad();
+            PlayLevel(std::max(0, open - 1), FightMode::Lose);
+            break;
+        }
         case Step::Team:
             PlanTeam();
             break;
@@ -557,15 +575,6 @@ void Tour::Plan(Step step) {
             PlanAchievement();
             PlanExchange();
             break;
-        case Step::LoseLevel: {
-            // The last level the area has opened: the one the squad has not beaten yet, whose enemies
-            // stand above what it has beaten.
-            const int open =
-                VornQel::DataCenter::Save().GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal);
-            LookAtSquad();
-            PlayLevel(std::max(0, open - 1), FightMode::Lose);
-            break;
-        }
         case Step::Done:
             break;
     }
@@ -1009,6 +1018,9 @@ bool Tour::SteerTheFight(const GameBattle& battle, FightMode mode) {
     const engine::Vector3 at = VornQel::PositionOf(steered);
     const bool arena = VornQel::DataCenter::State().isPVPMode();
     const VornQel::QelActiveObject* enemy = arena ? WeakestRival(battle) : NearestEnemy(battle, at);
+    // A fight to lose goes for the boss while one stands: the others barely scratch a hero.
+    if (const VornQel::QelActiveObject* boss = mode == FightMode::Lose ? LivingBoss(battle) : nullptr)
+        enemy = boss;
     // The way follower counts in frames of 1/30 s of game time, whatever the loop's rate.
     const long wayFrame = static_cast<long>(m_battleSeconds * 30.0);
     Sticks sticks;

@@ -30,7 +30,9 @@ namespace qelapp {
 
 class Tour {
 public:
-    enum class Step { FirstRun, WinLevel, Team, Arena, Mail, LoseLevel, Done };
+    // The battle to lose comes before the team screen adds a hero: with one more the heroes' own fire
+    // wins it, however badly the player plays.
+    enum class Step { FirstRun, WinLevel, LoseLevel, Team, Arena, Mail, Done };
     // Told of every step that ended, before the next one begins.
     using Observer = std::function<void(Step finished)>;
 

@@ -82,7 +82,7 @@ void AIStateSkillDash::OnUpdate(float deltaTime) {
         m_timer += deltaTime;
         if (battle && step > 0.0f)
             Reaction::MoveBy(*c, m_characterController.Get(),
-                             m_direction.Normalized() * (m_dashSpeed * step));
+                             Reaction::AlongGround(m_direction) * (m_dashSpeed * step));
         if (m_timer + engine::Clock::kDueTolerance >= m_dashTime) StartFatigue();
         return;
     }

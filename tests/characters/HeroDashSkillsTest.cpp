@@ -170,6 +170,20 @@ TEST_F(HeroDashSkillsTest, TheChargesRunTheirOwnDistanceWhateverTheRecordAndRock
     }
 }
 
+// A hero turned a little upward, toward a target standing higher, charges along the floor.
+TEST_F(HeroDashSkillsTest, AChargeAimedUpwardStaysOnTheGround) {
+    Player* chris = Hero(CT::Chris);
+    Control(chris);
+    auto dash = std::dynamic_pointer_cast<AIStateSkillDash>(chris->GetAIState("Skill"));
+    ASSERT_NE(dash, nullptr);
+    const engine::Vector3 start = At(chris);
+    chris->GetTransform()->Forward(engine::Vector3(0.0f, 0.2f, 1.0f).Normalized());
+    chris->UseSkill(0);
+    for (int i = 0; i < 60 && dash->m_phase == AIStateSkillDash::DashPhase::Dash; ++i) Frames();
+    EXPECT_NEAR(At(chris).y, start.y, 1e-4f);
+    EXPECT_NEAR(At(chris).z - start.z, 12.0f, 1e-3f);
+}
+
 TEST_F(HeroDashSkillsTest, AChargeLeftDuringItsSlowMotionGivesTheTimeBack) {
     Player* chris = Hero(CT::Chris);
     Control(chris);

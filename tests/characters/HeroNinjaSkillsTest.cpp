@@ -257,6 +257,19 @@ TEST_F(HeroNinjaSkillsTest, ShadowKillWithNobodyInItsPathStillDashesAndPlaysAllT
     EXPECT_TRUE(m_order.empty());
 }
 
+// A face turned a little upward, toward a target standing higher, still dashes along the floor: nothing
+// would bring the hero down again.
+TEST_F(HeroNinjaSkillsTest, ShadowKillAimedUpwardStaysOnTheGround) {
+    auto* ninja = dynamic_cast<PlayerCharacterFireDragon*>(Ninja(CT::FireDragon));
+    Control(ninja);
+    const engine::Vector3 start = ninja->GetTransform()->Position();
+    ninja->FaceDirection(engine::Vector3(0.0f, 0.2f, 1.0f).Normalized());
+    ninja->UseSkill(0);
+    for (int i = 0; i < 90 && Current(ninja) == "Skill"; ++i) Frames();
+    EXPECT_NEAR(ninja->GetTransform()->Position().y, start.y, 1e-4f);
+    EXPECT_NEAR(ninja->GetTransform()->Position().z - start.z, 8.0f, 1e-3f);
+}
+
 TEST_F(HeroNinjaSkillsTest, ZerosDragonLeavesASecondBeforeTheSummonTimeAndSparesWhatIsOffScreen) {
     // A record of 5 s.
     std::string skills = qeltest::ReadFixture("data/HeroSkill.xml");

@@ -86,41 +86,12 @@ protected:
 
     // What the test arranges on the server between steps: after the first run the player is one who
     // has played elsewhere (its courses done, every hero owned, all but the last on sites, every site bought,
-    // money to spend); before the lost battle the squad is one first-level hero.
+    // money to spend); before the lost battle the squad is one first-level hero, and after it the
+    // player is the one from elsewhere again.
     void Arrange(Step finished) {
         const std::string id = VornQel::DataCenter::Save().uuid();
-        if (finished == Step::FirstRun)
-            player->EditPlayer(id, [](State& s) {
-                s.lesson = 9;  // the courses of the home screen are behind
-                s.teamLevel = 10;
-                s.money = 50000;
-                s.crystal = 500;
-                s.remainingPoints = 3;
-                for (auto& site : s.sites) site.state = 2;
-                for (std::size_t i = 0; i < s.heroes.size(); ++i) {
-                    auto& hero = s.heroes[i];
-                    hero.state = 2;
-                    hero.siteNum = static_cast<int>(i);
-                    hero.weaponLevel = hero.skillLevel = 9;
-                    // The best piece of each equipment tree, worn at its top level.
-                    for (int kind = 0; kind < 3; ++kind) {
-                        auto& tree = hero.trees[kind];
-                        if (tree.empty()) continue;
-                        for (auto& item : tree) item.state = 2;
-                        tree.back().level = tree.back().maxLevel;
-                        hero.worn[kind] = {tree.back().equipIndex, tree.back().maxLevel};
-                    }
-                    hero.power = 5000;
-                }
-            });
-        // The last hero was benched meanwhile, so that the team screen has one to place; a squad this far
-        // up has its talents open, which the jump in team level above did not do.
+        if (finished == Step::FirstRun) player->EditPlayer(id, PlayedElsewhere);
         if (finished == Step::WinLevel)
-            player->EditPlayer(id, [](State& s) {
-                s.heroes.back().siteNum = -1;
-                s.geniusLock = false;
-            });
-        if (finished == Step::Mail)
             player->EditPlayer(id, [](State& s) {
                 for (std::size_t i = 0; i < s.heroes.size(); ++i) {
                     s.heroes[i].siteNum = i == 0 ? 0 : -1;
@@ -128,6 +99,37 @@ protected:
                     for (auto& worn : s.heroes[i].worn) worn = {};
                 }
             });
+        // The last hero was benched meanwhile, so that the team screen has one to place; a squad this far
+        // up has its talents open, which the jump in team level above did not do.
+        if (finished == Step::LoseLevel)
+            player->EditPlayer(id, [](State& s) {
+                PlayedElsewhere(s);
+                s.heroes.back().siteNum = -1;
+                s.geniusLock = false;
+            });
+    }
+    static void PlayedElsewhere(State& s) {
+        s.lesson = 9;  // the courses of the home screen are behind
+        s.teamLevel = 10;
+        s.money = 50000;
+        s.crystal = 500;
+        s.remainingPoints = 3;
+        for (auto& site : s.sites) site.state = 2;
+        for (std::size_t i = 0; i < s.heroes.size(); ++i) {
+            auto& hero = s.heroes[i];
+            hero.state = 2;
+            hero.siteNum = static_cast<int>(i);
+            hero.weaponLevel = hero.skillLevel = 9;
+            // The best piece of each equipment tree, worn at its top level.
+            for (int kind = 0; kind < 3; ++kind) {
+                auto& tree = hero.trees[kind];
+                if (tree.empty()) continue;
+                for (auto& item : tree) item.state = 2;
+                tree.back().level = tree.back().maxLevel;
+                hero.worn[kind] = {tree.back().equipIndex, tree.back().maxLevel};
+            }
+            hero.power = 5000;
+        }
     }
 
     // What an earlier step leaves on the server, laid there through the server's own answers (its
@@ -340,14 +342,14 @@ protected:
             << tour.Skipped().size();
         return out.str();
     }
-    // The whole loop of a new player, from the boot to the lost battle.
+    // The whole loop of a new player, from the boot to the mail.
     std::string LoopDigest(std::uint32_t seed) {
         Tour tour(seed, [this](Step finished) {
             ExpectAgree(finished);
             Arrange(finished);
         });
         BootNewDevice();
-        if (!RunThrough(tour, Step::LoseLevel)) return "stopped: " + tour.Error();
+        if (!RunThrough(tour, Step::Mail)) return "stopped: " + tour.Error();
         return Digest(tour);
     }
 
@@ -527,7 +529,7 @@ TEST_P(GameTourLostBattleTest, RefusesTheReviveAndReachesTheFailPanel) {
         Step::LoseLevel, [](State& s) { s.heroes.at(1).siteNum = 1; }, GetParam());
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunThrough(tour, Step::LoseLevel));
-    EXPECT_TRUE(tour.Done());
+    EXPECT_EQ(tour.Current(), Step::Team);
     EXPECT_FALSE(tour.LastResult().won);
     EXPECT_EQ(Scene(), "UIBase");
     EXPECT_EQ(stepsSeen, (std::vector<Step>{Step::FirstRun, Step::LoseLevel}));
@@ -601,7 +603,7 @@ TEST_F(GameTourTest, ThreeLoopsInOneProcessLeaveNothingBehind) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
     if (!qeltest::kFullRuns && !qeltest::kSanitized) GTEST_SKIP() << "played by the optimised build";
     const int loops = qeltest::kFullRuns ? 3 : 1;
-    const Step loopEnd = qeltest::kFullRuns ? Step::LoseLevel : Step::WinLevel;
+    const Step loopEnd = qeltest::kFullRuns ? Step::Mail : Step::WinLevel;
     std::size_t objects = 0, timers = 0;
     long firstRss = 0;
     // What the test itself would keep growing: the captured log lines and the servers' request records.

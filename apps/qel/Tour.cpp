@@ -738,7 +738,9 @@ void Tour::PlanAchievement() {
     ClickWhenShown("UIBase/Buttons/Achievements");
     WaitScene("UIAchievements");
     WaitIdle();
-    Add("claiming an achievement", [this] {
+    // A player who has claimed all there is (a returning one on the same day) finds nothing to claim:
+    // passed over.
+    m_actions.push_back({"claiming an achievement", [this] {
         engine::SceneObject* managerObject = Find("UIManager");
         auto* screen =
             managerObject ? managerObject->GetComponent<VornQel::UINewAchievementManage>() : nullptr;
@@ -753,7 +755,7 @@ void Tour::PlanAchievement() {
             m_wait = kRetryTicks;
         }
         return false;
-    });
+    }, kOfferSeconds, true});
     WaitIdle();
     LeaveTo("UIAchievements/TopBar/Back", "UIBase");
     ReachHome();

@@ -518,6 +518,22 @@ TEST_F(GameTourTest, MailAnAchievementAndTheExchangePayOut) {
         EXPECT_NE(after.listedQuests, before.listedQuests);
 }
 
+// A player who has claimed all there is finds no claim button: the tour passes the achievement over and
+// goes on to the exchange instead of stopping.
+TEST_F(GameTourTest, NothingToClaimIsPassedOver) {
+    Tour tour = StartAt(Step::Mail, [](State& s) {
+        for (auto& quest : s.quests) {
+            quest.process = 0;
+            quest.state = quest.daily ? 3 : 0;
+        }
+    });
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(RunThrough(tour, Step::Mail));
+    EXPECT_TRUE(game->RequestsFor("userHandler.getQuestReward").empty());
+    EXPECT_EQ(PassedOver(tour, Step::Mail), "mail: claiming an achievement");
+    EXPECT_EQ(game->RequestsFor("userHandler.exchangeMoney").size(), 1u);
+}
+
 // The battle to lose is lost with every seed: the heroes' own fire must not win it for the tour.
 class GameTourLostBattleTest : public GameTourTest, public ::testing::WithParamInterface<std::uint32_t> {};
 

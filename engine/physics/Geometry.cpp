@@ -266,11 +266,24 @@ Contact CapsuleBox(const Shape& cap, const Shape& box) {
         c.depth = cap.radius - d;
         return c;
     }
-    // The segment reaches into the box: out through the face nearest to it.
-    float sign, gap;
-    int face = NearestFace(ToLocal(box, onSegment), box.half, sign, gap);
-    c.normal = box.axis[face] * sign;
-    c.depth = gap + cap.radius;
+    // The segment reaches into the box: out along the box axis that frees the whole capsule soonest. The
+    // face nearest to one point of the segment would send a capsule pushed deep into a wall out through
+    // its floor.
+    const Vector3 la = ToLocal(box, cap.a), lb = ToLocal(box, cap.b);
+    c.depth = kInf;
+    for (int i = 0; i < 3; ++i) {
+        const float lo = std::min(Get(la, i), Get(lb, i)) - cap.radius;
+        const float hi = std::max(Get(la, i), Get(lb, i)) + cap.radius;
+        const float up = Get(box.half, i) - lo, down = hi + Get(box.half, i);
+        if (up < c.depth) {
+            c.depth = up;
+            c.normal = box.axis[i];
+        }
+        if (down < c.depth) {
+            c.depth = down;
+            c.normal = box.axis[i] * -1.0f;
+        }
+    }
     return c;
 }
 

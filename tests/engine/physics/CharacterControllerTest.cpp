@@ -100,6 +100,16 @@ TEST_F(CharacterControllerTest, TeammatesPressingItIntoAThinWallNeverPushItThrou
     }
 }
 
+TEST_F(CharacterControllerTest, LeftDeepInABlockItLeavesByTheNearestSideNotThroughTheFloor) {
+    // A block 4 wide from the floor up (x from 1 to 5) and a hero left a unit inside it, as a dash or a
+    // crowd's push can leave one: its lowest point is nearer the block's bottom than any side, but the
+    // whole capsule leaves soonest by the side it came in from.
+    Box("Block", {3, 1.5f, 0}, {4, 3, 40});
+    CharacterController* cc = Character("Hero", {2, 0, 0});
+    cc->Move({0, 0, 0.01f});
+    ExpectNear(cc->GetTransform().Position(), {0.5f, 0, 0.01f});
+}
+
 TEST_F(CharacterControllerTest, StandsOnAFloor) {
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});  // its top at y = 0
     CharacterController* cc = Character("Hero", {0, 1, 0});

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "battle/Enemy.h"
 #include "battle/EnemySpawnPoint.h"
@@ -79,9 +81,28 @@ constexpr int kSwitchTicks = 150;
 // Ticks an action waits before the tour follows a course that holds the screen.
 constexpr int kCourseTicks = 60;
 
+// The screens' roots found during one tick, when the tour only looks and queues touches: nothing is made
+// or destroyed meanwhile, and a search of every object for each of the tick's looks is most of a tick.
+struct RootCache {
+    bool on = false;
+    std::unordered_map<std::string, engine::SceneObject*> found;
+};
+RootCache& Roots() {
+    static RootCache s_roots;
+    return s_roots;
+}
+
 engine::SceneObject* Find(const std::string& path) {
     const std::size_t slash = path.find('/');
-    engine::SceneObject* root = engine::SceneObject::Find(path.substr(0, slash));
+    const std::string name = path.substr(0, slash);
+    RootCache& roots = Roots();
+    engine::SceneObject* root = nullptr;
+    if (const auto hit = roots.found.find(name); roots.on && hit != roots.found.end()) {
+        root = hit->second;
+    } else {
+        root = engine::SceneObject::Find(name);
+        if (roots.on) roots.found.emplace(name, root);
+    }
     if (!root || slash == std::string::npos) return root;
     engine::Transform* below = root->GetTransform().Find(path.substr(slash + 1));
     return below ? &below->GetObject() : nullptr;
@@ -244,7 +265,11 @@ const char* Tour::Name(Step step) {
 }
 
 void Tour::Tick() {
+    Roots().found.clear();
+    Roots().on = true;
     Act();
+    Roots().on = false;
+    Roots().found.clear();
     RestFingers();
 }
 

@@ -265,7 +265,6 @@ const char* Tour::Name(Step step) {
 }
 
 void Tour::Tick() {
-    Roots().found.clear();
     Roots().on = true;
     Act();
     Roots().on = false;
@@ -381,6 +380,10 @@ void Tour::Add(std::string what, std::function<bool()> run, double budget) {
     m_actions.push_back({std::move(what), std::move(run), budget});
 }
 
+void Tour::AddOffered(std::string what, std::function<bool()> run) {
+    m_actions.push_back({std::move(what), std::move(run), kOfferSeconds, true});
+}
+
 void Tour::Touch(int finger, engine::TouchPhase phase, engine::Vector2 point) {
     if (m_fed.count(finger)) return;
     const auto down = m_fingers.find(finger);
@@ -458,7 +461,7 @@ void Tour::ClickWhenShown(const std::string& path, double budget) {
 }
 
 void Tour::ClickIfOffered(const std::string& path) {
-    m_actions.push_back({"pressing " + path, [this, path] { return Click(path); }, kOfferSeconds, true});
+    AddOffered("pressing " + path, [this, path] { return Click(path); });
 }
 
 void Tour::WaitScene(const std::string& name) {
@@ -765,7 +768,7 @@ void Tour::PlanAchievement() {
     WaitIdle();
     // A player who has claimed all there is (a returning one on the same day) finds nothing to claim:
     // passed over.
-    m_actions.push_back({"claiming an achievement", [this] {
+    AddOffered("claiming an achievement", [this] {
         engine::SceneObject* managerObject = Find("UIManager");
         auto* screen =
             managerObject ? managerObject->GetComponent<VornQel::UINewAchievementManage>() : nullptr;
@@ -780,7 +783,7 @@ void Tour::PlanAchievement() {
             m_wait = kRetryTicks;
         }
         return false;
-    }, kOfferSeconds, true});
+    });
     WaitIdle();
     LeaveTo("UIAchievements/TopBar/Back", "UIBase");
     ReachHome();

@@ -89,6 +89,8 @@ private:
     void PlanAchievement();
     void PlanExchange();
     void Add(std::string what, std::function<bool()> run, double budget = kWaitSeconds);
+    // An action the tour goes on without, noted as passed over, when it has not happened for a while.
+    void AddOffered(std::string what, std::function<bool()> run);
     void Act();
 
     // The building blocks of the plans.

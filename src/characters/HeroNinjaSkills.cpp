@@ -354,10 +354,8 @@ void PlayerCharacterFireDragon::updateStateUpdate() {
     const float step =
         std::min(engine::Clock::DeltaTime() * kShadowSpeed, m_skillMoveDistance - m_skillMoveCurrDis);
     m_skillMoveCurrDis += step;
-    // Along the ground: a face turned toward a target a little higher would otherwise lift the hero
-    // off the floor, and nothing brings a character back down.
-    if (step > 0.0f)
-        Reaction::MoveBy(*this, m_characterController.Get(), Reaction::AlongGround(FaceDirection()) * step);
+    // Along the ground: a face turned toward a target a little higher would otherwise lift the hero.
+    if (step > 0.0f) Reaction::MoveAlongGround(*this, m_characterController.Get(), FaceDirection(), step);
     if (m_skillMoveCurrDis + engine::Clock::kDueTolerance < m_skillMoveDistance) return;
     const Effect hitEffect =
         Fire(m_ninjiaType) ? Effect::EFFECT_SKILL_SHADOW_HIT_FIRE : Effect::EFFECT_SKILL_SHADOW_HIT_ICE;

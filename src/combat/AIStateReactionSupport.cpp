@@ -38,12 +38,17 @@ engine::Vector3 AlongGround(const engine::Vector3& direction) {
     return engine::Vector3{direction.x, 0.0f, direction.z}.Normalized();
 }
 
+void MoveAlongGround(Character& owner, engine::CharacterController* controller,
+                     const engine::Vector3& direction, float distance) {
+    MoveBy(owner, controller, AlongGround(direction) * distance);
+}
+
 void SlideStep(Character& owner, engine::CharacterController* controller, bool& sliding, float& timer,
                float time, const engine::Vector3& direction, float speed, float deltaTime) {
     if (!sliding) return;
     timer += deltaTime;
     if (timer < time) {
-        MoveBy(owner, controller, AlongGround(direction) * (speed * deltaTime));
+        MoveAlongGround(owner, controller, direction, speed * deltaTime);
     } else {
         timer = 0.0f;
         sliding = false;

@@ -31,6 +31,9 @@ void MoveBy(Character& owner, engine::CharacterController* controller, const eng
 // The unit direction of a knock-back along the floor: a blow from above or below slides the body, it
 // neither lifts nor sinks it (nothing brings a walker back down to the floor).
 engine::Vector3 AlongGround(const engine::Vector3& direction);
+// Moves the owner by the distance along the floor in the direction's heading (MoveBy of AlongGround).
+void MoveAlongGround(Character& owner, engine::CharacterController* controller,
+                     const engine::Vector3& direction, float distance);
 // One frame of a fall's slide while `sliding`: the body moves until the timer reaches `time`, then the
 // slide ends and the timer starts over for what follows it.
 void SlideStep(Character& owner, engine::CharacterController* controller, bool& sliding, float& timer,

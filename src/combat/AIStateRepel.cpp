@@ -43,8 +43,7 @@ void AIStateRepel::OnUpdate(float deltaTime) {
     if (!c) return;
     m_timer += deltaTime;
     if (m_timer < m_time) {
-        Reaction::MoveBy(*c, m_characterController.Get(),
-                         Reaction::AlongGround(m_direction) * (m_speed * deltaTime));
+        Reaction::MoveAlongGround(*c, m_characterController.Get(), m_direction, m_speed * deltaTime);
         return;
     }
     if (m_timer < m_hurtTime) return;

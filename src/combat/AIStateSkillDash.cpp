@@ -81,8 +81,7 @@ void AIStateSkillDash::OnUpdate(float deltaTime) {
         const float step = std::min(deltaTime, m_dashTime - m_timer);
         m_timer += deltaTime;
         if (battle && step > 0.0f)
-            Reaction::MoveBy(*c, m_characterController.Get(),
-                             Reaction::AlongGround(m_direction) * (m_dashSpeed * step));
+            Reaction::MoveAlongGround(*c, m_characterController.Get(), m_direction, m_dashSpeed * step);
         if (m_timer + engine::Clock::kDueTolerance >= m_dashTime) StartFatigue();
         return;
     }

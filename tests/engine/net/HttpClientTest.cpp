@@ -196,6 +196,9 @@ TEST_F(HttpClientTest, ManyOpenRequestsCompleteInAnyOrder) {
     EXPECT_FALSE(Client().IsDone(slow));
     for (int n = 0; n < 8; ++n) EXPECT_EQ(Open(Client().Body(fast[n]), kKey).value_or(nullptr)["n"], n);
 
+    // On a busy machine the slow request may reach the server after the others' replies; a release before
+    // it arrives would not let it go.
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestsFor("test.slow").size() == 1; }));
     server.ReleaseHeld();
     ASSERT_TRUE(qeltest::PollUntilDone({slow}));
     EXPECT_EQ(Open(Client().Body(slow), kKey).value_or(nullptr)["n"], 100);
@@ -224,6 +227,7 @@ TEST_F(HttpClientTest, ABurstOfRequestsKeepsEveryConnectionForTheNext) {
             EXPECT_EQ(Client().Error(ids[i]), "");
             Client().Release(ids[i]);
         }
+        ASSERT_TRUE(qeltest::PollUntil([&] { return !server.RequestsFor("test.slow").empty(); }));
         server.ReleaseHeld();
         ASSERT_TRUE(qeltest::PollUntilDone({ids[0]}));
         EXPECT_EQ(Client().Error(ids[0]), "");
@@ -399,6 +403,7 @@ TEST_F(HttpClientTest, WaitForEndReturnsOnTheReplyAndOtherwiseWaitsItsTime) {
         EXPECT_GE(Wall::now() - start, std::chrono::milliseconds(40)) << "a wait ended early, round " << i;
         EXPECT_FALSE(Client().IsDone(id));
     }
+    ASSERT_TRUE(qeltest::PollUntil([&] { return server.RequestCount() == 1; }));
     server.ReleaseHeld();
     bool ended = false;
     for (int i = 0; i < 100 && !ended; ++i) ended = Client().WaitForEnd(100);

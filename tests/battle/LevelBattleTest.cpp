@@ -450,9 +450,9 @@ TEST_F(LevelBattleTest, AFreshProcessAgreesWithThisOne) {
     if (std::getenv(kDigestFileVariable)) GTEST_SKIP();
     const std::vector<std::string> here = DigestRun();
     const std::filesystem::path file = world.DataFolder() / "digests.txt";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = std::string(kDigestFileVariable) + "='" + file.string() + "' '" + self +
-                                "' --gtest_filter=LevelBattleTest.WritesTheDigestsOfOneRun > /dev/null 2>&1";
+    const std::string command = std::string(kDigestFileVariable) + "='" + file.string() + "' " +
+                                qeltest::OneTestOfThisProgram("LevelBattleTest.WritesTheDigestsOfOneRun") +
+                                " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(file);
     std::vector<std::string> there;

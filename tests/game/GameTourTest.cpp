@@ -584,14 +584,13 @@ TEST_F(GameTourTest, OneSeedGivesOneCourseInTwoProcessesAndAnotherSeedAnother) {
         children.push_back(
             {seed, world.DataFolder().parent_path() /
                        ("tour-digest-" + std::to_string(::getpid()) + "-" + std::to_string(seed))});
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string one = qeltest::OneTestOfThisProgram("GameTourTest.WritesTheDigestOfOneLoop");
     std::vector<std::thread> running;
     for (Child& child : children)
-        running.emplace_back([&child, &self] {
-            const std::string command =
-                std::string(kDigestFileVariable) + "='" + child.file.string() + "' " + kSeedVariable + "=" +
-                std::to_string(child.seed) + " '" + self +
-                "' --gtest_filter=GameTourTest.WritesTheDigestOfOneLoop > /dev/null 2>&1";
+        running.emplace_back([&child, &one] {
+            const std::string command = std::string(kDigestFileVariable) + "='" + child.file.string() + "' " +
+                                        kSeedVariable + "=" + std::to_string(child.seed) + " " + one +
+                                        " > /dev/null 2>&1";
             child.status = std::system(command.c_str());
         });
     const std::string here = LoopDigest(kSeed);

@@ -522,7 +522,7 @@ bool Tour::BattleShown() {
     return true;
 }
 
-void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
+void Tour::PlayLevel(int wave, FightMode mode, bool optional, bool lastTry) {
     const std::string wavePoint = "WavePoints/Wave" + std::to_string(wave);
     // A level the player has not opened yet is passed over, its battle with it.
     if (optional)
@@ -559,10 +559,10 @@ void Tour::PlayLevel(int wave, FightMode mode, bool optional) {
     Add("the battle scene", [this] { return BattleShown(); });
     Add(
         mode == FightMode::Win ? "winning the battle" : "losing the battle",
-        [this, mode] {
+        [this, mode, lastTry] {
             if (!FightTick(mode)) return false;
             // A squad too strong for the level wins what the tour meant to lose: said, and gone on.
-            if (mode == FightMode::Lose && m_result.won) {
+            if (mode == FightMode::Lose && m_result.won && lastTry) {
                 m_skipped.push_back(std::string(Name(m_step)) + ": the squad won the battle it was to lose");
                 engine::Log::Warning("tour: " + m_skipped.back());
             }
@@ -588,8 +588,22 @@ void Tour::Plan(Step step) {
             // stand above what it has beaten.
             const int open =
                 VornQel::DataCenter::Save().GetAreaLevelProgress(0, VornQel::Defined::LevelMode::Normal);
+            const int wave = std::max(0, open - 1);
             LookAtSquad();
-            PlayLevel(std::max(0, open - 1), FightMode::Lose);
+            PlayLevel(wave, FightMode::Lose, false, false);
+            // A squad grown since its first run (a returning player's) may win it: the level that win
+            // opens is the one to lose then.
+            Add("the battle lost", [this, wave] {
+                if (!m_result.won) {
+                    m_next = m_actions.size() - 1;  // the home screen
+                    m_waited = 0.0;
+                    return false;
+                }
+                engine::Log::Info("tour: the squad won level 1-" + std::to_string(wave + 1) + "; it plays 1-" +
+                                  std::to_string(wave + 2) + " to lose");
+                return true;
+            });
+            PlayLevel(wave + 1, FightMode::Lose, true);
             break;
         }
         case Step::Team:

@@ -101,7 +101,8 @@ private:
     void WaitIdle();
     void ReachHome();
     void LookAtSquad();
-    void PlayLevel(int wave, FightMode mode, bool optional = false);
+    // lastTry false: a lost level's first try, which may be won (the step then plays on).
+    void PlayLevel(int wave, FightMode mode, bool optional = false, bool lastTry = true);
     void LeaveTo(const std::string& back, const std::string& scene);
 
     int DragHero(int preferred);

@@ -376,6 +376,12 @@ void Tour::Begin(Step step) {
     Plan(step);
 }
 
+bool Tour::SkipToLast() {
+    m_next = m_actions.size() - 1;
+    m_waited = 0.0;
+    return false;
+}
+
 void Tour::Add(std::string what, std::function<bool()> run, double budget) {
     m_actions.push_back({std::move(what), std::move(run), budget});
 }
@@ -534,9 +540,7 @@ void Tour::PlayLevel(int wave, FightMode mode, bool optional, bool lastTry) {
             m_skipped.push_back(std::string(Name(m_step)) + ": level 1-" + std::to_string(wave + 1) +
                                 " is not open");
             engine::Log::Warning("tour: passed over: " + m_skipped.back());
-            m_next = m_actions.size() - 1;  // the home screen
-            m_waited = 0.0;
-            return false;
+            return SkipToLast();
         });
     // The area of the first world node, by its stage point unless the map shows it already.
     Add("opening the first area", [this, wavePoint] {
@@ -594,13 +598,9 @@ void Tour::Plan(Step step) {
             // A squad grown since its first run (a returning player's) may win it: the level that win
             // opens is the one to lose then.
             Add("the battle lost", [this, wave] {
-                if (!m_result.won) {
-                    m_next = m_actions.size() - 1;  // the home screen
-                    m_waited = 0.0;
-                    return false;
-                }
-                engine::Log::Info("tour: the squad won level 1-" + std::to_string(wave + 1) + "; it plays 1-" +
-                                  std::to_string(wave + 2) + " to lose");
+                if (!m_result.won) return SkipToLast();
+                engine::Log::Info("tour: the squad won level 1-" + std::to_string(wave + 1) +
+                                  "; it plays 1-" + std::to_string(wave + 2) + " to lose");
                 return true;
             });
             PlayLevel(wave + 1, FightMode::Lose, true);
@@ -631,9 +631,7 @@ void Tour::PlanFirstRun() {
     Add("pressing AccountService/Login/QuickStart", [this] {
         if (Scene() == "UIBase" && VornQel::UINewBaseManager::Instance()) {
             engine::Log::Info("tour: a returning player: the first run is behind it");
-            m_next = m_actions.size() - 1;
-            m_waited = 0.0;
-            return false;
+            return SkipToLast();
         }
         return Click("AccountService/Login/QuickStart");
     });

@@ -91,6 +91,9 @@ private:
     void Add(std::string what, std::function<bool()> run, double budget = kWaitSeconds);
     // An action the tour goes on without, noted as passed over, when it has not happened for a while.
     void AddOffered(std::string what, std::function<bool()> run);
+    // From within an action: the step goes on at its last action (the home screen), the rest passed by.
+    // False, as the action has not happened.
+    bool SkipToLast();
     void Act();
 
     // The building blocks of the plans.
